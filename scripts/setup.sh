@@ -1,0 +1,35 @@
+# Shared by scripts/run, scripts/test and scripts/bench: installs what the
+# build needs (Debian packages) and configures and builds a tree.
+# shellcheck shell=bash
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Everything a build and its tests need, by Debian package name.
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+halvarin_install_packages() {
+  local missing=() package
+  for package in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  ((${#missing[@]} == 0)) && return 0
+  local sudo=()
+  if [[ "$(id -u)" -ne 0 ]]; then sudo=(sudo); fi
+  echo "Installing: ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >&2
+}
+
+# halvarin_build DIR [CMAKE OPTIONS...]
+halvarin_build() {
+  local dir="$ROOT/$1"
+  shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >&2
+  cmake --build "$dir" >&2
+}

@@ -1,0 +1,419 @@
+#include "app/cli.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "app/json_writer.h"
+#include "entry/check_entries.h"
+#include "entry/positions.h"
+#include "entry/reading.h"
+#include "entry/zone_table.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: halvarin COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  reading   a Sabian symbol reading for a birth\n"
+    "            --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT [--dst]\n"
+    "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S} [--json]\n"
+    "  zones     the 71 time zones: list position, a tab, the entry's text\n"
+    "  symbols   the 360 Sabian degrees, or one: symbols [N] [--json]\n"
+    "\n"
+    "Run 'halvarin COMMAND --help' for a command's options.\n";
+
+constexpr std::string_view kReadingHelp =
+    "Usage: halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT\n"
+    "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S} [--json]\n"
+    "\n"
+    "  --name TEXT        the person's name\n"
+    "  --date YYYY-MM-DD  the birth date, 1901-01-01 to 2050-12-31\n"
+    "  --time HH:MM[:SS]  the local clock time of birth (seconds are ignored)\n"
+    "  --zone N|TEXT      the time zone: list position 0 to 70, or the entry's exact text\n"
+    "                     (see 'halvarin zones')\n"
+    "  --dst              daylight saving time was in force\n"
+    "  --lon DEG:MIN{E|W} the birth place's longitude, for example 77:13E\n"
+    "  --lat DEG:MIN{N|S} the birth place's latitude, for example 28:36N\n"
+    "  --json             one JSON object instead of text\n";
+
+constexpr std::string_view kZonesHelp =
+    "Usage: halvarin zones\n"
+    "\n"
+    "Prints the 71 time zones in list order: list position, a tab, the entry's text.\n";
+
+constexpr std::string_view kSymbolsHelp =
+    "Usage: halvarin symbols [N] [--json]\n"
+    "\n"
+    "Prints all 360 Sabian degrees in order, or degree N (1 to 360) alone:\n"
+    "degree number, name, symbol and interpretation.\n"
+    "  --json   an array of objects with degree, sign, name, symbol, interpretation\n";
+
+// A refusal: the message goes to stderr and the command exits with status 2.
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+bool Is_Help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+std::optional<int> Parse_Int(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.front() == '-') {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// Options of the form --key VALUE or --key=VALUE, and flags.
+class OptionReader {
+ public:
+  OptionReader(std::string command, const std::vector<std::string>& args,
+               std::vector<std::string_view> valued, std::vector<std::string_view> flags)
+      : command_(std::move(command)) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      std::string_view arg = args[i];
+      if (arg.size() < 3 || arg.substr(0, 2) != "--") {
+        positional_.emplace_back(arg);
+        continue;
+      }
+      std::string key(arg);
+      std::optional<std::string> value;
+      if (const auto eq = arg.find('='); eq != std::string_view::npos) {
+        key = std::string(arg.substr(0, eq));
+        value = std::string(arg.substr(eq + 1));
+      }
+      const bool isValued = Contains(valued, key);
+      if (!isValued && !Contains(flags, key)) Fail("unknown option " + Quoted(key));
+      if (isValued && !value) {
+        if (i + 1 >= args.size()) Fail(key + " needs a value");
+        value = args[++i];
+      }
+      if (!isValued && value) Fail(key + " takes no value");
+      if (options_.count(key) != 0) Fail(key + " is given twice");
+      options_[key] = value.value_or("");
+    }
+  }
+
+  std::optional<std::string> Get(const std::string& key) const {
+    const auto found = options_.find(key);
+    if (found == options_.end()) return std::nullopt;
+    return found->second;
+  }
+  bool Has(const std::string& key) const { return options_.count(key) != 0; }
+  const std::vector<std::string>& Positional() const { return positional_; }
+
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw Refusal("halvarin " + command_ + ": " + message);
+  }
+
+ private:
+  static bool Contains(const std::vector<std::string_view>& list, std::string_view key) {
+    for (const auto item : list) {
+      if (item == key) return true;
+    }
+    return false;
+  }
+
+  std::string command_;
+  std::map<std::string, std::string> options_;
+  std::vector<std::string> positional_;
+};
+
+// --date YYYY-MM-DD into the form's month position, day and year.
+void Read_Date(const OptionReader& options, Entries& entries) {
+  const auto text = options.Get("--date");
+  if (!text) options.Fail("--date YYYY-MM-DD is missing");
+  const auto parts = Split(*text, '-');
+  std::optional<int> year, month, day;
+  if (parts.size() == 3 && parts[0].size() == 4) {
+    year = Parse_Int(parts[0]);
+    month = Parse_Int(parts[1]);
+    day = Parse_Int(parts[2]);
+  }
+  if (!year || !month || !day) {
+    options.Fail("--date takes YYYY-MM-DD, for example 1990-07-15; got " + Quoted(*text));
+  }
+  if (*year < 1901 || *year > 2050) {
+    options.Fail("the year must be from 1901 to 2050; got " + std::to_string(*year));
+  }
+  if (*month < 1 || *month > 12) {
+    options.Fail("the month must be from 1 to 12; got " + std::to_string(*month));
+  }
+  if (*day < 1 || *day > 31) {
+    options.Fail("the day must be from 1 to 31; got " + std::to_string(*day));
+  }
+  entries.year = *year;
+  entries.monthPosition = *month - 1;
+  entries.day = *day;
+}
+
+// --time HH:MM[:SS]; the seconds are checked and then, as on the form, ignored.
+void Read_Time(const OptionReader& options, Entries& entries) {
+  const auto text = options.Get("--time");
+  if (!text) options.Fail("--time HH:MM[:SS] is missing");
+  const auto parts = Split(*text, ':');
+  std::optional<int> hour, minute, second = 0;
+  if (parts.size() == 2 || parts.size() == 3) {
+    hour = Parse_Int(parts[0]);
+    minute = Parse_Int(parts[1]);
+    if (parts.size() == 3) second = Parse_Int(parts[2]);
+  }
+  if (!hour || !minute || !second) {
+    options.Fail("--time takes HH:MM or HH:MM:SS, for example 08:30; got " + Quoted(*text));
+  }
+  if (*hour > 23) options.Fail("the hour must be from 0 to 23; got " + std::to_string(*hour));
+  if (*minute > 59) {
+    options.Fail("the minute must be from 0 to 59; got " + std::to_string(*minute));
+  }
+  if (*second > 59) {
+    options.Fail("the second must be from 0 to 59; got " + std::to_string(*second));
+  }
+  entries.hour = *hour;
+  entries.minute = *minute;
+  entries.second = *second;
+}
+
+void Read_Zone(const OptionReader& options, Entries& entries) {
+  const auto text = options.Get("--zone");
+  if (!text) options.Fail("--zone is missing (a list position 0 to 70; see 'halvarin zones')");
+  if (const auto position = Parse_Int(*text); position && *position < kZoneCount) {
+    entries.zonePosition = *position;
+    return;
+  }
+  if (const auto position = Zone_Position(*text)) {
+    entries.zonePosition = *position;
+    return;
+  }
+  options.Fail("--zone takes a list position from 0 to 70 or an entry's exact text (see "
+               "'halvarin zones'); got " +
+               Quoted(*text));
+}
+
+// DEG:MIN followed by one of two hemisphere letters. The degree and minute
+// texts go to the entry checks as they are, like the form's boxes; a missing
+// option leaves both boxes empty.
+void Read_Coordinate(const OptionReader& options, const std::string& key, char positive,
+                     char negative, std::string& degrees, std::string& minutes,
+                     bool& isPositive) {
+  const auto text = options.Get(key);
+  if (!text) return;
+  const auto colon = text->find(':');
+  const char last = text->empty() ? '\0' : static_cast<char>(std::toupper(
+                                                static_cast<unsigned char>(text->back())));
+  if (colon == std::string::npos || text->find(':', colon + 1) != std::string::npos ||
+      (last != positive && last != negative)) {
+    options.Fail(key + " takes DEG:MIN followed by " + positive + " or " + negative +
+                 ", for example " + (key == "--lon" ? "77:13E" : "28:36N") + "; got " +
+                 Quoted(*text));
+  }
+  degrees = text->substr(0, colon);
+  minutes = text->substr(colon + 1, text->size() - colon - 2);
+  isPositive = last == positive;
+}
+
+Entries Read_Reading_Options(const OptionReader& options) {
+  if (!options.Positional().empty()) {
+    options.Fail("unexpected argument " + Quoted(options.Positional().front()));
+  }
+  Entries entries;
+  entries.name = options.Get("--name").value_or("");
+  Read_Date(options, entries);
+  Read_Time(options, entries);
+  Read_Zone(options, entries);
+  entries.isDaylightSaving = options.Has("--dst");
+  Read_Coordinate(options, "--lon", 'E', 'W', entries.lonDegrees, entries.lonMinutes,
+                  entries.isEast);
+  bool isNorth = true;
+  Read_Coordinate(options, "--lat", 'N', 'S', entries.latDegrees, entries.latMinutes, isNorth);
+  entries.isSouth = !isNorth;
+  return entries;
+}
+
+void Write_Position_Json(std::ostream& out, std::string_view caption, const PositionTexts& p) {
+  out << "{\"position\": " << Json_String(caption) << ", \"degree\": " << p.degree
+      << ", \"name\": " << Json_String(p.name) << ", \"symbol\": " << Json_String(p.symbol)
+      << ", \"interpretation\": " << Json_String(p.interpretation) << "}";
+}
+
+void Write_Reading_Json(std::ostream& out, const Entries& entries, const Reading& reading,
+                        const SabianTable& table) {
+  const auto positions = Reading_Positions(reading.symbols, table);
+  out << "{\"name\": " << Json_String(entries.name) << ",\n \"zoneCorrection\": {\"hours\": "
+      << reading.zone.CorrectionHours << ", \"minutes\": " << reading.zone.CorrectionMinutes
+      << "},\n \"bodies\": [";
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    out << (k == 0 ? "\n" : ",\n") << "  {\"body\": " << Json_String(kBodyNames[k])
+        << ", \"longitude\": " << Json_Number(reading.longitudes[k])
+        << ", \"degree\": " << reading.symbols[k] << ", \"positions\": [";
+    for (std::size_t i = 0; i < positions[k].size(); ++i) {
+      out << (i == 0 ? "\n    " : ",\n    ");
+      Write_Position_Json(out, kPositionCaptions[i], positions[k][i]);
+    }
+    out << "]}";
+  }
+  out << "]}\n";
+}
+
+std::string Fixed(double value, int decimals) {
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, decimals);
+  return std::string(buffer.data(), result.ptr);
+}
+
+std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+
+void Write_Reading_Text(std::ostream& out, const Entries& entries, const Reading& reading,
+                        const SabianTable& table) {
+  static constexpr std::array<std::string_view, 12> kMonths = {
+      "January", "February", "March",     "April",   "May",      "June",
+      "July",    "August",   "September", "October", "November", "December"};
+  const BirthData& b = reading.birth;
+  const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  out << kProgramCaption << ": Sabian Symbol Astrology Reading for " << entries.name << "\n"
+      << "Born " << b.BirthDay << " " << kMonths[static_cast<std::size_t>(b.BirthMonth - 1)]
+      << " " << b.BirthYear << ", " << two(b.BirthHour) << ":" << two(b.BirthMinute) << ", "
+      << ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text
+      << (b.IsDaylightSaving ? ", daylight saving time" : "") << "\n"
+      << "Longitude " << b.LonDegrees << "\u00B0" << two(b.LonMinutes) << "' "
+      << (b.IsEast ? "East" : "West") << ", latitude " << b.LatDegrees << "\u00B0"
+      << two(b.LatMinutes) << "' " << (b.IsSouth ? "South" : "North") << "\n"
+      << "Zone correction " << Signed(reading.zone.CorrectionHours) << " h "
+      << Signed(reading.zone.CorrectionMinutes) << " min\n";
+  const auto positions = Reading_Positions(reading.symbols, table);
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    out << "\n"
+        << kBodyNames[k] << " (longitude " << Fixed(reading.longitudes[k], 4) << "\u00B0)\n";
+    for (std::size_t i = 0; i < positions[k].size(); ++i) {
+      const PositionTexts& p = positions[k][i];
+      out << "  " << kPositionCaptions[i] << ": " << p.name << " (" << p.number << ")\n"
+          << "    " << p.symbol << "\n";
+      if (!p.interpretation.empty()) out << "    " << p.interpretation << "\n";
+    }
+  }
+}
+
+int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() > 1 && Is_Help(args[1])) {
+    out << kReadingHelp;
+    return kExitOk;
+  }
+  const OptionReader options("reading", args,
+                             {"--name", "--date", "--time", "--zone", "--lon", "--lat"},
+                             {"--dst", "--json"});
+  const Entries entries = Read_Reading_Options(options);
+  const ReadingOutcome outcome = Run_Reading(entries);
+  if (outcome.failure) {
+    err << outcome.failure->message << "\n";
+    return kExitRefused;
+  }
+  const SabianTable table = LoadSabianTable();
+  std::ostringstream text;
+  if (options.Has("--json")) {
+    Write_Reading_Json(text, entries, *outcome.reading, table);
+  } else {
+    Write_Reading_Text(text, entries, *outcome.reading, table);
+  }
+  out << text.str();
+  return kExitOk;
+}
+
+int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() > 1 && Is_Help(args[1])) {
+    out << kZonesHelp;
+    return kExitOk;
+  }
+  const OptionReader options("zones", args, {}, {});
+  if (!options.Positional().empty()) {
+    options.Fail("unexpected argument " + Quoted(options.Positional().front()));
+  }
+  for (std::size_t p = 0; p < ZoneTable.size(); ++p) out << p << '\t' << ZoneTable[p].text << '\n';
+  return kExitOk;
+}
+
+int Command_Symbols(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() > 1 && Is_Help(args[1])) {
+    out << kSymbolsHelp;
+    return kExitOk;
+  }
+  const OptionReader options("symbols", args, {}, {"--json"});
+  int first = 1;
+  int last = 360;
+  if (options.Positional().size() > 1) {
+    options.Fail("takes at most one degree number; got " + Quoted(options.Positional()[1]));
+  }
+  if (options.Positional().size() == 1) {
+    const std::string& text = options.Positional().front();
+    const auto n = Parse_Int(text);
+    if (!n || *n < 1 || *n > 360) {
+      options.Fail("the degree number must be a whole number from 1 to 360; got " + Quoted(text));
+    }
+    first = last = *n;
+  }
+  const SabianTable table = LoadSabianTable();
+  std::ostringstream text;
+  const bool json = options.Has("--json");
+  if (json) text << "[";
+  for (int n = first; n <= last; ++n) {
+    const PositionTexts p = Position_Texts(n, table);
+    if (json) {
+      text << (n == first ? "\n" : ",\n") << " {\"degree\": " << n
+           << ", \"sign\": " << Json_String(table.SabianSign(n))
+           << ", \"name\": " << Json_String(p.name) << ", \"symbol\": " << Json_String(p.symbol)
+           << ", \"interpretation\": " << Json_String(p.interpretation) << "}";
+    } else {
+      text << (n == first ? "" : "\n") << n << "  " << p.name << "\n" << p.symbol << "\n";
+      if (!p.interpretation.empty()) text << p.interpretation << "\n";
+    }
+  }
+  if (json) text << "\n]\n";
+  out << text.str();
+  return kExitOk;
+}
+
+}  // namespace
+
+bool Is_Command(const std::vector<std::string>& args) { return !args.empty(); }
+
+int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    if (args.empty() || Is_Help(args[0])) {
+      out << kUsage;
+      return kExitOk;
+    }
+    const std::string& command = args[0];
+    if (command == "reading") return Command_Reading(args, out, err);
+    if (command == "zones") return Command_Zones(args, out);
+    if (command == "symbols") return Command_Symbols(args, out);
+    err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;
+    return kExitRefused;
+  } catch (const Refusal& refusal) {
+    err << refusal.what() << "\n";
+    return kExitRefused;
+  }
+}
+
+}  // namespace halvarin

@@ -1,0 +1,23 @@
+// The command-line side of halvarin: sub-commands that need no display.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace halvarin {
+
+inline constexpr const char* kProgramCaption = "Halvarin v1.40";
+
+// Exit statuses of the sub-commands.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 2;
+
+// Runs the sub-command named by args[0] (the program name not included).
+// Output goes to `out`, refusals to `err`.
+int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// True when `args` name a sub-command (or ask for help) rather than the window.
+bool Is_Command(const std::vector<std::string>& args);
+
+}  // namespace halvarin

@@ -1,0 +1,25 @@
+// The Moon engine: the Moon's mean longitude plus the 25 largest periodic
+// terms of the lunar series, with its own rule from local time to universal
+// time.
+#pragma once
+
+#include "entry/records.h"
+
+namespace halvarin {
+
+// The Julian Day Number of a calendar date (the Julian Date of its noon), a
+// whole number held in a double. A day beyond the end of its month carries
+// into the next month.
+double Julian_Day(int month, int day, int year);
+
+// The Moon's ecliptic longitude in degrees, 0 <= L <= 360. Only the
+// hemisphere of the birth longitude enters: east of Greenwich the zone is
+// ahead of universal time, west of it (and at 0 degrees 00 minutes) behind,
+// whatever the chosen zone; daylight saving moves the clock one hour.
+double Moon_Longitude(const BirthData& birth);
+
+// PlanetSymbols with the Moon's entry set from its longitude; the other six
+// entries are left as they were.
+PlanetSymbols Moon_Calculation(const BirthData& birth, PlanetSymbols symbols = {});
+
+}  // namespace halvarin

@@ -1,0 +1,42 @@
+#include "entry/positions.h"
+
+namespace halvarin {
+
+SymbolNumber Next_Degree(SymbolNumber n) {
+  ++n;
+  if (n > 360) n -= 360;
+  return n;
+}
+
+int Sign_Degree(SymbolNumber n) {
+  const int d = n % 30;
+  return d == 0 ? 30 : d;
+}
+
+std::string Position_Name(SymbolNumber n, const SabianTable& table) {
+  std::string name = std::to_string(Sign_Degree(n));
+  name += "\u00BA ";
+  name += table.SabianSign(n);
+  return name;
+}
+
+PositionTexts Position_Texts(SymbolNumber n, const SabianTable& table) {
+  return {n, Position_Name(n, table), table.SabianMeaning(n), std::to_string(n),
+          table.SabianDesc(n)};
+}
+
+BodyPositions Body_Positions(SymbolNumber start, const SabianTable& table) {
+  const SymbolNumber focus = Next_Degree(start);
+  const SymbolNumber quest = Next_Degree(focus);
+  return {Position_Texts(start, table), Position_Texts(focus, table),
+          Position_Texts(quest, table)};
+}
+
+std::array<BodyPositions, kBodyCount> Reading_Positions(const PlanetSymbols& symbols,
+                                                        const SabianTable& table) {
+  std::array<BodyPositions, kBodyCount> result;
+  for (std::size_t k = 0; k < symbols.size(); ++k) result[k] = Body_Positions(symbols[k], table);
+  return result;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,286 @@
+#include "app/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <sstream>
+
+#include "entry/reading.h"
+#include "entry/zone_table.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result Halvarin(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = Run_Command(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::vector<std::string> kExample = {"reading", "--name", "Ravi",  "--date", "1990-07-15",
+                                           "--time",  "08:30",  "--zone", "34",   "--lon",
+                                           "77:13E",  "--lat",  "28:36N"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::string& key,
+                              std::optional<std::string> value) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == key) {
+      if (value) {
+        args[i + 1] = *value;
+      } else {
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+      }
+      return args;
+    }
+  }
+  if (value) {
+    args.push_back(key);
+    args.push_back(*value);
+  }
+  return args;
+}
+
+QJsonObject Json_Of(const std::string& text) {
+  QJsonParseError error{};
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  return doc.object();
+}
+
+TEST(ZonesCommand, ListsTheSeventyOneEntries) {
+  const Result r = Halvarin({"zones"});
+  EXPECT_EQ(r.status, 0);
+  std::istringstream lines(r.out);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    EXPECT_EQ(line, std::to_string(count) + "\t" + std::string(ZoneTable[static_cast<std::size_t>(count)].text));
+    ++count;
+  }
+  EXPECT_EQ(count, 71);
+}
+
+TEST(ReadingCommand, TheOverviewExampleInText) {
+  const Result r = Halvarin(kExample);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const SabianTable table = LoadSabianTable();
+  for (const std::string expected :
+       {"Sun (longitude 112.5", "  Karmic Condition: 22º Cancer (112)\n",
+        "  Focus: 23º Cancer (113)\n", "  Quest: 24º Cancer (114)\n",
+        "Moon (longitude 17.9953", "  Karmic Condition: 17º Aries (17)\n",
+        "  Quest: 19º Aries (19)\n", "Zone correction -5 h -30 min"}) {
+    EXPECT_NE(r.out.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_NE(r.out.find(std::string(table.SabianMeaning(112))), std::string::npos);
+  EXPECT_NE(r.out.find(std::string(table.SabianDesc(113))), std::string::npos);
+  EXPECT_LT(r.out.find("\nSun "), r.out.find("\nMoon "));
+  EXPECT_LT(r.out.find("\nJupiter "), r.out.find("\nSaturn "));
+}
+
+TEST(ReadingCommand, JsonCarriesTheFullReading) {
+  std::vector<std::string> args = kExample;
+  args.push_back("--json");
+  const Result r = Halvarin(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject root = Json_Of(r.out);
+  EXPECT_EQ(root["zoneCorrection"].toObject()["hours"].toInt(), -5);
+  EXPECT_EQ(root["zoneCorrection"].toObject()["minutes"].toInt(), -30);
+  const QJsonArray bodies = root["bodies"].toArray();
+  ASSERT_EQ(bodies.size(), 7);
+
+  Entries e;
+  e.name = "Ravi", e.lonDegrees = "77", e.lonMinutes = "13", e.latDegrees = "28",
+  e.latMinutes = "36", e.monthPosition = 6, e.day = 15, e.year = 1990, e.hour = 8, e.minute = 30,
+  e.zonePosition = 34;
+  const Reading reading = *Run_Reading(e).reading;
+  const SabianTable table = LoadSabianTable();
+  const char* captions[] = {"Karmic Condition", "Focus", "Quest"};
+  for (int k = 0; k < 7; ++k) {
+    const QJsonObject body = bodies[k].toObject();
+    EXPECT_EQ(body["body"].toString().toStdString(), kBodyNames[static_cast<std::size_t>(k)]);
+    // The longitude reads back as the very same double.
+    EXPECT_EQ(body["longitude"].toDouble(), reading.longitudes[static_cast<std::size_t>(k)]);
+    const int degree = body["degree"].toInt();
+    EXPECT_EQ(degree, reading.symbols[static_cast<std::size_t>(k)]);
+    const QJsonArray positions = body["positions"].toArray();
+    ASSERT_EQ(positions.size(), 3);
+    int n = degree;
+    for (int i = 0; i < 3; ++i, n = n == 360 ? 1 : n + 1) {
+      const QJsonObject p = positions[i].toObject();
+      EXPECT_EQ(p["position"].toString(), captions[i]);
+      EXPECT_EQ(p["degree"].toInt(), n);
+      EXPECT_EQ(p["symbol"].toString().toStdString(), table.SabianMeaning(n));
+      EXPECT_EQ(p["interpretation"].toString().toStdString(), table.SabianDesc(n));
+    }
+  }
+  EXPECT_EQ(bodies[0].toObject()["positions"].toArray()[0].toObject()["name"].toString(),
+            QString::fromUtf8("22º Cancer"));
+}
+
+TEST(ReadingCommand, AcceptsEquivalentSpellings) {
+  const Result reference = Halvarin(kExample);
+  const std::vector<std::vector<std::string>> variants = {
+      With(kExample, "--time", "08:30:59"),  // seconds are ignored
+      With(kExample, "--zone", "Indian Time, IST, +5.3"),
+      With(kExample, "--lat", "10:00S"),  // latitude has no influence on the degrees
+  };
+  for (const auto& args : variants) {
+    const Result r = Halvarin(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(r.out.find("\nZone")), reference.out.substr(reference.out.find("\nZone")));
+  }
+  std::vector<std::string> equals = {"reading", "--name=Ravi", "--date=1990-07-15", "--time=08:30",
+                                     "--zone=34", "--lon=77:13e", "--lat=28:36n"};
+  EXPECT_EQ(Halvarin(equals).out, reference.out);
+}
+
+TEST(ReadingCommand, DaylightSavingMovesOnlyTheMoon) {
+  std::vector<std::string> args = kExample;
+  args.push_back("--json");
+  const QJsonObject plain = Json_Of(Halvarin(args).out);
+  args.push_back("--dst");
+  const QJsonObject dst = Json_Of(Halvarin(args).out);
+  for (int k = 0; k < 7; ++k) {
+    const double a = plain["bodies"].toArray()[k].toObject()["longitude"].toDouble();
+    const double b = dst["bodies"].toArray()[k].toObject()["longitude"].toDouble();
+    if (k == 1) {
+      EXPECT_NE(a, b);
+    } else {
+      EXPECT_EQ(a, b) << k;
+    }
+  }
+}
+
+TEST(ReadingCommand, RefusalsGoToStderrWithStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // the whole of stderr, or its start
+    bool whole;
+  } const cases[] = {
+      // The form's checks, in the form's order, with the form's messages.
+      {With(kExample, "--name", std::nullopt), "Please Enter Name\n", true},
+      {With(kExample, "--name", "   "), "Please Enter Name\n", true},
+      {With(kExample, "--lon", std::nullopt), "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
+      {With(kExample, "--lon", "180:00E"), "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
+      {With(kExample, "--lon", "12a:00E"), "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
+      {With(kExample, "--lon", "77:60E"), "Please Enter Value Between 0 And 59 in the  Minute of Longitude\n", true},
+      {With(kExample, "--lon", "77:E"), "Please Enter Value Between 0 And 59 in the  Minute of Longitude\n", true},
+      {With(kExample, "--lat", "90:00N"), "Please Enter Value Between 0 And 89 in the Degree of Latitude\n", true},
+      {With(kExample, "--lat", "28:x1N"), "Please Enter Value Between 0 And 59 in the  Minute of Latitude\n", true},
+      {With(kExample, "--date", "1901-02-29"), "Please Enter Correct Date Or Month!\n", true},
+      {With(kExample, "--date", "1990-04-31"), "Please Enter Correct Date Or Month !\n", true},
+      // Malformed options and dates the lists could not hold.
+      {With(kExample, "--date", std::nullopt), "halvarin reading: --date", false},
+      {With(kExample, "--date", "1900-12-31"), "halvarin reading: the year must be from 1901 to 2050", false},
+      {With(kExample, "--date", "2051-01-01"), "halvarin reading: the year must be from 1901 to 2050", false},
+      {With(kExample, "--date", "1990-13-01"), "halvarin reading: the month must be from 1 to 12", false},
+      {With(kExample, "--date", "1990-01-32"), "halvarin reading: the day must be from 1 to 31", false},
+      {With(kExample, "--date", "1990-1-x"), "halvarin reading: --date takes YYYY-MM-DD", false},
+      {With(kExample, "--date", "15.07.1990"), "halvarin reading: --date takes YYYY-MM-DD", false},
+      {With(kExample, "--time", "24:00"), "halvarin reading: the hour must be from 0 to 23", false},
+      {With(kExample, "--time", "08:60"), "halvarin reading: the minute must be from 0 to 59", false},
+      {With(kExample, "--time", "08:30:60"), "halvarin reading: the second must be from 0 to 59", false},
+      {With(kExample, "--time", "8h30"), "halvarin reading: --time takes HH:MM", false},
+      {With(kExample, "--time", "-1:30"), "halvarin reading: --time takes HH:MM", false},
+      {With(kExample, "--zone", "71"), "halvarin reading: --zone takes a list position from 0 to 70", false},
+      {With(kExample, "--zone", "Indian"), "halvarin reading: --zone takes a list position", false},
+      {With(kExample, "--zone", std::nullopt), "halvarin reading: --zone is missing", false},
+      {With(kExample, "--lon", "77:13"), "halvarin reading: --lon takes DEG:MIN followed by E or W", false},
+      {With(kExample, "--lon", "77:13N"), "halvarin reading: --lon takes DEG:MIN followed by E or W", false},
+      {With(kExample, "--lat", "28N"), "halvarin reading: --lat takes DEG:MIN followed by N or S", false},
+      {With(kExample, "--lat", "28:1:2N"), "halvarin reading: --lat takes DEG:MIN followed by N or S", false},
+      {With(kExample, "--colour", "red"), "halvarin reading: unknown option '--colour'", false},
+  };
+  for (const auto& c : cases) {
+    const Result r = Halvarin(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.out, "") << c.message;
+    if (c.whole) {
+      EXPECT_EQ(r.err, c.message);
+    } else {
+      EXPECT_EQ(r.err.substr(0, c.message.size()), c.message) << r.err;
+    }
+  }
+  std::vector<std::string> twice = kExample;
+  twice.insert(twice.end(), {"--name", "Other"});
+  EXPECT_EQ(Halvarin(twice).err, "halvarin reading: --name is given twice\n");
+  std::vector<std::string> dangling = kExample;
+  dangling.push_back("--name");
+  EXPECT_EQ(Halvarin(dangling).status, 2);
+  std::vector<std::string> flagValue = kExample;
+  flagValue.push_back("--dst=yes");
+  EXPECT_EQ(Halvarin(flagValue).err, "halvarin reading: --dst takes no value\n");
+}
+
+TEST(SymbolsCommand, PrintsAllDegreesOrOne) {
+  const SabianTable table = LoadSabianTable();
+  const Result all = Halvarin({"symbols"});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(all.out.rfind("1  1º Aries\n", 0), 0u);
+  EXPECT_NE(all.out.find("\n360  30º Pisces\n"), std::string::npos);
+  const Result one = Halvarin({"symbols", "135"});
+  EXPECT_EQ(one.out, "135  15º Leo\n" + std::string(table.SabianMeaning(135)) + "\n" +
+                         std::string(table.SabianDesc(135)) + "\n");
+  const Result empty = Halvarin({"symbols", "57"});
+  EXPECT_EQ(empty.out, "57  27º Taurus\n" + std::string(table.SabianMeaning(57)) + "\n");
+}
+
+TEST(SymbolsCommand, JsonHoldsTheTextsExactlyAsStored) {
+  const SabianTable table = LoadSabianTable();
+  const Result r = Halvarin({"symbols", "--json"});
+  ASSERT_EQ(r.status, 0);
+  QJsonParseError error{};
+  const QJsonArray all = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).array();
+  ASSERT_EQ(error.error, QJsonParseError::NoError);
+  ASSERT_EQ(all.size(), 360);
+  for (int n = 1; n <= 360; ++n) {
+    const QJsonObject o = all[n - 1].toObject();
+    ASSERT_EQ(o["degree"].toInt(), n);
+    EXPECT_EQ(o["sign"].toString().toStdString(), table.SabianSign(n));
+    EXPECT_EQ(o["symbol"].toString().toStdString(), table.SabianMeaning(n));
+    // Trailing blanks included.
+    EXPECT_EQ(o["interpretation"].toString().toStdString(), table.SabianDesc(n));
+  }
+  EXPECT_EQ(all[3].toObject()["interpretation"].toString().contains(QChar(0xE9)), true);
+  const QJsonArray one = Json_Of("{\"a\": " + Halvarin({"symbols", "360", "--json"}).out + "}")["a"].toArray();
+  ASSERT_EQ(one.size(), 1);
+  EXPECT_EQ(one[0].toObject()["name"].toString(), QString::fromUtf8("30º Pisces"));
+}
+
+TEST(SymbolsCommand, RefusesADegreeOutsideTheTable) {
+  for (const std::string arg : {"0", "361", "-1", "abc", "12a", "1.5", ""}) {
+    const Result r = Halvarin({"symbols", arg});
+    EXPECT_EQ(r.status, 2) << arg;
+    EXPECT_EQ(r.out, "") << arg;
+    EXPECT_NE(r.err.find("1 to 360"), std::string::npos) << arg;
+  }
+  EXPECT_EQ(Halvarin({"symbols", "1", "2"}).status, 2);
+}
+
+TEST(Commands, HelpAndUnknownCommands) {
+  EXPECT_EQ(Halvarin({"--help"}).status, 0);
+  EXPECT_NE(Halvarin({"--help"}).out.find("reading"), std::string::npos);
+  for (const std::string command : {"reading", "zones", "symbols"}) {
+    const Result r = Halvarin({command, "--help"});
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_NE(r.out.find("Usage: halvarin " + command), std::string::npos) << command;
+  }
+  const Result unknown = Halvarin({"horoscope"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err.rfind("halvarin: unknown command 'horoscope'", 0), 0u);
+  EXPECT_EQ(Halvarin({"zones", "extra"}).status, 2);
+}
+
+}  // namespace
+}  // namespace halvarin
