@@ -28,8 +28,9 @@ void BM_SevenDegreeNumbers(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const BirthData& birth = births[i++ & 1023];
-    const ZoneCorrection zone{static_cast<std::int16_t>(birth.IsEast ? -birth.ZoneHours : birth.ZoneHours),
-                              static_cast<std::int16_t>(birth.IsEast ? -birth.ZoneMinutes : birth.ZoneMinutes)};
+    const ZoneCorrection zone{
+        static_cast<std::int16_t>(birth.IsEast ? -birth.ZoneHours : birth.ZoneHours),
+        static_cast<std::int16_t>(birth.IsEast ? -birth.ZoneMinutes : birth.ZoneMinutes)};
     benchmark::DoNotOptimize(halvarin::Compute_Reading(birth, zone).symbols);
   }
 }

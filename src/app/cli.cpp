@@ -85,7 +85,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
 
 // Options of the form --key VALUE or --key=VALUE, and flags.
 class OptionReader {
@@ -207,22 +214,23 @@ void Read_Zone(const OptionReader& options, Entries& entries) {
     entries.zonePosition = *position;
     return;
   }
-  options.Fail("--zone takes a list position from 0 to 70 or an entry's exact text (see "
-               "'halvarin zones'); got " +
-               Quoted(*text));
+  options.Fail(
+      "--zone takes a list position from 0 to 70 or an entry's exact text (see "
+      "'halvarin zones'); got " +
+      Quoted(*text));
 }
 
 // DEG:MIN followed by one of two hemisphere letters. The degree and minute
 // texts go to the entry checks as they are, like the form's boxes; a missing
 // option leaves both boxes empty.
 void Read_Coordinate(const OptionReader& options, const std::string& key, char positive,
-                     char negative, std::string& degrees, std::string& minutes,
-                     bool& isPositive) {
+                     char negative, std::string& degrees, std::string& minutes, bool& isPositive) {
   const auto text = options.Get(key);
   if (!text) return;
   const auto colon = text->find(':');
-  const char last = text->empty() ? '\0' : static_cast<char>(std::toupper(
-                                                static_cast<unsigned char>(text->back())));
+  const char last = text->empty()
+                        ? '\0'
+                        : static_cast<char>(std::toupper(static_cast<unsigned char>(text->back())));
   if (colon == std::string::npos || text->find(':', colon + 1) != std::string::npos ||
       (last != positive && last != negative)) {
     options.Fail(key + " takes DEG:MIN followed by " + positive + " or " + negative +
@@ -261,9 +269,9 @@ void Write_Position_Json(std::ostream& out, std::string_view caption, const Posi
 void Write_Reading_Json(std::ostream& out, const Entries& entries, const Reading& reading,
                         const SabianTable& table) {
   const auto positions = Reading_Positions(reading.symbols, table);
-  out << "{\"name\": " << Json_String(entries.name) << ",\n \"zoneCorrection\": {\"hours\": "
-      << reading.zone.CorrectionHours << ", \"minutes\": " << reading.zone.CorrectionMinutes
-      << "},\n \"bodies\": [";
+  out << "{\"name\": " << Json_String(entries.name)
+      << ",\n \"zoneCorrection\": {\"hours\": " << reading.zone.CorrectionHours
+      << ", \"minutes\": " << reading.zone.CorrectionMinutes << "},\n \"bodies\": [";
   for (std::size_t k = 0; k < positions.size(); ++k) {
     out << (k == 0 ? "\n" : ",\n") << "  {\"body\": " << Json_String(kBodyNames[k])
         << ", \"longitude\": " << Json_Number(reading.longitudes[k])
@@ -284,7 +292,17 @@ std::string Fixed(double value, int decimals) {
   return std::string(buffer.data(), result.ptr);
 }
 
-std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+std::string Signed(int value) {
+  std::string text = std::to_string(value);
+  if (value > 0) text.insert(text.begin(), '+');
+  return text;
+}
+
+std::string Two_Digits(int value) {
+  std::string text = std::to_string(value);
+  if (value < 10) text.insert(text.begin(), '0');
+  return text;
+}
 
 void Write_Reading_Text(std::ostream& out, const Entries& entries, const Reading& reading,
                         const SabianTable& table) {
@@ -292,15 +310,14 @@ void Write_Reading_Text(std::ostream& out, const Entries& entries, const Reading
       "January", "February", "March",     "April",   "May",      "June",
       "July",    "August",   "September", "October", "November", "December"};
   const BirthData& b = reading.birth;
-  const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
   out << kProgramCaption << ": Sabian Symbol Astrology Reading for " << entries.name << "\n"
-      << "Born " << b.BirthDay << " " << kMonths[static_cast<std::size_t>(b.BirthMonth - 1)]
-      << " " << b.BirthYear << ", " << two(b.BirthHour) << ":" << two(b.BirthMinute) << ", "
+      << "Born " << b.BirthDay << " " << kMonths[static_cast<std::size_t>(b.BirthMonth - 1)] << " "
+      << b.BirthYear << ", " << Two_Digits(b.BirthHour) << ":" << Two_Digits(b.BirthMinute) << ", "
       << ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text
       << (b.IsDaylightSaving ? ", daylight saving time" : "") << "\n"
-      << "Longitude " << b.LonDegrees << "\u00B0" << two(b.LonMinutes) << "' "
+      << "Longitude " << b.LonDegrees << "\u00B0" << Two_Digits(b.LonMinutes) << "' "
       << (b.IsEast ? "East" : "West") << ", latitude " << b.LatDegrees << "\u00B0"
-      << two(b.LatMinutes) << "' " << (b.IsSouth ? "South" : "North") << "\n"
+      << Two_Digits(b.LatMinutes) << "' " << (b.IsSouth ? "South" : "North") << "\n"
       << "Zone correction " << Signed(reading.zone.CorrectionHours) << " h "
       << Signed(reading.zone.CorrectionMinutes) << " min\n";
   const auto positions = Reading_Positions(reading.symbols, table);

@@ -39,8 +39,8 @@ double Floor_Div(double a, double b) { return std::floor(a / b); }
 
 double Julian_Day(int month, int day, int year) {
   const double c = (year + 4800.0) * 12 + month - 3;
-  double J = Floor_Div(2 * (c - 12 * Floor_Div(c, 12)) + 7 + 365 * c, 12) + day + Floor_Div(c, 48) -
-             32083;
+  double J =
+      Floor_Div(2 * (c - 12 * Floor_Div(c, 12)) + 7 + 365 * c, 12) + day + Floor_Div(c, 48) - 32083;
   // The count so far reads the date in the Julian calendar; from the
   // Gregorian reform on, the century rule is added.
   if (J > 2299171) J = J + Floor_Div(c, 4800) - Floor_Div(c, 1200) + 38;

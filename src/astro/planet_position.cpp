@@ -19,12 +19,12 @@ struct ElementRow {
 
 // The Earth's orbit lies in the ecliptic: its i and node are not used.
 constexpr std::array<ElementRow, kPlanetIndexCount> kElements = {{
-    {0.38709893, +0.00000066, 0.20563069, +0.00002527, 7.00487, -23.51, 48.33167, -446.30,
-     77.45645, +573.57, 252.25084, +538101628.29},
-    {0.72333199, +0.00000092, 0.00677323, -0.00004938, 3.39471, -2.86, 76.68069, -996.89,
-     131.53298, -108.80, 181.97973, +210664136.06},
-    {1.00000011, -0.00000005, 0.01671022, -0.00003804, 0, 0, 0, 0, 102.94719, +1198.28,
-     100.46435, +129597740.63},
+    {0.38709893, +0.00000066, 0.20563069, +0.00002527, 7.00487, -23.51, 48.33167, -446.30, 77.45645,
+     +573.57, 252.25084, +538101628.29},
+    {0.72333199, +0.00000092, 0.00677323, -0.00004938, 3.39471, -2.86, 76.68069, -996.89, 131.53298,
+     -108.80, 181.97973, +210664136.06},
+    {1.00000011, -0.00000005, 0.01671022, -0.00003804, 0, 0, 0, 0, 102.94719, +1198.28, 100.46435,
+     +129597740.63},
     {1.52366231, -0.00007221, 0.09341233, +0.00011902, 1.85061, -25.47, 49.57854, -1020.19,
      336.04084, +1560.78, 355.45332, +68905103.78},
     {5.20336301, +0.00060737, 0.04839266, -0.00012880, 1.30530, -4.15, 100.55615, +1217.17,
@@ -56,8 +56,10 @@ PlaneVector Body_Position(int p, double d) {
   const double nu = Solve_Kepler(M, el.e);
   const double r = el.a * (1 - el.e * el.e) / (1 + el.e * std::cos(nu));
   const double u = nu + el.peri - el.node;
-  const double X = r * (std::cos(el.node) * std::cos(u) - std::sin(el.node) * std::sin(u) * std::cos(el.i));
-  const double Y = r * (std::sin(el.node) * std::cos(u) + std::cos(el.node) * std::sin(u) * std::cos(el.i));
+  const double X =
+      r * (std::cos(el.node) * std::cos(u) - std::sin(el.node) * std::sin(u) * std::cos(el.i));
+  const double Y =
+      r * (std::sin(el.node) * std::cos(u) + std::cos(el.node) * std::sin(u) * std::cos(el.i));
   return {X, Y};
 }
 
@@ -87,8 +89,8 @@ CalendarMoment Universal_Birth_Time(int year, int month, int day, int hour, int 
   const year_month_day ymd{universalDay};
   const hh_mm_ss<minutes> clock{universal - universalDay};
   return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(clock.hours().count()),
-          static_cast<int>(clock.minutes().count())};
+          static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count())};
 }
 
 double Day_Number(int year, int month, int day, int hour, int minute) {
@@ -174,8 +176,8 @@ BodyLongitudes Planet_Longitudes(const BirthData& birth, const ZoneCorrection& z
   const double d = Day_Number(ut.year, ut.month, ut.day, ut.hour, ut.minute);
   const auto byRow = Planet_Longitudes(d);
   for (int p = 0; p < kPlanetIndexCount; ++p) {
-    longitudes[static_cast<std::size_t>(BodyIndex(kBodyOfPlanetIndex[static_cast<std::size_t>(p)]))] =
-        byRow[static_cast<std::size_t>(p)];
+    longitudes[static_cast<std::size_t>(BodyIndex(
+        kBodyOfPlanetIndex[static_cast<std::size_t>(p)]))] = byRow[static_cast<std::size_t>(p)];
   }
   return longitudes;
 }

@@ -37,12 +37,12 @@ enum PlanetIndex { kMercury = 0, kVenus = 1, kEarth = 2, kMars = 3, kJupiter = 4
 inline constexpr int kPlanetIndexCount = 6;
 
 struct OrbitalElements {
-  double a;      // semi-major axis, AU
-  double e;      // eccentricity
-  double i;      // inclination, radians
-  double node;   // longitude of the ascending node, radians
-  double peri;   // longitude of perihelion, radians
-  double L;      // mean longitude, radians, 0 <= L < 2 pi
+  double a;     // semi-major axis, AU
+  double e;     // eccentricity
+  double i;     // inclination, radians
+  double node;  // longitude of the ascending node, radians
+  double peri;  // longitude of perihelion, radians
+  double L;     // mean longitude, radians, 0 <= L < 2 pi
 };
 
 OrbitalElements Orbital_Elements(int p, double d);

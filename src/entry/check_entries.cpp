@@ -36,7 +36,9 @@ std::optional<EntryFailure> Check_Minutes(std::string_view text, std::string_vie
   return std::nullopt;
 }
 
-bool Is_Thirty_Day_Month(int month) { return month == 4 || month == 6 || month == 9 || month == 11; }
+bool Is_Thirty_Day_Month(int month) {
+  return month == 4 || month == 6 || month == 9 || month == 11;
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ std::optional<double> Number_Text(std::string_view text) {
   // from_chars reads the same text whatever the locale, but takes no '+'.
   const std::string_view unsigned_ = t.front() == '+' ? t.substr(1) : t;
   double value = 0;
-  const auto [end, error] = std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), value);
+  const auto [end, error] =
+      std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), value);
   if (error == std::errc::result_out_of_range) return std::nullopt;
   if (error != std::errc{} || end != unsigned_.data() + unsigned_.size()) return std::nullopt;
   return value;
@@ -87,8 +90,8 @@ std::optional<EntryFailure> Check_Entries(const Entries& entries) {
     return EntryFailure{messages::kEnterName, MessageIcon::Critical, EntryField::Name};
   }
   // Longitude before latitude.
-  if (auto failure = Check_Degrees(entries.lonDegrees, 179, messages::kLonDegrees,
-                                   EntryField::LonDegrees)) {
+  if (auto failure =
+          Check_Degrees(entries.lonDegrees, 179, messages::kLonDegrees, EntryField::LonDegrees)) {
     return failure;
   }
   if (auto failure =

@@ -28,8 +28,7 @@ PositionTexts Position_Texts(SymbolNumber n, const SabianTable& table) {
 BodyPositions Body_Positions(SymbolNumber start, const SabianTable& table) {
   const SymbolNumber focus = Next_Degree(start);
   const SymbolNumber quest = Next_Degree(focus);
-  return {Position_Texts(start, table), Position_Texts(focus, table),
-          Position_Texts(quest, table)};
+  return {Position_Texts(start, table), Position_Texts(focus, table), Position_Texts(quest, table)};
 }
 
 std::array<BodyPositions, kBodyCount> Reading_Positions(const PlanetSymbols& symbols,

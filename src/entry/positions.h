@@ -19,9 +19,9 @@ inline constexpr std::array<std::string_view, kPositionCount> kPositionCaptions 
 // The four texts a position shows.
 struct PositionTexts {
   SymbolNumber degree;
-  std::string name;            // "15º Leo"
+  std::string name;  // "15º Leo"
   std::string_view symbol;
-  std::string number;          // "135"
+  std::string number;  // "135"
   std::string_view interpretation;
 
   friend bool operator==(const PositionTexts&, const PositionTexts&) = default;

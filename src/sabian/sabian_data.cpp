@@ -23,33 +23,34 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A comedian delights a crowd gathered around him.",
      "You can break tension with a well-timed joke, and this early in Aries that talent is one "
      "of the first ways you announce yourself. A comedian works without a safety net: he tests "
-     "his energy on a live crowd and learns instantly from laughter or silence. The trap is "
-     "playing for applause until you forget what you came to say. Treat humor as the door, not "
-     "the whole house. Win people's ease with it, then say the serious thing while they are "
-     "still listening. "},
+     "his energy on a live crowd and learns instantly from laughter or silence. Playing for "
+     "applause is how it goes wrong: laugh by laugh, you forget what you came to say. Treat "
+     "humor as the door, not the whole house. Win people's ease with it, then say the serious "
+     "thing while they are still listening. "},
     {3,  // 3 Aries
      "A cameo portrait of a man whose profile follows the outline of his homeland.",
      "The cameo shows a man's face carved so that its outline matches the borders of his "
      "homeland, a person and a place fused into one emblem. In the third degree of Aries the "
-     "self is still young, and you may find it easiest to know who you are through what you "
-     "stand for: a cause, a community, a heritage. That gives you unusual purpose and a face "
-     "people recognize. Be careful not to become so much the emblem that your private feelings "
-     "go unheard. Serve the larger whole, and keep a profile that is unmistakably yours."},
+     "self is still young, and it is easiest to know who you are through what you stand for: a "
+     "cause, a community, a heritage. That gives you unusual purpose and a face people "
+     "recognize. Still, an emblem has no inner life and you do, so make sure your private "
+     "feelings get a hearing. Serve the larger whole, and keep a profile that is unmistakably "
+     "yours."},
     {4,  // 4 Aries
      "Two lovers walk together along a quiet, secluded path.",
      "You discover much of who you are through the person walking next to you. The two lovers "
      "on their hidden path are not performing for anybody; they are learning each other "
      "slowly, away from noise and opinion. Early Aries is usually loud and self-directed, so "
-     "this image comes as a surprise: initiative needs intimacy to stay human. Watch any "
+     "the scene comes as a surprise: initiative needs intimacy to stay human. Watch any "
      "tendency to treat closeness like a quiet café you drop into only when the world gets too "
-     "much. Protect unhurried time with the people who matter, and let what you find there "
-     "steer the bold moves you make in public. "},
+     "much. Protect unhurried time with the people who matter, so that what you find there "
+     "steers the bold moves you make in public. "},
     {5,  // 5 Aries
      "A triangle lifted on wings.",
      "Picture the simplest stable shape, a triangle, suddenly given wings. Here the fire of "
-     "Aries wants an idea to leave the ground, and you may be moved by ideals larger than your "
-     "present circumstances. The lift is genuine, but a flying triangle still depends on its "
-     "three corners holding together: body, mind and spirit. Neglect one and the flight "
+     "Aries wants an idea to leave the ground, and ideals larger than your present "
+     "circumstances pull at you. The lift is genuine, but a flying triangle still depends on "
+     "its three corners holding together: body, mind and spirit. Neglect one and the flight "
      "wobbles. Give your aspirations a frame, however modest, such as a daily habit or a "
      "written plan, and they will carry you much further than enthusiasm alone."},
     {6,  // 6 Aries
@@ -76,8 +77,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "It describes a temperament that faces each new day openly and lets its thoughts race out "
      "ahead. East is where light begins, and Aries adores beginnings. Yet a hat with streamers "
      "is easily snatched by a strong gust, and every fresh notion that blows past could carry "
-     "you off with it. Keep one hand on the brim. Enjoy the excitement, but decide which road "
-     "you actually mean to walk before the wind decides for you."},
+     "you off with it. Hold on to the brim. Enjoy the excitement, but decide which road you "
+     "actually mean to walk before the wind decides for you."},
     {9,  // 9 Aries
      "A seer gazing into a crystal ball.",
      "The crystal gazer looks into clear glass and sees what is not physically there. At the "
@@ -149,27 +150,26 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Two prim spinsters sit side by side.",
      "The two prim spinsters are neat, proper and a little closed, a picture of "
      "self-containment that edges toward rigidity. In fiery Aries this strikes an unexpected "
-     "note: the power of restraint and self-discipline. You may defend your independence "
-     "fiercely, sometimes at the expense of warmth. Such self-sufficiency keeps you free of "
-     "tangled, unhealthy ties, and that deserves respect. Just do not let propriety become a "
-     "locked room. Keep your standards high, loosen the collar now and then, and let at least "
-     "one person see you laugh."},
+     "note: the power of restraint and self-discipline. Your independence is something you "
+     "defend fiercely, sometimes at the expense of warmth. Such self-sufficiency keeps you "
+     "free of tangled, unhealthy ties, and that deserves respect. Just do not let propriety "
+     "become a locked room. Keep your standards high, loosen the collar now and then, and let "
+     "at least one person see you laugh."},
     {18,  // 18 Aries
      "An empty hammock swaying between two trees.",
      "Between two trees an empty hammock sways, ready for someone to lie down. After the push "
      "of the early Aries degrees, the scene calls for a pause. Stopping may be hard for you, "
      "since rest can feel like wasted momentum, yet fire that never banks itself simply burns "
-     "out. Think of rest as part of the work rather than its enemy. Set aside real idleness, "
-     "with no phone and no plan, and notice how much clearer your next move looks after an "
-     "hour in the hammock. "},
+     "out. Rest is part of the work, not its enemy. Set aside true idleness, with no phone and "
+     "no plan; after an hour in the hammock, your next move tends to look obvious. "},
     {19,  // 19 Aries
      "A magic carpet floating in the air.",
      "You have the ability to rise above the immediate situation and take in the whole "
      "landscape, like a rider on a magic carpet drifting over rooftops and rivers. In Aries, "
      "imagination is a practical tool: from above you can spot routes that people stuck at "
-     "street level never see. The danger is escapism, floating away instead of facing what "
-     "sits in front of you. Use your aerial view to plan. Then land, roll up the carpet, and "
-     "walk the path you saw from the air."},
+     "street level never see. A carpet is also a fine way to avoid whatever is waiting on the "
+     "ground. Use your aerial view to plan. Then land, roll up the carpet, and walk the path "
+     "you saw from the air."},
     {20,  // 20 Aries
      "A young girl feeds birds in the middle of winter.",
      "You show tenderness most clearly when someone is in need, much like a young girl "
@@ -185,7 +185,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "a public fight. Pressure may sharpen you, and a worthy opponent may bring out your best. "
      "Wisdom lies in knowing which fights are actually yours, because not every provocation "
      "deserves a round. Choose your contests carefully, respect the rules and your rivals, and "
-     "let your strength be disciplined rather than reckless."},
+     "fight with discipline instead of temper."},
     {22,  // 22 Aries
      "The gate that opens into the garden of desire.",
      "Before you stands a gate, and beyond it lies a garden full of everything you long for. "
@@ -196,20 +196,20 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "the garden will repay you. "},
     {23,  // 23 Aries
      "A woman dressed in pastel shades carries a heavy, precious load under a veil.",
-     "You may be carrying something heavy and precious that others cannot see, and carrying it "
-     "with grace. The woman in soft pastel clothing bears a veiled load, valuable and weighty, "
+     "You carry something heavy and precious that others cannot see, and you carry it with "
+     "grace. The woman in soft pastel clothing bears a veiled load, valuable and weighty, "
      "while her manner stays gentle. In Aries this speaks of responsibility borne with dignity "
-     "rather than complaint. Knowing when to put the load down, or to share it, is the harder "
+     "and without complaint. Knowing when to put the load down, or to share it, is the harder "
      "skill. Protect what is precious, but do not let secrecy isolate you; one trusted person "
      "can help with the weight without needing to lift the veil."},
     {24,  // 24 Aries
      "A breeze blows a net curtain through an open window into the shape of a horn of plenty.",
      "Wind pushes through an open window, and the net curtain billows into the shape of a horn "
-     "of plenty. Abundance arrives here through openness rather than force. Late Aries learns "
-     "that some things cannot be seized; they have to be let in. If you are used to chasing "
-     "what you want, try opening the windows instead. Invite people, ideas and offers into "
-     "your life, and notice how much drifts in once you stop grasping. Keep the frame clean "
-     "and the curtain light. "},
+     "of plenty. Abundance arrives here through openness, not force. Late Aries learns that "
+     "some things cannot be seized; they have to be let in. If you are used to chasing what "
+     "you want, try opening the windows instead. Invite people, ideas and offers into your "
+     "life, and notice how much drifts in once you stop grasping. Keep the frame clean and the "
+     "curtain light. "},
     {25,  // 25 Aries
      "A promise made in two ways at once.",
      "This is the degree of the double promise, a pledge that works on two levels at once, one "
@@ -221,24 +221,24 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "calendar."},
     {26,  // 26 Aries
      "A man holding more gifts than his arms can carry.",
-     "You may be offered more talents, invitations and opportunities than your arms can hold, "
-     "and plenty can become its own kind of burden. The man staggering under his gifts in the "
-     "twenty-sixth degree of Aries faces a pleasant but genuine problem. Trying to keep "
+     "You tend to be offered more talents, invitations and opportunities than your arms can "
+     "hold, and plenty can become its own kind of burden. The man staggering under his gifts "
+     "in the twenty-sixth degree of Aries faces a pleasant but genuine problem. Trying to keep "
      "everything means dropping half of it. Decide what truly matters to you, set down or give "
-     "away what you cannot use, and let your generosity turn surplus into friendship instead "
-     "of clutter."},
+     "away what you cannot use, and give the surplus away as friendship before it turns into "
+     "clutter."},
     {27,  // 27 Aries
      "A lost opportunity is won back in the imagination.",
      "Imagination can recover what life let slip. Here a lost chance is won back in the mind, "
-     "replayed and reworked until it turns into insight. Near the close of Aries, impulsive "
-     "action starts to give way to reflection. Dwelling on missed openings can be regret or "
-     "rehearsal, and only you can tell which. Make it rehearsal: picture exactly how you would "
-     "act next time, in detail, and you will recognize the next opportunity the moment it "
-     "appears. "},
+     "replayed and reworked until it turns into insight. Three degrees before Aries ends, "
+     "impulsive action starts to give way to reflection. Dwelling on missed openings can be "
+     "regret or rehearsal, and only you can tell which. Make it rehearsal: picture exactly how "
+     "you would act next time, in detail, and you will recognize the next opportunity the "
+     "moment it appears. "},
     {28,  // 28 Aries
      "A large audience left disappointed.",
      "The great audience came expecting something special and went home let down. Late in "
-     "Aries, the gap between promise and delivery becomes painfully visible. At times you may "
+     "Aries, the gap between promise and delivery becomes painfully visible. At times you "
      "raise expectations you cannot meet, or find yourself in a crowd that pinned its hopes on "
      "the wrong performer. Disappointment stings, but it also clarifies. Promise a little less "
      "and deliver a little more; and when others fail you, let the letdown show you what you "
@@ -247,10 +247,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "The music of the spheres sounding through the heavens.",
      "The music of the spheres is the ancient idea that the planets sing in harmony as they "
      "wheel through the sky. At the second-to-last degree of Aries, the fire that began with "
-     "raw emergence reaches toward a sense of cosmic order. You may feel patterns and rhythms "
-     "behind everyday events, a conviction that everything is connected. Drifting off into "
-     "abstraction would waste that gift. Listen for the music in ordinary things, a "
-     "conversation, a walk, a meal, and let it tune your actions. "},
+     "raw emergence reaches toward a sense of cosmic order. Patterns and rhythms behind "
+     "everyday events speak to you, along with a conviction that everything is connected. "
+     "Drifting off into abstraction would waste that gift. Listen for the music in ordinary "
+     "things, a conversation, a walk, a meal, and tune your actions to it. "},
     {30,  // 30 Aries
      "A duck pond with its young brood paddling about.",
      "A duck pond with its brood of young is a small, protected world: calm water, a watchful "
@@ -268,8 +268,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "purity of purpose, and your resources, talents and affections are still close to their "
      "source. Every stream picks up silt as it travels, and you will gather possessions, "
      "habits and obligations too. Keep finding your way back to whatever refreshes you, "
-     "whether that is solitude, landscape or simple honest work, and let it water the fields "
-     "of your ordinary days. "},
+     "whether that is solitude, landscape or simple honest work, so that it can water the "
+     "fields of your ordinary days. "},
     {32,  // 2 Taurus
      "An electrical storm breaks over the land.",
      "The electrical storm splits the sky, charges the air and breaks a long spell of heat. "
@@ -282,10 +282,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Steps leading up to a lawn thick with blooming clover.",
      "Climb a short flight of steps and you come out onto a lawn thick with flowering clover, "
      "humming with bees. Early Taurus rewards effort with plain, sweet abundance rather than "
-     "dazzling prizes. Progress for you likely comes one step at a time, and each stage brings "
-     "a little more ease. Skipping stairs in a hurry is one way to miss it; failing to see the "
-     "luck already growing around your feet is another. Sit down on the grass once in a while, "
-     "and let gratitude for small gains become the ground for bigger ones. "},
+     "dazzling prizes. Progress for you comes stair by stair, and each landing brings a little "
+     "more ease. Skipping stairs in a hurry is one way to miss it; failing to see the luck "
+     "already growing around your feet is another. Sit down on the grass once in a while, and "
+     "let gratitude for small gains become the ground for bigger ones. "},
     {34,  // 4 Taurus
      "The pot of gold at the end of the rainbow.",
      "The pot of gold at the rainbow's end is a reward that recedes as you walk toward it, yet "
@@ -299,10 +299,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A widow stands beside an open grave.",
      "This is a somber image: a widow standing at an open grave, a long partnership ended. "
      "Taurus loves continuity and holds on tightly, so loss at this early point in the sign "
-     "tests its deepest instinct. You may meet endings that leave you standing alone for a "
-     "while, and no shortcut through grief will serve you. Let it take its time. What you "
-     "shared is not buried with the body; it has become part of how you see and love. Carry it "
-     "forward, and when you are ready, notice that turned earth is also prepared soil. "},
+     "tests its deepest instinct. An ending can leave you standing alone for a while, and no "
+     "shortcut through grief will serve you. Let it take its time. What you shared is not "
+     "buried with the body; it has become part of how you see and love. Carry it forward, and "
+     "when you are ready, notice that turned earth is also prepared soil. "},
     {36,  // 6 Taurus
      "Workers build a bridge across a deep gorge.",
      "You are suited to the slow and slightly dangerous work of joining things that were "
@@ -383,26 +383,26 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A man bundled up against the cold, wearing a jaunty silk hat.",
      "The man wrapped up against the cold yet sporting a rakish silk hat protects himself "
      "carefully while refusing to give up a flourish. In the middle of Taurus, caution and "
-     "style meet in one figure. You may keep your inner life well insulated while presenting a "
-     "jaunty, polished face. Style is no crime; it becomes a problem only when it serves as a "
-     "disguise. Check that your manner expresses who you are rather than hides it, and unwind "
-     "the scarf enough to let a little real warmth show beneath the brim."},
+     "style meet in one figure. Perhaps you keep your inner life well insulated while "
+     "presenting a jaunty, polished face. Style is no crime; it becomes a problem only when it "
+     "serves as a disguise. Check that your manner expresses who you are instead of disguising "
+     "it, and unwind the scarf enough to let a little real warmth show beneath the brim."},
     {46,  // 16 Taurus
      "An old man tries in vain to reveal the ancient mysteries.",
      "This image shows an old man trying, and failing, to explain the mysteries he has spent "
      "his life learning. Taurus trusts what can be touched and counted, and here it meets "
-     "knowledge that will not fit into words. You may hold insights that turn clumsy the "
-     "moment you try to teach them. The frustration is real, but some truths can only be "
-     "lived, not transmitted by lecture. Share what you can through example, through the way "
-     "you treat people and handle loss, and let others discover the rest in their own time."},
+     "knowledge that will not fit into words. Some of your insights turn clumsy the moment you "
+     "try to teach them. The frustration is real, but some truths can only be lived, not "
+     "transmitted by lecture. Share what you can through example, through the way you treat "
+     "people and handle loss, and let others discover the rest in their own time."},
     {47,  // 17 Taurus
      "Swords and torches clash in battle.",
      "The battle between swords and torches sets force against illumination. In the "
      "seventeenth degree of Taurus, where the urge to defend what one owns runs strong, the "
-     "struggle is between power used to keep and light used to reveal. You may feel torn "
-     "between fighting for your position and showing people a better way. Swords win arguments "
-     "for a day; torches change minds for a generation. Stand your ground where you must, but "
-     "reach for clarity, evidence and honest speech before you reach for the blade. "},
+     "struggle is between power used to keep and light used to reveal. Part of you wants to "
+     "fight for your position; another part wants to show people a better way. Swords win "
+     "arguments for a day; torches change minds for a generation. Stand your ground where you "
+     "must, but reach for clarity, evidence and honest speech before you reach for the blade. "},
     {48,  // 18 Taurus
      "A woman holds a bag out of a window.",
      "Leaning from her window, a woman holds a bag out into the air, perhaps to empty it, "
@@ -414,19 +414,19 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {49,  // 19 Taurus
      "A new continent rising into being.",
      "You may be standing on freshly formed ground, like a new continent that has just risen "
-     "from the sea, raw, steaming and not yet mapped. In the nineteenth degree of Taurus the "
-     "earth itself is being made, and your life may be laying down a foundation that did not "
-     "exist before: a home, a venture, a new sense of self. New land is fertile and fragile at "
-     "once. Explore it with curiosity, build lightly at first, and allow the terrain to teach "
-     "you what it can support before you pour concrete. "},
+     "from the sea, raw, steaming and not yet mapped. Past the middle of Taurus the earth "
+     "itself is being made, and your life is laying down a foundation that did not exist "
+     "before: a home, a venture, a new sense of self. New land is fertile and fragile at once. "
+     "Explore it with curiosity, build lightly at first, and allow the terrain to teach you "
+     "what it can support before you pour concrete. "},
     {50,  // 20 Taurus
      "Wind, clouds and hurry.",
-     "You may feel caught up in wind, cloud and hurry, as if events are moving faster than you "
-     "can plan. For Taurus, which prefers to graze at its own pace, this twentieth degree "
-     "brings an unfamiliar urgency. Part of you wants to plant your hooves and refuse. Try "
-     "reading the weather instead: where the wind pushes tells you which way things are going. "
-     "Move when movement is needed, but keep one foot on solid ground, and haste becomes "
-     "energy instead of panic."},
+     "You feel caught up in wind, cloud and hurry, as if events are moving faster than you can "
+     "plan. For Taurus, which prefers to graze at its own pace, this twentieth degree brings "
+     "an unfamiliar urgency. Part of you wants to plant your hooves and refuse. Try reading "
+     "the weather instead: where the wind pushes tells you which way things are going. Move "
+     "when movement is needed, but keep one foot on solid ground, and haste becomes energy "
+     "instead of panic."},
     {51,  // 21 Taurus
      "A finger points to a line in an open book.",
      "The finger resting on a passage in an open book singles out one line from thousands. "
@@ -447,14 +447,14 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A jeweler's shop full of gems.",
      "The jewelry shop gleams with stones that have been cut, polished and set to show their "
      "fire. Taurus knows value, and at its twenty-third degree the sign becomes a connoisseur: "
-     "able to recognize quality and patient enough to bring it out. You may have a fine eye "
-     "for worth in objects and in people. Sparkle can mislead, though, and a cheap stone well "
-     "lit looks rich. Look past the display case for clarity and weight, and invest your time "
-     "and affection where the worth goes all the way through. "},
+     "able to recognize quality and patient enough to bring it out. Your eye for worth, in "
+     "objects and in people, is likely a fine one. Sparkle can mislead, though, and a cheap "
+     "stone well lit looks rich. Look past the display case for clarity and weight, and invest "
+     "your time and affection where the worth goes all the way through. "},
     {54,  // 24 Taurus
      "A mounted Indian warrior carrying scalp locks.",
      "You carry the marks of past battles, like the mounted warrior riding with his hard-won "
-     "trophies at his belt. Late in Taurus, this image speaks of pride in what you have "
+     "trophies at his belt. Late in Taurus, the scene speaks of pride in what you have "
      "survived and secured. Those victories are real and you have every right to them. Yet "
      "trophies can become weights, or weapons turned on anyone who challenges you, and a rider "
      "who keeps looking back misses the trail ahead. Honor your history, then face forward; "
@@ -474,7 +474,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "turns affection into music, gesture and ceremony. Romance of this kind is lovely, but it "
      "can slide into performance, a pretty routine sung to whoever happens to be at the "
      "window. Keep the song sincere. Whether you are courting a new fiancée or renewing an old "
-     "bond, let the tune be your own rather than a borrowed one, and mean every word."},
+     "bond, let the tune be your own and not a borrowed one, and mean every word."},
     {57,  // 27 Taurus
      "An old indian woman selling beads and trinkets.",
      ""},
@@ -489,11 +489,11 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {59,  // 29 Taurus
      "Two shoemakers working at the same bench.",
      "Side by side at one bench, two cobblers stitch and hammer, sharing tools, leather and "
-     "the long hours of a trade. In the twenty-ninth degree of Taurus, craft becomes "
-     "companionship. You may do your best work alongside a partner whose skills complement "
-     "yours. Rivalry or a quiet tally of who did more can spoil it. Share the credit, learn "
-     "each other's techniques, and take pride in shoes that carry people for years because two "
-     "pairs of hands made them well. "},
+     "the long hours of a trade. With one degree of Taurus left, craft becomes companionship. "
+     "Your best work often happens alongside a partner whose skills complement yours. Rivalry "
+     "or a quiet tally of who did more can spoil it. Share the credit, learn each other's "
+     "techniques, and take pride in shoes that carry people for years because two pairs of "
+     "hands made them well. "},
     {60,  // 30 Taurus
      "A peacock strutting across the lawn of an old estate.",
      "The peacock parading across the lawn of an old estate unfolds its full display against a "
@@ -510,9 +510,9 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "at. The glass-bottomed boat lets you look without getting wet: curiosity is satisfied, "
      "while the water stays on the other side of the pane. At the first degree of the sign, "
      "that is both a gift and a warning. Your mind can survey a whole reef of feelings and "
-     "facts in an afternoon; the risk is mistaking seeing for knowing. Let the calm surface "
-     "tempt you to look longer than is comfortable, and now and then lean over the side and "
-     "put your hand in. "},
+     "facts in an afternoon, but seeing is not yet knowing. Let the calm surface tempt you to "
+     "look longer than is comfortable, and now and then lean over the side and put your hand "
+     "in. "},
     {62,  // 2 Gemini
      "Santa Claus quietly fills the stockings while the household sleeps.",
      "The generosity in this image works best unseen. Santa does not wait to watch the "
@@ -534,32 +534,31 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "You are reminded that a single object can open a whole room of memory. A sprig of holly "
      "over a doorframe and suddenly you are eight years old, smelling oranges and candle wax. "
      "Gemini is often pictured as living only in the present, hopping from item to item, yet "
-     "this image roots its quickness in shared tradition. Your stories carry more weight when "
+     "the holly roots its quickness in shared tradition. Your stories carry more weight when "
      "they reach back to what people already love. Use old symbols on purpose: a family "
      "recipe, a carol, a faded photograph can say in a moment what an argument never will."},
     {65,  // 5 Gemini
      "A radical magazine is printed and passed from hand to hand.",
      "The pages of a radical magazine are cheap, urgent and meant to be shared. Now the young "
-     "Gemini mind discovers that words can unsettle the order of things, and you may feel the "
-     "pull to say aloud what others only mutter. That courage is worth having. The test is "
-     "whether your dissent rests on something you have actually examined or merely on the "
+     "Gemini mind discovers that words can unsettle the order of things, and the pull to say "
+     "aloud what others only mutter is strong in you. That courage is worth having. The test "
+     "is whether your dissent rests on something you have actually examined or merely on the "
      "thrill of provoking. Before you publish, in whatever form, ask what you would build if "
      "the old arrangement fell. Critique with a blueprint in hand travels much further than "
      "noise. "},
     {66,  // 6 Gemini
      "Workers drill deep into the ground in search of oil.",
      "This is the prospector's degree, the one willing to go far beneath the surface for "
-     "something that could power many lives. Gemini usually skims; here it drills. You may "
-     "sense a rich reserve under a subject, a relationship or a business idea, and you are "
-     "right to keep boring down after others have moved on. But drilling is costly and loud, "
-     "and not every well strikes. Decide in advance how deep you are prepared to go, keep "
-     "notes on what each layer teaches you, and count those findings as gains even before the "
-     "gusher comes."},
+     "something that could power many lives. Gemini usually skims; here it drills. Sensing a "
+     "rich reserve under a subject, a relationship or a business idea, you are right to keep "
+     "boring down after others have moved on. But drilling is costly and loud, and not every "
+     "well strikes. Decide in advance how deep you are prepared to go, keep notes on what each "
+     "layer teaches you, and count those findings as gains even before the gusher comes."},
     {67,  // 7 Gemini
      "An old-fashioned well with a wooden bucket hanging from a rope.",
      "Few things are as patient as an old well. It does not advertise; it simply holds cool "
      "water for whoever lowers the bucket and does the work of hauling it up. Coming right "
-     "after the oil rig, this image trades ambition for sufficiency. In Gemini's busy field it "
+     "after the oil rig, the well trades ambition for sufficiency. In Gemini's busy field it "
      "suggests you already have a source, a habit of reading, a loyal friend, a craft, that "
      "has quietly fed you for years. Tend it. Clear out the leaves, mend the rope, and return "
      "to it before you go searching for fresh springs somewhere else. "},
@@ -568,9 +567,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "You know what happens when the people who make things stop making them: the machinery "
      "halts, and the hidden value of their work suddenly becomes plain to everyone. Here "
      "Gemini discovers withholding as a form of communication. Sometimes the most eloquent "
-     "thing you can say is no. The danger is a standoff that hardens into grievance for its "
-     "own sake. If you must down tools, be clear about your demands, keep talking to the other "
-     "side, and know in advance which agreement would let you walk back in with dignity."},
+     "thing you can say is no. What goes wrong is a standoff that hardens until nobody "
+     "remembers what the grievance was. If you must down tools, be clear about your demands, "
+     "keep talking to the other side, and know in advance which agreement would let you walk "
+     "back in with dignity."},
     {69,  // 9 Gemini
      "A quiver full of arrows, ready for the archer's hand.",
      "The arrows are fletched and sharpened; they wait in the quiver for a hand and a target. "
@@ -592,8 +592,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Pioneers find fresh opportunities in lands newly opened for settlement.",
      "You are standing at the edge of territory that has only just become reachable, and the "
      "map is still mostly blank. Gemini's second decade turns curiosity outward into "
-     "exploration, and this image favors whoever arrives first rather than whoever arrives "
-     "most prepared. Move while the field is open. Still, the pioneers who survive bring seed, "
+     "exploration, and the image favors whoever arrives first over whoever arrives best "
+     "prepared. Move while the field is open. Still, the pioneers who survive bring seed, "
      "tools and neighbors; they do not simply roam. Choose a modest plot, stake it clearly, "
      "and build something that can stand through its first winter before you ride further "
      "west. "},
@@ -622,31 +622,31 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Children in wooden shoes, heads bent together, trading words that only they fully "
      "understand: this is learning at its most natural, before school turns it into a chore. "
      "In mid-Gemini your mind thrives in exactly that kind of easy exchange with a peer. Find "
-     "your study partner, your sparring friend, the one you can be clumsy in front of. The "
-     "danger is a private dialect that shuts others out. Once an idea has grown between the "
+     "your study partner, your sparring friend, the one you can be clumsy in front of. Watch "
+     "that your private dialect does not shut others out. Once an idea has grown between the "
      "two of you, translate it for a wider circle, so your shared language becomes a bridge "
      "and not a wall. "},
     {76,  // 16 Gemini
      "A suffragette speaks with fire to a crowd on a street corner.",
      "The woman on the soapbox has no office and no vote, only a voice and a cause she refuses "
-     "to drop. Halfway through Gemini, words harden into advocacy, and you may find that you "
-     "argue best on behalf of people who have been left out. Passion is your fuel, but passion "
-     "alone can sound like haranguing. Listen to the crowd while you speak; answer the "
-     "hecklers with facts and even a little humor. Movements are won by those who return week "
-     "after week to the same corner and say it again with a bit more clarity."},
+     "to drop. Halfway through Gemini, words harden into advocacy, and you probably argue best "
+     "on behalf of people who have been left out. Passion is your fuel, but passion alone can "
+     "sound like haranguing. Listen to the crowd while you speak; answer the hecklers with "
+     "facts and even a little humor. Movements are won by those who return week after week to "
+     "the same corner and say it again with a bit more clarity."},
     {77,  // 17 Gemini
      "A robust youthful face slowly becomes the lined face of a thinker.",
-     "You may feel the moment when a life centered on the body and its appetites gives way to "
+     "You can feel the moment when a life centered on the body and its appetites gives way to "
      "a life run from behind the eyes. Here Gemini describes a passage in which raw vitality "
      "turns into intelligence, sometimes at the cost of ease in your own skin. Thinking is a "
      "wonderful tool, but it can eat the energy that keeps you well. Feed both faces. Walk "
      "while you think, eat while you talk, sleep before you decide, and let the mind serve the "
-     "vigor that carried you this far. "},
+     "vigor it grew out of. "},
     {78,  // 18 Gemini
      "Two Chinese men talk in their own tongue amid a Western crowd.",
      "This image places you among strangers who cannot follow what you say, yet beside one "
      "companion who understands everything. Gemini learns here that meaning depends on shared "
-     "context. You may carry a way of thinking, a profession's jargon or a cultural background "
+     "context. Maybe it is a way of thinking, a profession's jargon or a cultural background "
      "that sets you apart. Do not flatten it just to fit in. Enjoy the ease of your own tongue "
      "with those who share it, then become a careful translator for everyone else, because an "
      "insight that cannot cross over remains a private comfort."},
@@ -660,8 +660,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "that book will lend depth and ballast to everything faster that you do. "},
     {80,  // 20 Gemini
      "A busy cafeteria where people carry trays along a counter and choose their food.",
-     "At this degree life looks like a long counter of dishes, and you move along it with a "
-     "tray, choosing what you like. Gemini loves variety, and a cafeteria offers it without "
+     "Life looks like a long counter of dishes here, and you move along it with a tray, "
+     "choosing what you like. Gemini loves variety, and a cafeteria offers it without "
      "ceremony: a little of this, a spoonful of that, nobody waiting on you. The freedom is "
      "real, and so is the risk of filling the tray with snacks and missing a meal. Before you "
      "pick, ask what actually nourishes you right now. Choose deliberately, carry your own "
@@ -702,10 +702,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A man climbs tall palm trees to trim away their dead fronds.",
      "This is a picture of upkeep done high overhead, where a slip is dangerous and the reward "
      "is invisible to people below. Palms grow better once the old fronds are cut away, and in "
-     "this Gemini degree your mind grows by pruning. You may be carrying outdated commitments, "
-     "stale opinions or too many half-finished projects. Climb up and cut. Be careful, use the "
-     "right tools and take your time; but do not let sentiment keep brown leaves hanging on a "
-     "living tree."},
+     "this Gemini degree your mind grows by pruning. Outdated commitments, stale opinions or "
+     "too many half-finished projects may be weighing down your branches. Climb up and cut. Be "
+     "careful, use the right tools and take your time; but do not let sentiment keep brown "
+     "leaves hanging on a living tree."},
     {86,  // 26 Gemini
      "Frost glitters on every branch of the woods on a winter morning.",
      "Everything in the wood has stopped growing, yet the frost makes each twig and needle "
@@ -733,19 +733,19 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {89,  // 29 Gemini
      "The first mockingbird of spring sings from a rooftop.",
      "Listen: the mockingbird has come back and is running through every song it ever learned, "
-     "stitching them into something unmistakably its own. At the second-to-last degree of "
-     "Gemini, imitation ripens into artistry. You may have spent years absorbing other voices; "
-     "now your own song can rise out of them. Credit your teachers, but do not stay their "
-     "echo. Sing early in the season, before the full chorus starts, and let your mix of "
-     "borrowed phrases announce that something new is beginning."},
+     "stitching them into something unmistakably its own. One degree before Gemini ends, "
+     "imitation ripens into artistry. After years of absorbing other voices, your own song can "
+     "now rise out of them. Credit your teachers, but do not stay their echo. Sing early in "
+     "the season, before the full chorus starts, so that your mix of borrowed phrases "
+     "announces a new beginning."},
     {90,  // 30 Gemini
      "Bathing beauties stroll along a crowded summer beach.",
      "The last degree of Gemini ends on display: swimmers in the summer sun, enjoying being "
      "seen and watching one another. After a sign full of talk and ideas, the image returns "
      "you to the body and its simple pleasures. There is nothing shallow in enjoying your "
-     "appearance or the attention of a crowd. The trap is believing the surface is all you "
-     "are. Take the sun, laugh, be admired, and carry that ease with you into the deeper, more "
-     "private waters of Cancer just ahead. "},
+     "appearance or the attention of a crowd. Only the belief that the surface is all you are "
+     "would spoil it. Take the sun, laugh, be admired, and carry that ease with you into the "
+     "deeper, more private waters of Cancer just ahead. "},
 
     // Cancer
     {91,  // 1 Cancer
@@ -758,12 +758,12 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "confused."},
     {92,  // 2 Cancer
      "A man on a magic carpet hovers high above the countryside.",
-     "From the carpet the whole landscape looks small and orderly, its roads and rivers laid "
-     "out like a map. Early in Cancer, a sign so bound up with private feeling, this image "
-     "grants a rare overview of your own attachments. Rise above the day's worries for a while "
-     "and see the shape of your family, your habits, your home. The magic fades if you stay "
-     "aloft too long. Bring the wider view back down and make one concrete change in the place "
-     "where you actually live. "},
+     "From the carpet your home looks small and strangely dear: the roof you worry over, the "
+     "street you walk every day, the window where a light is on. Early in Cancer, a sign so "
+     "bound up with private feeling, distance becomes a way of loving more clearly. Old hurts "
+     "and family habits shrink to their true size when seen from above. The magic lasts only "
+     "while you do not lean on it; nobody lives on a carpet. Float long enough to forgive "
+     "something, then come down and knock on your own door. "},
     {93,  // 3 Cancer
      "A man bundled in furs leads a reindeer across the snow.",
      "The traveler in heavy furs is ready for the cold; he does not resent the weather but "
@@ -792,7 +792,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Game birds gather feathers and grass to line their nests.",
      "Nesting is serious work for wild birds: down plucked from their own breasts, grass "
      "gathered one blade at a time. Here the Cancerian urge to build a home is strong and "
-     "practical. Expect a strong urge to arrange rooms, stock shelves or draw your family "
+     "practical. Expect to feel like arranging rooms, stock shelves or draw your family "
      "closer. Follow the instinct, but notice what you are plucking from yourself to line the "
      "nest. A home built on exhaustion will not hold its warmth for long. Gather steadily, and "
      "leave some down on your own chest."},
@@ -801,17 +801,17 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "The moonlight softens everything, and in it two small, bright beings move as partners. "
      "Cancer is ruled by the Moon, and this degree invites you into the realm of imagination, "
      "where feelings take shape as delicate images. Your dreams, fantasies and private rituals "
-     "have value; they carry messages the daylight misses. The risk is preferring the glade to "
-     "ordinary life. Write down what you glimpse at night, then carry one piece of its grace "
-     "into your waking relationships. "},
+     "have value; they carry messages the daylight misses. Only, do not come to prefer the "
+     "glade to ordinary life. Write down what you glimpse at night, then carry one piece of "
+     "its grace into your waking relationships. "},
     {98,  // 8 Cancer
      "Rabbits dressed in human clothes march solemnly in a parade.",
      "You may be smiling at this image, and the smile is part of its meaning. Rabbits in "
      "waistcoats parading with great dignity poke gentle fun at the way people dress up their "
      "instincts in manners. Nature and civilization meet awkwardly at this point in Cancer. "
      "Enjoy the costume, the roles and rituals that make social life possible, but remember "
-     "the creature underneath, which still needs burrows, grass and play. Loosen the collar "
-     "when you get home."},
+     "the creature underneath, which still needs burrows, grass and play. Take the waistcoat "
+     "off when you get home."},
     {99,  // 9 Cancer
      "A little naked girl leans over a pond, reaching for a fish.",
      "Innocence can be bold. A small girl, unselfconscious and unclothed, leans over the bank "
@@ -877,11 +877,11 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {107,  // 17 Cancer
      "A seed swells and sprouts, growing into knowledge and life.",
      "You hold a seed that carries instructions for an entire plant, yet nothing happens until "
-     "soil, water and time do their part. In Cancer's middle decade, this image insists that "
+     "soil, water and time do their part. In Cancer's middle decade, the seed insists that "
      "what you know must be lived before it becomes wisdom. A concept grasped in a flash may "
      "take years to root in behavior. Be patient with your own growth. Plant the idea where it "
-     "can be watered daily, in habits and relationships, and trust that knowledge becomes life "
-     "slowly, leaf by leaf."},
+     "can be watered daily, in habits and relationships; knowledge becomes life slowly, leaf "
+     "by leaf."},
     {108,  // 18 Cancer
      "A hen scratches at the ground to find food for her chicks.",
      "You know the unglamorous side of care: scratching in the dirt day after day so others "
@@ -892,7 +892,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A priest performs a marriage ceremony.",
      "The vows are spoken before witnesses, and a private love becomes a public bond with "
      "rights and responsibilities. As Cancer's second decade ends, feeling seeks form, and you "
-     "may be ready to formalize a commitment, whether to a partner, a home, a vocation or a "
+     "could be ready to formalize a commitment, whether to a partner, a home, a vocation or a "
      "community. Ceremony matters because it tells everyone, including you, that this is real. "
      "Choose the words carefully, mean them, and let the ritual carry you on days when feeling "
      "alone would not be enough. "},
@@ -900,18 +900,18 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Gondoliers sing a serenade from their boats on a Venetian canal.",
      "Across the evening water the gondoliers' voices carry, and windows open one by one along "
      "the canal. Emotion in this stretch of Cancer is expressed through melody and shared "
-     "warmth rather than argument. You may have a gift for setting a mood, for making people "
-     "feel welcome and romantic about life again. Use it freely. Just remember that the "
-     "boatmen also have to steer through narrow channels; keep one hand on the oar while the "
-     "other waves to the balcony."},
+     "warmth rather than argument. Setting a mood, making people feel welcome and romantic "
+     "about life again, comes easily to you. Use it freely. Just remember that the boatmen "
+     "also have to steer through narrow channels; keep one hand on the oar while the other "
+     "waves to the balcony."},
     {111,  // 21 Cancer
      "A prima donna sings an aria on a grand stage.",
      "You have a voice that can fill a hall, and as Cancer enters its last decade you are "
      "invited to use it. The prima donna has trained for years, and her power comes from "
-     "discipline as much as talent. Let emotion rise through your craft, not around it. The "
-     "shadow of this image is temperament: demands, sulks, a need to be the center. Give your "
-     "best performance, thank the orchestra, and let the applause feed you without becoming "
-     "the only food you crave. "},
+     "discipline as much as talent. Let emotion rise through your craft, not around it. "
+     "Temperament is what sours it: demands, sulks, a craving for the center of the stage. "
+     "Give your best performance, thank the orchestra, and let the applause feed you without "
+     "becoming the only food you crave. "},
     {112,  // 22 Cancer
      "A young woman dreamily waits on the shore for a sailboat to return.",
      "The young woman on the shore watches the horizon for a sail, imagining the person or the "
@@ -925,9 +925,9 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "You are among people who love words, each with a book and an opinion, gathered around a "
      "table for the pleasure of thinking aloud together. Belonging, in this part of Cancer, "
      "comes through shared culture. Your truest family may be those who read, write or make "
-     "things as you do. Join such a circle, or start one. The pitfall is snobbery, the club "
-     "that defines itself by whom it keeps out. Leave the door open and let a newcomer's fresh "
-     "reading surprise you. "},
+     "things as you do. Join such a circle, or start one. Beware the club that defines itself "
+     "by whom it keeps out. Leave the door open and welcome the newcomer whose fresh reading "
+     "surprises everyone. "},
     {114,  // 24 Cancer
      "A woman and two men are castaways on a small island.",
      "You may find yourself in a tight triangle where there is no easy escape and everyone "
@@ -1023,10 +1023,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "The rocks standing at the lip of the precipice have been carved by wind and weather, yet "
      "they keep their place above the fall. Five degrees into Leo, selfhood is tested by "
      "exposure: you are most yourself where you stand at an edge and do not step back. "
-     "Endurance of this kind is not stubbornness for its own sake; it is the slow result of "
-     "having faced the elements again and again. Its shadow is rigidity, refusing to move even "
-     "when moving would be wise. Know which of your edges are worth holding, and let the rest "
-     "erode gracefully."},
+     "Endurance of this kind is not mere stubbornness; it is the slow result of having faced "
+     "the elements again and again. Its shadow is rigidity, refusing to move even when moving "
+     "would be wise. Know which of your edges are worth holding, and let the rest erode "
+     "gracefully."},
     {126,  // 6 Leo
      "A prim lady of the old school is faced by a free-spirited modern girl.",
      "You may find yourself playing both parts in this scene: the proper, old-fashioned woman "
@@ -1039,12 +1039,12 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {127,  // 7 Leo
      "The constellations spread their patterns across the night sky.",
      "Overhead, the stars are gathered into figures that people have named and told stories "
-     "about for thousands of years. At this early point in Leo, personal radiance is set "
-     "against a vast background, and you are reminded that every individual light belongs to a "
-     "larger pattern. Pride finds its right size here: you can shine, yet you shine among "
-     "others, in a design you did not invent. Looking up can steady you when life feels small "
-     "or chaotic. Take time to locate your own place in the bigger picture, then act from that "
-     "sense of order rather than from a need to be the only star."},
+     "about for thousands of years. Seven degrees into Leo, personal radiance is set against a "
+     "vast background, and you are reminded that every individual light belongs to a larger "
+     "pattern. Pride finds its right size here: you can shine, yet you shine among others, in "
+     "a design you did not invent. Looking up can steady you when life feels small or chaotic. "
+     "Take time to locate your own place in the bigger picture, then act from that sense of "
+     "order rather than from a need to be the only star."},
     {128,  // 8 Leo
      "A political agitator harangues a crowd, urging it toward revolution.",
      "The agitator on his soapbox believes so fiercely in his cause that he cannot stop "
@@ -1067,11 +1067,11 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Dew glistens on the grass in the first hour of morning.",
      "This is a quiet degree for a fiery sign: tiny drops of moisture gathered on every leaf "
      "at first light, each one catching the sun. At the close of Leo's first ten degrees, the "
-     "self is refreshed by something gentle that arrived in the night without any effort. You "
-     "may notice that your best renewals come from rest, sleep and small, clean beginnings "
-     "rather than from big gestures. Dew does not last past mid-morning, so the gift is meant "
-     "to be used early. Start your day, or your project, while it is still fresh, and let "
-     "simplicity restore your shine."},
+     "self is refreshed by something gentle that arrived in the night without any effort. Your "
+     "best renewals tend to come from rest, sleep and small, clean beginnings, not from big "
+     "gestures. Dew does not last past mid-morning, so the gift is meant to be used early. "
+     "Start your day, or your project, while it is still fresh, and simplicity will restore "
+     "your shine."},
     {131,  // 11 Leo
      "Children swing high on a swing hung from a huge oak tree.",
      "Under a great oak, children kick their legs higher and higher on a swing, safe because "
@@ -1084,11 +1084,11 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Grown-ups relax together at a party on a lawn as evening falls.",
      "The evening lawn party is Leo at leisure: lanterns in the trees, easy conversation, "
      "adults slipping out of their daily roles into laughter and warmth. Social grace matters "
-     "here, the art of hosting and of being good company. Perhaps you have a knack for "
-     "creating occasions where people unwind and show their more playful sides. The trap is "
-     "leaning on charm and gatherings to avoid deeper ties, or feeling hollow when the guests "
-     "go home. Enjoy the party fully, and let at least one conversation go past small talk; "
-     "that is where the real warmth lingers."},
+     "here, the art of hosting and of being good company. You likely know how to create "
+     "occasions where people unwind and show their more playful sides. The trap is leaning on "
+     "charm and gatherings to avoid deeper ties, or feeling hollow when the guests go home. "
+     "Enjoy the party fully, and steer at least one conversation past small talk; that is "
+     "where the real warmth lingers."},
     {133,  // 13 Leo
      "A retired sea captain rocks in his chair on the porch of his cottage.",
      ""},
@@ -1124,9 +1124,9 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Ordinary townspeople, with no gowns to make them look alike, stand together and sing in "
      "church. Their voices are not trained, yet the blend carries real devotion. In this "
      "middle degree of Leo, the wish to be seen is lifted into a group offering, where each "
-     "voice counts and none dominates. You may shine most when you add to something shared "
-     "rather than when you solo. Join in where you can, give your best tone, and listen as "
-     "hard as you sing; harmony is a form of generosity."},
+     "voice counts and none dominates. Your light is brightest when it is added to a shared "
+     "sound, not when you solo. Join in where you can, give your best tone, and listen as hard "
+     "as you sing; harmony is a form of generosity."},
     {138,  // 18 Leo
      "A chemistry teacher demonstrates an experiment before his class.",
      ""},
@@ -1144,16 +1144,16 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "community to the rhythm of the sky. Leo is ruled by the Sun, and at this degree its "
      "energy becomes reverent rather than personal: the light is honored, not claimed. Ritual "
      "can anchor you, especially practices that tie daily life to something vast and steady. "
-     "What is asked of you is humility, remembering that your warmth is borrowed from a "
-     "greater source. Create a small daily rite of gratitude, and let your confidence rest on "
-     "that connection instead of on applause."},
+     "Humility belongs here: remember that your warmth is borrowed from a greater source. "
+     "Create a small daily rite of gratitude, and let your confidence rest on that connection "
+     "instead of on applause."},
     {141,  // 21 Leo
      "Chickens drunk on fermented grain flap their wings and fail to fly.",
      "This image is comic and a little sad: chickens that have pecked at fermented grain "
      "stagger about, flapping as if they might suddenly take off. In Leo's last ten degrees, "
      "the urge to rise above one's limits can be set off by false stimulation, whether "
-     "flattery, intoxication or a burst of unearned confidence. You may feel capable of "
-     "anything at the very moments your judgment is clouded. Laugh at the scene, then learn "
+     "flattery, intoxication or a burst of unearned confidence. It is exactly when your "
+     "judgment is clouded that you feel capable of anything. Laugh at the scene, then learn "
      "from it. Real elevation grows from practice and honest self-assessment; find your lift "
      "in sober, sustained effort rather than a dizzy spree. "},
     {142,  // 22 Leo
@@ -1181,8 +1181,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "a deliberate reversal: true radiance can come from concentration, not grooming. There "
      "may be seasons when outward polish matters far less to you than an inner pursuit. That "
      "can be healthy, as long as neglect does not turn into a form of pride or a burden on "
-     "others. Tend the body enough to keep it serving you, and let your focus stay on the work "
-     "that feeds your soul."},
+     "others. Tend the body enough to keep it serving you, then give your focus back to the "
+     "work that feeds your soul."},
     {145,  // 25 Leo
      "A large camel plods steadily across the desert.",
      "You are like the camel here: built for long, dry crossings, carrying your own reserves, "
@@ -1208,24 +1208,23 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "and clearer than the blazing noon of earlier degrees. A fresh cycle may be opening, one "
      "in which your identity feels less performed and more simply lit. Daybreak is gradual; "
      "rushing it only strains the eyes. Rise early in spirit, greet what appears without "
-     "judging it, and let the day reveal its plan one hour at a time."},
+     "judging it, and allow the day to reveal its plan hour by hour."},
     {148,  // 28 Leo
      "Many little birds crowd together on one limb of a great tree.",
      "You see a big tree with many small birds sharing a single limb, chattering, shifting, "
-     "somehow making room for all. Near the end of Leo, the individual finds a place within a "
-     "lively community held up by a strong structure. Networks, families and clubs where many "
-     "small voices rest on one broad branch are where you can thrive. Keeping your own song "
-     "audible without crowding others off the perch is the real art. Look for the structure "
-     "that can hold you, and help widen it so more can rest there safely. "},
+     "somehow making room for all. With Leo almost spent, the individual finds a place within "
+     "a lively community held up by a strong structure. Networks, families and clubs where "
+     "many small voices rest on one broad branch are where you can thrive. Keeping your own "
+     "song audible without crowding others off the perch is the real art. Look for the "
+     "structure that can hold you, and help widen it so more can rest there safely. "},
     {149,  // 29 Leo
      "A mermaid surfaces, half woman and half fish.",
      "The mermaid belongs to two worlds, the land of form and the sea of feeling, and cannot "
      "fully live in either. At Leo's twenty-ninth degree, the self stands on a threshold "
-     "before the careful earth of Virgo. You may sense a longing to enter a new realm while "
-     "still shaped by the old one, and you may feel misunderstood because of it. Mermaids in "
-     "old tales can lure sailors or save them; the difference lies in how their gifts are "
-     "used. Honor your double nature, bring treasures up from the depths, and move toward the "
-     "shore with open eyes."},
+     "before the careful earth of Virgo. A longing to enter a new realm while still shaped by "
+     "the old one can leave you feeling misunderstood. Mermaids in old tales can lure sailors "
+     "or save them; the difference lies in how their gifts are used. Honor your double nature, "
+     "bring treasures up from the depths, and move toward the shore with open eyes."},
     {150,  // 30 Leo
      "A letter lies on the table with its envelope left unsealed.",
      "An unsealed letter rests on the table, its contents open to anyone who cares to read "
@@ -1264,20 +1263,19 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A black child plays happily alongside white children.",
      "You see children at play who have not yet learned the divisions adults teach, a black "
      "child and white children sharing one game. Virgo's early degrees sort and classify, and "
-     "here the sorting meets its limit: differences exist, yet they need not exclude. You may "
-     "be someone who moves between groups, or who notices where categories do harm. Valuing "
-     "distinction without turning it into separation is the skill to build. Bring a child's "
-     "easy openness into your dealings, and let shared play dissolve the lines that do not "
-     "deserve to be drawn. "},
+     "here the sorting meets its limit: differences exist, yet they need not exclude. Perhaps "
+     "you move between groups, or notice where categories do harm. Valuing distinction without "
+     "turning it into separation is the skill to build. Bring a child's easy openness into "
+     "your dealings, and let shared play dissolve the lines that do not deserve to be drawn. "},
     {155,  // 5 Virgo
      "A man asleep dreams of dancing fairies.",
      "This image gives the practical sign a dreamer: a man asleep, visited by fairies who "
      "dance through his mind. Even precise Virgo needs access to imagination, to the small "
      "magic that does not fit on a list. Your inner world is probably richer than you let on, "
-     "kept hidden because it seems unproductive. Dismissing it would be a loss; escaping into "
-     "it while real work waits would be another. Keep a notebook by the bed. Let your dreams "
-     "feed your craft, and your craft will carry a touch of enchantment that method alone "
-     "cannot supply."},
+     "kept hidden because it seems unproductive. Shut that world out and your work goes grey; "
+     "move into it for good and the work never gets done. Keep a notebook by the bed. Let your "
+     "dreams feed your craft, and your craft will carry a touch of enchantment that method "
+     "alone cannot supply."},
     {156,  // 6 Virgo
      "A merry-go-round turns to music with its painted horses.",
      "Round and round goes the carousel, painted horses rising and falling to music while "
@@ -1302,7 +1300,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "celebrates the humble start of any discipline that will one day become grace. Perhaps "
      "you are at the start of a new skill, feeling clumsy and self-conscious. That stage is "
      "necessary, not embarrassing. Practice the basics with patience, let mistakes be part of "
-     "the rhythm, and trust that body and mind will learn to move without counting."},
+     "the rhythm, and one day body and mind will move without counting."},
     {159,  // 9 Virgo
      "A man makes a drawing in the futurist manner, all angles and motion.",
      "You are holding the pencil of an artist who breaks objects into angles and lines of "
@@ -1310,15 +1308,15 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "precision, this is experiment: the analytic mind put to work inventing new forms. Ideas "
      "ahead of their time attract you, along with methods that puzzle more conventional "
      "colleagues. Keep enough structure that others can follow you. Sketch boldly, test your "
-     "innovations against real use, and let the future take shape one careful line at a time. "},
+     "innovations against real use, and draw the future in careful lines. "},
     {160,  // 10 Virgo
      "Two heads look out beyond the shadows.",
      "Looking out and beyond the shadows, two faces turn toward whatever lies past present "
      "trouble. At the close of Virgo's first ten degrees, perception deepens: two minds "
      "working together see farther than one. A partner, friend or colleague can help you look "
      "past gloom, worry or doubt, and you can do the same for them. Still, the shadows are "
-     "part of the terrain and should not be ignored altogether. Share your view, compare "
-     "notes, and let combined insight guide you toward the light on the far side."},
+     "part of the terrain and should not be ignored altogether. Share your view and compare "
+     "notes; two lamps find the far side of the dark sooner than one."},
     {161,  // 11 Virgo
      "A boy grows into the shape of his mother's hopes for him.",
      "You may recognize yourself in the boy being formed by his mother's dreams, growing into "
@@ -1331,10 +1329,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A bride's veil is suddenly snatched away.",
      "The bride whose veil is pulled off stands exposed before she expected to be seen. In "
      "this Virgo degree, illusions, modesty or protective covers are removed, sometimes "
-     "roughly. You may be facing a moment when a relationship, a role or a self-image is "
-     "revealed more plainly than you planned. It can sting, but it also clears away pretense. "
-     "Meet what is shown with honesty and grace. A union built on clear sight, whether with "
-     "another person or with your own future, is stronger than one entered behind a veil."},
+     "roughly. A relationship, a role or a self-image may be revealed more plainly than you "
+     "planned. It can sting, but it also clears away pretense. Meet what is shown with honesty "
+     "and grace. A union built on clear sight, whether with another person or with your own "
+     "future, is stronger than one entered behind a veil."},
     {163,  // 13 Virgo
      "A strong statesman calms a nation gripped by political hysteria.",
      "This degree shows a steady leader facing a crowd whipped into panic, restoring order "
@@ -1369,20 +1367,20 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "open wonder the children feel, and you will learn a great deal about yourself. "},
     {167,  // 17 Virgo
      "A volcano bursts into eruption.",
-     "You may hold more pressure inside than your calm, efficient surface suggests, and this "
-     "image of a volcano erupting makes the point. Midway through Virgo, feelings that were "
-     "neatly filed away can build until they break out. Such release can be destructive, yet "
-     "volcanic soil is among the most fertile on earth. Learn the signs of buildup before they "
-     "reach the top. Find regular, healthy outlets for anger and frustration, and let what "
-     "breaks open create fresh ground for growth."},
+     "You may hold more pressure inside than your calm, efficient surface suggests, and the "
+     "erupting volcano makes the point. Midway through Virgo, feelings that were neatly filed "
+     "away can build until they break out. Such release can be destructive, yet volcanic soil "
+     "is among the most fertile on earth. Learn the signs of buildup before they reach the "
+     "top. Find regular, healthy outlets for anger and frustration, and let what breaks open "
+     "create fresh ground for growth."},
     {168,  // 18 Virgo
      "Fingers rest on a Ouija board as it spells out messages.",
      "Fingertips rest lightly on the pointer as it slides toward letters that seem to spell "
      "out answers from beyond. In a sign devoted to facts, this degree looks at the mind's "
-     "hunger for hidden information and its capacity to fool itself. You may have real "
-     "intuition, and you may also be tempted to hand decisions over to chance or to outside "
-     "signs. Test whatever comes through. Keep a skeptical, affectionate curiosity, and notice "
-     "how often the answers were already in your own hands. "},
+     "hunger for hidden information and its capacity to fool itself. Genuine intuition lives "
+     "here, and so does the temptation to hand decisions over to chance or to outside signs. "
+     "Test whatever comes through. Keep a skeptical, affectionate curiosity, and notice how "
+     "often the answers were already in your own hands. "},
     {169,  // 19 Virgo
      "Swimmers race one another through the water.",
      "You can feel the spray and the pull of effort in this image of a swimming race, bodies "
@@ -1411,11 +1409,11 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A royal coat of arms is displayed in rich colors.",
      "You look at a royal coat of arms, where each emblem, color and beast records a story of "
      "duty, victory and descent. Late in Virgo, order takes symbolic form: a set of values "
-     "distilled into a design others can recognize. You may feel called to live up to a "
-     "standard or to represent an institution. Hiding behind titles, or polishing an image "
-     "that no longer matches reality, would betray that call. Ask what your own emblem would "
-     "show. Let it stand for qualities you actually practice, and wear it with responsibility "
-     "rather than vanity. "},
+     "distilled into a design others can recognize. A standard to live up to, or an "
+     "institution to represent, may be calling you. Hiding behind titles, or polishing an "
+     "image that no longer matches reality, would betray that call. Ask what your own emblem "
+     "would show. Let it stand for qualities you actually practice, and wear it with "
+     "responsibility rather than vanity. "},
     {173,  // 23 Virgo
      "An animal trainer puts his animals through their paces.",
      "This image shows a trainer working with animals, shaping wild or willful creatures "
@@ -1439,10 +1437,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A boy swings a censer beside the priest at the altar.",
      "Swinging a censer at the altar, a young boy assists the priest, sending up clouds of "
      "incense that fill the church. At this late degree of Virgo, service becomes sacred "
-     "assistance: small, faithful tasks that make a larger ritual possible. You may find "
-     "meaning in supporting roles, in work done beside the main act. Valuing that work without "
+     "assistance: small, faithful tasks that make a larger ritual possible. Supporting roles, "
+     "work done beside the main act, can hold deep meaning for you. Valuing that work without "
      "feeling overlooked takes maturity. Perform your duties with attention and reverence, and "
-     "you may notice that the smoke rises just as surely from your hand as from the priest's."},
+     "the smoke will rise just as surely from your hand as from the priest's."},
     {177,  // 27 Virgo
      "Grand ladies of society gather for afternoon tea.",
      "You enter a drawing room where grand ladies take tea, their manners polished by long "
@@ -1455,11 +1453,11 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A bald-headed man who has seized power sits in command.",
      "The bald-headed man who has taken control shows authority stripped to its bare "
      "essentials, no ornament, no disguise. At Virgo's twenty-eighth degree, competence can "
-     "turn into forceful command. You may find yourself stepping in to run things because no "
-     "one else will, and doing it effectively. Rigidity, or power grabbed for its own sake, is "
-     "the danger. Ask what your leadership serves. Use your gift for firm organization on "
-     "behalf of others, and stay open to counsel so that strength does not harden into "
-     "domination."},
+     "turn into forceful command. Stepping in to run things because no one else will comes "
+     "naturally, and you do it well. Rigidity is the danger, along with power grabbed simply "
+     "because it was lying there. Ask what your leadership serves. Use your gift for firm "
+     "organization on behalf of others, and stay open to counsel so that strength does not "
+     "harden into domination."},
     {179,  // 29 Virgo
      "A man gains hidden knowledge from an ancient scroll he is reading.",
      "Bent over an old scroll, a man deciphers lines that reveal knowledge kept hidden for "
@@ -1497,12 +1495,12 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "and fair everyday acts, so that others can cross the threshold with you."},
     {183,  // 3 Libra
      "Daybreak over a world in which everything familiar has been altered.",
-     "Morning light falls on familiar things and they no longer look the same. At this early "
-     "point of Libra you may wake to find that a relationship, a job or a belief has shifted "
-     "overnight, and the old map no longer fits. Resist the urge to force yesterday's order "
-     "onto today's landscape. Walk around first, name what is new, and let your sense of "
-     "balance recalibrate; the strangeness you feel is not loss but an invitation to begin "
-     "again with clearer eyes. "},
+     "Morning light falls on familiar things and they no longer look the same. Early in Libra "
+     "you can wake to find that a relationship, a job or a belief has shifted overnight, and "
+     "the old map no longer fits. Resist the urge to force yesterday's order onto today's "
+     "landscape. Walk around first, name what is new, and let your sense of balance "
+     "recalibrate; the strangeness is simply what clearer sight looks like at first, not a "
+     "sign of loss. "},
     {184,  // 4 Libra
      "A circle of people gathered around a campfire at night.",
      "The fire in the middle matters less than the circle it creates. You come alive when "
@@ -1539,36 +1537,36 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {188,  // 8 Libra
      "A fire blazing brightly in the hearth of a house that everyone has left.",
      "A fire still burns in a house where nobody is home, and it raises the question of whom "
-     "it is warming. You may keep loyalties, rituals or hopes going long after the people they "
-     "were meant for have moved on, or you may be the one who keeps the hearth ready so that "
-     "others can return. Ask honestly which it is. Where the warmth is truly waiting for "
-     "someone, tend it with patience; where it is only habit, open the doors and bring new "
+     "it is warming. Perhaps you keep loyalties, rituals or hopes going long after the people "
+     "they were meant for have moved on, or perhaps you are the one who keeps the hearth ready "
+     "so that others can return. Ask honestly which it is. Where the warmth is truly waiting "
+     "for someone, tend it with patience; where it is only habit, open the doors and bring new "
      "life into the rooms, or let the fire rest. "},
     {189,  // 9 Libra
      "Three paintings by old masters hung together in a quiet room of a gallery.",
      "The great works in the side room do not compete; they hang together and let each other "
      "be seen. You have a refined eye and a respect for what has lasted, and you learn a great "
-     "deal by studying the best of what others have made. The pitfall is revering tradition so "
-     "completely that your own work never reaches any wall. Let the masters set your standard, "
-     "then go and make something that speaks in your own voice."},
+     "deal by studying the best of what others have made. Reverence can go so far, though, "
+     "that your own work never reaches any wall. Let the masters set your standard, then go "
+     "and make something that speaks in your own voice."},
     {190,  // 10 Libra
      "A canoe nearing a safe landing after passing through rough and dangerous water.",
      "You can steer through turbulence without losing your nerve, reading the current and "
-     "making small, precise corrections. Near the end of Libra's first third, this image "
-     "honors balance in motion, not balance at rest. The real danger comes at the very end, "
-     "when safety is in sight and attention slips. Stay with the paddle until the bow touches "
-     "the shore, then take time to rest and to understand how you made it through. "},
+     "making small, precise corrections. Near the end of Libra's first third, the canoe honors "
+     "balance in motion, not balance at rest. The real danger comes at the very end, when "
+     "safety is in sight and attention slips. Stay with the paddle until the bow touches the "
+     "shore, then take time to rest and to understand how you made it through. "},
     {191,  // 11 Libra
      "A professor looking over the top of his spectacles at his class.",
      "The professor lowers his glasses to see the student more clearly, a gesture that carries "
      "both authority and curiosity. You can size up a situation quickly and are often right, "
      "which makes you useful and occasionally intimidating. Watch for the habit of judging "
      "before you have truly looked. Use your sharp perception to encourage rather than to "
-     "correct, and let people feel that you see them, not only their mistakes."},
+     "correct, so that people feel you see them, not only their mistakes."},
     {192,  // 12 Libra
      "Miners coming up from a deep shaft into the open daylight.",
      "Coming up from the dark, the miners blink at the sky and carry with them what they dug "
-     "out below. You may have been through hard, hidden work, inner or outer, and are now "
+     "out below. Hard, hidden work may lie behind you, inner or outer, and now you are "
      "returning to the company of others with something of value. Give yourself time to adjust "
      "to the light, since the world up here moves at a different pace. Share what you found, "
      "but also wash off the dust: the depths you visited do not need to become the place you "
@@ -1589,12 +1587,12 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "better decisions in the afternoon of any project."},
     {195,  // 15 Libra
      "Paths that curve around and lead back to where they started.",
-     "Walking in circles can feel like failure, yet many of life's paths are meant to loop. "
-     "Perhaps you keep returning to the same people, questions or places, each time with a "
-     "slightly different understanding. What matters is telling a spiral from a rut. Notice "
-     "what has changed in you since the last time round; if nothing has, step off the loop on "
-     "purpose, and if something has, trust that circling is how you are coming to know the "
-     "center. "},
+     "Walking in circles sounds like wasted shoe leather, yet many of life's paths are meant "
+     "to loop. Perhaps you keep returning to the same people, questions or places, each time "
+     "with a slightly different understanding. What matters is telling a spiral from a rut. "
+     "Notice what has changed in you since the last time round; if nothing has, step off the "
+     "loop on purpose, and if something has, trust that circling is how you are coming to know "
+     "the center. "},
     {196,  // 16 Libra
      "A boat landing carried away by a flood, leaving no place to come ashore.",
      "You may find that a dock you counted on, a routine, an arrangement, a familiar point of "
@@ -1621,18 +1619,18 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {199,  // 19 Libra
      "A band of robbers lying low in a hidden camp.",
      "Hidden in the hills, the robbers are loyal to one another and suspicious of everyone "
-     "else. At this degree you may be drawn to people who live outside the rules, or you may "
-     "feel like an outsider yourself, bound to a small group by a shared grievance. Secrecy "
-     "can quietly become a permanent way of life. Ask what your group is really protecting, "
-     "and whether the energy spent hiding could be spent openly changing the system you resent."},
+     "else. Here you could be drawn to people who live outside the rules, or you may feel like "
+     "an outsider yourself, bound to a small group by a shared grievance. Secrecy can quietly "
+     "become a permanent way of life. Ask what your group is really protecting, and whether "
+     "the energy spent hiding could be spent openly changing the system you resent."},
     {200,  // 20 Libra
      "A rabbi devoted to the study and teaching of his people's tradition.",
      "You have a feeling for tradition as a living conversation rather than a set of dead "
      "rules. Like a scholar who keeps arguing with ancient texts, you test inherited wisdom "
      "against present life and draw new meaning from it. Humility is the discipline here, "
      "since knowing a great deal can make you quick to pronounce and slow to listen. Serve "
-     "your community as an interpreter, not a dictator, and let your learning become a bridge "
-     "between the generations. "},
+     "your community as an interpreter, not a dictator, because learning is meant to be a "
+     "bridge between the generations. "},
     {201,  // 21 Libra
      "A crowd of people enjoying a summer day at the beach.",
      "The beach is a great leveler: everyone in swimwear, everyone under the same sun, "
@@ -1658,7 +1656,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {204,  // 24 Libra
      "A butterfly with an extra, third wing growing on its left side.",
      "An extra wing on one side is strange, perhaps beautiful, perhaps awkward. In this later "
-     "stretch of Libra you may have a talent or sensitivity that does not fit the usual "
+     "stretch of Libra you could have a talent or sensitivity that does not fit the usual "
      "symmetry, and you may have tried to hide it in order to look balanced. Learning to fly "
      "with it, rather than in spite of it, is the work. Let your unusual quality find its "
      "purpose; what looks like imbalance may be exactly the feature that lets you move in ways "
@@ -1675,39 +1673,40 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "An eagle and a great white dove, each changing into the other and back.",
      "The eagle and the dove seem to be opposites, one fierce and one peaceful, yet here they "
      "keep becoming each other. You can move between strength and gentleness, command and "
-     "reconciliation, and the art lies in knowing which the moment requires. Confusion is the "
-     "hazard: softness where firmness is needed, or force where a kind word would do. Practice "
-     "the turn consciously, so that people learn to trust that both qualities come from the "
-     "same honest center. "},
+     "reconciliation, and the art lies in knowing which the moment requires. Mix-ups happen: "
+     "softness where firmness is needed, or force where a kind word would do. Practice the "
+     "turn consciously, so that people learn to trust that both qualities come from the same "
+     "honest center. "},
     {207,  // 27 Libra
      "An airplane circling high above the ground.",
-     "From above, the whole map is visible, but nothing can be touched. Here you may see "
-     "situations with unusual breadth, holding many viewpoints at once as Libra likes to do. "
-     "The risk is hovering forever, weighing options without ever choosing where to land. Use "
-     "your overview to make a decision, then come down and work at ground level; the "
-     "perspective gained in the air is only useful once you put it into practice."},
+     "From above, the whole map is visible, but nothing can be touched. Here you see "
+     "situations with unusual breadth, holding many viewpoints at once as Libra likes to do. A "
+     "plane cannot circle forever, though, and neither can you keep weighing options without "
+     "choosing where to land. Use your overview to make a decision, then come down and work at "
+     "ground level; the perspective gained in the air is only useful once you put it into "
+     "practice."},
     {208,  // 28 Libra
      "A man sits alone in the dark. Light slowly gathers around him.",
      "You may feel isolated in a difficult period, yet forces you cannot fully see are already "
-     "moving in your favor. Near the close of Libra the lesson is that balance is sometimes "
-     "restored from outside, through help, grace or timing, and not by your own effort alone. "
-     "Do not refuse the light out of pride or habit. Stay open to offers of support, accept "
-     "them graciously, and let them draw you back into the company of others."},
+     "moving in your favor. Two degrees before Libra ends, the lesson is that balance is "
+     "sometimes restored from outside, through help, grace or timing, and not by your own "
+     "effort alone. Do not refuse the light out of pride or habit. Stay open to offers of "
+     "support, accept them graciously, and let them draw you back into the company of others."},
     {209,  // 29 Libra
      "Humanity working to build a bridge across the gap between what is known and what is not.",
      "This degree is about the collective effort to understand more than any one person can. "
-     "You are at your best when you contribute to shared inquiry, linking people, ideas or "
-     "disciplines that rarely meet. Slow progress, and colleagues who think very differently, "
-     "will test your patience. Choose one gap you care about and lay a plank across it; "
-     "bridges are built by many hands, and yours counts even if you never see the far side. "},
+     "You do your finest work inside a shared inquiry, linking people, ideas or disciplines "
+     "that rarely meet. Slow progress, and colleagues who think very differently, will test "
+     "your patience. Choose one gap you care about and lay a plank across it; bridges are "
+     "built by many hands, and yours counts even if you never see the far side. "},
     {210,  // 30 Libra
      "A philosopher whose head shows three raised mounds of knowledge.",
      "The last degree of Libra crowns its long search for balance with understanding. You can "
      "think in several dimensions at once, weighing the practical, the ethical and the "
-     "spiritual before you act. The pitfall is living entirely in your head, turning every "
-     "experience into theory. Let your knowledge come down into your hands and your "
-     "relationships; wisdom proves itself in how fairly and kindly you treat people, not in "
-     "how much you know."},
+     "spiritual before you act. Three mounds of knowledge make a heavy head, and you can end "
+     "up living entirely inside it, turning every experience into theory. Let your knowledge "
+     "come down into your hands and your relationships; wisdom proves itself in how fairly and "
+     "kindly you treat people, not in how much you know."},
 
     // Scorpio
     {211,  // 1 Scorpio
@@ -1721,11 +1720,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {212,  // 2 Scorpio
      "A broken bottle and its perfume spilled across the floor",
      "Once the bottle breaks, the fragrance fills the whole room; the container is lost, but "
-     "the essence spreads. At this early Scorpio degree you may feel that something you held "
-     "carefully has been shattered: a plan, a privacy, a relationship in its old form. The "
-     "hurt is real, yet the best of what was contained is now reaching farther than it ever "
-     "could before. Grieve the broken shape, then notice where its sweetness has traveled and "
-     "let it do its work."},
+     "the essence spreads. Early in Scorpio, something you held carefully can shatter: a plan, "
+     "a privacy, a relationship in its old form. The hurt is real, yet the best of what was "
+     "contained is now reaching farther than it ever could before. Grieve the broken shape, "
+     "then notice where its sweetness has traveled and let it do its work."},
     {213,  // 3 Scorpio
      "Neighbors joining together to raise the frame of a house in a single day.",
      "The walls go up because many people lift at once. You are learning the power of shared "
@@ -1753,17 +1751,18 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Crowds of prospectors racing west in search of gold.",
      "When news of gold spreads, people drop everything and run. You feel the pull of "
      "opportunity keenly here, whether the riches are material or not, and Scorpio's intensity "
-     "gives you real stamina for the hunt. The trap is catching the crowd's fever and "
-     "mistaking excitement for value. Before you pack, ask what you are truly seeking and what "
-     "you would give up for it; the lasting treasure is often the skill and character you "
-     "develop while you dig. "},
+     "gives you real stamina for the hunt. Gold fever is contagious, and excitement is easily "
+     "mistaken for value. Before you pack, ask what you are truly seeking and what it would "
+     "cost you to leave; the lasting treasure is often the skill and character you develop "
+     "while you dig. "},
     {217,  // 7 Scorpio
      "Divers in heavy suits descending to the bottom of the sea.",
      "You are made for depth and rarely satisfied with surface explanations of people or "
      "events. Like a diver in heavy gear, you can go down where others cannot breathe and "
-     "bring up what is hidden. Staying too long, or descending without a line to the surface, "
-     "is the danger. Prepare well, keep your ties to trusted people, and come back up with "
-     "what you found, because insight is meant to be shared, not hoarded on the seabed."},
+     "bring up what is hidden. Divers get into trouble by staying down too long or by going "
+     "without a line to the surface. Prepare well, keep your ties to trusted people, and come "
+     "back up with what you found, because insight is meant to be shared, not hoarded on the "
+     "seabed."},
     {218,  // 8 Scorpio
      "The moon casting a path of light across a calm lake at night.",
      "The moon's path on still water is beautiful only while the surface is calm. You have a "
@@ -1775,11 +1774,11 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {219,  // 9 Scorpio
      "A dentist at work repairing a patient's teeth.",
      "Nobody looks forward to the dentist's chair, yet the small ache left alone becomes a "
-     "large one. At this degree you may be putting off something uncomfortable: a "
-     "conversation, a checkup, a correction in how you handle money or habits. Scorpio does "
-     "not flinch from what hurts when the hurt leads to healing. Book the appointment, literal "
-     "or figurative; a brief discomfort now saves a great deal of pain later and lets you bite "
-     "into life with confidence again."},
+     "large one. Chances are you are putting off something uncomfortable: a conversation, a "
+     "checkup, a correction in how you handle money or habits. Scorpio does not flinch from "
+     "what hurts when the hurt leads to healing. Book the appointment, literal or figurative; "
+     "a brief discomfort now saves a great deal of pain later and lets you bite into life with "
+     "confidence again."},
     {220,  // 10 Scorpio
      "Friends and members of a community sharing a supper together.",
      "You find strength in belonging, at the table where people who share a purpose sit down "
@@ -1806,13 +1805,13 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "An inventor testing a new device in a cluttered workshop.",
      "You have an experimental mind that wants to know how things work and how they could work "
      "better. In Scorpio this curiosity goes deep: you take apart assumptions as readily as "
-     "machines. Failures are part of your method, yet you may judge yourself more harshly than "
+     "machines. Failures are part of your method, yet you can judge yourself more harshly than "
      "the process deserves. Keep notes, keep trying, and let each failed attempt teach you "
      "something specific; breakthroughs tend to come to whoever stays in the workshop longest."},
     {224,  // 14 Scorpio
      "Linemen climbing poles to repair the telephone wires.",
      "This is the degree of the people who keep communication flowing, climbing into exposed "
-     "places so that others can talk. You may play this role in your family or at work, "
+     "places so that others can talk. In your family or at work this role may be yours, "
      "repairing broken connections and carrying messages nobody else will handle. The job is "
      "demanding and often unseen. Take the necessary precautions, emotional as well as "
      "practical, and ask for recognition when it is due; being a reliable channel should not "
@@ -1821,30 +1820,30 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Children playing among five small heaps of sand.",
      "Five heaps of sand become a whole world in children's hands. At this middle Scorpio "
      "degree the image hints at the five senses, and at how much you learn by touching, "
-     "shaping and rebuilding. You may take life so seriously that you forget how much play "
-     "teaches. Give yourself permission to experiment without a fixed result; what you build "
-     "for fun today can reveal the shape of what you want to create in earnest tomorrow. "},
+     "shaping and rebuilding. When you take life this seriously, it is easy to forget how much "
+     "play teaches. Give yourself permission to experiment without a fixed result; what you "
+     "build for fun today can reveal the shape of what you want to create in earnest tomorrow. "},
     {226,  // 16 Scorpio
      "A girl's serious face suddenly breaking into a smile.",
-     "The moment a guarded face breaks into a smile, everything in the room softens. You may "
-     "wear a serious mask in true Scorpio fashion, watchful and private, yet your warmth is "
-     "all the more powerful for being genuine and rarely shown. Caution alone is a poor reason "
-     "to hold it back. Let others see your delight when you feel it; a sincere smile can open "
-     "doors that strategy and intensity never will."},
+     "The moment a guarded face breaks into a smile, everything in the room softens. A serious "
+     "mask suits you in true Scorpio fashion, watchful and private, yet your warmth is all the "
+     "more powerful for being genuine and rarely shown. Caution alone is a poor reason to hold "
+     "it back. Let others see your delight when you feel it; a sincere smile can open doors "
+     "that strategy and intensity never will."},
     {227,  // 17 Scorpio
      "A woman who is both mother and father to her own child.",
      "You may be carrying a double role, providing both tenderness and structure, income and "
      "comfort, for someone or something you brought into being. This degree recognizes the "
-     "self-reliance that grows when help is absent. Exhaustion is the shadow, along with the "
+     "self-reliance that grows when help is absent. Exhaustion can creep in, along with the "
      "belief that you must do everything alone forever. Honor the strength you have built, "
      "then look for allies; independence is a gift, not a vow to refuse all support. "},
     {228,  // 18 Scorpio
      "A forest glowing with the red and gold colors of autumn.",
      "Before the leaves fall they blaze, and the woods are never more vivid than in the season "
-     "of letting go. At this degree you may be at the height of your powers in some area just "
-     "as that chapter begins to close. Enjoying the splendor without clinging to it is the "
-     "task. Harvest what you have learned, share its richness with others, and trust that the "
-     "bare season ahead is preparing the ground for new growth."},
+     "of letting go. Right now you could be at the height of your powers in some area just as "
+     "that chapter begins to close. Enjoying the splendor without clinging to it is the task. "
+     "Harvest what you have learned, share its richness with others, and trust that the bare "
+     "season ahead is preparing the ground for new growth."},
     {229,  // 19 Scorpio
      "A parrot listening closely and then repeating what it heard.",
      ""},
@@ -1858,16 +1857,16 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {231,  // 21 Scorpio
      "A soldier who has walked away from his post.",
      "The soldier who leaves his post may be a coward, or may be someone who has finally "
-     "refused an order that conflicts with conscience. You may face a crisis of loyalty in "
-     "which obligations to a group and obligations to yourself pull in opposite directions. Be "
+     "refused an order that conflicts with conscience. A crisis of loyalty can arrive in which "
+     "obligations to a group and obligations to yourself pull in opposite directions. Be "
      "honest about your real motive. If you are running from fear, go back and face it; if you "
      "are answering a deeper duty, accept the consequences openly and stand by your choice."},
     {232,  // 22 Scorpio
      "Hunters setting out at dawn to shoot ducks.",
      "You are at your best with a clear target, an early start and good companions, like "
      "hunters heading out to the marsh before sunrise. The pleasure of pursuit sharpens your "
-     "senses and your planning. Restlessness is the shadow side: always chasing, never sitting "
-     "down to enjoy what the day brought. Aim your drive at goals that actually matter to you, "
+     "senses and your planning. Restlessness can spoil it: always chasing, never sitting down "
+     "to enjoy what the day brought. Aim your drive at goals that actually matter to you, "
      "share the outing with people you trust, and know when to pack up and go home. "},
     {233,  // 23 Scorpio
      "A rabbit changing into a fairy.",
@@ -1881,9 +1880,9 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Crowds descending a mountainside to hear one man speak.",
      "You may find people seeking you out for what you have to say, or you may be the one who "
      "comes down from your own heights to listen to someone who speaks with real conviction. "
-     "Scorpio understands influence: one voice charged with sincerity can move many. Charisma "
-     "without substance is the danger, in the speaker and in the followers alike. Speak only "
-     "what you truly know, and when you listen, keep your own judgment awake."},
+     "Scorpio understands influence: one voice charged with sincerity can move many. Crowds "
+     "can be moved by charisma with nothing behind it, and speakers can come to rely on it. "
+     "Speak only what you truly know, and when you listen, keep your own judgment awake."},
     {235,  // 25 Scorpio
      "An X-ray photograph revealing the bones beneath the skin.",
      ""},
@@ -1899,20 +1898,20 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A military band marching through the streets.",
      "You respond powerfully to rhythm, ceremony and collective spirit, and you can stir "
      "others to act together. A marching band turns many separate efforts into a single moving "
-     "force. The risk is being swept along by the beat without asking where the parade is "
+     "force. Yet a good drum can sweep you along without your ever asking where the parade is "
      "heading. Use your ability to rally people for causes you have examined carefully, and "
      "keep your own step even when the music is loud."},
     {238,  // 28 Scorpio
      "The king of the fairies drawing near to his own realm.",
      "Approaching the border of his kingdom, the fairy king is about to claim a realm of "
-     "imagination and subtle power. Late in Scorpio you may be coming into authority over an "
-     "inner world: a creative field, a spiritual practice, a domain that is yours by nature. "
-     "Rule it with grace rather than possessiveness, or the magic will leave. Step into your "
+     "imagination and subtle power. Late in Scorpio, authority over an inner world is coming "
+     "to you: a creative field, a spiritual practice, a domain that is yours by nature. Rule "
+     "it with grace rather than possessiveness, or the magic will leave. Step into your "
      "territory with confidence, and govern it in a way that lets others glimpse its wonder. "},
     {239,  // 29 Scorpio
      "A Native American mother begging the chief to spare the lives of her children.",
-     "The mother stands before the chief with nothing but her love and her words. You may need "
-     "to speak up for those who depend on you, confronting authority with courage when "
+     "The mother stands before the chief with nothing but her love and her words. Sometimes "
+     "you must speak up for those who depend on you, confronting authority with courage when "
      "something precious is at stake. Plead with dignity, appealing to the best in the person "
      "who holds power rather than only to their fear. Let compassion make you brave; a "
      "sincere, well-chosen appeal can soften even the hardest decision."},
@@ -1932,12 +1931,12 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {242,  // 2 Sagittarius
      "The ocean whipped into whitecaps by a strong wind.",
      "The wind that raises whitecaps across open water is the same restless force that runs "
-     "through you at this early point of Sagittarius. Your feelings rarely stay flat for long; "
-     "a new idea, a chance remark or a change of plans can whip the surface of your mood into "
-     "foam. Such agitation is not a flaw, it is energy looking for a direction. The trap is "
-     "mistaking surface turbulence for the state of the deep water, which is steadier than it "
-     "looks. When you feel churned up, name the wind that is blowing, then decide whether to "
-     "raise a sail or simply wait for it to pass. "},
+     "through you in these first degrees of Sagittarius. Your feelings rarely stay flat for "
+     "long; a new idea, a chance remark or a change of plans can whip the surface of your mood "
+     "into foam. Such agitation is not a flaw, it is energy looking for a direction. The trap "
+     "is mistaking surface turbulence for the state of the deep water, which is steadier than "
+     "it looks. When you feel churned up, name the wind that is blowing, then decide whether "
+     "to raise a sail or simply wait for it to pass. "},
     {243,  // 3 Sagittarius
      "Two men bent over a game of chess.",
      "You are at your best when you can see several moves ahead, and this picture of two "
@@ -1951,30 +1950,30 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {244,  // 4 Sagittarius
      "A small child taking its first unsteady steps.",
      "Every first step is a small fall that someone catches, and the image of a toddler "
-     "tottering across a room captures the humble start of any great Sagittarian journey. You "
-     "may expect to stride confidently toward a distant goal, yet the honest truth is that you "
+     "tottering across a room shows how any great Sagittarian journey really begins. Perhaps "
+     "you expect to stride confidently toward a distant goal, yet the honest truth is that you "
      "are still finding your balance. Stumbling belongs to the lesson; it is not proof that "
      "you should stop. Let yourself be a beginner in public, accept a steadying hand when one "
      "is offered, and celebrate progress measured in inches. Confidence built wobble by wobble "
-     "will carry you much farther than any show of certainty."},
+     "outlasts any show of certainty."},
     {245,  // 5 Sagittarius
      "An old owl sitting alone high in a tree.",
      "The owl sits high in the branches while the forest rustles below, watching rather than "
      "chasing. In a sign famous for its urge to rush toward the horizon, this image offers a "
      "quieter wisdom: knowledge gained through patient observation, often at night, when other "
-     "people have stopped paying attention. Often you are the one who sees what is really "
-     "going on in a group while everyone else argues. The risk is aloofness, a habit of "
-     "commenting from above without joining the life beneath you. Share what you notice, "
-     "briefly and at the right moment, and your silence becomes a resource rather than a wall. "},
+     "people have stopped paying attention. In a group, you are often the first to see what is "
+     "really going on while everyone else argues. The risk is aloofness, a habit of commenting "
+     "from above without joining the life beneath you. Share what you notice, briefly and at "
+     "the right moment, and your silence becomes a resource, not a wall. "},
     {246,  // 6 Sagittarius
      "A game of cricket played on a village green.",
      "You understand instinctively that a game is more than winning; it is a set of shared "
      "rules that lets people compete without becoming enemies. The cricket match on a village "
      "green, with its long afternoons, its pauses for tea and its unspoken etiquette, points "
      "to sportsmanship and to belonging within a community. Your fire here is social and "
-     "playful. What tests you is accepting rules you did not write, and playing fairly when no "
-     "umpire is watching. Join teams, clubs or traditions that give your energy a form, and "
-     "notice how much of your reputation is built by the way you lose."},
+     "playful. The harder discipline is accepting rules you did not write, and playing fairly "
+     "when no umpire is watching. Join teams, clubs or traditions that give your energy a "
+     "form, and notice how much of your reputation is built by the way you lose."},
     {247,  // 7 Sagittarius
      "Cupid knocking at a closed door.",
      "Love rarely breaks down the door; it knocks, and the image of Cupid waiting at the "
@@ -2008,12 +2007,12 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {251,  // 11 Sagittarius
      "A lamp burning at the left side of a temple, lighting the wisdom of the body.",
      "Inside a temple, a lamp burns on the left side, lighting the wisdom that lives in the "
-     "body itself. At this degree the Sagittarian search for truth turns toward physical "
-     "experience: health, breath, movement and the knowledge that comes from close attention "
-     "to the senses. Perhaps you were taught to trust ideas over sensations, yet your body "
-     "often knows sooner than your mind when something is right or wrong. Treat it as a "
-     "sanctuary rather than a vehicle to be driven hard. Build daily habits that keep that "
-     "lamp lit, and let what they teach you inform your larger beliefs."},
+     "body itself. Here the Sagittarian search for truth turns toward physical experience: "
+     "health, breath, movement and the knowledge that comes from close attention to the "
+     "senses. Perhaps you were taught to trust ideas over sensations, yet your body often "
+     "knows sooner than your mind when something is right or wrong. Treat it as a sanctuary "
+     "rather than a vehicle to be driven hard. Build daily habits that keep that lamp lit, and "
+     "let what they teach you inform your larger beliefs."},
     {252,  // 12 Sagittarius
      "A flag changes into an eagle that crows like a rooster.",
      "You may discover that a symbol you once simply waved now comes alive and demands to be "
@@ -2025,8 +2024,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "life carries the message, you need far fewer words to announce it. "},
     {253,  // 13 Sagittarius
      "A widow's hidden past is brought into the open.",
-     "The past does not stay buried for long in a sign devoted to truth, and this image of a "
-     "widow's history revealed points to secrets surfacing, sometimes your own, sometimes "
+     "The past does not stay buried for long in a sign that hunts for truth, and a widow's "
+     "history brought to light points to secrets surfacing, sometimes your own, sometimes "
      "those of people close to you. Disclosure can feel like exposure, yet it often frees you "
      "from the tiring work of keeping a story straight. Meet what emerges with honesty rather "
      "than defensiveness, and judge the revelations of others with mercy. Old facts can be "
@@ -2057,8 +2056,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "awareness is a gift, since you read currents and openings that others miss. Its shadow "
      "is dependence: hovering at the edge of someone else's voyage, waiting for scraps instead "
      "of steering a course of your own. Ask honestly where you are living off the wake of a "
-     "bigger enterprise. Use your keen eye to find a direction that belongs to you, and let "
-     "alertness grow into initiative rather than mere watchfulness. "},
+     "bigger enterprise. Use your keen eye to find a direction that belongs to you; alertness "
+     "is meant to grow into initiative. "},
     {257,  // 17 Sagittarius
      "An Easter sunrise service held outdoors.",
      "You know something about resurrection, about rising after a season that felt like an "
@@ -2072,18 +2071,18 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {258,  // 18 Sagittarius
      "Small children wearing sunbonnets at play.",
      "Little children in sunbonnets, shaded from the glare while they play, suggest an "
-     "innocence that is looked after rather than exposed. At this degree your Sagittarian "
-     "openness needs a little shade. Perhaps you trust too quickly or wander into situations "
-     "where enthusiasm alone cannot protect you. Nothing here asks you to grow suspicious; the "
-     "point is to pair freedom with sensible care. Think of the simple precautions that let "
-     "joy last longer, whether in money, health or relationships. Protect the playful part of "
-     "yourself, and you will keep your capacity for delight well into adulthood. "},
+     "innocence that is looked after rather than exposed. Here your Sagittarian openness needs "
+     "a little shade. Perhaps you trust too quickly or wander into situations where enthusiasm "
+     "alone cannot protect you. Nothing here asks you to grow suspicious; the point is to pair "
+     "freedom with sensible care. Think of the simple precautions that let joy last longer, "
+     "whether in money, health or relationships. Protect the playful part of yourself, and you "
+     "will keep your capacity for delight well into adulthood. "},
     {259,  // 19 Sagittarius
      "Pelicans leaving a polluted shore to find a new home.",
      "The pelicans leaving a spoiled shoreline for cleaner water show creatures deciding that "
      "survival matters more than habit. A time can come when the place, job or community that "
      "once fed you has become polluted, and staying would slowly harm you. Sagittarius has a "
-     "gift for moving on, yet this move is not flight for its own sake; it is a considered "
+     "gift for moving on, yet this move is not flight for the thrill of it; it is a considered "
      "migration toward health. The hard part is knowing when to fight for a home and when to "
      "leave it. Look honestly at what is being poisoned, take others with you if you can, and "
      "make the new place better than the old."},
@@ -2137,19 +2136,19 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "You can throw yourself into imaginative play with total conviction, like a round-cheeked "
      "boy galloping on a wooden hobbyhorse as though it were a warhorse. That enthusiasm is "
      "precious, and it has a comic side: plenty of motion, very little actual travel. This "
-     "late in Sagittarius the question is whether your adventures are real or rehearsed. Do "
-     "not lose the joy of pretending; it is often where ambitions begin. Just check now and "
-     "then whether your horse can carry you anywhere, and turn one favorite fantasy into a "
-     "concrete plan before the excitement fades."},
+     "late in Sagittarius it is fair to ask if your adventures are real or rehearsed. Do not "
+     "lose the joy of pretending; it is often where ambitions begin. Just check now and then "
+     "whether your horse can carry you anywhere, and turn one favorite fantasy into a concrete "
+     "plan before the excitement fades."},
     {266,  // 26 Sagittarius
      "A flag bearer marching at the head of a column.",
      "The flag bearer walks at the front, carrying a symbol that belongs to everyone behind "
-     "him, and this degree gives you the role of representing a cause larger than yourself. "
-     "You may be the visible face of a team, a movement, a family or an idea. That honor "
-     "carries exposure: whoever holds the banner is the first to be seen and the first to be "
-     "targeted. Remember that the flag is not you. Carry it with dignity, listen to those "
-     "marching behind, and be willing to hand it on when the time comes; leadership of this "
-     "kind is a form of service. "},
+     "him, and the image hands you the role of representing a cause larger than yourself. You "
+     "may be the visible face of a team, a movement, a family or an idea. That honor carries "
+     "exposure: whoever holds the banner is the first to be seen and the first to be targeted. "
+     "Remember that the flag is not you. Carry it with dignity, listen to those marching "
+     "behind, and be willing to hand it on when the time comes; leadership of this kind is a "
+     "form of service. "},
     {267,  // 27 Sagittarius
      "A sculptor at work shaping a block of stone.",
      "You hold a chisel, figuratively, and the material in front of you is your own life. A "
@@ -2173,8 +2172,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A fat boy mowing the lawn on a hot day.",
      "Sweat, effort and a slightly comic picture: a heavy boy pushing a mower in the heat, "
      "doing a chore that is good for him and for the household. As Sagittarius nears its end, "
-     "the image brings lofty fire down to earth. You may prefer philosophy to discipline, yet "
-     "growth at this degree arrives through repetitive, unglamorous physical work. "
+     "the image brings lofty fire down to earth. Philosophy may appeal to you more than "
+     "discipline, yet growth here arrives through repetitive, unglamorous physical work. "
      "Self-consciousness and idleness both tempt you to avoid tasks that expose your limits. "
      "Find the lawn that needs mowing in your life, whether fitness, finances or clutter, and "
      "keep at it one strip at a time. Results appear gradually, to you and to others."},
@@ -2210,7 +2209,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {273,  // 3 Capricorn
      "A human soul open to growth and understanding.",
      "Openness is the unexpected gift of this early Capricorn degree, which shows a human soul "
-     "ready to grow and to understand. You may think of yourself as practical and guarded, yet "
+     "ready to grow and to understand. However practical and guarded you consider yourself, "
      "something in you is now willing to be taught. That receptivity is the soil in which "
      "lasting achievement takes root. Fear of appearing naive can close it off, and so can the "
      "habit of deciding in advance what you will accept. Approach teachers, books and "
@@ -2231,9 +2230,9 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "The warriors paddling toward action while others dance to raise their courage show how "
      "ritual readies people for a struggle. If you are gathering strength for a challenge, "
      "this degree says that mobilizing energy, emotional as much as physical, is part of the "
-     "strategy. An earth sign is never reckless; it prepares. Beware of aggression for its own "
-     "sake, and equally of staying forever in rehearsal. Create rituals that focus your "
-     "determination, whether training, music or a shared pledge with allies. Then move, "
+     "strategy. An earth sign is never reckless; it prepares. Beware of aggression that "
+     "forgets its aim, and equally of staying forever in rehearsal. Create rituals that focus "
+     "your determination, whether training, music or a shared pledge with allies. Then move, "
      "because preparation finds its meaning only when it leads to action. "},
     {276,  // 6 Capricorn
      "A dark archway with ten logs lying at its foot.",
@@ -2268,7 +2267,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Capricorn. Your practical efforts grow lighter when tuned to something beautiful, "
      "whether music, prayer, art or an inner sense of rightness. Discipline and grace, this "
      "degree insists, are not opposites. Dismissing the spiritual as impractical would rob you "
-     "of a real source of strength. Allow yourself to be moved, and let inspiration shape the "
+     "of a deep well of strength. Allow yourself to be moved, and let inspiration shape the "
      "way you work as well as what you work on. A life tuned to an inner melody holds together "
      "under pressure far better than one run by duty alone. "},
     {280,  // 10 Capricorn
@@ -2304,28 +2303,28 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "This degree shows someone kneeling before a flame, devoted to a power that warms, "
      "transforms and can consume. Intense experiences, spiritual, creative or ambitious, may "
      "draw you, and in Capricorn that fire often becomes the hidden engine of great effort. "
-     "What do you worship, and why? Fanaticism, or being burned by the very thing you serve, "
-     "is the danger. Tend your inner fire with discipline: feed it, shelter it, keep it within "
-     "a hearth. Passion channeled through structure drives lasting achievement; left "
+     "What do you worship, and why? Fire worship can slide into fanaticism, or burn the very "
+     "hand that tends it. Tend your inner fire with discipline: feed it, shelter it, keep it "
+     "within a hearth. Passion channeled through structure drives lasting achievement; left "
      "unchecked, it burns the house down."},
     {284,  // 14 Capricorn
      "An ancient relief carved in granite.",
      "Carved into granite long ago, an ancient relief records what a civilization wanted "
-     "remembered. At this degree the weight of history, personal or collective, presses on "
-     "you, along with a desire to leave something that endures. Capricorn measures worth over "
-     "long stretches of time. Rigidity is the risk: mistaking permanence for truth and "
-     "refusing to alter what has been set in stone. Study the old records, learn from them, "
-     "and choose carefully what you wish to inscribe. Your actions carve a slow relief, and "
-     "consistent choices made year after year are what later generations will read. "},
+     "remembered. Here the weight of history, personal or collective, presses on you, along "
+     "with a desire to leave something that endures. Capricorn measures worth over long "
+     "stretches of time. Granite tempts you to mistake permanence for truth and to refuse to "
+     "alter what has been set in stone. Study the old records, learn from them, and choose "
+     "carefully what you wish to inscribe. Your actions carve a slow relief, and consistent "
+     "choices made year after year are what later generations will read. "},
     {285,  // 15 Capricorn
      "Many toys piled in a hospital children's ward.",
      "You will often find that your gifts matter most where people are suffering. The many "
      "toys in a hospital children's ward represent comfort carried into pain, and the "
      "generosity of those who sent them. Halfway through its course, Capricorn knows hardship "
-     "well; this degree asks you to answer it with practical kindness. Perhaps you feel that a "
-     "small gesture cannot change anything. It can. A toy does not cure an illness, yet it "
-     "changes the experience of being ill. Look for ways to bring lightness into difficult "
-     "places, and give what you can in a form that others can actually use."},
+     "well; its answer here is practical kindness. Perhaps you feel that a small gesture "
+     "cannot change anything. It can. A toy does not cure an illness, yet it changes the "
+     "experience of being ill. Look for ways to bring lightness into difficult places, and "
+     "give what you can in a form that others can actually use."},
     {286,  // 16 Capricorn
      "Boys and girls exercising together in gym clothes.",
      "You need somewhere for your energy to go, and the picture of boys and girls exercising "
@@ -2421,10 +2420,9 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "Light and playful, a water sprite dances in the spray, bringing a spirit of mischief "
      "into serious Capricorn. Perhaps you need to loosen up and let imagination and humor flow "
      "through your disciplined life. The sprite reminds you that even the most solid rock is "
-     "shaped by moving water. Dismissing play as a waste of time would be a mistake, yet "
-     "slipping away from responsibility altogether would be a worse one. Make room for delight "
-     "in your daily routine. A little whimsy refreshes your ambition and keeps your work from "
-     "hardening into dry obligation."},
+     "shaped by moving water. Play is no waste of time, though it cannot stand in for "
+     "responsibility either. Make room for delight in your daily routine. A little whimsy "
+     "refreshes your ambition and keeps your work from hardening into dry obligation."},
     {297,  // 27 Capricorn
      "Pilgrims climbing a steep mountain path.",
      "The mountain pilgrimage is Capricorn's essential journey: a long, steady climb toward a "
@@ -2526,12 +2524,12 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "been polishing an image, let a real face show through. "},
     {309,  // 9 Aquarius
      "A flag transforms into an eagle, which crows.",
-     "A symbol comes alive here: the cloth banner turns into an eagle and starts to crow like "
-     "a rooster greeting the day. Your convictions want to move from emblem to action, from "
-     "something you wave to something you do. There is comedy in the picture as well, and it "
-     "is worth hearing, because an eagle that crows is a little too pleased with itself. Act "
-     "on what you believe, and keep enough humor about you to notice when you are simply "
-     "making noise."},
+     "A banner comes alive as an eagle, which then lets out a barnyard rooster's crow at dawn. "
+     "Aquarius is the sign of shared emblems, and here a group's flag stops being cloth and "
+     "becomes a creature with a voice of its own. The odd part is the voice: the lofty bird "
+     "speaks in the plainest, most ordinary call there is. Your ideals work the same way. They "
+     "carry furthest when they sound like morning on a farm, not like a speech, so say what "
+     "you stand for in words a neighbor would use over the fence."},
     {310,  // 10 Aquarius
      "A burst of popularity that soon fades away.",
      "Applause fades; that is its nature. A wave of popularity rises around you and then "
@@ -2612,15 +2610,15 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {320,  // 20 Aquarius
      "A large white dove carrying a message.",
      "The white dove brings word of peace from far away, carrying it across great distance "
-     "without any fuss. You may be the one who delivers good news, a healing word or a "
-     "clarifying idea to people who need it. Late in Aquarius, ideals become communicable; "
-     "they want to travel. Keep the message simple and trust it. Resist the urge to dress it "
-     "up or to wonder whether you are worthy to carry it at all; set those doubts down and fly."},
+     "without any fuss. Good news, a healing word or a clarifying idea may pass through you to "
+     "people who need it. Late in Aquarius, ideals become communicable; they want to travel. "
+     "Keep the message simple and trust it. Resist the urge to dress it up or to wonder "
+     "whether you are worthy to carry it at all; set those doubts down and fly."},
     {321,  // 21 Aquarius
      "A woman who has been disappointed and disillusioned.",
      "Disappointment hurts most when it follows a high hope, and this is where the image meets "
      "you: a woman whose expectations of people or of a cause have collapsed. The experience "
-     "is painful, but it also clears away illusions that were blocking a truer view. Let "
+     "is painful, but it also strips off illusions that were blocking a truer view. Let "
      "yourself grieve without concluding that all hope was foolish. Sort out which part of the "
      "ideal was real and which part you projected onto it, then rebuild on the real part."},
     {322,  // 22 Aquarius
@@ -2644,9 +2642,9 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "You speak with authority when you speak from what you have lived through and left "
      "behind. This man has turned away from passions that once drove him, not out of "
      "prudishness but because he has learned their cost, and now he teaches from that "
-     "knowledge. The pitfall is preaching, or looking down on people still caught in the thick "
-     "of it. Remember how it felt from the inside. Share what you learned as one who was "
-     "there, and your words will land. "},
+     "knowledge. Converts make tiresome preachers, and it is tempting to look down on people "
+     "still caught in the thick of it. Remember how it felt from the inside. Share what you "
+     "learned as one who was there, and your words will land. "},
     {325,  // 25 Aquarius
      "A butterfly whose right wing is more perfectly formed than the left.",
      "This is a butterfly with one wing more finely made than the other, and it flies all the "
@@ -2666,7 +2664,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "An ancient clay bowl filled with fresh violets.",
      "You hold old and new together gracefully. An ancient clay bowl, worn smooth by centuries "
      "of hands, is filled with fresh violets, and the pairing works because neither pretends "
-     "to be the other. Near the end of Aquarius, the restless hunger for novelty softens into "
+     "to be the other. As Aquarius winds down, the restless hunger for novelty softens into "
      "appreciation. Bring your present life into vessels that have lasted: old rituals, family "
      "recipes, long friendships. Humility and freshness can share the same table."},
     {328,  // 28 Aquarius
@@ -2745,8 +2743,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "You are ready to sound the call. A girl lifts a bugle and blows, and the clear note "
      "wakes the whole camp. In Pisces, where so much is felt silently, this image gives your "
      "feeling a voice and an edge. Do not wait to be asked. Name what needs attention, rally "
-     "the people who care, and let your sound ring out clearly even if it startles a few "
-     "sleepers. "},
+     "the people who care, and sound the note clearly, even if it startles a few sleepers. "},
     {339,  // 9 Pisces
      "A jockey urging his horse toward the finish.",
      "You are the jockey here, small, light and skilled, guiding a far stronger animal toward "
@@ -2759,8 +2756,8 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "You can rise above the ordinary view and see the whole landscape at once. An aviator "
      "among the clouds has freedom and perspective, along with the risk of losing the horizon "
      "when the mist closes in. Pisces loves that hazy altitude. Trust your instruments, which "
-     "are facts, trusted friends and steady habits. Then enjoy the flight, and bring back the "
-     "map you could only have drawn from up there."},
+     "are facts, trusted friends and steady habits. Then enjoy the flight, and choose your own "
+     "moment to descend instead of waiting for the fuel gauge to choose it."},
     {341,  // 11 Pisces
      "Men searching for illumination.",
      "People have always gone looking for light, climbing mountains, entering monasteries, "
@@ -2826,9 +2823,9 @@ const std::array<SabianEntry, 360> kSabianData = {{
      "A table laid for the evening meal.",
      "The table is set, the day's work is nearly done, and soon the household will gather to "
      "eat. It is a picture of simple provision and of the security of knowing there will be "
-     "enough. You may worry about supply more than you need to. Practice gratitude for what is "
-     "already on the plates in front of you. Then set one more place for someone who needs a "
-     "meal or a welcome."},
+     "enough. Worry about supply probably runs ahead of the facts. Practice gratitude for what "
+     "is already on the plates in front of you. Then set one more place for someone who needs "
+     "a meal or a welcome."},
     {351,  // 21 Pisces
      "A little white lamb, a child, and a Chinese servant.",
      "This degree brings three figures together: a white lamb, a child and a servant from a "
@@ -2861,7 +2858,7 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {355,  // 25 Pisces
      "The priesthood is purged of its corruption.",
      "The priesthood is purged, and those who misused spiritual authority are removed. In late "
-     "Pisces you may see corruption very clearly, whether in institutions or in your own "
+     "Pisces corruption becomes very visible, whether in institutions or in your own "
      "convictions. Cleaning house is necessary, but it can turn into a witch hunt if anger "
      "drives it. Be rigorous and fair. Keep the faith that is real, drop the rituals that "
      "serve only power, and start with your own altar. "},
@@ -2875,10 +2872,10 @@ const std::array<SabianEntry, 360> kSabianData = {{
     {357,  // 27 Pisces
      "A harvest moon rising over the fields.",
      "The harvest moon rises large and golden over the fields, giving farmers extra light to "
-     "finish their work. You are in a season of reaping what you have grown, and of gratitude "
-     "for it. It is tempting to skip the celebration and rush toward the next planting. Linger "
-     "instead. Bring in what is ripe, share it generously, and let the moon show you how much "
-     "you actually achieved. "},
+     "finish their work. What you planted has come to harvest, and gratitude belongs to the "
+     "reaping. It is tempting to skip the celebration and rush toward the next planting. "
+     "Linger instead. Bring in what is ripe, share it generously, and use the moon's extra "
+     "light to see how much you actually achieved. "},
     {358,  // 28 Pisces
      "A fertile garden under a full moon.",
      ""},

@@ -21,7 +21,7 @@ struct SabianEntry {
 extern const std::array<SabianEntry, 360> kSabianData;
 
 inline constexpr std::array<std::string_view, 12> kSignNames = {
-    "Aries", "Taurus",  "Gemini",  "Cancer",    "Leo",       "Virgo",
+    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 // Three parallel columns indexed by degree number. Every slot of a

@@ -26,8 +26,8 @@ Result Halvarin(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-const std::vector<std::string> kExample = {"reading", "--name", "Ravi",  "--date", "1990-07-15",
-                                           "--time",  "08:30",  "--zone", "34",   "--lon",
+const std::vector<std::string> kExample = {"reading", "--name", "Ravi",   "--date", "1990-07-15",
+                                           "--time",  "08:30",  "--zone", "34",     "--lon",
                                            "77:13E",  "--lat",  "28:36N"};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::string& key,
@@ -63,7 +63,8 @@ TEST(ZonesCommand, ListsTheSeventyOneEntries) {
   std::string line;
   int count = 0;
   while (std::getline(lines, line)) {
-    EXPECT_EQ(line, std::to_string(count) + "\t" + std::string(ZoneTable[static_cast<std::size_t>(count)].text));
+    EXPECT_EQ(line, std::to_string(count) + "\t" +
+                        std::string(ZoneTable[static_cast<std::size_t>(count)].text));
     ++count;
   }
   EXPECT_EQ(count, 71);
@@ -76,9 +77,9 @@ TEST(ReadingCommand, TheOverviewExampleInText) {
   const SabianTable table = LoadSabianTable();
   for (const std::string expected :
        {"Sun (longitude 112.5", "  Karmic Condition: 22º Cancer (112)\n",
-        "  Focus: 23º Cancer (113)\n", "  Quest: 24º Cancer (114)\n",
-        "Moon (longitude 17.9953", "  Karmic Condition: 17º Aries (17)\n",
-        "  Quest: 19º Aries (19)\n", "Zone correction -5 h -30 min"}) {
+        "  Focus: 23º Cancer (113)\n", "  Quest: 24º Cancer (114)\n", "Moon (longitude 17.9953",
+        "  Karmic Condition: 17º Aries (17)\n", "  Quest: 19º Aries (19)\n",
+        "Zone correction -5 h -30 min"}) {
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected;
   }
   EXPECT_NE(r.out.find(std::string(table.SabianMeaning(112))), std::string::npos);
@@ -137,10 +138,12 @@ TEST(ReadingCommand, AcceptsEquivalentSpellings) {
   for (const auto& args : variants) {
     const Result r = Halvarin(args);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(r.out.find("\nZone")), reference.out.substr(reference.out.find("\nZone")));
+    EXPECT_EQ(r.out.substr(r.out.find("\nZone")),
+              reference.out.substr(reference.out.find("\nZone")));
   }
-  std::vector<std::string> equals = {"reading", "--name=Ravi", "--date=1990-07-15", "--time=08:30",
-                                     "--zone=34", "--lon=77:13e", "--lat=28:36n"};
+  std::vector<std::string> equals = {"reading",      "--name=Ravi", "--date=1990-07-15",
+                                     "--time=08:30", "--zone=34",   "--lon=77:13e",
+                                     "--lat=28:36n"};
   EXPECT_EQ(Halvarin(equals).out, reference.out);
 }
 
@@ -170,35 +173,53 @@ TEST(ReadingCommand, RefusalsGoToStderrWithStatusTwo) {
       // The form's checks, in the form's order, with the form's messages.
       {With(kExample, "--name", std::nullopt), "Please Enter Name\n", true},
       {With(kExample, "--name", "   "), "Please Enter Name\n", true},
-      {With(kExample, "--lon", std::nullopt), "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
-      {With(kExample, "--lon", "180:00E"), "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
-      {With(kExample, "--lon", "12a:00E"), "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
-      {With(kExample, "--lon", "77:60E"), "Please Enter Value Between 0 And 59 in the  Minute of Longitude\n", true},
-      {With(kExample, "--lon", "77:E"), "Please Enter Value Between 0 And 59 in the  Minute of Longitude\n", true},
-      {With(kExample, "--lat", "90:00N"), "Please Enter Value Between 0 And 89 in the Degree of Latitude\n", true},
-      {With(kExample, "--lat", "28:x1N"), "Please Enter Value Between 0 And 59 in the  Minute of Latitude\n", true},
+      {With(kExample, "--lon", std::nullopt),
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
+      {With(kExample, "--lon", "180:00E"),
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
+      {With(kExample, "--lon", "12a:00E"),
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
+      {With(kExample, "--lon", "77:60E"),
+       "Please Enter Value Between 0 And 59 in the  Minute of Longitude\n", true},
+      {With(kExample, "--lon", "77:E"),
+       "Please Enter Value Between 0 And 59 in the  Minute of Longitude\n", true},
+      {With(kExample, "--lat", "90:00N"),
+       "Please Enter Value Between 0 And 89 in the Degree of Latitude\n", true},
+      {With(kExample, "--lat", "28:x1N"),
+       "Please Enter Value Between 0 And 59 in the  Minute of Latitude\n", true},
       {With(kExample, "--date", "1901-02-29"), "Please Enter Correct Date Or Month!\n", true},
       {With(kExample, "--date", "1990-04-31"), "Please Enter Correct Date Or Month !\n", true},
       // Malformed options and dates the lists could not hold.
       {With(kExample, "--date", std::nullopt), "halvarin reading: --date", false},
-      {With(kExample, "--date", "1900-12-31"), "halvarin reading: the year must be from 1901 to 2050", false},
-      {With(kExample, "--date", "2051-01-01"), "halvarin reading: the year must be from 1901 to 2050", false},
-      {With(kExample, "--date", "1990-13-01"), "halvarin reading: the month must be from 1 to 12", false},
-      {With(kExample, "--date", "1990-01-32"), "halvarin reading: the day must be from 1 to 31", false},
+      {With(kExample, "--date", "1900-12-31"),
+       "halvarin reading: the year must be from 1901 to 2050", false},
+      {With(kExample, "--date", "2051-01-01"),
+       "halvarin reading: the year must be from 1901 to 2050", false},
+      {With(kExample, "--date", "1990-13-01"), "halvarin reading: the month must be from 1 to 12",
+       false},
+      {With(kExample, "--date", "1990-01-32"), "halvarin reading: the day must be from 1 to 31",
+       false},
       {With(kExample, "--date", "1990-1-x"), "halvarin reading: --date takes YYYY-MM-DD", false},
       {With(kExample, "--date", "15.07.1990"), "halvarin reading: --date takes YYYY-MM-DD", false},
       {With(kExample, "--time", "24:00"), "halvarin reading: the hour must be from 0 to 23", false},
-      {With(kExample, "--time", "08:60"), "halvarin reading: the minute must be from 0 to 59", false},
-      {With(kExample, "--time", "08:30:60"), "halvarin reading: the second must be from 0 to 59", false},
+      {With(kExample, "--time", "08:60"), "halvarin reading: the minute must be from 0 to 59",
+       false},
+      {With(kExample, "--time", "08:30:60"), "halvarin reading: the second must be from 0 to 59",
+       false},
       {With(kExample, "--time", "8h30"), "halvarin reading: --time takes HH:MM", false},
       {With(kExample, "--time", "-1:30"), "halvarin reading: --time takes HH:MM", false},
-      {With(kExample, "--zone", "71"), "halvarin reading: --zone takes a list position from 0 to 70", false},
+      {With(kExample, "--zone", "71"),
+       "halvarin reading: --zone takes a list position from 0 to 70", false},
       {With(kExample, "--zone", "Indian"), "halvarin reading: --zone takes a list position", false},
       {With(kExample, "--zone", std::nullopt), "halvarin reading: --zone is missing", false},
-      {With(kExample, "--lon", "77:13"), "halvarin reading: --lon takes DEG:MIN followed by E or W", false},
-      {With(kExample, "--lon", "77:13N"), "halvarin reading: --lon takes DEG:MIN followed by E or W", false},
-      {With(kExample, "--lat", "28N"), "halvarin reading: --lat takes DEG:MIN followed by N or S", false},
-      {With(kExample, "--lat", "28:1:2N"), "halvarin reading: --lat takes DEG:MIN followed by N or S", false},
+      {With(kExample, "--lon", "77:13"), "halvarin reading: --lon takes DEG:MIN followed by E or W",
+       false},
+      {With(kExample, "--lon", "77:13N"),
+       "halvarin reading: --lon takes DEG:MIN followed by E or W", false},
+      {With(kExample, "--lat", "28N"), "halvarin reading: --lat takes DEG:MIN followed by N or S",
+       false},
+      {With(kExample, "--lat", "28:1:2N"),
+       "halvarin reading: --lat takes DEG:MIN followed by N or S", false},
       {With(kExample, "--colour", "red"), "halvarin reading: unknown option '--colour'", false},
   };
   for (const auto& c : cases) {
@@ -252,7 +273,8 @@ TEST(SymbolsCommand, JsonHoldsTheTextsExactlyAsStored) {
     EXPECT_EQ(o["interpretation"].toString().toStdString(), table.SabianDesc(n));
   }
   EXPECT_EQ(all[3].toObject()["interpretation"].toString().contains(QChar(0xE9)), true);
-  const QJsonArray one = Json_Of("{\"a\": " + Halvarin({"symbols", "360", "--json"}).out + "}")["a"].toArray();
+  const QJsonArray one =
+      Json_Of("{\"a\": " + Halvarin({"symbols", "360", "--json"}).out + "}")["a"].toArray();
   ASSERT_EQ(one.size(), 1);
   EXPECT_EQ(one[0].toObject()["name"].toString(), QString::fromUtf8("30º Pisces"));
 }

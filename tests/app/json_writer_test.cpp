@@ -16,11 +16,11 @@ TEST(JsonString, EscapesWhatJsonRequires) {
       {std::string("nul\0x", 5), "\"nul\\u0000x\""},
       {"\x1b[31m", "\"\\u001b[31m\""},
       {"22º Cancer caf\u00E9", "\"22º Cancer caf\u00E9\""},
-      {"\xF0\x9F\x8C\x99", "\"\xF0\x9F\x8C\x99\""},          // a four-byte character
-      {"bad \xFF byte", "\"bad \\ufffd byte\""},               // not UTF-8
-      {"cut \xC2", "\"cut \\ufffd\""},                         // truncated sequence
-      {"\xC0\xAF", "\"\\ufffd\\ufffd\""},                      // overlong
-      {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},           // a surrogate
+      {"\xF0\x9F\x8C\x99", "\"\xF0\x9F\x8C\x99\""},   // a four-byte character
+      {"bad \xFF byte", "\"bad \\ufffd byte\""},      // not UTF-8
+      {"cut \xC2", "\"cut \\ufffd\""},                // truncated sequence
+      {"\xC0\xAF", "\"\\ufffd\\ufffd\""},             // overlong
+      {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // a surrogate
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Json_String(text), expected) << text;
 }

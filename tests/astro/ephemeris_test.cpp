@@ -12,9 +12,9 @@ TEST(JulianDay, GregorianDayNumbers) {
     int month, day, year;
     double expected;
   } const cases[] = {
-      {1, 1, 1901, 2415386}, {1, 1, 2000, 2451545}, {12, 31, 2050, 2470172},
+      {1, 1, 1901, 2415386},  {1, 1, 2000, 2451545},   {12, 31, 2050, 2470172},
       {7, 15, 1990, 2448088}, {10, 20, 1975, 2442706}, {2, 29, 1904, 2416540},
-      {3, 1, 1904, 2416541}, {2, 31, 2001, 2451972},  // carried into 3 March 2001
+      {3, 1, 1904, 2416541},  {2, 31, 2001, 2451972},  // carried into 3 March 2001
       {3, 3, 2001, 2451972},
   };
   for (const auto& c : cases) {
@@ -114,7 +114,8 @@ TEST(MoonCalculation, LongitudeStaysWithinZeroTo360) {
   for (int year = 1901; year <= 2050; year += 3) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= 28; day += 9) {
-        const BirthData birth = Birth({"", year, month, day, 23, 59, 13, 0, 0, 0, false, true, 0, 0});
+        const BirthData birth =
+            Birth({"", year, month, day, 23, 59, 13, 0, 0, 0, false, true, 0, 0});
         const double L = Moon_Longitude(birth);
         ASSERT_GE(L, 0.0);
         ASSERT_LE(L, 360.0);

@@ -16,11 +16,16 @@ struct DayCase {
 
 TEST(DayNumber, MatchesTheFormulaAtKnownMoments) {
   const DayCase cases[] = {
-      {2000, 1, 1, 12, 0, 0.0},        {2000, 1, 1, 0, 0, -0.5},
-      {1901, 2, 28, 0, 0, -36101.5},   {1901, 3, 1, 0, 0, -36100.5},
-      {1904, 2, 28, 0, 0, -35006.5},   {1904, 2, 29, 0, 0, -35005.5},
-      {1904, 3, 1, 0, 0, -35004.5},    {1900, 12, 31, 14, 0, -36159.0 - 11.0 / 12},
-      {2051, 1, 1, 4, 59, 18627.5 + (4 + 59 / 60.0) / 24}, {1901, 1, 1, 9, 0, -36159.125},
+      {2000, 1, 1, 12, 0, 0.0},
+      {2000, 1, 1, 0, 0, -0.5},
+      {1901, 2, 28, 0, 0, -36101.5},
+      {1901, 3, 1, 0, 0, -36100.5},
+      {1904, 2, 28, 0, 0, -35006.5},
+      {1904, 2, 29, 0, 0, -35005.5},
+      {1904, 3, 1, 0, 0, -35004.5},
+      {1900, 12, 31, 14, 0, -36159.0 - 11.0 / 12},
+      {2051, 1, 1, 4, 59, 18627.5 + (4 + 59 / 60.0) / 24},
+      {1901, 1, 1, 9, 0, -36159.125},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(Day_Number(c.year, c.month, c.day, c.hour, c.minute), c.expected)
@@ -100,10 +105,14 @@ TEST(QuadrantAngle, CoversEveryCase) {
   struct Case {
     double y, x, expected;
   } const cases[] = {
-      {1, 1, std::atan(1.0)},       {1, -1, kPi - std::atan(1.0)},
-      {-1, -1, -(kPi - std::atan(1.0))}, {0, -1, kPi},
-      {1, 0, kPi / 2},              {-1, 0, -kPi / 2},
-      {0, 0, 0},                    {0, 1, 0},
+      {1, 1, std::atan(1.0)},
+      {1, -1, kPi - std::atan(1.0)},
+      {-1, -1, -(kPi - std::atan(1.0))},
+      {0, -1, kPi},
+      {1, 0, kPi / 2},
+      {-1, 0, -kPi / 2},
+      {0, 0, 0},
+      {0, 1, 0},
       {-2, 1, std::atan(-2.0)},
   };
   for (const auto& c : cases) {
@@ -132,7 +141,7 @@ TEST(OrbitalElements, RatesAreArcsecondsPerCentury) {
 }
 
 TEST(PlanetLongitude, AtJ2000) {
-  const std::pair<int, double> cases[] = {{kMercury, 271.91}, {kVenus, 241.58}, {kEarth, 280.38},
+  const std::pair<int, double> cases[] = {{kMercury, 271.91}, {kVenus, 241.58},  {kEarth, 280.38},
                                           {kMars, 327.98},    {kJupiter, 25.36}, {kSaturn, 40.21}};
   for (const auto& [p, expected] : cases) {
     EXPECT_NEAR(Planet_Longitude(p, 0), expected, 0.005) << "row " << p;
@@ -153,9 +162,9 @@ TEST(PlanetLongitude, StaysWithinZeroTo360AndAllRowsMatchTheOneByOneResults) {
 }
 
 TEST(DegreeNumber, WholeDegreesWithZeroReadAs360) {
-  const std::pair<double, int> cases[] = {{0.4, 360},   {0.0, 360},  {1.0, 1},   {29.99, 29},
-                                          {30.0, 30},   {45.99, 45}, {359.7, 359}, {360.0, 360},
-                                          {0.999999, 360}, {359.999999, 359}};
+  const std::pair<double, int> cases[] = {
+      {0.4, 360},  {0.0, 360},   {1.0, 1},     {29.99, 29},     {30.0, 30},
+      {45.99, 45}, {359.7, 359}, {360.0, 360}, {0.999999, 360}, {359.999999, 359}};
   for (const auto& [lambda, expected] : cases) EXPECT_EQ(Degree_Number(lambda), expected) << lambda;
 }
 

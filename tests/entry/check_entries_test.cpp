@@ -28,8 +28,10 @@ constexpr EntryFailure kThirty{messages::kThirtyDayMonth, MessageIcon::Informati
                                EntryField::None};
 
 TEST(CheckEntries, MessageTextsAreExact) {
-  EXPECT_EQ(messages::kLonMinutes, "Please Enter Value Between 0 And 59 in the  Minute of Longitude");
-  EXPECT_EQ(messages::kLatMinutes, "Please Enter Value Between 0 And 59 in the  Minute of Latitude");
+  EXPECT_EQ(messages::kLonMinutes,
+            "Please Enter Value Between 0 And 59 in the  Minute of Longitude");
+  EXPECT_EQ(messages::kLatMinutes,
+            "Please Enter Value Between 0 And 59 in the  Minute of Latitude");
   EXPECT_EQ(messages::kFebruary, "Please Enter Correct Date Or Month!");
   EXPECT_EQ(messages::kThirtyDayMonth, "Please Enter Correct Date Or Month !");
 }
@@ -44,7 +46,12 @@ TEST(CheckEntries, EachCheckInItsOrder) {
   const Case cases[] = {
       {"valid", [](Entries&) {}, std::nullopt},
       {"everything empty", [](Entries& e) { e = Entries{}; }, kName},
-      {"only a name", [](Entries& e) { e = Entries{}; e.name = "A"; }, kLonD},
+      {"only a name",
+       [](Entries& e) {
+         e = Entries{};
+         e.name = "A";
+       },
+       kLonD},
       {"name of blanks", [](Entries& e) { e.name = "   "; }, kName},
       {"name with blanks around", [](Entries& e) { e.name = "  A  "; }, std::nullopt},
       // Longitude degrees.
@@ -57,7 +64,8 @@ TEST(CheckEntries, EachCheckInItsOrder) {
       {"lon letters", [](Entries& e) { e.lonDegrees = "ab"; }, kLonD},
       {"lon fraction", [](Entries& e) { e.lonDegrees = "1.5"; }, kLonD},
       {"lon negative", [](Entries& e) { e.lonDegrees = "-1"; }, kLonD},
-      {"lon many zeros", [](Entries& e) { e.lonDegrees = "0000000000000000000000012"; }, std::nullopt},
+      {"lon many zeros", [](Entries& e) { e.lonDegrees = "0000000000000000000000012"; },
+       std::nullopt},
       {"lon huge", [](Entries& e) { e.lonDegrees = "99999999999999999999999"; }, kLonD},
       // Longitude minutes.
       {"lon min 59", [](Entries& e) { e.lonMinutes = "59"; }, std::nullopt},
@@ -68,7 +76,12 @@ TEST(CheckEntries, EachCheckInItsOrder) {
       {"lon min negative", [](Entries& e) { e.lonMinutes = "-1"; }, kLonM},
       {"lon min 59.5", [](Entries& e) { e.lonMinutes = "59.5"; }, kLonM},
       // Longitude comes before latitude.
-      {"both bad", [](Entries& e) { e.lonMinutes = "99"; e.latDegrees = "99"; }, kLonM},
+      {"both bad",
+       [](Entries& e) {
+         e.lonMinutes = "99";
+         e.latDegrees = "99";
+       },
+       kLonM},
       {"lat 89", [](Entries& e) { e.latDegrees = "89"; }, std::nullopt},
       {"lat 90", [](Entries& e) { e.latDegrees = "90"; }, kLatD},
       {"lat empty", [](Entries& e) { e.latDegrees = ""; }, kLatD},
@@ -76,19 +89,90 @@ TEST(CheckEntries, EachCheckInItsOrder) {
       {"lat min 60", [](Entries& e) { e.latMinutes = "60"; }, kLatM},
       {"lat min empty", [](Entries& e) { e.latMinutes = ""; }, kLatM},
       // Dates.
-      {"29 Feb 1904", [](Entries& e) { e.monthPosition = 1; e.day = 29; e.year = 1904; }, std::nullopt},
-      {"29 Feb 1901", [](Entries& e) { e.monthPosition = 1; e.day = 29; e.year = 1901; }, kFeb},
-      {"30 Feb 2000", [](Entries& e) { e.monthPosition = 1; e.day = 30; e.year = 2000; }, kFeb},
-      {"31 Feb 2001", [](Entries& e) { e.monthPosition = 1; e.day = 31; e.year = 2001; }, kFeb},
-      {"28 Feb 1901", [](Entries& e) { e.monthPosition = 1; e.day = 28; e.year = 1901; }, std::nullopt},
-      {"31 April", [](Entries& e) { e.monthPosition = 3; e.day = 31; }, kThirty},
-      {"31 June", [](Entries& e) { e.monthPosition = 5; e.day = 31; }, kThirty},
-      {"31 September", [](Entries& e) { e.monthPosition = 8; e.day = 31; }, kThirty},
-      {"31 November", [](Entries& e) { e.monthPosition = 10; e.day = 31; }, kThirty},
-      {"30 April", [](Entries& e) { e.monthPosition = 3; e.day = 30; }, std::nullopt},
-      {"31 May", [](Entries& e) { e.monthPosition = 4; e.day = 31; }, std::nullopt},
-      {"31 December", [](Entries& e) { e.monthPosition = 11; e.day = 31; }, std::nullopt},
-      {"coordinates before dates", [](Entries& e) { e.latMinutes = "x"; e.monthPosition = 1; e.day = 31; }, kLatM},
+      {"29 Feb 1904",
+       [](Entries& e) {
+         e.monthPosition = 1;
+         e.day = 29;
+         e.year = 1904;
+       },
+       std::nullopt},
+      {"29 Feb 1901",
+       [](Entries& e) {
+         e.monthPosition = 1;
+         e.day = 29;
+         e.year = 1901;
+       },
+       kFeb},
+      {"30 Feb 2000",
+       [](Entries& e) {
+         e.monthPosition = 1;
+         e.day = 30;
+         e.year = 2000;
+       },
+       kFeb},
+      {"31 Feb 2001",
+       [](Entries& e) {
+         e.monthPosition = 1;
+         e.day = 31;
+         e.year = 2001;
+       },
+       kFeb},
+      {"28 Feb 1901",
+       [](Entries& e) {
+         e.monthPosition = 1;
+         e.day = 28;
+         e.year = 1901;
+       },
+       std::nullopt},
+      {"31 April",
+       [](Entries& e) {
+         e.monthPosition = 3;
+         e.day = 31;
+       },
+       kThirty},
+      {"31 June",
+       [](Entries& e) {
+         e.monthPosition = 5;
+         e.day = 31;
+       },
+       kThirty},
+      {"31 September",
+       [](Entries& e) {
+         e.monthPosition = 8;
+         e.day = 31;
+       },
+       kThirty},
+      {"31 November",
+       [](Entries& e) {
+         e.monthPosition = 10;
+         e.day = 31;
+       },
+       kThirty},
+      {"30 April",
+       [](Entries& e) {
+         e.monthPosition = 3;
+         e.day = 30;
+       },
+       std::nullopt},
+      {"31 May",
+       [](Entries& e) {
+         e.monthPosition = 4;
+         e.day = 31;
+       },
+       std::nullopt},
+      {"31 December",
+       [](Entries& e) {
+         e.monthPosition = 11;
+         e.day = 31;
+       },
+       std::nullopt},
+      {"coordinates before dates",
+       [](Entries& e) {
+         e.latMinutes = "x";
+         e.monthPosition = 1;
+         e.day = 31;
+       },
+       kLatM},
   };
   for (const auto& c : cases) {
     Entries entries = Valid();
@@ -114,7 +198,7 @@ TEST(NumberTexts, WholeAndGeneralNumbers) {
 }
 
 TEST(NumberTexts, RoundHalfToEven) {
-  const std::pair<double, int> cases[] = {{1.5, 2}, {2.5, 2}, {0.5, 0}, {12.5, 12},
+  const std::pair<double, int> cases[] = {{1.5, 2},   {2.5, 2},   {0.5, 0},   {12.5, 12},
                                           {13.5, 14}, {12.4, 12}, {12.6, 13}, {59.4, 59}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(Round_Half_Even(value), expected) << value;
 }

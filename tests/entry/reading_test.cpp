@@ -86,7 +86,11 @@ TEST(RunReading, EntriesThatDoNotMatterChangeNothing) {
   const std::pair<const char*, void (*)(Entries&)> changes[] = {
       {"second", [](Entries& e) { e.second = 42; }},
       {"name", [](Entries& e) { e.name = "SOMEONE ELSE"; }},
-      {"latitude", [](Entries& e) { e.latDegrees = "10"; e.latMinutes = "5"; }},
+      {"latitude",
+       [](Entries& e) {
+         e.latDegrees = "10";
+         e.latMinutes = "5";
+       }},
       {"hemisphere of latitude", [](Entries& e) { e.isSouth = true; }},
   };
   for (const auto& [label, change] : changes) {

@@ -49,8 +49,8 @@ TEST(ZoneCalculation, SetsTheCorrectionOfTheSelectedEntry) {
     int position;
     ZoneCorrection expected;
   } const cases[] = {
-      {29, {0, 0}},    {61, {0, 0}},     {34, {-5, -30}}, {50, {3, 30}},  {46, {-13, 0}},
-      {36, {12, 0}},   {5, {-10, -30}},  {32, {10, 30}},  {0, {9, 0}},    {70, {8, 0}},
+      {29, {0, 0}},  {61, {0, 0}},    {34, {-5, -30}}, {50, {3, 30}}, {46, {-13, 0}},
+      {36, {12, 0}}, {5, {-10, -30}}, {32, {10, 30}},  {0, {9, 0}},   {70, {8, 0}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Zone_Calculation(c.position, {7, 30}), c.expected) << c.position;

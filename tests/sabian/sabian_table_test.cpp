@@ -83,9 +83,10 @@ TEST_F(SabianTableTest, LoadingAgainGivesTheSameTable) {
 
 TEST_F(SabianTableTest, SignOfEveryDegree) {
   const std::pair<int, std::string_view> spots[] = {
-      {1, "Aries"},    {30, "Aries"},   {31, "Taurus"},    {60, "Taurus"},    {61, "Gemini"},
-      {120, "Cancer"}, {121, "Leo"},    {180, "Virgo"},    {181, "Libra"},    {240, "Scorpio"},
-      {241, "Sagittarius"}, {300, "Capricorn"}, {301, "Aquarius"}, {331, "Pisces"}, {360, "Pisces"}};
+      {1, "Aries"},      {30, "Aries"},    {31, "Taurus"},       {60, "Taurus"},
+      {61, "Gemini"},    {120, "Cancer"},  {121, "Leo"},         {180, "Virgo"},
+      {181, "Libra"},    {240, "Scorpio"}, {241, "Sagittarius"}, {300, "Capricorn"},
+      {301, "Aquarius"}, {331, "Pisces"},  {360, "Pisces"}};
   for (const auto& [n, sign] : spots) EXPECT_EQ(table.SabianSign(n), sign) << n;
   for (int n = 1; n <= 360; ++n) {
     EXPECT_EQ(table.SabianSign(n), kSignNames[static_cast<std::size_t>((n - 1) / 30)]) << n;
@@ -166,7 +167,8 @@ TEST_F(SabianTableTest, InterpretationColumnRules) {
     accented += hasAccent;
     EXPECT_EQ(hasAccent, n == 4 || n == 10 || n == 56) << n;
     std::string plain(d);
-    for (std::size_t at; (at = plain.find("\u00E9")) != std::string::npos;) plain.replace(at, 2, "e");
+    for (std::size_t at; (at = plain.find("\u00E9")) != std::string::npos;)
+      plain.replace(at, 2, "e");
     EXPECT_TRUE(Is_Ascii(plain)) << n << ": only é besides plain ASCII";
   }
   EXPECT_EQ(filled, 346);
