@@ -10,6 +10,7 @@
 #include "entry/reading.h"
 #include "entry/zone_table.h"
 #include "sabian/sabian_table.h"
+#include "support/example_entries.h"
 
 namespace halvarin {
 namespace {
@@ -99,11 +100,7 @@ TEST(ReadingCommand, JsonCarriesTheFullReading) {
   const QJsonArray bodies = root["bodies"].toArray();
   ASSERT_EQ(bodies.size(), 7);
 
-  Entries e;
-  e.name = "Ravi", e.lonDegrees = "77", e.lonMinutes = "13", e.latDegrees = "28",
-  e.latMinutes = "36", e.monthPosition = 6, e.day = 15, e.year = 1990, e.hour = 8, e.minute = 30,
-  e.zonePosition = 34;
-  const Reading reading = *Run_Reading(e).reading;
+  const Reading reading = *Run_Reading(test_support::Example_Entries()).reading;
   const SabianTable table = LoadSabianTable();
   const char* captions[] = {"Karmic Condition", "Focus", "Quest"};
   for (int k = 0; k < 7; ++k) {

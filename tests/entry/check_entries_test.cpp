@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/example_entries.h"
+
 namespace halvarin {
 namespace {
 
-Entries Valid() {
-  Entries e;
-  e.name = "RAVI";
-  e.lonDegrees = "77";
-  e.lonMinutes = "13";
-  e.latDegrees = "28";
-  e.latMinutes = "36";
-  e.monthPosition = 6;
-  e.day = 15;
-  e.year = 1990;
-  return e;
-}
+Entries Valid() { return test_support::Example_Entries(); }
 
 constexpr EntryFailure kName{messages::kEnterName, MessageIcon::Critical, EntryField::Name};
 constexpr EntryFailure kLonD{messages::kLonDegrees, MessageIcon::Critical, EntryField::LonDegrees};

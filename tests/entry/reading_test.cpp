@@ -4,27 +4,12 @@
 
 #include "astro/ephemeris.h"
 #include "astro/planet_position.h"
+#include "support/example_entries.h"
 
 namespace halvarin {
 namespace {
 
-// The Overview's example: 15 July 1990, 08:30, "Indian Time, IST, +5.3",
-// longitude 77 13 East.
-Entries Example() {
-  Entries e;
-  e.name = "RAVI";
-  e.lonDegrees = "77";
-  e.lonMinutes = "13";
-  e.latDegrees = "28";
-  e.latMinutes = "36";
-  e.monthPosition = 6;
-  e.day = 15;
-  e.year = 1990;
-  e.hour = 8;
-  e.minute = 30;
-  e.zonePosition = 34;
-  return e;
-}
+Entries Example() { return test_support::Example_Entries(); }
 
 TEST(RunReading, TheOverviewExample) {
   const ReadingOutcome outcome = Run_Reading(Example());
