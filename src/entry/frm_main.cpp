@@ -1,0 +1,460 @@
+#include "entry/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/outreach_texts.h"
+#include "app/web_links.h"
+#include "app/web_pages.h"
+#include "entry/positions.h"
+#include "entry/reading.h"
+#include "entry/zone_table.h"
+#include "platform/form_kit.h"
+#include "sabian/frm_display.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+using namespace form_kit;
+
+namespace {
+
+constexpr const char* kDigitsOnly = "Only Numbers Are Accepted";
+constexpr const char* kLettersOnly = "Please Enter only Letters";
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool All_Digits(const QString& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+QComboBox* Make_List(QWidget* parent, const QString& name, const QRect& geometry,
+                     bool whiteOnBlack = false) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setGeometry(geometry);
+  list->setEditable(false);
+  list->setMaxVisibleItems(16);
+  if (whiteOnBlack) {
+    list->setStyleSheet(QStringLiteral(
+        "QComboBox { color: white; background: black; border: 1px solid #808080; padding-left: "
+        "3px; } QComboBox QAbstractItemView { color: white; background: black; "
+        "selection-background-color: #000080; }"));
+  }
+  return list;
+}
+
+QLineEdit* Make_Box(QWidget* parent, const QString& name, const QRect& geometry,
+                    bool whiteOnBlack = false, int maxLength = 32767) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  box->setMaxLength(maxLength);
+  if (whiteOnBlack) {
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { color: white; background: black; border: 1px solid #808080; }"));
+  }
+  return box;
+}
+
+void Add_Numbers(QComboBox* list, int first, int last) {
+  for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
+}
+
+}  // namespace
+
+FrmMain::FrmMain(Platform platform, QWidget* parent)
+    : QMainWindow(parent), platform_(std::move(platform)) {
+  setObjectName(QStringLiteral("frmMain"));
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("frmMainClient"));
+  setCentralWidget(client);
+  Style_Form(client, {Px(6540), Px(7455)});
+  setFont(Form_Font());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+  auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 6540, 615));
+  Label61 = Make_Link_Label(frame2, QStringLiteral("Label61"), QString::fromUtf8(outreach::kSlogan),
+                            QRect(4, 6, Px(6540) - 8, Px(615) - 12),
+                            {kLightYellow, true, true, Qt::AlignCenter});
+
+  auto* frame6 = Make_Frame(client, QStringLiteral("Frame6"), {}, Twips(0, 600, 6540, 1095));
+  Make_Label(frame6, QStringLiteral("Label3"), QStringLiteral("Welcome to Halvarin!"),
+             QRect(4, 5, Px(6540) - 8, 18), {kLightYellow, true, false, Qt::AlignCenter, 9});
+  Make_Label(frame6, QStringLiteral("Label2"),
+             QStringLiteral("Sabian Symbols are 360 symbolic images and messages corresponding to "
+                            "the 360 degrees of the zodiac. Get your Sabian Symbols Astrology "
+                            "Reading now!"),
+             QRect(8, 24, Px(6540) - 16, Px(1095) - 28),
+             {kLightGreen, true, false, Qt::AlignCenter, 8.25, true});
+
+  auto* frame1 = Make_Frame(client, QStringLiteral("Frame1"), {}, Twips(0, 1680, 6540, 4935));
+  Build_Entry_Area(frame1);
+
+  auto* frame5 = Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 6600, 6540, 855));
+  const QRect bannerPlace(6, 5, Px(6540) - 12, Px(855) - 10);
+  const LabelLook bannerLook{kWhite, true, true, Qt::AlignCenter, 8.25, true};
+  auto* coBrand =
+      Make_Link_Label(frame5, QStringLiteral("lblCobrand"), QString::fromUtf8(outreach::kCoBrand),
+                      bannerPlace, bannerLook);
+  auto* fullBrand = Make_Link_Label(frame5, QStringLiteral("lblFullBrand"),
+                                    QString::fromUtf8(outreach::kFullBrand), bannerPlace, bannerLook);
+  lblCobrand = coBrand;
+  lblFullBrand = fullBrand;
+  connect(static_cast<ClickLabel*>(Label61), &ClickLabel::clicked, this,
+          [this] { Open_Web_Page(*platform_.browser, "home-page"); });
+  connect(coBrand, &ClickLabel::clicked, this,
+          [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
+  connect(fullBrand, &ClickLabel::clicked, this,
+          [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+
+  Build_Menus();
+  Load();
+  // The window keeps the size of its contents and its menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+FrmMain::~FrmMain() {
+  if (display_) delete display_.data();
+}
+
+void FrmMain::Build_Menus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  mnuNext = file->addAction(QStringLiteral("Find My Sabian Symbol Astrology Reading"));
+  mnuNext->setObjectName(QStringLiteral("mnuNext"));
+  connect(mnuNext, &QAction::triggered, this, [this] { cmdRashi_Click(); });
+  file->addSeparator();
+  mnuExit = file->addAction(QStringLiteral("E&xit"));
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  connect(mnuExit, &QAction::triggered, this, [this] { close(); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  const auto link = [this, help](const char* name, const QString& caption, const char* key) {
+    QAction* action = help->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [this, key] { Open_Web_Page(*platform_.browser, key); });
+    return action;
+  };
+  link("mnuOnline", QStringLiteral("&Online Help"), "help-web-page");
+  link("mnuVisit", QStringLiteral("&Visit Us Online"), "home-page");
+  help->addSeparator();
+  link("mnuUpdate", QStringLiteral("Check for Software &Update"), "download-web-page");
+  help->addSeparator();
+  QAction* about = help->addAction(QStringLiteral("&About Software"));
+  about->setObjectName(QStringLiteral("mnuAbout"));
+  link("mkmoney", QStringLiteral("Make Money &Online"), "fully-branded")->setVisible(false);
+
+  QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
+  donate->setObjectName(QStringLiteral("mnuDonate"));
+  connect(donate, &QAction::triggered, this, [this] { Open_Web_Page(*platform_.browser, "donate"); });
+}
+
+void FrmMain::Build_Entry_Area(QGroupBox* frame) {
+  const int captionX = 16;
+  const int fieldX = Px(2040);
+  const auto caption = [&](const char* name, const QString& text, int top) {
+    Make_Label(frame, QLatin1String(name), text, QRect(captionX, top, fieldX - captionX - 4, 19));
+  };
+
+  caption("lblName", QStringLiteral("Name"), Px(240));
+  txtName = Make_Box(frame, QStringLiteral("txtName"), Twips(2040, 240, 3615, 285));
+
+  caption("lblDateOfBirth", QStringLiteral("Date of Birth"), Px(600));
+  cboMonth = Make_List(frame, QStringLiteral("cboMonth"), Twips(2040, 600, 1695, 315));
+  cboDate = Make_List(frame, QStringLiteral("cboDate"), Twips(3900, 600, 735, 315));
+  cboYear = Make_List(frame, QStringLiteral("cboYear"), Twips(4800, 600, 855, 315));
+
+  caption("lblTimeOfBirth", QStringLiteral("Time of Birth"), Px(960));
+  cboHH = Make_List(frame, QStringLiteral("cboHH"), Twips(2040, 960, 735, 315));
+  cboMM = Make_List(frame, QStringLiteral("cboMM"), Twips(3000, 960, 735, 315));
+  cboSS = Make_List(frame, QStringLiteral("cboSS"), Twips(3900, 960, 735, 315));
+  Make_Label(frame, QStringLiteral("lblHHMMSS"), QStringLiteral("HH:MM:SS"),
+             QRect(Px(4700), Px(960), Px(6540) - Px(4700) - 4, 21));
+
+  auto* fraZone = Make_Frame(frame, QStringLiteral("fraZone"), QStringLiteral("Zone"),
+                             Twips(840, 1320, 4815, 1095));
+  chkDST = new QCheckBox(QStringLiteral("Daylight Saving Time"), fraZone);
+  chkDST->setObjectName(QStringLiteral("chkDST"));
+  chkDST->setGeometry(Px(4815) - 168, 16, 160, 20);
+  chkDST->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+  cmbTimeZone = Make_List(fraZone, QStringLiteral("cmbTimeZone"),
+                          QRect(8, 42, Px(4815) - 16, 22), true);
+
+  auto* frame3 = Make_Frame(frame, QStringLiteral("Frame3"), QStringLiteral("Latitude"),
+                            Twips(840, 2475, 2415, 855));
+  Build_Coordinate_Frame(frame3, txtLatD, txtLatM, 2, "optLat", QStringLiteral("North"),
+                         QStringLiteral("South"), optLat);
+  txtLatD->setObjectName(QStringLiteral("txtLatD"));
+  txtLatM->setObjectName(QStringLiteral("txtLatM"));
+  auto* frame4 = Make_Frame(frame, QStringLiteral("Frame4"), QStringLiteral("Longitude"),
+                            Twips(3360, 2475, 2295, 855));
+  Build_Coordinate_Frame(frame4, txtLonD, txtLonM, 3, "optLong", QStringLiteral("East"),
+                         QStringLiteral("West"), optLong);
+  txtLonD->setObjectName(QStringLiteral("txtLonD"));
+  txtLonM->setObjectName(QStringLiteral("txtLonM"));
+
+  caption("lblCity", QStringLiteral("City"), Px(3360));
+  txtMCity = Make_Box(frame, QStringLiteral("txtMCity"), Twips(2040, 3360, 1935, 285));
+  caption("lblState", QStringLiteral("State"), Px(3720));
+  txtMState = Make_Box(frame, QStringLiteral("txtMState"), Twips(2040, 3720, 1935, 285));
+  caption("lblCountry", QStringLiteral("Country"), Px(4080));
+  txtMCountry = Make_Box(frame, QStringLiteral("txtMCountry"), Twips(2040, 4080, 1935, 285));
+
+  cmdBrowser = Make_Button(frame, QStringLiteral("cmdBrowser"),
+                           QStringLiteral("Click Here To Find Latitude && Longitude"),
+                           Twips(4200, 3360, 1455, 1035), false, true);
+  connect(cmdBrowser, &QPushButton::clicked, this, [this] { cmdBrowser_Click(); });
+  cmdRashi = Make_Button(frame, QStringLiteral("cmdRashi"),
+                         QStringLiteral("Find My Sabian Symbol Astrology Reading"),
+                         Twips(840, 4440, 4815, 375), true);
+  connect(cmdRashi, &QPushButton::clicked, this, [this] { cmdRashi_Click(); });
+
+  // The order in which Tab walks the entries.
+  QWidget* order[] = {txtName,    cboMonth,   cboDate, cboYear,    cboHH,    cboMM,
+                      cboSS,      chkDST,     cmbTimeZone, txtLatD, txtLatM, optLat[0],
+                      txtLonD,    txtLonM,    optLong[0], txtMCity, txtMState, txtMCountry,
+                      cmdBrowser, cmdRashi};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+  for (QLineEdit* box : {txtName, txtLatD, txtLatM, txtLonD, txtLonM}) box->installEventFilter(this);
+  for (QLineEdit* box : {txtLatD, txtLatM, txtLonD, txtLonM}) Watch_Pasted_Digits(box);
+}
+
+void FrmMain::Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLineEdit*& minutes,
+                                     int degreeLength, const char* optionName,
+                                     const QString& firstOption, const QString& secondOption,
+                                     std::array<QRadioButton*, 2>& options) {
+  const int boxWidth = degreeLength == 3 ? 34 : 28;
+  degrees = Make_Box(frame, {}, QRect(8, 18, boxWidth, 20), true, degreeLength);
+  minutes = Make_Box(frame, {}, QRect(14 + boxWidth, 18, 28, 20), true, 2);
+  Make_Label(frame, {}, QStringLiteral("Deg"), QRect(8, 38, boxWidth, 15),
+             {kWhite, false, false, Qt::AlignCenter});
+  Make_Label(frame, {}, QStringLiteral("Min"), QRect(14 + boxWidth, 38, 28, 15),
+             {kWhite, false, false, Qt::AlignCenter});
+  const int optionX = 50 + boxWidth;
+  const QString captions[] = {firstOption, secondOption};
+  for (int i = 0; i < 2; ++i) {
+    auto* option = new QRadioButton(captions[i], frame);
+    option->setObjectName(Array_Name(optionName, i));
+    option->setGeometry(optionX, 14 + 19 * i, frame->width() - optionX - 4, 19);
+    option->setStyleSheet(QStringLiteral("QRadioButton { color: white; }"));
+    options[static_cast<std::size_t>(i)] = option;
+  }
+}
+
+void FrmMain::Load() {
+  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
+                            "August", "September", "October", "November", "December"}) {
+    cboMonth->addItem(QLatin1String(month));
+  }
+  for (const ZoneRow& row : ZoneTable) cmbTimeZone->addItem(Q(row.text));
+  Add_Numbers(cboDate, 1, 31);
+  Add_Numbers(cboYear, 1901, 2050);
+  Add_Numbers(cboHH, 0, 23);
+  Add_Numbers(cboMM, 0, 59);
+  Add_Numbers(cboSS, 0, 59);
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->setCurrentIndex(0);
+  cmbTimeZone->setCurrentIndex(kDefaultZonePosition);
+  optLat[0]->setChecked(true);
+  optLong[0]->setChecked(true);
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!centred_) {
+    centred_ = true;
+    Centre_On_Screen(this);
+  }
+}
+
+Entries FrmMain::Gathered_Entries() const {
+  Entries e;
+  e.name = txtName->text().toStdString();
+  e.lonDegrees = txtLonD->text().toStdString();
+  e.lonMinutes = txtLonM->text().toStdString();
+  e.latDegrees = txtLatD->text().toStdString();
+  e.latMinutes = txtLatM->text().toStdString();
+  e.monthPosition = cboMonth->currentIndex();
+  e.day = cboDate->currentText().toInt();
+  e.year = cboYear->currentText().toInt();
+  e.hour = cboHH->currentText().toInt();
+  e.minute = cboMM->currentText().toInt();
+  e.second = cboSS->currentText().toInt();
+  e.zonePosition = cmbTimeZone->currentIndex();
+  e.isEast = optLong[0]->isChecked();
+  e.isSouth = optLat[1]->isChecked();
+  e.isDaylightSaving = chkDST->isChecked();
+  return e;
+}
+
+void FrmMain::Zone_Calculation() {
+  zoneCorrection_ = halvarin::Zone_Calculation(cmbTimeZone->currentIndex(), zoneCorrection_);
+}
+
+bool FrmMain::Check_Entries() {
+  const std::optional<EntryFailure> failure = halvarin::Check_Entries(Gathered_Entries());
+  if (!failure) return true;
+  platform_.messages->Show(Q(failure->message), failure->icon);
+  Focus_Field(failure->focus);
+  return false;
+}
+
+void FrmMain::Focus_Field(EntryField field) {
+  QLineEdit* box = nullptr;
+  switch (field) {
+    case EntryField::Name: box = txtName; break;
+    case EntryField::LonDegrees: box = txtLonD; break;
+    case EntryField::LonMinutes: box = txtLonM; break;
+    case EntryField::LatDegrees: box = txtLatD; break;
+    case EntryField::LatMinutes: box = txtLatM; break;
+    case EntryField::None: return;
+  }
+  box->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::cmdRashi_Click() {
+  if (!Check_Entries()) return;
+  Zone_Calculation();
+  birthData_ = Fill_Birth_Data(Gathered_Entries(), zoneCorrection_);
+  PlanetSymbols symbols = Compute_Reading(birthData_, zoneCorrection_).symbols;
+  const SabianTable table = LoadSabianTable();
+
+  // Every reading writes into a freshly loaded display.
+  if (display_) delete display_.data();
+  auto* display = new FrmDisplay(platform_);
+  display->setAttribute(Qt::WA_DeleteOnClose, false);
+  display_ = display;
+  connect(display, &FrmDisplay::backRequested, this, [this] { Back_From_Display(); });
+  connect(display, &FrmDisplay::exitRequested, this, [this] {
+    if (onDisplayExit) {
+      onDisplayExit();
+    } else {
+      QApplication::quit();
+    }
+  });
+  for (int k = 0; k < kBodyCount; ++k) {
+    const BodyPositions positions = Body_Positions(symbols[static_cast<std::size_t>(k)], table);
+    for (int i = 0; i < kPositionCount; ++i) {
+      display->Write_Position(k, static_cast<Position>(i), positions[static_cast<std::size_t>(i)]);
+    }
+  }
+  hide();
+  display->show();
+}
+
+void FrmMain::Back_From_Display() {
+  if (display_) {
+    display_->Unload();
+    display_->deleteLater();
+    display_.clear();
+  }
+  show();
+}
+
+void FrmMain::cmdBrowser_Click() {
+  const std::pair<QLineEdit*, const char*> required[] = {
+      {txtMCity, "Please Enter City"},
+      {txtMState, "Please Enter State"},
+      {txtMCountry, "Please Enter Country"},
+  };
+  for (const auto& [box, message] : required) {
+    // A text of blanks counts as filled: nothing is trimmed here.
+    if (box->text().isEmpty()) {
+      platform_.messages->Show(QLatin1String(message), MessageIcon::Information);
+      box->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  const QString searchText = txtMCity->text() + QLatin1Char(' ') + txtMState->text() +
+                             QLatin1Char(' ') + txtMCountry->text() +
+                             QStringLiteral(" Latitude Longitude");
+  if (!platform_.coordinateLookup) return;
+  // A fresh component per look-up; if it cannot be made, the click ends quietly.
+  if (std::unique_ptr<CoordinateLookup> lookup = platform_.coordinateLookup()) {
+    lookup->Lookup(searchText, QString::fromStdString(Page_Address("home-page")));
+  }
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == txtName) return Filter_Name_Key(key);
+    if (watched == txtLatD || watched == txtLatM || watched == txtLonD || watched == txtLonM) {
+      return Filter_Digit_Key(key);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// The character a key press types, or nothing for keys that type none
+// (arrows, Delete, Tab, shortcuts with Ctrl).
+std::optional<QChar> Typed_Character(const QKeyEvent* key) {
+  if (key->key() == Qt::Key_Backspace) return QChar(8);
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return QChar(13);
+  if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
+  const QString text = key->text();
+  if (text.size() != 1 || !text[0].isPrint()) return std::nullopt;
+  return text[0];
+}
+
+}  // namespace
+
+bool FrmMain::Filter_Name_Key(QKeyEvent* key) {
+  const std::optional<QChar> c = Typed_Character(key);
+  if (!c) return false;
+  const char16_t code = c->unicode();
+  if ((code >= u'A' && code <= u'Z') || code == 8 || code == 13 || code == u' ') return false;
+  if (code >= u'a' && code <= u'z') {
+    // Letters reach the box as capitals.
+    txtName->insert(QString(QChar(code - 32)));
+    return true;
+  }
+  platform_.messages->Show(QLatin1String(kLettersOnly), MessageIcon::Information);
+  return true;
+}
+
+bool FrmMain::Filter_Digit_Key(QKeyEvent* key) {
+  const std::optional<QChar> c = Typed_Character(key);
+  if (!c) return false;
+  const char16_t code = c->unicode();
+  if ((code >= u'0' && code <= u'9') || code == 8) return false;
+  platform_.messages->Show(QLatin1String(kDigitsOnly), MessageIcon::Critical);
+  return true;
+}
+
+void FrmMain::Watch_Pasted_Digits(QLineEdit* box) {
+  // Text that arrives without typing (pasted or dropped) is refused too when
+  // it holds anything but digits, so a reading never runs on such a value.
+  box->setProperty("acceptedText", QString());
+  connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+    if (All_Digits(text)) {
+      box->setProperty("acceptedText", text);
+      return;
+    }
+    const QString accepted = box->property("acceptedText").toString();
+    const QSignalBlocker blocker(box);
+    box->setText(accepted);
+    platform_.messages->Show(QLatin1String(kDigitsOnly), MessageIcon::Critical);
+  });
+}
+
+}  // namespace halvarin

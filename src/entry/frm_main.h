@@ -1,0 +1,111 @@
+// The main form: the birth-data entries, the coordinates look-up and the
+// button that starts a reading.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "entry/check_entries.h"
+#include "entry/records.h"
+#include "platform/platform.h"
+#include "sabian/frm_display.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace halvarin {
+
+class FrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit FrmMain(Platform platform, QWidget* parent = nullptr);
+  ~FrmMain() override;
+
+  // The entries as they stand on the form.
+  Entries Gathered_Entries() const;
+
+  // The correction the last reading took from the zone list.
+  ZoneCorrection Zone_Correction() const { return zoneCorrection_; }
+  // The birth data of the last reading (all zero before the first).
+  const BirthData& Birth_Data() const { return birthData_; }
+
+  // Sets the correction from the selected zone entry; with none selected the
+  // correction stays as it was.
+  void Zone_Calculation();
+
+  // The display of the current reading, while one is shown.
+  FrmDisplay* Display() const { return display_; }
+
+  // Runs when the user leaves the display with Exit or its close box. The
+  // shell sets it; by default the program ends.
+  std::function<void()> onDisplayExit;
+
+  // The reading: the button and the File menu entry both run it.
+  void cmdRashi_Click();
+  // The coordinates look-up.
+  void cmdBrowser_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Load();
+  void Build_Menus();
+  void Build_Entry_Area(QGroupBox* frame);
+  void Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLineEdit*& minutes,
+                              int degreeLength, const char* optionName,
+                              const QString& firstOption, const QString& secondOption,
+                              std::array<QRadioButton*, 2>& options);
+  void Watch_Pasted_Digits(QLineEdit* box);
+  bool Filter_Name_Key(QKeyEvent* key);
+  bool Filter_Digit_Key(QKeyEvent* key);
+  bool Check_Entries();
+  void Focus_Field(EntryField field);
+  void Back_From_Display();
+
+  Platform platform_;
+  ZoneCorrection zoneCorrection_{};
+  BirthData birthData_{};
+  QPointer<FrmDisplay> display_;
+  bool centred_ = false;
+
+ public:
+  // The form's controls, under the names the program gives them.
+  QLineEdit* txtName = nullptr;
+  QComboBox* cboMonth = nullptr;
+  QComboBox* cboDate = nullptr;
+  QComboBox* cboYear = nullptr;
+  QComboBox* cboHH = nullptr;
+  QComboBox* cboMM = nullptr;
+  QComboBox* cboSS = nullptr;
+  QCheckBox* chkDST = nullptr;
+  QComboBox* cmbTimeZone = nullptr;
+  QLineEdit* txtLatD = nullptr;
+  QLineEdit* txtLatM = nullptr;
+  QLineEdit* txtLonD = nullptr;
+  QLineEdit* txtLonM = nullptr;
+  std::array<QRadioButton*, 2> optLat{};   // North, South
+  std::array<QRadioButton*, 2> optLong{};  // East, West
+  QLineEdit* txtMCity = nullptr;
+  QLineEdit* txtMState = nullptr;
+  QLineEdit* txtMCountry = nullptr;
+  QPushButton* cmdBrowser = nullptr;
+  QPushButton* cmdRashi = nullptr;
+  QLabel* Label61 = nullptr;
+  QLabel* lblCobrand = nullptr;
+  QLabel* lblFullBrand = nullptr;
+  QAction* mnuNext = nullptr;
+  QAction* mnuExit = nullptr;
+};
+
+}  // namespace halvarin

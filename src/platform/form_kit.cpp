@@ -1,0 +1,220 @@
+#include "platform/form_kit.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+namespace halvarin::form_kit {
+
+QFont Form_Font(double points, bool bold, bool underline) {
+  // Where Verdana is not installed, the nearest wide sans-serif stands in.
+  QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Noto Sans")});
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+void Style_Form(QWidget* form, QSize clientSize) {
+  form->setFont(Form_Font());
+  QPalette palette = form->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  form->setPalette(palette);
+  form->setAutoFillBackground(true);
+  form->setFixedSize(clientSize);
+}
+
+void Centre_On_Screen(QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& text,
+                   const QRect& geometry, const LabelLook& look) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  label->setGeometry(geometry);
+  label->setFont(Form_Font(look.points, look.bold, look.underline));
+  label->setAlignment(look.alignment);
+  label->setWordWrap(look.wrap);
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, look.colour);
+  label->setPalette(palette);
+  return label;
+}
+
+namespace {
+
+// The whole frame, its caption strip included, is painted black, so that a
+// frame in front covers the frames stacked behind it.
+class BlackFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(this).fillRect(rect(), Qt::black);
+    QGroupBox::paintEvent(event);
+  }
+};
+
+}  // namespace
+
+QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString& caption,
+                      const QRect& geometry, const QColor& captionColour, bool boldCaption) {
+  auto* frame = new BlackFrame(caption, parent);
+  frame->setObjectName(objectName);
+  frame->setGeometry(geometry);
+  frame->setFlat(false);
+  frame->setAutoFillBackground(true);
+  QFont font = frame->font();
+  font.setBold(boldCaption);
+  frame->setFont(font);
+  frame->setStyleSheet(
+      QStringLiteral("QGroupBox#%1 { border: 1px solid #808080; "
+                     "margin-top: %2px; }"
+                     "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; "
+                     "color: %3; %4 }")
+          .arg(objectName, caption.isEmpty() ? QStringLiteral("0") : QStringLiteral("6"),
+               captionColour.name(),
+               boldCaption ? QStringLiteral("font-weight: bold;") : QString()));
+  return frame;
+}
+
+QString Array_Name(const QString& name, int index) {
+  return QStringLiteral("%1_%2").arg(name).arg(index);
+}
+
+}  // namespace halvarin::form_kit
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace halvarin::form_kit {
+
+void WrapButton::paintEvent(QPaintEvent* /*event*/) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;  // "&&" shows "&"
+    shown += caption[i];
+  }
+  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  painter.drawItemText(area.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, palette(),
+                       isEnabled(), shown, QPalette::ButtonText);
+}
+
+QPushButton* Make_Button(QWidget* parent, const QString& objectName, const QString& caption,
+                         const QRect& geometry, bool bold, bool wrap) {
+  QPushButton* button = wrap ? new WrapButton(caption, parent) : new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  button->setGeometry(geometry);
+  button->setFont(Form_Font(8.25, bold));
+  button->setAutoDefault(false);
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  button->setPalette(palette);
+  return button;
+}
+
+}  // namespace halvarin::form_kit
+
+#include <QMouseEvent>
+
+namespace halvarin::form_kit {
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+  QLabel::mouseReleaseEvent(event);
+}
+
+ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QString& text,
+                            const QRect& geometry, const LabelLook& look, bool hand) {
+  auto* label = new ClickLabel(text, parent);
+  label->setObjectName(objectName);
+  label->setGeometry(geometry);
+  label->setFont(Form_Font(look.points, look.bold, look.underline));
+  label->setAlignment(look.alignment);
+  label->setWordWrap(look.wrap);
+  label->setTextFormat(Qt::PlainText);
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, look.colour);
+  palette.setColor(QPalette::Window, Qt::black);
+  label->setPalette(palette);
+  if (hand) label->setCursor(Qt::PointingHandCursor);
+  return label;
+}
+
+}  // namespace halvarin::form_kit
+
+namespace halvarin::form_kit {
+
+TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int tabsPerRow,
+                   QWidget* parent)
+    : QWidget(parent), tabsPerRow_(tabsPerRow) {
+  setObjectName(objectName);
+  group_.setExclusive(true);
+  setStyleSheet(QStringLiteral(
+      "QToolButton { color: black; background: #c0c0c0; border: 1px solid #808080; "
+      "border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 2px; }"
+      "QToolButton:checked { background: #ffffff; font-weight: bold; border-bottom: none; }"
+      "QToolButton:focus { border: 1px dotted black; }"));
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* tab = new QToolButton(this);
+    tab->setText(captions[i]);
+    tab->setCheckable(true);
+    tab->setFocusPolicy(Qt::StrongFocus);
+    tab->setObjectName(objectName + QStringLiteral("_%1").arg(i + 1));
+    group_.addButton(tab, i + 1);
+    tabs_.push_back(tab);
+    connect(tab, &QToolButton::clicked, this, [this, i] { emit tabClicked(i + 1); });
+  }
+  if (!tabs_.empty()) tabs_.front()->setChecked(true);
+}
+
+void TabStrip::Click(int index) {
+  if (index < 1 || index > Count()) return;
+  tabs_[static_cast<std::size_t>(index - 1)]->click();
+}
+
+QToolButton* TabStrip::Tab(int index) const {
+  if (index < 1 || index > Count()) return nullptr;
+  return tabs_[static_cast<std::size_t>(index - 1)];
+}
+
+void TabStrip::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int rows = (Count() + tabsPerRow_ - 1) / tabsPerRow_;
+  const int rowHeight = rows ? height() / rows : height();
+  for (int i = 0; i < Count(); ++i) {
+    const int row = i / tabsPerRow_;
+    const int inRow = std::min(tabsPerRow_, Count() - row * tabsPerRow_);
+    const int column = i % tabsPerRow_;
+    const int width = this->width() / inRow;
+    tabs_[static_cast<std::size_t>(i)]->setGeometry(column * width, row * rowHeight,
+                                                    column == inRow - 1 ? this->width() - column * width : width,
+                                                    rowHeight - 1);
+  }
+}
+
+}  // namespace halvarin::form_kit

@@ -1,0 +1,135 @@
+// Shared look of the program's forms: black ground, Verdana (or the nearest
+// sans-serif a Linux desktop has), positions given in twips.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace halvarin::form_kit {
+
+// Fifteen twips make a pixel at the usual 96 dots per inch.
+constexpr int Px(int twips) { return (twips + 7) / 15; }
+constexpr QRect Twips(int left, int top, int width, int height) {
+  return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+inline const QColor kLightYellow{0xFF, 0xFF, 0xC0};
+inline const QColor kLightGreen{0x80, 0xFF, 0x80};
+inline const QColor kLightGrey{0xE0, 0xE0, 0xE0};
+inline const QColor kWhite{Qt::white};
+
+// Verdana 8.25 by default; bold and underline as asked.
+QFont Form_Font(double points = 8.25, bool bold = false, bool underline = false);
+
+// Black ground, the form font and a fixed size for a form's client area.
+void Style_Form(QWidget* form, QSize clientSize);
+
+// Places a top-level window in the middle of its screen.
+void Centre_On_Screen(QWidget* window);
+
+struct LabelLook {
+  QColor colour = kWhite;
+  bool bold = false;
+  bool underline = false;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  double points = 8.25;
+  bool wrap = false;
+};
+
+QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& text,
+                   const QRect& geometry, const LabelLook& look = {});
+
+// A frame with an optional caption, its caption in the given colour.
+QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString& caption,
+                      const QRect& geometry, const QColor& captionColour = kWhite,
+                      bool boldCaption = false);
+
+// "name_k", the objectName of element k of a control array.
+QString Array_Name(const QString& name, int index);
+
+}  // namespace halvarin::form_kit
+
+#include <QPushButton>
+
+namespace halvarin::form_kit {
+
+// A push button whose caption wraps onto several lines when the button is
+// narrower than the caption. "&&" in the caption shows a single "&".
+class WrapButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Grey push buttons, bold where asked.
+QPushButton* Make_Button(QWidget* parent, const QString& objectName, const QString& caption,
+                         const QRect& geometry, bool bold = false, bool wrap = false);
+
+}  // namespace halvarin::form_kit
+
+namespace halvarin::form_kit {
+
+// A label that runs `clicked` when the user clicks it.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label that opens something when clicked: underlined, with a hand pointer
+// when `hand` is set.
+ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QString& text,
+                            const QRect& geometry, const LabelLook& look, bool hand = true);
+
+}  // namespace halvarin::form_kit
+
+#include <QButtonGroup>
+#include <QToolButton>
+#include <vector>
+
+namespace halvarin::form_kit {
+
+// A strip of tabs in as many rows as their captions need, numbered from 1.
+// One tab is always selected.
+class TabStrip : public QWidget {
+  Q_OBJECT
+
+ public:
+  TabStrip(const QString& objectName, const QStringList& captions, int tabsPerRow,
+           QWidget* parent = nullptr);
+
+  int Selected() const { return group_.checkedId(); }
+  // Selects tab `index` as a click does; outside 1 to count nothing changes.
+  void Click(int index);
+  QToolButton* Tab(int index) const;
+  int Count() const { return static_cast<int>(tabs_.size()); }
+
+ signals:
+  // A tab was clicked (also when it was already selected).
+  void tabClicked(int index);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QButtonGroup group_;
+  std::vector<QToolButton*> tabs_;
+  int tabsPerRow_;
+};
+
+}  // namespace halvarin::form_kit

@@ -1,0 +1,291 @@
+#include "sabian/frm_display.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "app/outreach_texts.h"
+#include "app/web_links.h"
+#include "platform/form_kit.h"
+
+namespace halvarin {
+
+using namespace form_kit;
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where the six elements of a position frame lie: the two left-hand frames
+// share one arrangement, the taller "Quest" frame has its own.
+struct PositionLayout {
+  QRect frame;
+  int nameTop;
+  QRect symbol;
+  int numberHeadingTop;
+  int numberTop;
+  int interpretationHeadingTop;
+  QRect interpretation;
+};
+
+const PositionLayout kLayouts[kPositionCount] = {
+    {Twips(120, 240, 6255, 2655), Px(120), Twips(240, 360, 5775, 675), Px(1080), Px(1320), Px(1560),
+     Twips(120, 1800, 6015, 735)},
+    {Twips(120, 2880, 6255, 2655), Px(120), Twips(240, 360, 5775, 675), Px(1080), Px(1320),
+     Px(1560), Twips(120, 1800, 6015, 735)},
+    {Twips(6480, 240, 3975, 5295), Px(240), Twips(120, 600, 3735, 915), Px(2040), Px(2400),
+     Px(3120), Twips(120, 3360, 3735, 1815)},
+};
+
+// A heading sized to its text and centred over the frame.
+QLabel* Heading(QWidget* frame, const QString& name, const QString& text, int top) {
+  auto* label = Make_Label(frame, name, text, QRect(0, top, 10, 16), {kWhite, true, true});
+  label->adjustSize();
+  label->move((frame->width() - label->width()) / 2, top);
+  return label;
+}
+
+}  // namespace
+
+FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
+    : QMainWindow(parent), platform_(std::move(platform)) {
+  setObjectName(QStringLiteral("frmDisplay"));
+  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("frmDisplayClient"));
+  setCentralWidget(client);
+  Style_Form(client, {Px(10710), Px(8055)});
+  setFont(Form_Font());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+  auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 10695, 615));
+  auto* slogan = Make_Link_Label(frame2, QStringLiteral("Label61"), QString::fromUtf8(outreach::kSlogan),
+                                 QRect(4, 6, Px(10695) - 8, Px(615) - 12),
+                                 {kLightYellow, true, true, Qt::AlignCenter});
+  Label61 = slogan;
+  connect(slogan, &ClickLabel::clicked, this, [this] { Open_Web_Page(*platform_.browser, "home-page"); });
+
+  QStringList captions;
+  for (const std::string_view body : kBodyNames) {
+    captions << QStringLiteral("Sabian Symbol For ") + Q(body);
+  }
+  TabScripts = new TabStrip(QStringLiteral("TabScripts"), captions, 4, client);
+  TabScripts->setGeometry(Twips(0, 600, 10695, 855).adjusted(2, 4, -2, -2));
+  connect(TabScripts, &TabStrip::tabClicked, this, [this](int index) { TabScripts_Click(index); });
+
+  for (int k = 0; k < kBodyCount; ++k) Build_Body_Frame(client, k);
+  fraSabian[0]->raise();
+
+  auto* frame5 = Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 7080, 10695, 975));
+  cmdOK = Make_Button(frame5, QStringLiteral("cmdOK"), QStringLiteral("&Back"),
+                      Twips(7440, 280, 1260, 465), true);
+  cmdExit = Make_Button(frame5, QStringLiteral("cmdExit"), QStringLiteral("&Exit"),
+                        Twips(8760, 280, 1260, 465), true);
+  connect(cmdOK, &QPushButton::clicked, this, [this] { emit backRequested(); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { emit exitRequested(); });
+  const QRect bannerPlace(6, 5, Px(7440) - 18, Px(975) - 10);
+  const LabelLook bannerLook{kWhite, true, true, Qt::AlignCenter, 8.25, true};
+  auto* coBrand = Make_Link_Label(frame5, QStringLiteral("lblCobrand"),
+                                  QString::fromUtf8(outreach::kCoBrand), bannerPlace, bannerLook);
+  auto* fullBrand = Make_Link_Label(frame5, QStringLiteral("lblFullBrand"),
+                                    QString::fromUtf8(outreach::kFullBrand), bannerPlace, bannerLook);
+  fullBrand->raise();  // this form's front banner is fixed
+  lblCobrand = coBrand;
+  lblFullBrand = fullBrand;
+  connect(coBrand, &ClickLabel::clicked, this, [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
+  connect(fullBrand, &ClickLabel::clicked, this,
+          [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+
+  Build_Menus();
+
+  // The window keeps the size of its contents and its menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Ctrl+Tab and Ctrl+PageDown step through the tabs as in any tabbed window.
+  const auto step = [this](int by) {
+    TabScripts_Click((TabScripts->Selected() - 1 + by + kBodyCount) %
+                         kBodyCount +
+                     1);
+  };
+  for (const auto& [keys, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                 std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                 std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                 std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [step, by = by] { step(by); });
+  }
+}
+
+void FrmDisplay::Build_Menus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  mnuFileBack = file->addAction(QStringLiteral("&Back"));
+  mnuFileBack->setObjectName(QStringLiteral("mnuFileBack"));
+  connect(mnuFileBack, &QAction::triggered, this, [this] { emit backRequested(); });
+  file->addSeparator();
+  mnuExit = file->addAction(QStringLiteral("E&xit"));
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  connect(mnuExit, &QAction::triggered, this, [this] { emit exitRequested(); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  const auto link = [this, help](const char* name, const QString& caption, const char* key) {
+    QAction* action = help->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [this, key] { Open_Web_Page(*platform_.browser, key); });
+    return action;
+  };
+  link("mnuOnline", QStringLiteral("&Online Help"), "help-web-page");
+  link("mnuVisit", QStringLiteral("&Visit Us Online"), "home-page");
+  help->addSeparator();
+  link("mnuUpdate", QStringLiteral("&Check for Software Update"), "download-web-page");
+  help->addSeparator();
+  QAction* about = help->addAction(QStringLiteral("&About Software"));
+  about->setObjectName(QStringLiteral("mnuAbout"));
+  link("mkmoney", QStringLiteral("Make Money &Online"), "fully-branded")->setVisible(false);
+
+  QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
+  donate->setObjectName(QStringLiteral("mnuDonate"));
+  connect(donate, &QAction::triggered, this, [this] { Open_Web_Page(*platform_.browser, "donate"); });
+}
+
+void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
+  const auto i = static_cast<std::size_t>(k);
+  auto* frame = Make_Frame(parent, Array_Name("fraSabian", k),
+                           QStringLiteral("Sabian Symbol For ") + Q(kBodyNames[i]),
+                           Twips(0, 1440, 10695, 5655), kLightGreen, true);
+  fraSabian[i] = frame;
+  const PositionControls karmic = Build_Position(frame, k, Position::Karmic);
+  const PositionControls focus = Build_Position(frame, k, Position::Focus);
+  const PositionControls quest = Build_Position(frame, k, Position::Quest);
+  Frame3[i] = karmic.frame;
+  Frame1[i] = focus.frame;
+  Frame4[i] = quest.frame;
+  lblKarmicSabianName[i] = karmic.name;
+  lblFocusSabianName[i] = focus.name;
+  lblQuestSabianName[i] = quest.name;
+  lblKarmicSabianMeaning[i] = karmic.symbol;
+  lblFocusSabianMeaning[i] = focus.symbol;
+  lblQuestSabianMeaning[i] = quest.symbol;
+  lblKarmicSabianNumber[i] = karmic.number;
+  lblFocusSabianNumber[i] = focus.number;
+  lblQuestSabianNumber[i] = quest.number;
+  txtKarmicSabianDesc[i] = karmic.interpretation;
+  txtFocusSabianDesc[i] = focus.interpretation;
+  txtQuestSabianDesc[i] = quest.interpretation;
+  Label19[i] = karmic.interpretationHeading;
+  Label1[i] = focus.interpretationHeading;
+}
+
+FrmDisplay::PositionControls FrmDisplay::Build_Position(QGroupBox* parent, int k,
+                                                        Position position) {
+  static const char* const kFrameNames[] = {"Frame3", "Frame1", "Frame4"};
+  static const char* const kPrefixes[] = {"Karmic", "Focus", "Quest"};
+  const auto p = static_cast<std::size_t>(position);
+  const PositionLayout& at = kLayouts[p];
+  const QString prefix = QLatin1String(kPrefixes[p]);
+  const auto name = [&](const char* part) {
+    return Array_Name(QStringLiteral("lbl") + prefix + QLatin1String(part), k);
+  };
+
+  PositionControls c{};
+  c.frame = Make_Frame(parent, Array_Name(kFrameNames[p], k), Q(kPositionCaptions[p]), at.frame);
+  const int inner = at.frame.width();
+  const LabelLook grey{kLightGrey, true, false, Qt::AlignCenter};
+  c.name = Make_Label(c.frame, name("SabianName"), QStringLiteral("lblName"),
+                      QRect(8, at.nameTop, inner - 16, 18),
+                      {kLightGrey, true, true, Qt::AlignCenter, 9.75});
+  c.symbol = Make_Label(c.frame, name("SabianMeaning"), QString(), at.symbol,
+                        {kLightGrey, true, false, Qt::AlignCenter, 8.25, true});
+  Heading(c.frame, {}, QStringLiteral("Number"), at.numberHeadingTop);
+  c.number = Make_Label(c.frame, name("SabianNumber"), QStringLiteral("lblNumber"),
+                        QRect(8, at.numberTop, inner - 16, 16), grey);
+  const char* headingName = position == Position::Karmic  ? "Label19"
+                            : position == Position::Focus ? "Label1"
+                                                          : "lblQuestInterpretation";
+  c.interpretationHeading = Heading(c.frame, Array_Name(headingName, k),
+                                    QStringLiteral("Interpretation"), at.interpretationHeadingTop);
+  c.interpretation = new QPlainTextEdit(c.frame);
+  c.interpretation->setObjectName(
+      Array_Name(QStringLiteral("txt") + prefix + QStringLiteral("SabianDesc"), k));
+  c.interpretation->setGeometry(at.interpretation);
+  c.interpretation->setReadOnly(true);
+  c.interpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.interpretation->setTabChangesFocus(true);
+  c.interpretation->setStyleSheet(
+      QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
+  return c;
+}
+
+void FrmDisplay::Write_Position(int k, Position position, const PositionTexts& texts) {
+  if (k < 0 || k >= kBodyCount) return;
+  const auto i = static_cast<std::size_t>(k);
+  QLabel* const names[] = {lblKarmicSabianName[i], lblFocusSabianName[i], lblQuestSabianName[i]};
+  QLabel* const symbols[] = {lblKarmicSabianMeaning[i], lblFocusSabianMeaning[i],
+                             lblQuestSabianMeaning[i]};
+  QLabel* const numbers[] = {lblKarmicSabianNumber[i], lblFocusSabianNumber[i],
+                             lblQuestSabianNumber[i]};
+  QPlainTextEdit* const descs[] = {txtKarmicSabianDesc[i], txtFocusSabianDesc[i],
+                                   txtQuestSabianDesc[i]};
+  const auto p = static_cast<std::size_t>(position);
+  names[p]->setText(QString::fromStdString(texts.name));
+  symbols[p]->setText(Q(texts.symbol));
+  numbers[p]->setText(QString::fromStdString(texts.number));
+  descs[p]->setPlainText(Q(texts.interpretation));
+}
+
+void FrmDisplay::TabScripts_Click(int index) {
+  if (index < 1 || index > kBodyCount) return;
+  if (TabScripts->Selected() != index) TabScripts->Tab(index)->setChecked(true);
+  front_ = index - 1;
+  fraSabian[static_cast<std::size_t>(front_)]->raise();
+}
+
+void FrmDisplay::Unload() {
+  unloading_ = true;
+  close();
+}
+
+void FrmDisplay::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // The close box leaves the program; Back only unloads the form.
+  if (!unloading_) emit exitRequested();
+}
+
+void FrmDisplay::keyPressEvent(QKeyEvent* event) {
+  // Exit is the form's default and cancel button: Enter and Esc press it,
+  // unless another button has the focus, which then takes Enter itself.
+  const int key = event->key();
+  if (key == Qt::Key_Escape) {
+    cmdExit->click();
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+    } else {
+      cmdExit->click();
+    }
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void FrmDisplay::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!centred_) {
+    centred_ = true;
+    Centre_On_Screen(this);
+  }
+}
+
+}  // namespace halvarin

@@ -1,0 +1,92 @@
+// The reading display: one tab per body, each with its three Sabian symbols.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "entry/positions.h"
+#include "entry/records.h"
+#include "platform/form_kit.h"
+#include "platform/platform.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace halvarin {
+
+class FrmDisplay : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit FrmDisplay(Platform platform, QWidget* parent = nullptr);
+
+  // Writes the four texts of one position of body k: name, symbol, number,
+  // interpretation, in that order.
+  void Write_Position(int k, Position position, const PositionTexts& texts);
+
+  // Brings the frame of tab `index` (1 to 7) to the front; any other index
+  // changes nothing.
+  void TabScripts_Click(int index);
+
+  // The frame that lies in front of the other six.
+  int Front_Frame() const { return front_; }
+
+  // Unloads the form without counting as leaving the program (Back).
+  void Unload();
+
+  template <typename T>
+  using PerBody = std::array<T*, kBodyCount>;
+
+  form_kit::TabStrip* TabScripts = nullptr;
+  PerBody<QGroupBox> fraSabian{};
+  PerBody<QGroupBox> Frame3{};  // Karmic Condition
+  PerBody<QGroupBox> Frame1{};  // Focus
+  PerBody<QGroupBox> Frame4{};  // Quest
+  PerBody<QLabel> lblKarmicSabianName{}, lblFocusSabianName{}, lblQuestSabianName{};
+  PerBody<QLabel> lblKarmicSabianMeaning{}, lblFocusSabianMeaning{}, lblQuestSabianMeaning{};
+  PerBody<QLabel> lblKarmicSabianNumber{}, lblFocusSabianNumber{}, lblQuestSabianNumber{};
+  PerBody<QPlainTextEdit> txtKarmicSabianDesc{}, txtFocusSabianDesc{}, txtQuestSabianDesc{};
+  PerBody<QLabel> Label19{};  // "Interpretation" heading of each Karmic Condition frame
+  PerBody<QLabel> Label1{};   // "Interpretation" heading of each Focus frame
+  QPushButton* cmdOK = nullptr;    // &Back
+  QPushButton* cmdExit = nullptr;  // &Exit
+  QLabel* Label61 = nullptr;
+  QLabel* lblCobrand = nullptr;
+  QLabel* lblFullBrand = nullptr;
+  QAction* mnuFileBack = nullptr;
+  QAction* mnuExit = nullptr;
+
+ signals:
+  // Back: the reading is left and the main form comes back.
+  void backRequested();
+  // Exit or the close box: the user leaves the program.
+  void exitRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct PositionControls {
+    QGroupBox* frame;
+    QLabel* name;
+    QLabel* symbol;
+    QLabel* number;
+    QLabel* interpretationHeading;
+    QPlainTextEdit* interpretation;
+  };
+  PositionControls Build_Position(QGroupBox* parent, int k, Position position);
+  void Build_Body_Frame(QWidget* parent, int k);
+  void Build_Menus();
+
+  Platform platform_;
+  int front_ = 0;
+  bool unloading_ = false;
+  bool centred_ = false;
+};
+
+}  // namespace halvarin

@@ -1,0 +1,68 @@
+// Renders the main form and a filled reading display to PNG files, offscreen:
+//   halvarin_screenshots OUTPUT_FOLDER
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <iostream>
+
+#include "entry/frm_main.h"
+#include "sabian/frm_display.h"
+
+namespace {
+
+class SilentMessages final : public halvarin::MessageBoxes {
+ public:
+  void Show(const QString& text, halvarin::MessageIcon) override {
+    std::cerr << "message: " << text.toStdString() << "\n";
+  }
+};
+
+class NoBrowser final : public halvarin::Browser {
+ public:
+  bool Open(const QUrl&) override { return false; }
+};
+
+bool Save(QWidget* window, const QString& path) {
+  const bool saved = window->grab().save(path);
+  if (!saved) std::cerr << "cannot write " << path.toStdString() << "\n";
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(folder);
+  SilentMessages messages;
+  NoBrowser browser;
+  halvarin::FrmMain main({&messages, &browser, {}});
+  main.show();
+  main.txtName->setText(QStringLiteral("RAVI"));
+  main.cboMonth->setCurrentIndex(6);
+  main.cboDate->setCurrentIndex(14);
+  main.cboYear->setCurrentText(QStringLiteral("1990"));
+  main.cboHH->setCurrentIndex(8);
+  main.cboMM->setCurrentIndex(30);
+  main.cmbTimeZone->setCurrentIndex(34);
+  main.txtLonD->setText(QStringLiteral("77"));
+  main.txtLonM->setText(QStringLiteral("13"));
+  main.txtLatD->setText(QStringLiteral("28"));
+  main.txtLatM->setText(QStringLiteral("36"));
+  main.txtMCity->setText(QStringLiteral("Pune"));
+  main.txtMState->setText(QStringLiteral("Maharashtra"));
+  main.txtMCountry->setText(QStringLiteral("India"));
+  QApplication::processEvents();
+  bool ok = Save(&main, folder + QStringLiteral("/frmMain.png"));
+  main.cmdRashi_Click();
+  halvarin::FrmDisplay* display = main.Display();
+  if (!display) return 1;
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay.png")) && ok;
+  display->TabScripts_Click(5);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-mars.png")) && ok;
+  return ok ? 0 : 1;
+}
