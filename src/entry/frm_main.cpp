@@ -64,8 +64,8 @@ QLineEdit* Make_Box(QWidget* parent, const QString& name, const QRect& geometry,
   box->setGeometry(geometry);
   box->setMaxLength(maxLength);
   if (whiteOnBlack) {
-    box->setStyleSheet(
-        QStringLiteral("QLineEdit { color: white; background: black; border: 1px solid #808080; }"));
+    box->setStyleSheet(QStringLiteral(
+        "QLineEdit { color: white; background: black; border: 1px solid #808080; }"));
   }
   return box;
 }
@@ -108,11 +108,11 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
   auto* frame5 = Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 6600, 6540, 855));
   const QRect bannerPlace(6, 5, Px(6540) - 12, Px(855) - 10);
   const LabelLook bannerLook{kWhite, true, true, Qt::AlignCenter, 8.25, true};
-  auto* coBrand =
-      Make_Link_Label(frame5, QStringLiteral("lblCobrand"), QString::fromUtf8(outreach::kCoBrand),
-                      bannerPlace, bannerLook);
-  auto* fullBrand = Make_Link_Label(frame5, QStringLiteral("lblFullBrand"),
-                                    QString::fromUtf8(outreach::kFullBrand), bannerPlace, bannerLook);
+  auto* coBrand = Make_Link_Label(frame5, QStringLiteral("lblCobrand"),
+                                  QString::fromUtf8(outreach::kCoBrand), bannerPlace, bannerLook);
+  auto* fullBrand =
+      Make_Link_Label(frame5, QStringLiteral("lblFullBrand"),
+                      QString::fromUtf8(outreach::kFullBrand), bannerPlace, bannerLook);
   lblCobrand = coBrand;
   lblFullBrand = fullBrand;
   connect(static_cast<ClickLabel*>(Label61), &ClickLabel::clicked, this,
@@ -148,7 +148,8 @@ void FrmMain::Build_Menus() {
   const auto link = [this, help](const char* name, const QString& caption, const char* key) {
     QAction* action = help->addAction(caption);
     action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this, [this, key] { Open_Web_Page(*platform_.browser, key); });
+    connect(action, &QAction::triggered, this,
+            [this, key] { Open_Web_Page(*platform_.browser, key); });
     return action;
   };
   link("mnuOnline", QStringLiteral("&Online Help"), "help-web-page");
@@ -162,7 +163,8 @@ void FrmMain::Build_Menus() {
 
   QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
   donate->setObjectName(QStringLiteral("mnuDonate"));
-  connect(donate, &QAction::triggered, this, [this] { Open_Web_Page(*platform_.browser, "donate"); });
+  connect(donate, &QAction::triggered, this,
+          [this] { Open_Web_Page(*platform_.browser, "donate"); });
 }
 
 void FrmMain::Build_Entry_Area(QGroupBox* frame) {
@@ -193,8 +195,8 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
   chkDST->setObjectName(QStringLiteral("chkDST"));
   chkDST->setGeometry(Px(4815) - 168, 16, 160, 20);
   chkDST->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
-  cmbTimeZone = Make_List(fraZone, QStringLiteral("cmbTimeZone"),
-                          QRect(8, 42, Px(4815) - 16, 22), true);
+  cmbTimeZone =
+      Make_List(fraZone, QStringLiteral("cmbTimeZone"), QRect(8, 42, Px(4815) - 16, 22), true);
 
   auto* frame3 = Make_Frame(frame, QStringLiteral("Frame3"), QStringLiteral("Latitude"),
                             Twips(840, 2475, 2415, 855));
@@ -226,13 +228,13 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
   connect(cmdRashi, &QPushButton::clicked, this, [this] { cmdRashi_Click(); });
 
   // The order in which Tab walks the entries.
-  QWidget* order[] = {txtName,    cboMonth,   cboDate, cboYear,    cboHH,    cboMM,
-                      cboSS,      chkDST,     cmbTimeZone, txtLatD, txtLatM, optLat[0],
-                      txtLonD,    txtLonM,    optLong[0], txtMCity, txtMState, txtMCountry,
-                      cmdBrowser, cmdRashi};
+  QWidget* order[] = {txtName,    cboMonth,    cboDate,   cboYear,     cboHH,      cboMM,   cboSS,
+                      chkDST,     cmbTimeZone, txtLatD,   txtLatM,     optLat[0],  txtLonD, txtLonM,
+                      optLong[0], txtMCity,    txtMState, txtMCountry, cmdBrowser, cmdRashi};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  for (QLineEdit* box : {txtName, txtLatD, txtLatM, txtLonD, txtLonM}) box->installEventFilter(this);
+  for (QLineEdit* box : {txtName, txtLatD, txtLatM, txtLonD, txtLonM})
+    box->installEventFilter(this);
   for (QLineEdit* box : {txtLatD, txtLatM, txtLonD, txtLonM}) Watch_Pasted_Digits(box);
 }
 
@@ -270,7 +272,8 @@ void FrmMain::Load() {
   Add_Numbers(cboHH, 0, 23);
   Add_Numbers(cboMM, 0, 59);
   Add_Numbers(cboSS, 0, 59);
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS}) list->setCurrentIndex(0);
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS})
+    list->setCurrentIndex(0);
   cmbTimeZone->setCurrentIndex(kDefaultZonePosition);
   optLat[0]->setChecked(true);
   optLong[0]->setChecked(true);
@@ -319,12 +322,23 @@ bool FrmMain::Check_Entries() {
 void FrmMain::Focus_Field(EntryField field) {
   QLineEdit* box = nullptr;
   switch (field) {
-    case EntryField::Name: box = txtName; break;
-    case EntryField::LonDegrees: box = txtLonD; break;
-    case EntryField::LonMinutes: box = txtLonM; break;
-    case EntryField::LatDegrees: box = txtLatD; break;
-    case EntryField::LatMinutes: box = txtLatM; break;
-    case EntryField::None: return;
+    case EntryField::Name:
+      box = txtName;
+      break;
+    case EntryField::LonDegrees:
+      box = txtLonD;
+      break;
+    case EntryField::LonMinutes:
+      box = txtLonM;
+      break;
+    case EntryField::LatDegrees:
+      box = txtLatD;
+      break;
+    case EntryField::LatMinutes:
+      box = txtLatM;
+      break;
+    case EntryField::None:
+      return;
   }
   box->setFocus(Qt::OtherFocusReason);
 }

@@ -63,9 +63,8 @@ class FrmMain : public QMainWindow {
   void Build_Menus();
   void Build_Entry_Area(QGroupBox* frame);
   void Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLineEdit*& minutes,
-                              int degreeLength, const char* optionName,
-                              const QString& firstOption, const QString& secondOption,
-                              std::array<QRadioButton*, 2>& options);
+                              int degreeLength, const char* optionName, const QString& firstOption,
+                              const QString& secondOption, std::array<QRadioButton*, 2>& options);
   void Watch_Pasted_Digits(QLineEdit* box);
   bool Filter_Name_Key(QKeyEvent* key);
   bool Filter_Digit_Key(QKeyEvent* key);

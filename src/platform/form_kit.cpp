@@ -211,9 +211,9 @@ void TabStrip::resizeEvent(QResizeEvent* event) {
     const int inRow = std::min(tabsPerRow_, Count() - row * tabsPerRow_);
     const int column = i % tabsPerRow_;
     const int width = this->width() / inRow;
-    tabs_[static_cast<std::size_t>(i)]->setGeometry(column * width, row * rowHeight,
-                                                    column == inRow - 1 ? this->width() - column * width : width,
-                                                    rowHeight - 1);
+    tabs_[static_cast<std::size_t>(i)]->setGeometry(
+        column * width, row * rowHeight,
+        column == inRow - 1 ? this->width() - column * width : width, rowHeight - 1);
   }
 }
 

@@ -69,11 +69,12 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
   auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 10695, 615));
-  auto* slogan = Make_Link_Label(frame2, QStringLiteral("Label61"), QString::fromUtf8(outreach::kSlogan),
-                                 QRect(4, 6, Px(10695) - 8, Px(615) - 12),
-                                 {kLightYellow, true, true, Qt::AlignCenter});
+  auto* slogan = Make_Link_Label(
+      frame2, QStringLiteral("Label61"), QString::fromUtf8(outreach::kSlogan),
+      QRect(4, 6, Px(10695) - 8, Px(615) - 12), {kLightYellow, true, true, Qt::AlignCenter});
   Label61 = slogan;
-  connect(slogan, &ClickLabel::clicked, this, [this] { Open_Web_Page(*platform_.browser, "home-page"); });
+  connect(slogan, &ClickLabel::clicked, this,
+          [this] { Open_Web_Page(*platform_.browser, "home-page"); });
 
   QStringList captions;
   for (const std::string_view body : kBodyNames) {
@@ -97,12 +98,14 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
   const LabelLook bannerLook{kWhite, true, true, Qt::AlignCenter, 8.25, true};
   auto* coBrand = Make_Link_Label(frame5, QStringLiteral("lblCobrand"),
                                   QString::fromUtf8(outreach::kCoBrand), bannerPlace, bannerLook);
-  auto* fullBrand = Make_Link_Label(frame5, QStringLiteral("lblFullBrand"),
-                                    QString::fromUtf8(outreach::kFullBrand), bannerPlace, bannerLook);
+  auto* fullBrand =
+      Make_Link_Label(frame5, QStringLiteral("lblFullBrand"),
+                      QString::fromUtf8(outreach::kFullBrand), bannerPlace, bannerLook);
   fullBrand->raise();  // this form's front banner is fixed
   lblCobrand = coBrand;
   lblFullBrand = fullBrand;
-  connect(coBrand, &ClickLabel::clicked, this, [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
+  connect(coBrand, &ClickLabel::clicked, this,
+          [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
   connect(fullBrand, &ClickLabel::clicked, this,
           [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
 
@@ -112,14 +115,13 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   // Ctrl+Tab and Ctrl+PageDown step through the tabs as in any tabbed window.
   const auto step = [this](int by) {
-    TabScripts_Click((TabScripts->Selected() - 1 + by + kBodyCount) %
-                         kBodyCount +
-                     1);
+    TabScripts_Click((TabScripts->Selected() - 1 + by + kBodyCount) % kBodyCount + 1);
   };
-  for (const auto& [keys, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                 std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-                                 std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-                                 std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+  for (const auto& [keys, by] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this, [step, by = by] { step(by); });
   }
@@ -141,7 +143,8 @@ void FrmDisplay::Build_Menus() {
   const auto link = [this, help](const char* name, const QString& caption, const char* key) {
     QAction* action = help->addAction(caption);
     action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this, [this, key] { Open_Web_Page(*platform_.browser, key); });
+    connect(action, &QAction::triggered, this,
+            [this, key] { Open_Web_Page(*platform_.browser, key); });
     return action;
   };
   link("mnuOnline", QStringLiteral("&Online Help"), "help-web-page");
@@ -155,7 +158,8 @@ void FrmDisplay::Build_Menus() {
 
   QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
   donate->setObjectName(QStringLiteral("mnuDonate"));
-  connect(donate, &QAction::triggered, this, [this] { Open_Web_Page(*platform_.browser, "donate"); });
+  connect(donate, &QAction::triggered, this,
+          [this] { Open_Web_Page(*platform_.browser, "donate"); });
 }
 
 void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {

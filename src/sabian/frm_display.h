@@ -49,8 +49,8 @@ class FrmDisplay : public QMainWindow {
   PerBody<QLabel> lblKarmicSabianMeaning{}, lblFocusSabianMeaning{}, lblQuestSabianMeaning{};
   PerBody<QLabel> lblKarmicSabianNumber{}, lblFocusSabianNumber{}, lblQuestSabianNumber{};
   PerBody<QPlainTextEdit> txtKarmicSabianDesc{}, txtFocusSabianDesc{}, txtQuestSabianDesc{};
-  PerBody<QLabel> Label19{};  // "Interpretation" heading of each Karmic Condition frame
-  PerBody<QLabel> Label1{};   // "Interpretation" heading of each Focus frame
+  PerBody<QLabel> Label19{};       // "Interpretation" heading of each Karmic Condition frame
+  PerBody<QLabel> Label1{};        // "Interpretation" heading of each Focus frame
   QPushButton* cmdOK = nullptr;    // &Back
   QPushButton* cmdExit = nullptr;  // &Exit
   QLabel* Label61 = nullptr;

@@ -1,0 +1,427 @@
+#include "entry/frm_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <sstream>
+
+#include "app/cli.h"
+#include "entry/zone_table.h"
+#include "support/fake_platform.h"
+
+namespace halvarin {
+namespace {
+
+using test_support::FakePlatform;
+
+class FrmMainTest : public ::testing::Test {
+ protected:
+  FakePlatform platform;
+  FrmMain form{platform.Get()};
+
+  void SetUp() override {
+    form.onDisplayExit = [this] { ++exits; };
+    form.show();
+  }
+
+  // The Overview's example, entered on the form.
+  void Enter_Example() {
+    form.txtName->setText(QStringLiteral("RAVI"));
+    form.cboMonth->setCurrentIndex(6);
+    form.cboDate->setCurrentText(QStringLiteral("15"));
+    form.cboYear->setCurrentText(QStringLiteral("1990"));
+    form.cboHH->setCurrentText(QStringLiteral("8"));
+    form.cboMM->setCurrentText(QStringLiteral("30"));
+    form.cmbTimeZone->setCurrentIndex(34);
+    form.txtLonD->setText(QStringLiteral("77"));
+    form.txtLonM->setText(QStringLiteral("13"));
+    form.txtLatD->setText(QStringLiteral("28"));
+    form.txtLatM->setText(QStringLiteral("36"));
+  }
+
+  QString Last_Message() const {
+    return platform.messages.shown.empty() ? QString() : platform.messages.shown.back().text;
+  }
+
+  void Back() {
+    ASSERT_TRUE(form.Display());
+    form.Display()->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  int exits = 0;
+};
+
+TEST_F(FrmMainTest, DefaultsAfterStart) {
+  EXPECT_EQ(form.windowTitle(), "Halvarin v1.40");
+  EXPECT_EQ(form.objectName(), "frmMain");
+  EXPECT_EQ(form.cboMonth->count(), 12);
+  EXPECT_EQ(form.cboMonth->itemText(0), "January");
+  EXPECT_EQ(form.cboMonth->itemText(11), "December");
+  EXPECT_EQ(form.cboDate->count(), 31);
+  EXPECT_EQ(form.cboYear->count(), 150);
+  EXPECT_EQ(form.cboYear->itemText(149), "2050");
+  EXPECT_EQ(form.cboHH->count(), 24);
+  EXPECT_EQ(form.cboMM->count(), 60);
+  EXPECT_EQ(form.cboSS->count(), 60);
+  ASSERT_EQ(form.cmbTimeZone->count(), 71);
+  for (int p = 0; p < 71; ++p) {
+    EXPECT_EQ(form.cmbTimeZone->itemText(p).toStdString(),
+              ZoneTable[static_cast<std::size_t>(p)].text);
+  }
+  EXPECT_EQ(form.cboMonth->currentText(), "January");
+  EXPECT_EQ(form.cboDate->currentText(), "1");
+  EXPECT_EQ(form.cboYear->currentText(), "1901");
+  EXPECT_EQ(form.cboHH->currentText(), "0");
+  EXPECT_EQ(form.cboMM->currentText(), "0");
+  EXPECT_EQ(form.cboSS->currentText(), "0");
+  EXPECT_EQ(form.cmbTimeZone->currentText(), "Greenwich Mean Time,GMT,0.0");
+  EXPECT_TRUE(form.optLat[0]->isChecked());
+  EXPECT_TRUE(form.optLong[0]->isChecked());
+  EXPECT_FALSE(form.chkDST->isChecked());
+  for (const char* name : {"txtName", "txtLatD", "txtLatM", "txtLonD", "txtLonM", "txtMCity",
+                           "txtMState", "txtMCountry"}) {
+    auto* box = form.findChild<QLineEdit*>(QLatin1String(name));
+    ASSERT_TRUE(box) << name;
+    EXPECT_TRUE(box->text().isEmpty()) << name;
+  }
+  for (const QComboBox* list : form.findChildren<QComboBox*>()) EXPECT_FALSE(list->isEditable());
+  EXPECT_EQ(form.findChild<QRadioButton*>("optLat_0")->text(), "North");
+  EXPECT_EQ(form.findChild<QRadioButton*>("optLat_1")->text(), "South");
+  EXPECT_EQ(form.findChild<QRadioButton*>("optLong_0")->text(), "East");
+  EXPECT_EQ(form.findChild<QRadioButton*>("optLong_1")->text(), "West");
+  EXPECT_EQ(form.txtLatD->maxLength(), 2);
+  EXPECT_EQ(form.txtLonD->maxLength(), 3);
+  EXPECT_EQ(form.txtLonM->maxLength(), 2);
+  EXPECT_EQ(form.cmdRashi->text(), "Find My Sabian Symbol Astrology Reading");
+  EXPECT_EQ(form.mnuNext->text(), "Find My Sabian Symbol Astrology Reading");
+  EXPECT_EQ(form.mnuExit->text(), "E&xit");
+  for (const char* name : {"Frame1", "Frame2", "Frame5", "Frame6", "fraZone", "Label61",
+                           "lblCobrand", "lblFullBrand", "cmdBrowser", "chkDST", "mnuDonate"}) {
+    EXPECT_TRUE(form.findChild<QObject*>(QLatin1String(name))) << name;
+  }
+  EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(), "Welcome to Halvarin!");
+  // The window keeps its size.
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+}
+
+TEST_F(FrmMainTest, NameKeyFilter) {
+  QTest::keyClicks(form.txtName, "ab");
+  EXPECT_EQ(form.txtName->text(), "AB");
+  EXPECT_TRUE(platform.messages.shown.empty());
+  QTest::keyClick(form.txtName, Qt::Key_Space);
+  QTest::keyClicks(form.txtName, "Cd");
+  EXPECT_EQ(form.txtName->text(), "AB CD");
+  QTest::keyClick(form.txtName, Qt::Key_7);
+  EXPECT_EQ(form.txtName->text(), "AB CD");
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(Last_Message(), "Please Enter only Letters");
+  EXPECT_EQ(platform.messages.shown.back().icon, MessageIcon::Information);
+  QTest::keyClick(form.txtName, Qt::Key_Backspace);
+  EXPECT_EQ(form.txtName->text(), "AB C");
+  QTest::keyClick(form.txtName, Qt::Key_Minus);
+  EXPECT_EQ(platform.messages.shown.size(), 2u);
+}
+
+TEST_F(FrmMainTest, CoordinateKeyFilters) {
+  for (QLineEdit* box : {form.txtLatD, form.txtLatM, form.txtLonD, form.txtLonM}) {
+    platform.messages.shown.clear();
+    QTest::keyClicks(box, "12");
+    EXPECT_EQ(box->text(), "12");
+    for (const Qt::Key key :
+         {Qt::Key_Minus, Qt::Key_Return, Qt::Key_Space, Qt::Key_A, Qt::Key_Period}) {
+      QTest::keyClick(box, key);
+    }
+    EXPECT_EQ(box->text(), "12") << box->objectName().toStdString();
+    ASSERT_EQ(platform.messages.shown.size(), 5u);
+    for (const auto& message : platform.messages.shown) {
+      EXPECT_EQ(message.text, "Only Numbers Are Accepted");
+      EXPECT_EQ(message.icon, MessageIcon::Critical);
+    }
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "1");
+  }
+}
+
+TEST_F(FrmMainTest, PastedTextWithMoreThanDigitsIsRefused) {
+  form.txtLonD->setText(QStringLiteral("7"));
+  QApplication::clipboard()->setText(QStringLiteral("12a"));
+  form.txtLonD->selectAll();
+  form.txtLonD->paste();
+  EXPECT_EQ(form.txtLonD->text(), "7");
+  EXPECT_EQ(Last_Message(), "Only Numbers Are Accepted");
+  QApplication::clipboard()->setText(QStringLiteral("45"));
+  form.txtLonD->selectAll();
+  form.txtLonD->paste();
+  EXPECT_EQ(form.txtLonD->text(), "45");
+  EXPECT_EQ(platform.messages.shown.size(), 1u);
+}
+
+TEST_F(FrmMainTest, ChecksInOrderWithMessageIconAndFocus) {
+  struct Case {
+    const char* label;
+    void (*change)(FrmMain&);
+    const char* message;
+    MessageIcon icon;
+    const char* focus;  // objectName, or nullptr when the focus stays
+  } const cases[] = {
+      {"no name", [](FrmMain& f) { f.txtName->clear(); }, "Please Enter Name",
+       MessageIcon::Critical, "txtName"},
+      {"blank name", [](FrmMain& f) { f.txtName->setText("   "); }, "Please Enter Name",
+       MessageIcon::Critical, "txtName"},
+      {"lon 180", [](FrmMain& f) { f.txtLonD->setText("180"); },
+       "Please Enter Value Between 0 And 179 in the Degree of Longitude", MessageIcon::Critical,
+       "txtLonD"},
+      {"lon min 60", [](FrmMain& f) { f.txtLonM->setText("60"); },
+       "Please Enter Value Between 0 And 59 in the  Minute of Longitude", MessageIcon::Critical,
+       "txtLonM"},
+      {"lat 90", [](FrmMain& f) { f.txtLatD->setText("90"); },
+       "Please Enter Value Between 0 And 89 in the Degree of Latitude", MessageIcon::Critical,
+       "txtLatD"},
+      {"lat min empty", [](FrmMain& f) { f.txtLatM->clear(); },
+       "Please Enter Value Between 0 And 59 in the  Minute of Latitude", MessageIcon::Critical,
+       "txtLatM"},
+      {"29 February 1901",
+       [](FrmMain& f) {
+         f.cboMonth->setCurrentIndex(1);
+         f.cboDate->setCurrentText("29");
+         f.cboYear->setCurrentText("1901");
+       },
+       "Please Enter Correct Date Or Month!", MessageIcon::Information, nullptr},
+      {"31 April",
+       [](FrmMain& f) {
+         f.cboMonth->setCurrentIndex(3);
+         f.cboDate->setCurrentText("31");
+       },
+       "Please Enter Correct Date Or Month !", MessageIcon::Information, nullptr},
+  };
+  for (const auto& c : cases) {
+    Enter_Example();
+    c.change(form);
+    platform.messages.shown.clear();
+    form.cmdRashi->setFocus();
+    form.cmdRashi->click();
+    ASSERT_EQ(platform.messages.shown.size(), 1u) << c.label;
+    EXPECT_EQ(Last_Message(), c.message) << c.label;
+    EXPECT_EQ(platform.messages.shown.back().icon, c.icon) << c.label;
+    ASSERT_TRUE(form.focusWidget()) << c.label;
+    EXPECT_EQ(form.focusWidget()->objectName(), c.focus ? c.focus : "cmdRashi") << c.label;
+    EXPECT_FALSE(form.Display()) << c.label;
+    EXPECT_TRUE(form.isVisible()) << c.label;
+  }
+}
+
+TEST_F(FrmMainTest, AFailedCheckChangesNothing) {
+  Enter_Example();
+  form.cmdRashi->click();
+  const BirthData before = form.Birth_Data();
+  const ZoneCorrection zone = form.Zone_Correction();
+  Back();
+  form.cmbTimeZone->setCurrentIndex(50);
+  form.txtName->clear();
+  form.cmdRashi->click();
+  EXPECT_EQ(form.Birth_Data(), before);
+  EXPECT_EQ(form.Zone_Correction(), zone);
+  EXPECT_FALSE(form.Display());
+}
+
+std::string Run_Json(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Command(args, out, err), 0) << err.str();
+  return out.str();
+}
+
+TEST_F(FrmMainTest, AReadingEqualsTheCommandLineControlByControl) {
+  Enter_Example();
+  form.chkDST->setChecked(true);
+  form.optLat[1]->setChecked(true);
+  form.cmdRashi->click();
+  FrmDisplay* display = form.Display();
+  ASSERT_TRUE(display);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(display->isVisible());
+  EXPECT_EQ(display->windowTitle(), "Halvarin v1.40");
+  EXPECT_EQ(display->Front_Frame(), 0);
+
+  const QJsonObject reading =
+      QJsonDocument::fromJson(
+          QByteArray::fromStdString(
+              Run_Json({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time", "08:30",
+                        "--zone", "34", "--dst", "--lon", "77:13E", "--lat", "28:36S", "--json"})))
+          .object();
+  const QJsonArray bodies = reading["bodies"].toArray();
+  ASSERT_EQ(bodies.size(), 7);
+  for (int k = 0; k < 7; ++k) {
+    const QJsonArray positions = bodies[k].toObject()["positions"].toArray();
+    const auto i = static_cast<std::size_t>(k);
+    const std::array<QLabel*, 3> names = {display->lblKarmicSabianName[i],
+                                          display->lblFocusSabianName[i],
+                                          display->lblQuestSabianName[i]};
+    const std::array<QLabel*, 3> symbols = {display->lblKarmicSabianMeaning[i],
+                                            display->lblFocusSabianMeaning[i],
+                                            display->lblQuestSabianMeaning[i]};
+    const std::array<QLabel*, 3> numbers = {display->lblKarmicSabianNumber[i],
+                                            display->lblFocusSabianNumber[i],
+                                            display->lblQuestSabianNumber[i]};
+    const std::array<QPlainTextEdit*, 3> descs = {display->txtKarmicSabianDesc[i],
+                                                  display->txtFocusSabianDesc[i],
+                                                  display->txtQuestSabianDesc[i]};
+    for (std::size_t p = 0; p < 3; ++p) {
+      const QJsonObject expected = positions[static_cast<int>(p)].toObject();
+      EXPECT_EQ(names[p]->text(), expected["name"].toString()) << k << "/" << p;
+      EXPECT_EQ(symbols[p]->text(), expected["symbol"].toString()) << k << "/" << p;
+      EXPECT_EQ(numbers[p]->text(), QString::number(expected["degree"].toInt())) << k << "/" << p;
+      EXPECT_EQ(descs[p]->toPlainText(), expected["interpretation"].toString()) << k << "/" << p;
+    }
+  }
+  EXPECT_EQ(display->lblKarmicSabianName[0]->text(), QString::fromUtf8("22º Cancer"));
+  EXPECT_EQ(display->findChild<QLabel*>("lblQuestSabianNumber_0")->text(), "114");
+}
+
+TEST_F(FrmMainTest, BackKeepsTheEntriesAndASecondReadingIsIdentical) {
+  Enter_Example();
+  form.chkDST->setChecked(true);
+  form.optLong[1]->setChecked(true);
+  form.cboSS->setCurrentIndex(42);
+  form.cmdRashi->click();
+  const auto snapshot = [](FrmDisplay* d) {
+    QStringList texts;
+    for (QLabel* label : d->findChildren<QLabel*>())
+      texts << label->objectName() + "=" + label->text();
+    for (QPlainTextEdit* box : d->findChildren<QPlainTextEdit*>()) {
+      texts << box->objectName() + "=" + box->toPlainText();
+    }
+    texts.sort();
+    return texts;
+  };
+  const QStringList first = snapshot(form.Display());
+  QPointer<FrmDisplay> firstDisplay = form.Display();
+  const Entries entries = form.Gathered_Entries();
+  Back();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(firstDisplay) << "Back unloads the display";
+  EXPECT_EQ(exits, 0);
+  const Entries after = form.Gathered_Entries();
+  EXPECT_EQ(after.name, entries.name);
+  EXPECT_EQ(after.lonDegrees, entries.lonDegrees);
+  EXPECT_EQ(after.zonePosition, 34);
+  EXPECT_EQ(after.second, 42);
+  EXPECT_TRUE(form.chkDST->isChecked());
+  EXPECT_TRUE(form.optLong[1]->isChecked());
+
+  form.mnuNext->trigger();  // the menu entry runs the same reading
+  ASSERT_TRUE(form.Display());
+  EXPECT_EQ(snapshot(form.Display()), first);
+}
+
+TEST_F(FrmMainTest, DisplayTabsBringTheirFrameToTheFront) {
+  Enter_Example();
+  form.cmdRashi->click();
+  FrmDisplay* display = form.Display();
+  ASSERT_TRUE(display);
+  QWidget* client = display->centralWidget();
+  // Which body's frame is on top where the frames lie.
+  const auto on_top = [&]() -> int {
+    const QPoint inside = display->fraSabian[0]->geometry().center();
+    for (QWidget* w = client->childAt(inside); w; w = w->parentWidget()) {
+      for (int k = 0; k < 7; ++k) {
+        if (w == display->fraSabian[static_cast<std::size_t>(k)]) return k;
+      }
+    }
+    return -1;
+  };
+  EXPECT_EQ(on_top(), 0);
+  display->TabScripts->Tab(5)->click();  // "Sabian Symbol For Mars"
+  EXPECT_EQ(display->TabScripts->Tab(5)->text(), "Sabian Symbol For Mars");
+  EXPECT_EQ(on_top(), 4);
+  EXPECT_EQ(display->Front_Frame(), 4);
+  for (QGroupBox* frame : display->fraSabian)
+    EXPECT_TRUE(frame->isVisible());     // covered, not hidden
+  display->TabScripts->Tab(5)->click();  // the selected tab again
+  EXPECT_EQ(on_top(), 4);
+  display->TabScripts_Click(8);  // outside 1 to 7: nothing
+  display->TabScripts_Click(0);
+  EXPECT_EQ(on_top(), 4);
+  display->TabScripts->Tab(1)->click();
+  EXPECT_EQ(on_top(), 0);
+  EXPECT_EQ(display->TabScripts->Selected(), 1);
+  EXPECT_EQ(display->fraSabian[6]->title(), "Sabian Symbol For Saturn");
+  EXPECT_EQ(display->Frame3[6]->title(), "Karmic Condition");
+  EXPECT_EQ(display->Frame1[6]->title(), "Focus");
+  EXPECT_EQ(display->Frame4[6]->title(), "Quest");
+}
+
+TEST_F(FrmMainTest, LeavingTheDisplay) {
+  Enter_Example();
+  form.cmdRashi->click();
+  form.Display()->cmdExit->click();
+  EXPECT_EQ(exits, 1);
+  form.Display()->mnuExit->trigger();
+  EXPECT_EQ(exits, 2);
+  QTest::keyClick(form.Display(), Qt::Key_Escape);
+  EXPECT_EQ(exits, 3);
+  form.Display()->close();  // the close box
+  EXPECT_EQ(exits, 4);
+  form.Display()->mnuFileBack->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(exits, 4);
+  EXPECT_FALSE(form.Display());
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(FrmMainTest, CoordinatesLookup) {
+  struct Case {
+    const char *city, *state, *country, *message, *focus;
+  } const cases[] = {
+      {"", "", "", "Please Enter City", "txtMCity"},
+      {"Pune", "", "", "Please Enter State", "txtMState"},
+      {"Pune", "Maharashtra", "", "Please Enter Country", "txtMCountry"},
+  };
+  for (const auto& c : cases) {
+    form.txtMCity->setText(c.city);
+    form.txtMState->setText(c.state);
+    form.txtMCountry->setText(c.country);
+    platform.messages.shown.clear();
+    form.cmdBrowser->click();
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(Last_Message(), c.message);
+    EXPECT_EQ(platform.messages.shown.back().icon, MessageIcon::Information);
+    EXPECT_EQ(form.focusWidget()->objectName(), c.focus);
+  }
+  EXPECT_TRUE(platform.lookups.empty());
+  form.txtMCountry->setText("India");
+  form.cmdBrowser->click();
+  form.cmdBrowser->click();
+  ASSERT_EQ(platform.lookups.size(), 2u);
+  EXPECT_EQ(platform.lookupsMade, 2) << "a fresh look-up per click";
+  EXPECT_EQ(platform.lookups[0].searchText, "Pune Maharashtra India Latitude Longitude");
+  EXPECT_EQ(platform.lookups[0].pageAddress,
+            "https://www.example.com/halvarin/ssd.php?page=home-page");
+  // Blanks count as filled; nothing is trimmed. The coordinates stay as they were.
+  form.txtMState->setText(" ");
+  form.cmdBrowser->click();
+  EXPECT_EQ(platform.lookups.back().searchText, "Pune   India Latitude Longitude");
+  EXPECT_TRUE(form.txtLatD->text().isEmpty());
+  // A look-up that cannot be made ends the click quietly.
+  platform.lookupAvailable = false;
+  platform.messages.shown.clear();
+  form.cmdBrowser->click();
+  EXPECT_TRUE(platform.messages.shown.empty());
+  EXPECT_EQ(platform.lookups.size(), 3u);
+}
+
+}  // namespace
+}  // namespace halvarin
