@@ -287,6 +287,17 @@ void FrmMain::showEvent(QShowEvent* event) {
   }
 }
 
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the button that has the focus, as Space does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 Entries FrmMain::Gathered_Entries() const {
   Entries e;
   e.name = txtName->text().toStdString();

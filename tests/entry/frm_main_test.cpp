@@ -224,6 +224,14 @@ TEST_F(FrmMainTest, ChecksInOrderWithMessageIconAndFocus) {
   }
 }
 
+TEST_F(FrmMainTest, EnterOnTheFocusedButtonStartsTheReading) {
+  Enter_Example();
+  form.cmdRashi->setFocus();
+  QTest::keyClick(form.cmdRashi, Qt::Key_Return);
+  EXPECT_TRUE(form.Display());
+  EXPECT_TRUE(platform.messages.shown.empty());
+}
+
 TEST_F(FrmMainTest, AFailedCheckChangesNothing) {
   Enter_Example();
   form.cmdRashi->click();
