@@ -7,7 +7,10 @@
 #include <QPixmap>
 #include <iostream>
 
+#include "app/frm_about.h"
+#include "app/frm_exit_screen.h"
 #include "entry/frm_main.h"
+#include "platform/qt_platform.h"
 #include "sabian/frm_display.h"
 
 namespace {
@@ -16,6 +19,10 @@ class SilentMessages final : public halvarin::MessageBoxes {
  public:
   void Show(const QString& text, halvarin::MessageIcon) override {
     std::cerr << "message: " << text.toStdString() << "\n";
+  }
+  bool Ask(const QString& text, halvarin::MessageIcon) override {
+    std::cerr << "question: " << text.toStdString() << "\n";
+    return false;
   }
 };
 
@@ -64,5 +71,16 @@ int main(int argc, char* argv[]) {
   display->TabScripts_Click(5);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-mars.png")) && ok;
+
+  halvarin::ClockSeededRandom random;
+  halvarin::FrmAbout* about = halvarin::Show_About({&messages, &browser, {}, &random}, display);
+  QApplication::processEvents();
+  ok = Save(about, folder + QStringLiteral("/frmAbout.png")) && ok;
+  about->close();
+
+  halvarin::FrmExitScreen exitScreen({&messages, &browser, {}, &random}, [] {});
+  exitScreen.show();
+  QApplication::processEvents();
+  ok = Save(&exitScreen, folder + QStringLiteral("/frmExitScreen.png")) && ok;
   return ok ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "app/cli.h"
-#include "entry/frm_main.h"
+#include "app/shell.h"
+#include "platform/form_kit.h"
 #include "platform/qt_platform.h"
 
 int main(int argc, char* argv[]) {
@@ -14,13 +15,27 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Halvarin"));
+  QApplication::setWindowIcon(halvarin::form_kit::Program_Icon());
+  // Only the exit screen ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+
   halvarin::QtMessageBoxes messages;
   halvarin::DesktopBrowser browser;
-  halvarin::Platform platform{&messages, &browser, [&browser] {
-                                return std::make_unique<halvarin::WebSearchLookup>(
-                                    browser, halvarin::Place_Search_Address());
-                              }};
-  halvarin::FrmMain frmMain(platform);
-  frmMain.show();
+  halvarin::ClockSeededRandom random;
+  halvarin::QtSettingsStore settings;
+  halvarin::SystemClock clock;
+  halvarin::LockFileInstance instance;
+  halvarin::ShellServices services{{&messages, &browser,
+                                    [&browser] {
+                                      return std::make_unique<halvarin::WebSearchLookup>(
+                                          browser, halvarin::Place_Search_Address());
+                                    },
+                                    &random},
+                                   &settings,
+                                   &clock,
+                                   &instance,
+                                   [](int status) { QCoreApplication::exit(status); }};
+  halvarin::Shell shell(services);
+  if (!shell.Program_Start()) return 0;
   return QApplication::exec();
 }

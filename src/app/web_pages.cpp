@@ -11,4 +11,10 @@ std::string Page_Address(std::string_view pageKey) {
   return address;
 }
 
+std::string Program_Page_Address() {
+  std::string address(SiteBaseAddress());
+  address += "/halvarin/";
+  return address;
+}
+
 }  // namespace halvarin

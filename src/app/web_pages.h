@@ -13,4 +13,7 @@ std::string_view SiteBaseAddress();
 // SiteBaseAddress + "/halvarin/ssd.php?page=" + the key, sent as it stands.
 std::string Page_Address(std::string_view pageKey);
 
+// SiteBaseAddress + "/halvarin/": the program's own page.
+std::string Program_Page_Address();
+
 }  // namespace halvarin

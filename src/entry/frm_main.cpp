@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/frm_about.h"
 #include "app/outreach_texts.h"
 #include "app/web_links.h"
 #include "app/web_pages.h"
@@ -159,6 +161,7 @@ void FrmMain::Build_Menus() {
   help->addSeparator();
   QAction* about = help->addAction(QStringLiteral("&About Software"));
   about->setObjectName(QStringLiteral("mnuAbout"));
+  connect(about, &QAction::triggered, this, [this] { Show_About(platform_, this); });
   link("mkmoney", QStringLiteral("Make Money &Online"), "fully-branded")->setVisible(false);
 
   QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
@@ -287,6 +290,11 @@ void FrmMain::showEvent(QShowEvent* event) {
   }
 }
 
+void FrmMain::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted() && onClose) onClose();
+}
+
 void FrmMain::keyPressEvent(QKeyEvent* event) {
   // Enter presses the button that has the focus, as Space does.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -368,6 +376,11 @@ void FrmMain::cmdRashi_Click() {
   display_ = display;
   connect(display, &FrmDisplay::backRequested, this, [this] { Back_From_Display(); });
   connect(display, &FrmDisplay::exitRequested, this, [this] {
+    // The display unloads on the way out; the main form stays hidden.
+    if (display_) {
+      display_->deleteLater();
+      display_.clear();
+    }
     if (onDisplayExit) {
       onDisplayExit();
     } else {

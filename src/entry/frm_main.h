@@ -48,6 +48,8 @@ class FrmMain : public QMainWindow {
   // Runs when the user leaves the display with Exit or its close box. The
   // shell sets it; by default the program ends.
   std::function<void()> onDisplayExit;
+  // Runs when the main form is closed (File, Exit or its close box).
+  std::function<void()> onClose;
 
   // The reading: the button and the File menu entry both run it.
   void cmdRashi_Click();
@@ -58,6 +60,7 @@ class FrmMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Load();

@@ -55,24 +55,29 @@ QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& te
 
 namespace {
 
-// The whole frame, its caption strip included, is painted black, so that a
-// frame in front covers the frames stacked behind it.
-class BlackFrame : public QGroupBox {
+// The whole frame, its caption strip included, is painted in its ground
+// colour, so that a frame in front covers the frames stacked behind it.
+class SolidFrame : public QGroupBox {
  public:
-  using QGroupBox::QGroupBox;
+  SolidFrame(const QString& caption, QWidget* parent, QColor ground)
+      : QGroupBox(caption, parent), ground_(std::move(ground)) {}
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QPainter(this).fillRect(rect(), Qt::black);
+    QPainter(this).fillRect(rect(), ground_);
     QGroupBox::paintEvent(event);
   }
+
+ private:
+  QColor ground_;
 };
 
 }  // namespace
 
 QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString& caption,
-                      const QRect& geometry, const QColor& captionColour, bool boldCaption) {
-  auto* frame = new BlackFrame(caption, parent);
+                      const QRect& geometry, const QColor& captionColour, bool boldCaption,
+                      const QColor& background) {
+  auto* frame = new SolidFrame(caption, parent, background);
   frame->setObjectName(objectName);
   frame->setGeometry(geometry);
   frame->setFlat(false);
@@ -81,13 +86,13 @@ QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString&
   font.setBold(boldCaption);
   frame->setFont(font);
   frame->setStyleSheet(
-      QStringLiteral("QGroupBox#%1 { border: 1px solid #808080; "
+      QStringLiteral("QGroupBox#%1 { border: 1px solid #808080; background: %5; "
                      "margin-top: %2px; }"
                      "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; "
                      "color: %3; %4 }")
           .arg(objectName, caption.isEmpty() ? QStringLiteral("0") : QStringLiteral("6"),
-               captionColour.name(),
-               boldCaption ? QStringLiteral("font-weight: bold;") : QString()));
+               captionColour.name(), boldCaption ? QStringLiteral("font-weight: bold;") : QString(),
+               background.name()));
   return frame;
 }
 
@@ -215,6 +220,59 @@ void TabStrip::resizeEvent(QResizeEvent* event) {
         column * width, row * rowHeight,
         column == inRow - 1 ? this->width() - column * width : width, rowHeight - 1);
   }
+}
+
+}  // namespace halvarin::form_kit
+
+#include <QPainterPath>
+#include <QtMath>
+
+namespace halvarin::form_kit {
+
+QIcon Program_Icon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 64.0, size / 64.0);
+    const QPointF centre(32, 32);
+    const QColor gold(0xF2, 0xC1, 0x4E);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x14, 0x1E, 0x5A));
+    painter.drawEllipse(centre, 31, 31);
+    painter.setPen(QPen(gold, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 28, 28);
+    painter.drawEllipse(centre, 19, 19);
+    // The twelve signs.
+    painter.setPen(QPen(gold, 1.8));
+    for (int sign = 0; sign < 12; ++sign) {
+      const double angle = qDegreesToRadians(30.0 * sign);
+      painter.drawLine(centre + QPointF(19 * std::cos(angle), 19 * std::sin(angle)),
+                       centre + QPointF(28 * std::cos(angle), 28 * std::sin(angle)));
+    }
+    // A five-pointed star in the middle.
+    QPainterPath star;
+    for (int point = 0; point < 10; ++point) {
+      const double radius = point % 2 == 0 ? 13 : 5.2;
+      const double angle = qDegreesToRadians(-90.0 + 36.0 * point);
+      const QPointF at = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+      if (point == 0) {
+        star.moveTo(at);
+      } else {
+        star.lineTo(at);
+      }
+    }
+    star.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gold);
+    painter.drawPath(star);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 }  // namespace halvarin::form_kit

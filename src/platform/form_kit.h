@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -48,7 +49,10 @@ QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& te
 // A frame with an optional caption, its caption in the given colour.
 QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString& caption,
                       const QRect& geometry, const QColor& captionColour = kWhite,
-                      bool boldCaption = false);
+                      bool boldCaption = false, const QColor& background = Qt::black);
+
+// The program's icon: a zodiac wheel of twelve signs around a star.
+QIcon Program_Icon();
 
 // "name_k", the objectName of element k of a control array.
 QString Array_Name(const QString& name, int index);

@@ -3,20 +3,25 @@
 // (qt_platform.h) and a test double.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "entry/check_entries.h"
 
 namespace halvarin {
 
-// Modal message boxes titled "Halvarin" with an OK button.
+// Modal message boxes titled "Halvarin".
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
+  // A notice with an OK button.
   virtual void Show(const QString& text, MessageIcon icon) = 0;
+  // A question with Yes and No buttons; true for Yes.
+  virtual bool Ask(const QString& text, MessageIcon icon) = 0;
 };
 
 // The service that opens an address in the user's default browser. Returns
@@ -38,11 +43,46 @@ class CoordinateLookup {
 // A fresh look-up per use; it may give none when the component cannot be made.
 using CoordinateLookupFactory = std::function<std::unique_ptr<CoordinateLookup>()>;
 
+// The per-user settings store, addressed by section and key.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored text, or nothing when the key is missing.
+  virtual std::optional<QString> Read(const QString& section, const QString& key) = 0;
+  // False when the value could not be stored.
+  virtual bool Write(const QString& section, const QString& key, const QString& value) = 0;
+};
+
+// Today's date by the system clock.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual QDate Today() = 0;
+};
+
+// The program's random-number generator.
+class RandomNumbers {
+ public:
+  virtual ~RandomNumbers() = default;
+  virtual void Seed_From_Clock() = 0;
+  // A whole number from low to high, each equally likely.
+  virtual int Draw(int low, int high) = 0;
+};
+
+// The test whether another copy of the program is already running. The first
+// copy to ask holds the claim for as long as it runs.
+class SingleInstance {
+ public:
+  virtual ~SingleInstance() = default;
+  virtual bool Another_Copy_Running() = 0;
+};
+
 // What the forms are given at start.
 struct Platform {
   MessageBoxes* messages = nullptr;
   Browser* browser = nullptr;
   CoordinateLookupFactory coordinateLookup;
+  RandomNumbers* random = nullptr;
 };
 
 }  // namespace halvarin

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <chrono>
 
 namespace halvarin {
 
@@ -10,6 +13,78 @@ void QtMessageBoxes::Show(const QString& text, MessageIcon icon) {
   QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                   QStringLiteral("Halvarin"), text, QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
+}
+
+bool QtMessageBoxes::Ask(const QString& text, MessageIcon icon) {
+  // A lone carriage return breaks the line, as it did where these texts
+  // were first written.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                  QStringLiteral("Halvarin"), shown, QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
+  return box.exec() == QMessageBox::Yes;
+}
+
+QtSettingsStore::QtSettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            QStringLiteral("Halvarin"),
+                                            QStringLiteral("Halvarin"))) {}
+
+QtSettingsStore::QtSettingsStore(const QString& fileName)
+    : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
+
+QtSettingsStore::~QtSettingsStore() = default;
+
+std::optional<QString> QtSettingsStore::Read(const QString& section, const QString& key) {
+  const QString path = section + QLatin1Char('/') + key;
+  if (!settings_->contains(path)) return std::nullopt;
+  return settings_->value(path).toString();
+}
+
+bool QtSettingsStore::Write(const QString& section, const QString& key, const QString& value) {
+  if (!settings_->isWritable()) return false;
+  settings_->setValue(section + QLatin1Char('/') + key, value);
+  settings_->sync();
+  return settings_->status() == QSettings::NoError;
+}
+
+QDate SystemClock::Today() { return QDate::currentDate(); }
+
+void ClockSeededRandom::Seed_From_Clock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  engine_.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+}
+
+int ClockSeededRandom::Draw(int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(engine_);
+}
+
+LockFileInstance::LockFileInstance() : LockFileInstance(Default_Lock_Path()) {}
+
+LockFileInstance::LockFileInstance(const QString& lockPath)
+    : lock_(std::make_unique<QLockFile>(lockPath)) {
+  // Only a lock whose owner no longer runs is stale, however old it is.
+  lock_->setStaleLockTime(0);
+}
+
+LockFileInstance::~LockFileInstance() = default;
+
+QString LockFileInstance::Default_Lock_Path() {
+  // $XDG_RUNTIME_DIR, or a private folder Qt makes for the user (mode 0700).
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty())
+    folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  QDir().mkpath(folder);
+  return folder + QStringLiteral("/halvarin.lock");
+}
+
+bool LockFileInstance::Another_Copy_Running() {
+  if (lock_->isLocked()) return false;  // this copy holds it already
+  // A lock left by a copy that no longer runs is stale and is taken over.
+  if (lock_->tryLock(0)) return false;
+  return lock_->error() == QLockFile::LockFailedError;
 }
 
 bool DesktopBrowser::Open(const QUrl& url) {

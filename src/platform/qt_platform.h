@@ -1,6 +1,11 @@
 // The platform services as a desktop session provides them.
 #pragma once
 
+#include <QLockFile>
+#include <QSettings>
+#include <cstdint>
+#include <random>
+
 #include "platform/platform.h"
 
 namespace halvarin {
@@ -8,6 +13,53 @@ namespace halvarin {
 class QtMessageBoxes final : public MessageBoxes {
  public:
   void Show(const QString& text, MessageIcon icon) override;
+  bool Ask(const QString& text, MessageIcon icon) override;
+};
+
+// QSettings in the user's configuration folder ("Halvarin/Halvarin.conf"),
+// or in the given file.
+class QtSettingsStore final : public SettingsStore {
+ public:
+  QtSettingsStore();
+  explicit QtSettingsStore(const QString& fileName);
+  ~QtSettingsStore() override;
+  std::optional<QString> Read(const QString& section, const QString& key) override;
+  bool Write(const QString& section, const QString& key, const QString& value) override;
+
+ private:
+  std::unique_ptr<QSettings> settings_;
+};
+
+class SystemClock final : public Clock {
+ public:
+  QDate Today() override;
+};
+
+// A Mersenne Twister, seeded from the clock when asked.
+class ClockSeededRandom final : public RandomNumbers {
+ public:
+  explicit ClockSeededRandom(std::uint32_t seed = 1) : engine_(seed) {}
+  void Seed_From_Clock() override;
+  int Draw(int low, int high) override;
+
+ private:
+  std::mt19937 engine_;
+};
+
+// A lock file in the user's own runtime folder (not a shared, world-writable
+// place). A copy that dies leaves a lock that the next start finds stale and
+// takes over, so a crash never locks the user out.
+class LockFileInstance final : public SingleInstance {
+ public:
+  LockFileInstance();
+  explicit LockFileInstance(const QString& lockPath);
+  ~LockFileInstance() override;
+  bool Another_Copy_Running() override;
+
+  static QString Default_Lock_Path();
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
 };
 
 class DesktopBrowser final : public Browser {

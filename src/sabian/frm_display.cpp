@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/frm_about.h"
 #include "app/outreach_texts.h"
 #include "app/web_links.h"
 #include "platform/form_kit.h"
@@ -48,7 +49,13 @@ const PositionLayout kLayouts[kPositionCount] = {
 
 // A heading sized to its text and centred over the frame.
 QLabel* Heading(QWidget* frame, const QString& name, const QString& text, int top) {
-  auto* label = Make_Label(frame, name, text, QRect(0, top, 10, 16), {kWhite, true, true});
+  auto* label = new ClickLabel(text, frame);
+  label->setObjectName(name);
+  label->setFont(Form_Font(8.25, true, true));
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kWhite);
+  label->setPalette(palette);
   label->adjustSize();
   label->move((frame->width() - label->width()) / 2, top);
   return label;
@@ -93,7 +100,8 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
   cmdExit = Make_Button(frame5, QStringLiteral("cmdExit"), QStringLiteral("&Exit"),
                         Twips(8760, 280, 1260, 465), true);
   connect(cmdOK, &QPushButton::clicked, this, [this] { emit backRequested(); });
-  connect(cmdExit, &QPushButton::clicked, this, [this] { emit exitRequested(); });
+  // Leaving through Exit unloads the form, as its close box does.
+  connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
   const QRect bannerPlace(6, 5, Px(7440) - 18, Px(975) - 10);
   const LabelLook bannerLook{kWhite, true, true, Qt::AlignCenter, 8.25, true};
   auto* coBrand = Make_Link_Label(frame5, QStringLiteral("lblCobrand"),
@@ -136,7 +144,7 @@ void FrmDisplay::Build_Menus() {
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
-  connect(mnuExit, &QAction::triggered, this, [this] { emit exitRequested(); });
+  connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
@@ -154,6 +162,7 @@ void FrmDisplay::Build_Menus() {
   help->addSeparator();
   QAction* about = help->addAction(QStringLiteral("&About Software"));
   about->setObjectName(QStringLiteral("mnuAbout"));
+  connect(about, &QAction::triggered, this, [this] { Show_About(platform_, this); });
   link("mkmoney", QStringLiteral("Make Money &Online"), "fully-branded")->setVisible(false);
 
   QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
@@ -188,6 +197,15 @@ void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
   txtQuestSabianDesc[i] = quest.interpretation;
   Label19[i] = karmic.interpretationHeading;
   Label1[i] = focus.interpretationHeading;
+  // Two headings open pages when clicked; they look like the others.
+  if (k == BodyIndex(Body::Mars)) {
+    connect(static_cast<ClickLabel*>(Label19[i]), &ClickLabel::clicked, this,
+            [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
+  }
+  if (k == BodyIndex(Body::Sun)) {
+    connect(static_cast<ClickLabel*>(Label1[i]), &ClickLabel::clicked, this,
+            [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+  }
 }
 
 FrmDisplay::PositionControls FrmDisplay::Build_Position(QGroupBox* parent, int k,

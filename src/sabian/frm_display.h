@@ -62,7 +62,7 @@ class FrmDisplay : public QMainWindow {
  signals:
   // Back: the reading is left and the main form comes back.
   void backRequested();
-  // Exit or the close box: the user leaves the program.
+  // Exit or the close box: the form has closed and the user leaves the program.
   void exitRequested();
 
  protected:

@@ -374,18 +374,28 @@ TEST_F(FrmMainTest, DisplayTabsBringTheirFrameToTheFront) {
 
 TEST_F(FrmMainTest, LeavingTheDisplay) {
   Enter_Example();
+  const std::pair<const char*, void (*)(FrmDisplay*)> ways[] = {
+      {"Exit button", [](FrmDisplay* d) { d->cmdExit->click(); }},
+      {"File, Exit", [](FrmDisplay* d) { d->mnuExit->trigger(); }},
+      {"Esc", [](FrmDisplay* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+      {"Enter", [](FrmDisplay* d) { QTest::keyClick(d, Qt::Key_Return); }},
+      {"close box", [](FrmDisplay* d) { d->close(); }},
+  };
+  int expected = 0;
+  for (const auto& [label, leave] : ways) {
+    form.cmdRashi->click();
+    QPointer<FrmDisplay> display = form.Display();
+    ASSERT_TRUE(display) << label;
+    leave(display);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(exits, ++expected) << label;
+    EXPECT_FALSE(display) << label << ": the display unloads";
+    EXPECT_FALSE(form.isVisible()) << label << ": the main form stays hidden";
+  }
   form.cmdRashi->click();
-  form.Display()->cmdExit->click();
-  EXPECT_EQ(exits, 1);
-  form.Display()->mnuExit->trigger();
-  EXPECT_EQ(exits, 2);
-  QTest::keyClick(form.Display(), Qt::Key_Escape);
-  EXPECT_EQ(exits, 3);
-  form.Display()->close();  // the close box
-  EXPECT_EQ(exits, 4);
   form.Display()->mnuFileBack->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(exits, 4);
+  EXPECT_EQ(exits, expected);
   EXPECT_FALSE(form.Display());
   EXPECT_TRUE(form.isVisible());
 }

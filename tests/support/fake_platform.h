@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QUrl>
+#include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/platform.h"
@@ -19,7 +21,56 @@ struct ShownMessage {
 class RecordingMessages final : public MessageBoxes {
  public:
   void Show(const QString& text, MessageIcon icon) override { shown.push_back({text, icon}); }
+  bool Ask(const QString& text, MessageIcon icon) override {
+    asked.push_back({text, icon});
+    return answer;
+  }
   std::vector<ShownMessage> shown;
+  std::vector<ShownMessage> asked;
+  bool answer = false;  // the answer to every question: Yes when true
+};
+
+class MemorySettings final : public SettingsStore {
+ public:
+  std::optional<QString> Read(const QString& section, const QString& key) override {
+    const auto found = values.find(section + "/" + key);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+  }
+  bool Write(const QString& section, const QString& key, const QString& value) override {
+    ++writes;
+    if (!writable) return false;
+    values[section + "/" + key] = value;
+    return true;
+  }
+  std::map<QString, QString> values;
+  bool writable = true;
+  int writes = 0;
+};
+
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(QDate date) : today(date) {}
+  QDate Today() override { return today; }
+  QDate today;
+};
+
+// Random numbers from a seed of the test's choosing; counts the reseeds.
+class SeededRandom final : public RandomNumbers {
+ public:
+  explicit SeededRandom(std::uint32_t seed = 1) : engine(seed) {}
+  void Seed_From_Clock() override { ++seeded; }
+  int Draw(int low, int high) override {
+    return std::uniform_int_distribution<int>(low, high)(engine);
+  }
+  std::mt19937 engine;
+  int seeded = 0;
+};
+
+class FakeInstance final : public SingleInstance {
+ public:
+  bool Another_Copy_Running() override { return running; }
+  bool running = false;
 };
 
 class RecordingBrowser final : public Browser {
@@ -55,12 +106,16 @@ struct FakePlatform {
   int lookupsMade = 0;
   bool lookupAvailable = true;
 
+  SeededRandom random;
+
   Platform Get() {
-    return {&messages, &browser, [this]() -> std::unique_ptr<CoordinateLookup> {
+    return {&messages, &browser,
+            [this]() -> std::unique_ptr<CoordinateLookup> {
               if (!lookupAvailable) return nullptr;
               ++lookupsMade;
               return std::make_unique<RecordingLookup>(lookups);
-            }};
+            },
+            &random};
   }
 };
 

@@ -1,0 +1,35 @@
+// The About box.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/platform.h"
+
+class QLabel;
+class QPushButton;
+
+namespace halvarin {
+
+class FrmAbout : public QDialog {
+  Q_OBJECT
+
+ public:
+  FrmAbout(Platform platform, QWidget* owner);
+
+  QLabel* picIcon = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* lblHomePage = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* lblCoBrand = nullptr;
+  QPushButton* cmdOK = nullptr;
+
+ private:
+  Platform platform_;
+};
+
+// Shows the About box modally over `owner`, without blocking the caller;
+// the box deletes itself when closed. Returns it.
+FrmAbout* Show_About(const Platform& platform, QWidget* owner);
+
+}  // namespace halvarin
