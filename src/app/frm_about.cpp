@@ -1,8 +1,11 @@
 #include "app/frm_about.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "app/web_links.h"
@@ -67,6 +70,40 @@ FrmAbout* Show_About(const Platform& platform, QWidget* owner) {
   about->setWindowModality(Qt::ApplicationModal);
   about->open();
   return about;
+}
+
+}  // namespace halvarin
+
+namespace halvarin {
+
+void Add_Help_And_Donate_Menus(QMainWindow* form, const Platform& platform,
+                               const QString& updateCaption) {
+  QMenu* help = form->menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  Browser* browser = platform.browser;
+  const auto link = [form, help, browser](const char* name, const QString& caption,
+                                          const char* key) {
+    QAction* action = help->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    QObject::connect(action, &QAction::triggered, form,
+                     [browser, key] { Open_Web_Page(*browser, key); });
+    return action;
+  };
+  link("mnuOnline", QStringLiteral("&Online Help"), "help-web-page");
+  link("mnuVisit", QStringLiteral("&Visit Us Online"), "home-page");
+  help->addSeparator();
+  link("mnuUpdate", updateCaption, "download-web-page");
+  help->addSeparator();
+  QAction* about = help->addAction(QStringLiteral("&About Software"));
+  about->setObjectName(QStringLiteral("mnuAbout"));
+  QObject::connect(about, &QAction::triggered, form,
+                   [platform, form] { Show_About(platform, form); });
+  link("mkmoney", QStringLiteral("Make Money &Online"), "fully-branded")->setVisible(false);
+
+  QAction* donate = form->menuBar()->addAction(QStringLiteral("&Donate"));
+  donate->setObjectName(QStringLiteral("mnuDonate"));
+  QObject::connect(donate, &QAction::triggered, form,
+                   [browser] { Open_Web_Page(*browser, "donate"); });
 }
 
 }  // namespace halvarin

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 class QLabel;
+class QMainWindow;
 class QPushButton;
 
 namespace halvarin {
@@ -31,5 +32,12 @@ class FrmAbout : public QDialog {
 // Shows the About box modally over `owner`, without blocking the caller;
 // the box deletes itself when closed. Returns it.
 FrmAbout* Show_About(const Platform& platform, QWidget* owner);
+
+// The "&Help" menu (online help, visit, update check, About box and the
+// hidden "Make Money &Online" entry) and the top-level "&Donate" entry that
+// the main form and the display share. Only the update entry's caption
+// differs between them.
+void Add_Help_And_Donate_Menus(QMainWindow* form, const Platform& platform,
+                               const QString& updateCaption);
 
 }  // namespace halvarin

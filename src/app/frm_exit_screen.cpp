@@ -78,6 +78,7 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
   setWindowIcon(Program_Icon());
   setFont(Form_Font());
   setFixedSize(Px(11115), Px(4725));
+  Centre_On_First_Show(this);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   palette.setColor(QPalette::WindowText, Qt::black);
@@ -238,14 +239,6 @@ bool FrmExitScreen::eventFilter(QObject* watched, QEvent* event) {
 void FrmExitScreen::closeEvent(QCloseEvent* event) {
   event->accept();
   endProgram_();
-}
-
-void FrmExitScreen::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!centred_) {
-    centred_ = true;
-    Centre_On_Screen(this);
-  }
 }
 
 }  // namespace halvarin

@@ -64,7 +64,6 @@ class FrmExitScreen : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   QString Field_Text(QObject* field) const;
@@ -74,7 +73,6 @@ class FrmExitScreen : public QWidget {
   Platform platform_;
   std::function<void()> endProgram_;
   int appeal_ = 0;
-  bool centred_ = false;
 };
 
 }  // namespace halvarin

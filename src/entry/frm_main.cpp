@@ -81,13 +81,7 @@ void Add_Numbers(QComboBox* list, int first, int last) {
 FrmMain::FrmMain(Platform platform, QWidget* parent)
     : QMainWindow(parent), platform_(std::move(platform)) {
   setObjectName(QStringLiteral("frmMain"));
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmMainClient"));
-  setCentralWidget(client);
-  Style_Form(client, {Px(6540), Px(7455)});
-  setFont(Form_Font());
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QWidget* client = Make_Form_Client(this, QStringLiteral("frmMainClient"), {Px(6540), Px(7455)});
 
   auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 6540, 615));
   Label61 = Make_Link_Label(frame2, QStringLiteral("Label61"), QString::fromUtf8(outreach::kSlogan),
@@ -126,6 +120,7 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
 
   Build_Menus();
   Load();
+  Centre_On_First_Show(this);
   // The window keeps the size of its contents and its menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -145,29 +140,7 @@ void FrmMain::Build_Menus() {
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   connect(mnuExit, &QAction::triggered, this, [this] { close(); });
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  const auto link = [this, help](const char* name, const QString& caption, const char* key) {
-    QAction* action = help->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this,
-            [this, key] { Open_Web_Page(*platform_.browser, key); });
-    return action;
-  };
-  link("mnuOnline", QStringLiteral("&Online Help"), "help-web-page");
-  link("mnuVisit", QStringLiteral("&Visit Us Online"), "home-page");
-  help->addSeparator();
-  link("mnuUpdate", QStringLiteral("Check for Software &Update"), "download-web-page");
-  help->addSeparator();
-  QAction* about = help->addAction(QStringLiteral("&About Software"));
-  about->setObjectName(QStringLiteral("mnuAbout"));
-  connect(about, &QAction::triggered, this, [this] { Show_About(platform_, this); });
-  link("mkmoney", QStringLiteral("Make Money &Online"), "fully-branded")->setVisible(false);
-
-  QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
-  donate->setObjectName(QStringLiteral("mnuDonate"));
-  connect(donate, &QAction::triggered, this,
-          [this] { Open_Web_Page(*platform_.browser, "donate"); });
+  Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("Check for Software &Update"));
 }
 
 void FrmMain::Build_Entry_Area(QGroupBox* frame) {
@@ -280,14 +253,6 @@ void FrmMain::Load() {
   cmbTimeZone->setCurrentIndex(kDefaultZonePosition);
   optLat[0]->setChecked(true);
   optLong[0]->setChecked(true);
-}
-
-void FrmMain::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!centred_) {
-    centred_ = true;
-    Centre_On_Screen(this);
-  }
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

@@ -58,7 +58,6 @@ class FrmMain : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -80,7 +79,6 @@ class FrmMain : public QMainWindow {
   ZoneCorrection zoneCorrection_{};
   BirthData birthData_{};
   QPointer<FrmDisplay> display_;
-  bool centred_ = false;
 
  public:
   // The form's controls, under the names the program gives them.

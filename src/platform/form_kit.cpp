@@ -1,6 +1,8 @@
 #include "platform/form_kit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -30,6 +32,17 @@ void Style_Form(QWidget* form, QSize clientSize) {
   form->setFixedSize(clientSize);
 }
 
+QWidget* Make_Form_Client(QMainWindow* form, const QString& objectName, QSize clientSize) {
+  auto* client = new QWidget(form);
+  client->setObjectName(objectName);
+  form->setCentralWidget(client);
+  Style_Form(client, clientSize);
+  form->setFont(Form_Font());
+  form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  return client;
+}
+
 void Centre_On_Screen(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
@@ -38,9 +51,10 @@ void Centre_On_Screen(QWidget* window) {
   window->move(frame.topLeft());
 }
 
-QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& text,
-                   const QRect& geometry, const LabelLook& look) {
-  auto* label = new QLabel(text, parent);
+namespace {
+
+void Apply_Look(QLabel* label, const QString& objectName, const QRect& geometry,
+                const LabelLook& look) {
   label->setObjectName(objectName);
   label->setGeometry(geometry);
   label->setFont(Form_Font(look.points, look.bold, look.underline));
@@ -50,6 +64,37 @@ QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& te
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, look.colour);
   label->setPalette(palette);
+}
+
+}  // namespace
+
+namespace {
+
+class FirstShowCentring : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      Centre_On_Screen(static_cast<QWidget*>(watched));
+      watched->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void Centre_On_First_Show(QWidget* window) {
+  window->installEventFilter(new FirstShowCentring(window));
+}
+
+QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& text,
+                   const QRect& geometry, const LabelLook& look) {
+  auto* label = new QLabel(text, parent);
+  Apply_Look(label, objectName, geometry, look);
   return label;
 }
 
@@ -155,15 +200,10 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QString& text,
                             const QRect& geometry, const LabelLook& look, bool hand) {
   auto* label = new ClickLabel(text, parent);
-  label->setObjectName(objectName);
-  label->setGeometry(geometry);
-  label->setFont(Form_Font(look.points, look.bold, look.underline));
-  label->setAlignment(look.alignment);
-  label->setWordWrap(look.wrap);
-  label->setTextFormat(Qt::PlainText);
+  Apply_Look(label, objectName, geometry, look);
+  // Opaque, so that the label in front hides one lying under it.
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, look.colour);
   palette.setColor(QPalette::Window, Qt::black);
   label->setPalette(palette);
   if (hand) label->setCursor(Qt::PointingHandCursor);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+class QMainWindow;
 class QWidget;
 
 namespace halvarin::form_kit {
@@ -31,8 +32,17 @@ QFont Form_Font(double points = 8.25, bool bold = false, bool underline = false)
 // Black ground, the form font and a fixed size for a form's client area.
 void Style_Form(QWidget* form, QSize clientSize);
 
+// The black client area of a main window with a menu bar: the window keeps
+// the size of the client and its menu, with a close box but no minimise or
+// maximise buttons.
+QWidget* Make_Form_Client(QMainWindow* form, const QString& objectName, QSize clientSize);
+
 // Places a top-level window in the middle of its screen.
 void Centre_On_Screen(QWidget* window);
+
+// Centres a top-level window on its screen the first time it is shown; later
+// showings keep wherever the user moved it.
+void Centre_On_First_Show(QWidget* window);
 
 struct LabelLook {
   QColor colour = kWhite;

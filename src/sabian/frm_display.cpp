@@ -67,13 +67,8 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
     : QMainWindow(parent), platform_(std::move(platform)) {
   setObjectName(QStringLiteral("frmDisplay"));
   setWindowTitle(QStringLiteral("Halvarin v1.40"));
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmDisplayClient"));
-  setCentralWidget(client);
-  Style_Form(client, {Px(10710), Px(8055)});
-  setFont(Form_Font());
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QWidget* client =
+      Make_Form_Client(this, QStringLiteral("frmDisplayClient"), {Px(10710), Px(8055)});
 
   auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 10695, 615));
   auto* slogan = Make_Link_Label(
@@ -118,6 +113,7 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
           [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
 
   Build_Menus();
+  Centre_On_First_Show(this);
 
   // The window keeps the size of its contents and its menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -146,29 +142,7 @@ void FrmDisplay::Build_Menus() {
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  const auto link = [this, help](const char* name, const QString& caption, const char* key) {
-    QAction* action = help->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this,
-            [this, key] { Open_Web_Page(*platform_.browser, key); });
-    return action;
-  };
-  link("mnuOnline", QStringLiteral("&Online Help"), "help-web-page");
-  link("mnuVisit", QStringLiteral("&Visit Us Online"), "home-page");
-  help->addSeparator();
-  link("mnuUpdate", QStringLiteral("&Check for Software Update"), "download-web-page");
-  help->addSeparator();
-  QAction* about = help->addAction(QStringLiteral("&About Software"));
-  about->setObjectName(QStringLiteral("mnuAbout"));
-  connect(about, &QAction::triggered, this, [this] { Show_About(platform_, this); });
-  link("mkmoney", QStringLiteral("Make Money &Online"), "fully-branded")->setVisible(false);
-
-  QAction* donate = menuBar()->addAction(QStringLiteral("&Donate"));
-  donate->setObjectName(QStringLiteral("mnuDonate"));
-  connect(donate, &QAction::triggered, this,
-          [this] { Open_Web_Page(*platform_.browser, "donate"); });
+  Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("&Check for Software Update"));
 }
 
 void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
@@ -300,14 +274,6 @@ void FrmDisplay::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
-}
-
-void FrmDisplay::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!centred_) {
-    centred_ = true;
-    Centre_On_Screen(this);
-  }
 }
 
 }  // namespace halvarin

@@ -68,7 +68,6 @@ class FrmDisplay : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   struct PositionControls {
@@ -86,7 +85,6 @@ class FrmDisplay : public QMainWindow {
   Platform platform_;
   int front_ = 0;
   bool unloading_ = false;
-  bool centred_ = false;
 };
 
 }  // namespace halvarin
