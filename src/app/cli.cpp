@@ -1,7 +1,9 @@
 #include "app/cli.h"
 
+#include <QGuiApplication>
 #include <charconv>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -13,6 +15,8 @@
 #include "entry/positions.h"
 #include "entry/reading.h"
 #include "entry/zone_table.h"
+#include "sabian/reading_document.h"
+#include "sabian/reading_files.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -25,7 +29,8 @@ constexpr std::string_view kUsage =
     "Commands:\n"
     "  reading   a Sabian symbol reading for a birth\n"
     "            --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT [--dst]\n"
-    "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S} [--json]\n"
+    "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
+    "            [--json | --format text|json|html|pdf] [--output FILE]\n"
     "  zones     the 71 time zones: list position, a tab, the entry's text\n"
     "  symbols   the 360 Sabian degrees, or one: symbols [N] [--json]\n"
     "\n"
@@ -33,7 +38,8 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kReadingHelp =
     "Usage: halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT\n"
-    "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S} [--json]\n"
+    "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
+    "                        [--json | --format text|json|html|pdf] [--output FILE]\n"
     "\n"
     "  --name TEXT        the person's name\n"
     "  --date YYYY-MM-DD  the birth date, 1901-01-01 to 2050-12-31\n"
@@ -43,7 +49,10 @@ constexpr std::string_view kReadingHelp =
     "  --dst              daylight saving time was in force\n"
     "  --lon DEG:MIN{E|W} the birth place's longitude, for example 77:13E\n"
     "  --lat DEG:MIN{N|S} the birth place's latitude, for example 28:36N\n"
-    "  --json             one JSON object instead of text\n";
+    "  --json             one JSON object instead of text (the same as --format json)\n"
+    "  --format FORMAT    text (the default), json, html or pdf: the reading as a document\n"
+    "  --output FILE      write to FILE instead of standard output (needed for pdf); a\n"
+    "                     failed write leaves no partial file and keeps any earlier one\n";
 
 constexpr std::string_view kZonesHelp =
     "Usage: halvarin zones\n"
@@ -285,52 +294,46 @@ void Write_Reading_Json(std::ostream& out, const Entries& entries, const Reading
   out << "]}\n";
 }
 
-std::string Fixed(double value, int decimals) {
-  std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  return std::string(buffer.data(), result.ptr);
-}
-
-std::string Signed(int value) {
-  std::string text = std::to_string(value);
-  if (value > 0) text.insert(text.begin(), '+');
-  return text;
-}
-
-std::string Two_Digits(int value) {
-  std::string text = std::to_string(value);
-  if (value < 10) text.insert(text.begin(), '0');
-  return text;
-}
-
-void Write_Reading_Text(std::ostream& out, const Entries& entries, const Reading& reading,
-                        const SabianTable& table) {
-  static constexpr std::array<std::string_view, 12> kMonths = {
-      "January", "February", "March",     "April",   "May",      "June",
-      "July",    "August",   "September", "October", "November", "December"};
-  const BirthData& b = reading.birth;
-  out << kProgramCaption << ": Sabian Symbol Astrology Reading for " << entries.name << "\n"
-      << "Born " << b.BirthDay << " " << kMonths[static_cast<std::size_t>(b.BirthMonth - 1)] << " "
-      << b.BirthYear << ", " << Two_Digits(b.BirthHour) << ":" << Two_Digits(b.BirthMinute) << ", "
-      << ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text
-      << (b.IsDaylightSaving ? ", daylight saving time" : "") << "\n"
-      << "Longitude " << b.LonDegrees << "\u00B0" << Two_Digits(b.LonMinutes) << "' "
-      << (b.IsEast ? "East" : "West") << ", latitude " << b.LatDegrees << "\u00B0"
-      << Two_Digits(b.LatMinutes) << "' " << (b.IsSouth ? "South" : "North") << "\n"
-      << "Zone correction " << Signed(reading.zone.CorrectionHours) << " h "
-      << Signed(reading.zone.CorrectionMinutes) << " min\n";
-  const auto positions = Reading_Positions(reading.symbols, table);
-  for (std::size_t k = 0; k < positions.size(); ++k) {
-    out << "\n"
-        << kBodyNames[k] << " (longitude " << Fixed(reading.longitudes[k], 4) << "\u00B0)\n";
-    for (std::size_t i = 0; i < positions[k].size(); ++i) {
-      const PositionTexts& p = positions[k][i];
-      out << "  " << kPositionCaptions[i] << ": " << p.name << " (" << p.number << ")\n"
-          << "    " << p.symbol << "\n";
-      if (!p.interpretation.empty()) out << "    " << p.interpretation << "\n";
-    }
+// --format text|json|html|pdf; --json is the same as --format json.
+std::string Read_Format(const OptionReader& options) {
+  std::string format = options.Get("--format").value_or(options.Has("--json") ? "json" : "text");
+  if (format != "text" && format != "json" && format != "html" && format != "pdf") {
+    options.Fail("--format takes text, json, html or pdf; got " + Quoted(format));
   }
+  if (options.Has("--json") && format != "json") {
+    options.Fail("--json and --format " + format + " ask for two formats");
+  }
+  return format;
+}
+
+int Write_File(const std::string& path, const std::string& content, std::ostream& err) {
+  const SaveOutcome saved =
+      Save_Bytes(QString::fromStdString(path), QByteArray::fromStdString(content));
+  if (saved.saved) return kExitOk;
+  err << "halvarin reading: cannot write " << Quoted(path) << ": " << saved.error.toStdString()
+      << "\n";
+  return kExitRefused;
+}
+
+int Write_Pdf(const std::string& path, const ReadingDocument& document, std::ostream& err) {
+  // Pages are laid out with the fonts of a GUI session, which needs no display.
+  std::unique_ptr<QGuiApplication> application;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    static int argc = 3;
+    static char name[] = "halvarin", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    if (QCoreApplication::instance()) {
+      err << "halvarin reading: PDF output needs a GUI application\n";
+      return kExitRefused;
+    }
+    application = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  const SaveOutcome saved =
+      Save_Document(QString::fromStdString(path), DocumentFormat::Pdf, document);
+  if (saved.saved) return kExitOk;
+  err << "halvarin reading: cannot write " << Quoted(path) << ": " << saved.error.toStdString()
+      << "\n";
+  return kExitRefused;
 }
 
 int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -338,9 +341,14 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     out << kReadingHelp;
     return kExitOk;
   }
-  const OptionReader options("reading", args,
-                             {"--name", "--date", "--time", "--zone", "--lon", "--lat"},
-                             {"--dst", "--json"});
+  const OptionReader options(
+      "reading", args,
+      {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--format", "--output"},
+      {"--dst", "--json"});
+  const std::string format = Read_Format(options);
+  const std::optional<std::string> output = options.Get("--output");
+  if (output && output->empty()) options.Fail("--output needs a file name");
+  if (format == "pdf" && !output) options.Fail("--format pdf needs --output FILE");
   const Entries entries = Read_Reading_Options(options);
   const ReadingOutcome outcome = Run_Reading(entries);
   if (outcome.failure) {
@@ -348,12 +356,17 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     return kExitRefused;
   }
   const SabianTable table = LoadSabianTable();
+  if (format == "pdf") {
+    return Write_Pdf(*output, Reading_Document(entries, outcome.reading->symbols, table), err);
+  }
   std::ostringstream text;
-  if (options.Has("--json")) {
+  if (format == "json") {
     Write_Reading_Json(text, entries, *outcome.reading, table);
   } else {
-    Write_Reading_Text(text, entries, *outcome.reading, table);
+    const ReadingDocument document = Reading_Document(entries, outcome.reading->symbols, table);
+    text << (format == "html" ? Render_Html(document) : Render_Text(document));
   }
+  if (output) return Write_File(*output, text.str(), err);
   out << text.str();
   return kExitOk;
 }

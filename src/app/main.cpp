@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Halvarin"));
   QApplication::setWindowIcon(halvarin::form_kit::Program_Icon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("halvarin"));
   // Only the exit screen ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -25,12 +26,14 @@ int main(int argc, char* argv[]) {
   halvarin::QtSettingsStore settings;
   halvarin::SystemClock clock;
   halvarin::LockFileInstance instance;
+  halvarin::QtFileDialogs files;
+  halvarin::QtPrinting printing;
   halvarin::ShellServices services{{&messages, &browser,
                                     [&browser] {
                                       return std::make_unique<halvarin::WebSearchLookup>(
                                           browser, halvarin::Place_Search_Address());
                                     },
-                                    &random},
+                                    &random, &files, &printing},
                                    &settings,
                                    &clock,
                                    &instance,

@@ -23,6 +23,7 @@
 #include "entry/zone_table.h"
 #include "platform/form_kit.h"
 #include "sabian/frm_display.h"
+#include "sabian/reading_document.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -352,6 +353,7 @@ void FrmMain::cmdRashi_Click() {
       QApplication::quit();
     }
   });
+  display->Set_Document(Reading_Document(Gathered_Entries(), symbols, table));
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPositions positions = Body_Positions(symbols[static_cast<std::size_t>(k)], table);
     for (int i = 0; i < kPositionCount; ++i) {

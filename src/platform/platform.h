@@ -5,12 +5,16 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "entry/check_entries.h"
+
+class QPagedPaintDevice;
+class QWidget;
 
 namespace halvarin {
 
@@ -77,12 +81,34 @@ class SingleInstance {
   virtual bool Another_Copy_Running() = 0;
 };
 
+// The standard file dialog for saving.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The file the user chose, or nothing when the dialog was cancelled.
+  // `filters` are offered, the first selected; `chosenFilter` receives the
+  // filter the user left selected.
+  virtual std::optional<QString> Save_File_Name(QWidget* parent, const QString& suggested,
+                                                const QStringList& filters,
+                                                QString* chosenFilter) = 0;
+};
+
+// The standard print dialog, with a preview where the platform has one.
+// `paint` draws the pages on the printer the user chose.
+class Printing {
+ public:
+  virtual ~Printing() = default;
+  virtual void Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) = 0;
+};
+
 // What the forms are given at start.
 struct Platform {
   MessageBoxes* messages = nullptr;
   Browser* browser = nullptr;
   CoordinateLookupFactory coordinateLookup;
   RandomNumbers* random = nullptr;
+  FileDialogs* files = nullptr;
+  Printing* printing = nullptr;
 };
 
 }  // namespace halvarin

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <chrono>
 
@@ -102,6 +105,26 @@ void WebSearchLookup::Lookup(const QString& searchText, const QString& /*pageAdd
 QUrl WebSearchLookup::Search_Url(const QString& searchAddress, const QString& searchText) {
   return QUrl::fromEncoded(searchAddress.toUtf8() + QUrl::toPercentEncoding(searchText),
                            QUrl::StrictMode);
+}
+
+std::optional<QString> QtFileDialogs::Save_File_Name(QWidget* parent, const QString& suggested,
+                                                     const QStringList& filters,
+                                                     QString* chosenFilter) {
+  QString filter = filters.value(0);
+  const QString path =
+      QFileDialog::getSaveFileName(parent, QStringLiteral("Save Reading As"), suggested,
+                                   filters.join(QStringLiteral(";;")), &filter);
+  if (path.isEmpty()) return std::nullopt;
+  if (chosenFilter) *chosenFilter = filter;
+  return path;
+}
+
+void QtPrinting::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, parent);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&paint](QPrinter* target) { paint(*target); });
+  preview.exec();
 }
 
 QString Place_Search_Address() { return QStringLiteral(HALVARIN_PLACE_SEARCH_ADDRESS); }

@@ -83,6 +83,18 @@ class WebSearchLookup final : public CoordinateLookup {
   QString searchAddress_;
 };
 
+class QtFileDialogs final : public FileDialogs {
+ public:
+  std::optional<QString> Save_File_Name(QWidget* parent, const QString& suggested,
+                                        const QStringList& filters, QString* chosenFilter) override;
+};
+
+// A print preview whose Print button opens the standard print dialog.
+class QtPrinting final : public Printing {
+ public:
+  void Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) override;
+};
+
 // The search address this build was configured with.
 QString Place_Search_Address();
 

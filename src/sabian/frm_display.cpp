@@ -1,8 +1,11 @@
 #include "sabian/frm_display.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -10,11 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 
 #include "app/frm_about.h"
 #include "app/outreach_texts.h"
 #include "app/web_links.h"
 #include "platform/form_kit.h"
+#include "sabian/reading_files.h"
 
 namespace halvarin {
 
@@ -134,6 +139,18 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
 void FrmDisplay::Build_Menus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
+  mnuSaveAs = file->addAction(QStringLiteral("&Save Reading As..."));
+  mnuSaveAs->setObjectName(QStringLiteral("mnuSaveAs"));
+  mnuSaveAs->setShortcut(QKeySequence::Save);
+  connect(mnuSaveAs, &QAction::triggered, this, [this] { Save_Reading_As(); });
+  mnuPrint = file->addAction(QStringLiteral("&Print..."));
+  mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+  mnuPrint->setShortcut(QKeySequence::Print);
+  connect(mnuPrint, &QAction::triggered, this, [this] { Print_Reading(); });
+  mnuCopy = file->addAction(QStringLiteral("&Copy Reading"));
+  mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
+  connect(mnuCopy, &QAction::triggered, this, [this] { Copy_Reading(); });
+  file->addSeparator();
   mnuFileBack = file->addAction(QStringLiteral("&Back"));
   mnuFileBack->setObjectName(QStringLiteral("mnuFileBack"));
   connect(mnuFileBack, &QAction::triggered, this, [this] { emit backRequested(); });
@@ -244,6 +261,49 @@ void FrmDisplay::TabScripts_Click(int index) {
   if (TabScripts->Selected() != index) TabScripts->Tab(index)->setChecked(true);
   front_ = index - 1;
   fraSabian[static_cast<std::size_t>(front_)]->raise();
+}
+
+void FrmDisplay::Save_Reading_As() {
+  if (!platform_.files) return;
+  static const QStringList kFilters = {QStringLiteral("PDF document (*.pdf)"),
+                                       QStringLiteral("Web page (*.html *.htm)"),
+                                       QStringLiteral("Plain text (*.txt)")};
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString suggested = QStringLiteral("Halvarin reading");
+  const QString name =
+      QString::fromStdString(document_.subtitle).section(QStringLiteral(" for "), 1);
+  if (!name.trimmed().isEmpty()) suggested += QStringLiteral(" - ") + name.trimmed();
+  suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
+  QString filter = kFilters[0];
+  std::optional<QString> path = platform_.files->Save_File_Name(
+      this, QDir(folder).filePath(suggested + QStringLiteral(".pdf")), kFilters, &filter);
+  if (!path) return;
+  // The file's ending decides the format; without one, the chosen file type.
+  std::optional<DocumentFormat> format = Format_From_Path(*path);
+  if (!format) {
+    const int chosen = std::max<int>(0, static_cast<int>(kFilters.indexOf(filter)));
+    static const DocumentFormat kByFilter[] = {DocumentFormat::Pdf, DocumentFormat::Html,
+                                               DocumentFormat::Text};
+    static const char* const kSuffix[] = {".pdf", ".html", ".txt"};
+    format = kByFilter[chosen];
+    *path += QLatin1String(kSuffix[chosen]);
+  }
+  const SaveOutcome outcome = Save_Document(*path, *format, document_);
+  if (!outcome.saved) {
+    platform_.messages->Show(QStringLiteral("The reading could not be saved as \"%1\".\n\n%2")
+                                 .arg(QDir::toNativeSeparators(*path), outcome.error),
+                             MessageIcon::Critical);
+  }
+}
+
+void FrmDisplay::Print_Reading() {
+  if (!platform_.printing) return;
+  platform_.printing->Print(
+      this, [this](QPagedPaintDevice& device) { Paint_Document(device, document_); });
+}
+
+void FrmDisplay::Copy_Reading() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Render_Text(document_)));
 }
 
 void FrmDisplay::Unload() {

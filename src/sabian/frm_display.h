@@ -8,6 +8,7 @@
 #include "entry/records.h"
 #include "platform/form_kit.h"
 #include "platform/platform.h"
+#include "sabian/reading_document.h"
 
 class QAction;
 class QGroupBox;
@@ -37,6 +38,15 @@ class FrmDisplay : public QMainWindow {
   // Unloads the form without counting as leaving the program (Back).
   void Unload();
 
+  // The reading as a document, for saving, printing and copying.
+  void Set_Document(ReadingDocument document) { document_ = std::move(document); }
+  const ReadingDocument& Document() const { return document_; }
+
+  // File menu: save as PDF, HTML or text; print; copy the text.
+  void Save_Reading_As();
+  void Print_Reading();
+  void Copy_Reading();
+
   template <typename T>
   using PerBody = std::array<T*, kBodyCount>;
 
@@ -56,6 +66,9 @@ class FrmDisplay : public QMainWindow {
   QLabel* Label61 = nullptr;
   QLabel* lblCobrand = nullptr;
   QLabel* lblFullBrand = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuCopy = nullptr;
   QAction* mnuFileBack = nullptr;
   QAction* mnuExit = nullptr;
 
@@ -83,6 +96,7 @@ class FrmDisplay : public QMainWindow {
   void Build_Menus();
 
   Platform platform_;
+  ReadingDocument document_;
   int front_ = 0;
   bool unloading_ = false;
 };

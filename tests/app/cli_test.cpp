@@ -77,16 +77,20 @@ TEST(ReadingCommand, TheOverviewExampleInText) {
   EXPECT_EQ(r.err, "");
   const SabianTable table = LoadSabianTable();
   for (const std::string expected :
-       {"Sun (longitude 112.5", "  Karmic Condition: 22º Cancer (112)\n",
-        "  Focus: 23º Cancer (113)\n", "  Quest: 24º Cancer (114)\n", "Moon (longitude 17.9953",
-        "  Karmic Condition: 17º Aries (17)\n", "  Quest: 19º Aries (19)\n",
-        "Zone correction -5 h -30 min"}) {
+       {"Halvarin v1.40\nSabian Symbol Astrology Reading for Ravi\n",
+        "Date of Birth: 15 July 1990\n", "Time of Birth: 08:30:00\n",
+        "Zone: Indian Time, IST, +5.3\n", "Daylight Saving Time: No\n", "Longitude: 77°13' East\n",
+        "Latitude: 28°36' North\n", "Sabian Symbol For Sun\n=====================\n",
+        "\nKarmic Condition: 22º Cancer (112)\n", "\nFocus: 23º Cancer (113)\n",
+        "\nQuest: 24º Cancer (114)\n", "Sabian Symbol For Moon\n",
+        "\nKarmic Condition: 17º Aries (17)\n", "\nQuest: 19º Aries (19)\n"}) {
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected;
   }
   EXPECT_NE(r.out.find(std::string(table.SabianMeaning(112))), std::string::npos);
   EXPECT_NE(r.out.find(std::string(table.SabianDesc(113))), std::string::npos);
-  EXPECT_LT(r.out.find("\nSun "), r.out.find("\nMoon "));
-  EXPECT_LT(r.out.find("\nJupiter "), r.out.find("\nSaturn "));
+  EXPECT_LT(r.out.find("For Sun\n"), r.out.find("For Moon\n"));
+  EXPECT_LT(r.out.find("For Moon\n"), r.out.find("For Mercury\n"));
+  EXPECT_LT(r.out.find("For Jupiter\n"), r.out.find("For Saturn\n"));
 }
 
 TEST(ReadingCommand, JsonCarriesTheFullReading) {
@@ -135,8 +139,9 @@ TEST(ReadingCommand, AcceptsEquivalentSpellings) {
   for (const auto& args : variants) {
     const Result r = Halvarin(args);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(r.out.find("\nZone")),
-              reference.out.substr(reference.out.find("\nZone")));
+    // The birth data shows the entries as given; the reading itself is the same.
+    const std::string from = "Sabian Symbol For Sun";
+    EXPECT_EQ(r.out.substr(r.out.find(from)), reference.out.substr(reference.out.find(from)));
   }
   std::vector<std::string> equals = {"reading",      "--name=Ravi", "--date=1990-07-15",
                                      "--time=08:30", "--zone=34",   "--lon=77:13e",

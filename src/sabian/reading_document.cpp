@@ -1,0 +1,148 @@
+#include "sabian/reading_document.h"
+
+#include "entry/zone_table.h"
+
+namespace halvarin {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+std::string Two_Digits(int value) {
+  std::string text = std::to_string(value);
+  if (value >= 0 && value < 10) text.insert(text.begin(), '0');
+  return text;
+}
+
+// "77°13' East" from the texts of the boxes, as entered.
+std::string Coordinate(const std::string& degrees, const std::string& minutes,
+                       std::string_view hemisphere) {
+  std::string text = degrees;
+  text += "\u00B0";
+  text += minutes;
+  text += "' ";
+  text += hemisphere;
+  return text;
+}
+
+}  // namespace
+
+ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& symbols,
+                                 const SabianTable& table) {
+  ReadingDocument document;
+  document.title = "Halvarin v1.40";
+  document.subtitle = "Sabian Symbol Astrology Reading for " + entries.name;
+  const auto month = static_cast<std::size_t>(entries.monthPosition);
+  const std::string zone =
+      entries.zonePosition >= 0 && entries.zonePosition < kZoneCount
+          ? std::string(ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text)
+          : std::string();
+  document.birthData = {
+      {"Date of Birth", std::to_string(entries.day) + " " +
+                            std::string(month < kMonthNames.size() ? kMonthNames[month] : "") +
+                            " " + std::to_string(entries.year)},
+      {"Time of Birth", Two_Digits(entries.hour) + ":" + Two_Digits(entries.minute) + ":" +
+                            Two_Digits(entries.second)},
+      {"Zone", zone},
+      {"Daylight Saving Time", entries.isDaylightSaving ? "Yes" : "No"},
+      {"Longitude",
+       Coordinate(entries.lonDegrees, entries.lonMinutes, entries.isEast ? "East" : "West")},
+      {"Latitude",
+       Coordinate(entries.latDegrees, entries.latMinutes, entries.isSouth ? "South" : "North")},
+  };
+  const auto positions = Reading_Positions(symbols, table);
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    DocumentBody& body = document.bodies[k];
+    body.heading = "Sabian Symbol For " + std::string(kBodyNames[k]);
+    for (std::size_t i = 0; i < positions[k].size(); ++i) {
+      const PositionTexts& p = positions[k][i];
+      body.positions[i] = {std::string(kPositionCaptions[i]), p.name, std::string(p.symbol),
+                           p.number, std::string(p.interpretation)};
+    }
+  }
+  return document;
+}
+
+std::string Render_Text(const ReadingDocument& document) {
+  std::string out = document.title + "\n" + document.subtitle + "\n\n";
+  for (const auto& [label, value] : document.birthData) out += label + ": " + value + "\n";
+  for (const DocumentBody& body : document.bodies) {
+    out += "\n\n" + body.heading + "\n" + std::string(body.heading.size(), '=') + "\n";
+    for (const DocumentPosition& p : body.positions) {
+      out += "\n" + p.caption + ": " + p.name + " (" + p.number + ")\n";
+      out += p.symbol + "\n";
+      if (!p.interpretation.empty()) out += p.interpretation + "\n";
+    }
+  }
+  return out;
+}
+
+std::string Html_Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string Render_Html(const ReadingDocument& document) {
+  const auto e = [](std::string_view text) { return Html_Escape(text); };
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+      e(document.title) + " - " + e(document.subtitle) +
+      "</title>\n<style>\n"
+      "body { font-family: Verdana, 'DejaVu Sans', sans-serif; max-width: 46em; margin: 2em auto;"
+      " padding: 0 1em; color: #111; }\n"
+      "h1 { font-size: 1.5em; margin-bottom: 0; } .subtitle { font-size: 1.15em; margin-top: "
+      "0.2em; }\n"
+      "dl.birth { display: grid; grid-template-columns: max-content auto; gap: 0.2em 1em; }\n"
+      "dl.birth dt { font-weight: bold; } dl.birth dd { margin: 0; }\n"
+      "h2 { border-bottom: 1px solid #999; margin-top: 1.6em; }\n"
+      ".position { break-inside: avoid; page-break-inside: avoid; margin: 1em 0; }\n"
+      ".position h3 { margin-bottom: 0.3em; } .symbol { font-weight: bold; }\n"
+      "</style>\n</head>\n<body>\n<h1>" +
+      e(document.title) + "</h1>\n<p class=\"subtitle\">" + e(document.subtitle) +
+      "</p>\n<dl class=\"birth\">\n";
+  for (const auto& [label, value] : document.birthData) {
+    out += "<dt>" + e(label) + "</dt><dd>" + e(value) + "</dd>\n";
+  }
+  out += "</dl>\n";
+  for (const DocumentBody& body : document.bodies) {
+    out += "<section>\n<h2>" + e(body.heading) + "</h2>\n";
+    for (const DocumentPosition& p : body.positions) {
+      out += "<div class=\"position\">\n<h3>" + e(p.caption) + ": " + e(p.name) + "</h3>\n";
+      out += "<p class=\"symbol\">" + e(p.symbol) + "</p>\n";
+      out += "<p class=\"number\">Number " + e(p.number) + "</p>\n";
+      if (!p.interpretation.empty()) {
+        out += "<p class=\"interpretation\">" + e(p.interpretation) + "</p>\n";
+      }
+      out += "</div>\n";
+    }
+    out += "</section>\n";
+  }
+  out += "</body>\n</html>\n";
+  return out;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,54 @@
+// A reading as a document people keep: the same content as text, HTML or
+// PDF, and as the display shows it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "entry/check_entries.h"
+#include "entry/positions.h"
+#include "entry/records.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+struct DocumentPosition {
+  std::string caption;  // "Karmic Condition"
+  std::string name;     // "22º Cancer"
+  std::string symbol;
+  std::string number;          // "112"
+  std::string interpretation;  // may be empty: then none is shown
+};
+
+struct DocumentBody {
+  std::string heading;  // "Sabian Symbol For Sun"
+  std::array<DocumentPosition, kPositionCount> positions;
+};
+
+struct ReadingDocument {
+  std::string title;     // "Halvarin v1.40"
+  std::string subtitle;  // "Sabian Symbol Astrology Reading for RAVI"
+  // The birth data as entered: label and value.
+  std::vector<std::pair<std::string, std::string>> birthData;
+  std::array<DocumentBody, kBodyCount> bodies;
+};
+
+// The document of a reading: the entries as the user gave them and the
+// twenty-one positions of the degree numbers.
+ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& symbols,
+                                 const SabianTable& table);
+
+// Plain text, UTF-8, one paragraph a line.
+std::string Render_Text(const ReadingDocument& document);
+
+// A complete HTML page, UTF-8. Every text is escaped: no markup of the user's
+// reaches the page.
+std::string Render_Html(const ReadingDocument& document);
+
+// `text` with &, <, >, " and ' escaped for HTML.
+std::string Html_Escape(std::string_view text);
+
+}  // namespace halvarin

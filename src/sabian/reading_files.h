@@ -1,0 +1,51 @@
+// A reading document written to a file (text, HTML or PDF) or painted on
+// pages for a printer.
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+#include "sabian/reading_document.h"
+
+class QPagedPaintDevice;
+
+namespace halvarin {
+
+enum class DocumentFormat { Text, Html, Pdf };
+
+// "text", "html" or "pdf".
+std::optional<DocumentFormat> Format_From_Name(std::string_view name);
+
+// The format a file name asks for by its ending (.txt, .html or .htm, .pdf),
+// or nothing.
+std::optional<DocumentFormat> Format_From_Path(const QString& path);
+
+// A4 or Letter (or whatever the user's paper is), by the locale's paper
+// setting.
+QPageSize Locale_Page_Size();
+
+// Paints the document on pages: the title and birth data first, then each
+// body's positions. A page breaks between positions, never inside one; a
+// body's heading stays with its first position.
+void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document);
+
+// The document in a format, as the bytes of a file.
+QByteArray Document_Bytes(const ReadingDocument& document, DocumentFormat format);
+
+struct SaveOutcome {
+  bool saved = false;
+  QString error;  // why not, in words for the user
+};
+
+// Writes through a temporary file that replaces the target only once it is
+// complete: a failed save leaves no half-written file and never touches a
+// file that was there before.
+SaveOutcome Save_Document(const QString& path, DocumentFormat format,
+                          const ReadingDocument& document);
+
+// Writes bytes to a file the same way.
+SaveOutcome Save_Bytes(const QString& path, const QByteArray& bytes);
+
+}  // namespace halvarin
