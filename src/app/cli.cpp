@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/entry_values.h"
 #include "app/json_writer.h"
 #include "entry/check_entries.h"
 #include "entry/positions.h"
@@ -73,36 +74,6 @@ struct Refusal : std::runtime_error {
 
 bool Is_Help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
-std::optional<int> Parse_Int(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.front() == '-') {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '\'';
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
-
 // Options of the form --key VALUE or --key=VALUE, and flags.
 class OptionReader {
  public:
@@ -158,97 +129,17 @@ class OptionReader {
   std::vector<std::string> positional_;
 };
 
-// --date YYYY-MM-DD into the form's month position, day and year.
-void Read_Date(const OptionReader& options, Entries& entries) {
-  const auto text = options.Get("--date");
-  if (!text) options.Fail("--date YYYY-MM-DD is missing");
-  const auto parts = Split(*text, '-');
-  std::optional<int> year, month, day;
-  if (parts.size() == 3 && parts[0].size() == 4) {
-    year = Parse_Int(parts[0]);
-    month = Parse_Int(parts[1]);
-    day = Parse_Int(parts[2]);
-  }
-  if (!year || !month || !day) {
-    options.Fail("--date takes YYYY-MM-DD, for example 1990-07-15; got " + Quoted(*text));
-  }
-  if (*year < 1901 || *year > 2050) {
-    options.Fail("the year must be from 1901 to 2050; got " + std::to_string(*year));
-  }
-  if (*month < 1 || *month > 12) {
-    options.Fail("the month must be from 1 to 12; got " + std::to_string(*month));
-  }
-  if (*day < 1 || *day > 31) {
-    options.Fail("the day must be from 1 to 31; got " + std::to_string(*day));
-  }
-  entries.year = *year;
-  entries.monthPosition = *month - 1;
-  entries.day = *day;
-}
-
-// --time HH:MM[:SS]; the seconds are checked and then, as on the form, ignored.
-void Read_Time(const OptionReader& options, Entries& entries) {
-  const auto text = options.Get("--time");
-  if (!text) options.Fail("--time HH:MM[:SS] is missing");
-  const auto parts = Split(*text, ':');
-  std::optional<int> hour, minute, second = 0;
-  if (parts.size() == 2 || parts.size() == 3) {
-    hour = Parse_Int(parts[0]);
-    minute = Parse_Int(parts[1]);
-    if (parts.size() == 3) second = Parse_Int(parts[2]);
-  }
-  if (!hour || !minute || !second) {
-    options.Fail("--time takes HH:MM or HH:MM:SS, for example 08:30; got " + Quoted(*text));
-  }
-  if (*hour > 23) options.Fail("the hour must be from 0 to 23; got " + std::to_string(*hour));
-  if (*minute > 59) {
-    options.Fail("the minute must be from 0 to 59; got " + std::to_string(*minute));
-  }
-  if (*second > 59) {
-    options.Fail("the second must be from 0 to 59; got " + std::to_string(*second));
-  }
-  entries.hour = *hour;
-  entries.minute = *minute;
-  entries.second = *second;
-}
-
-void Read_Zone(const OptionReader& options, Entries& entries) {
-  const auto text = options.Get("--zone");
-  if (!text) options.Fail("--zone is missing (a list position 0 to 70; see 'halvarin zones')");
-  if (const auto position = Parse_Int(*text); position && *position < kZoneCount) {
-    entries.zonePosition = *position;
-    return;
-  }
-  if (const auto position = Zone_Position(*text)) {
-    entries.zonePosition = *position;
-    return;
-  }
-  options.Fail(
-      "--zone takes a list position from 0 to 70 or an entry's exact text (see "
-      "'halvarin zones'); got " +
-      Quoted(*text));
-}
-
-// DEG:MIN followed by one of two hemisphere letters. The degree and minute
-// texts go to the entry checks as they are, like the form's boxes; a missing
-// option leaves both boxes empty.
-void Read_Coordinate(const OptionReader& options, const std::string& key, char positive,
-                     char negative, std::string& degrees, std::string& minutes, bool& isPositive) {
+// Fills one entry from an option's text; a malformed value refuses the
+// command with the value rule's message.
+void Read_Value(const OptionReader& options, const std::string& key, Entries& entries,
+                ValueError (*parse)(std::string_view, std::string_view, Entries&), bool required,
+                std::string_view missing) {
   const auto text = options.Get(key);
-  if (!text) return;
-  const auto colon = text->find(':');
-  const char last = text->empty()
-                        ? '\0'
-                        : static_cast<char>(std::toupper(static_cast<unsigned char>(text->back())));
-  if (colon == std::string::npos || text->find(':', colon + 1) != std::string::npos ||
-      (last != positive && last != negative)) {
-    options.Fail(key + " takes DEG:MIN followed by " + positive + " or " + negative +
-                 ", for example " + (key == "--lon" ? "77:13E" : "28:36N") + "; got " +
-                 Quoted(*text));
+  if (!text) {
+    if (required) options.Fail(key + " is missing: " + std::string(missing));
+    return;
   }
-  degrees = text->substr(0, colon);
-  minutes = text->substr(colon + 1, text->size() - colon - 2);
-  isPositive = last == positive;
+  if (ValueError error = parse(*text, key, entries)) options.Fail(*error);
 }
 
 Entries Read_Reading_Options(const OptionReader& options) {
@@ -257,15 +148,14 @@ Entries Read_Reading_Options(const OptionReader& options) {
   }
   Entries entries;
   entries.name = options.Get("--name").value_or("");
-  Read_Date(options, entries);
-  Read_Time(options, entries);
-  Read_Zone(options, entries);
+  Read_Value(options, "--date", entries, Parse_Date_Value, true, "the birth date, YYYY-MM-DD");
+  Read_Value(options, "--time", entries, Parse_Time_Value, true, "the birth time, HH:MM[:SS]");
+  Read_Value(options, "--zone", entries, Parse_Zone_Value, true,
+             "a list position 0 to 70 (see 'halvarin zones')");
   entries.isDaylightSaving = options.Has("--dst");
-  Read_Coordinate(options, "--lon", 'E', 'W', entries.lonDegrees, entries.lonMinutes,
-                  entries.isEast);
-  bool isNorth = true;
-  Read_Coordinate(options, "--lat", 'N', 'S', entries.latDegrees, entries.latMinutes, isNorth);
-  entries.isSouth = !isNorth;
+  // A missing coordinate leaves both of its boxes empty, for the checks to name.
+  Read_Value(options, "--lon", entries, Parse_Longitude_Value, false, {});
+  Read_Value(options, "--lat", entries, Parse_Latitude_Value, false, {});
   return entries;
 }
 
@@ -397,7 +287,7 @@ int Command_Symbols(const std::vector<std::string>& args, std::ostream& out) {
   }
   if (options.Positional().size() == 1) {
     const std::string& text = options.Positional().front();
-    const auto n = Parse_Int(text);
+    const auto n = Parse_Digits(text);
     if (!n || *n < 1 || *n > 360) {
       options.Fail("the degree number must be a whole number from 1 to 360; got " + Quoted(text));
     }

@@ -1,0 +1,134 @@
+#include "app/entry_values.h"
+
+#include <charconv>
+#include <vector>
+
+#include "entry/zone_table.h"
+
+namespace halvarin {
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::string Range_Message(std::string_view part, int first, int last, int got) {
+  return "the " + std::string(part) + " must be from " + std::to_string(first) + " to " +
+         std::to_string(last) + "; got " + std::to_string(got);
+}
+
+ValueError Parse_Coordinate(std::string_view text, std::string_view what, char positive,
+                            char negative, std::string_view example, std::string& degrees,
+                            std::string& minutes, bool& isPositive) {
+  const auto colon = text.find(':');
+  char last = text.empty() ? '\0' : text.back();
+  if (last >= 'a' && last <= 'z') last = static_cast<char>(last - 'a' + 'A');
+  if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos ||
+      (last != positive && last != negative)) {
+    return std::string(what) + " takes DEG:MIN followed by " + positive + " or " + negative +
+           ", for example " + std::string(example) + "; got " + Quoted(text);
+  }
+  degrees.assign(text.substr(0, colon));
+  minutes.assign(text.substr(colon + 1, text.size() - colon - 2));
+  isPositive = last == positive;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> Parse_Digits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
+
+ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries) {
+  const auto parts = Split(text, '-');
+  std::optional<int> year, month, day;
+  if (parts.size() == 3 && parts[0].size() == 4) {
+    year = Parse_Digits(parts[0]);
+    month = Parse_Digits(parts[1]);
+    day = Parse_Digits(parts[2]);
+  }
+  if (!year || !month || !day) {
+    return std::string(what) + " takes YYYY-MM-DD, for example 1990-07-15; got " + Quoted(text);
+  }
+  if (*year < 1901 || *year > 2050) return Range_Message("year", 1901, 2050, *year);
+  if (*month < 1 || *month > 12) return Range_Message("month", 1, 12, *month);
+  if (*day < 1 || *day > 31) return Range_Message("day", 1, 31, *day);
+  entries.year = *year;
+  entries.monthPosition = *month - 1;
+  entries.day = *day;
+  return std::nullopt;
+}
+
+ValueError Parse_Time_Value(std::string_view text, std::string_view what, Entries& entries) {
+  const auto parts = Split(text, ':');
+  std::optional<int> hour, minute, second = 0;
+  if (parts.size() == 2 || parts.size() == 3) {
+    hour = Parse_Digits(parts[0]);
+    minute = Parse_Digits(parts[1]);
+    if (parts.size() == 3) second = Parse_Digits(parts[2]);
+  }
+  if (!hour || !minute || !second) {
+    return std::string(what) + " takes HH:MM or HH:MM:SS, for example 08:30; got " + Quoted(text);
+  }
+  if (*hour > 23) return Range_Message("hour", 0, 23, *hour);
+  if (*minute > 59) return Range_Message("minute", 0, 59, *minute);
+  if (*second > 59) return Range_Message("second", 0, 59, *second);
+  entries.hour = *hour;
+  entries.minute = *minute;
+  entries.second = *second;
+  return std::nullopt;
+}
+
+ValueError Parse_Zone_Value(std::string_view text, std::string_view what, Entries& entries) {
+  if (const auto position = Parse_Digits(text); position && *position < kZoneCount) {
+    entries.zonePosition = *position;
+    return std::nullopt;
+  }
+  if (const auto position = Zone_Position(text)) {
+    entries.zonePosition = *position;
+    return std::nullopt;
+  }
+  return std::string(what) +
+         " takes a list position from 0 to 70 or an entry's exact text (see 'halvarin zones'); "
+         "got " +
+         Quoted(text);
+}
+
+ValueError Parse_Longitude_Value(std::string_view text, std::string_view what, Entries& entries) {
+  return Parse_Coordinate(text, what, 'E', 'W', "77:13E", entries.lonDegrees, entries.lonMinutes,
+                          entries.isEast);
+}
+
+ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, Entries& entries) {
+  bool isNorth = !entries.isSouth;
+  ValueError error = Parse_Coordinate(text, what, 'N', 'S', "28:36N", entries.latDegrees,
+                                      entries.latMinutes, isNorth);
+  if (!error) entries.isSouth = !isNorth;
+  return error;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,40 @@
+// The entries of a reading as texts outside the form (command-line options,
+// batch columns): the rules that turn each text into the form's entries.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "entry/check_entries.h"
+
+namespace halvarin {
+
+// Nothing when the value was taken, or a message that names what was wrong.
+using ValueError = std::optional<std::string>;
+
+// Each parser names the value by `what` (an option such as "--date" or a
+// column such as "date") in its messages, and fills its part of `entries`.
+
+// YYYY-MM-DD: a year the form's list holds (1901 to 2050), a month 1 to 12 and
+// a day 1 to 31. Whether the day exists in its month is left to the checks.
+ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries);
+
+// HH:MM or HH:MM:SS; the seconds are checked and, as on the form, not used.
+ValueError Parse_Time_Value(std::string_view text, std::string_view what, Entries& entries);
+
+// A zone list position 0 to 70, or an entry's exact text.
+ValueError Parse_Zone_Value(std::string_view text, std::string_view what, Entries& entries);
+
+// DEG:MIN followed by E or W (N or S for the latitude). The degree and minute
+// texts go to the entry checks as they stand, like the form's boxes.
+ValueError Parse_Longitude_Value(std::string_view text, std::string_view what, Entries& entries);
+ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, Entries& entries);
+
+// A whole number of decimal digits only (no sign, no blanks), up to nine digits.
+std::optional<int> Parse_Digits(std::string_view text);
+
+// `text` in single quotes, for messages.
+std::string Quoted(std::string_view text);
+
+}  // namespace halvarin
