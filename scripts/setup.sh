@@ -7,6 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Everything a build and its tests need, by Debian package name.
 PACKAGES=(
   cmake ninja-build g++ pkg-config poppler-utils
+  dpkg-dev lintian desktop-file-utils appstream
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
@@ -26,10 +27,24 @@ halvarin_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >&2
 }
 
-# halvarin_build DIR [CMAKE OPTIONS...]
+# halvarin_build DIR [CMAKE OPTIONS...] [--target TARGETS...]
 halvarin_build() {
   local dir="$ROOT/$1"
   shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >&2
-  cmake --build "$dir" >&2
+  local options=() targets=()
+  while (($#)); do
+    if [[ "$1" == --target ]]; then
+      shift
+      targets=("$@")
+      break
+    fi
+    options+=("$1")
+    shift
+  done
+  cmake -S "$ROOT" -B "$dir" -G Ninja "${options[@]}" >&2
+  if ((${#targets[@]})); then
+    cmake --build "$dir" --target "${targets[@]}" >&2
+  else
+    cmake --build "$dir" >&2
+  fi
 }

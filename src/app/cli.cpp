@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -10,8 +11,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/batch.h"
 #include "app/entry_values.h"
 #include "app/json_writer.h"
+#include "app/reading_json.h"
+#include "app/web_pages.h"
 #include "entry/check_entries.h"
 #include "entry/positions.h"
 #include "entry/reading.h"
@@ -34,8 +38,10 @@ constexpr std::string_view kUsage =
     "            [--json | --format text|json|html|pdf] [--output FILE]\n"
     "  zones     the 71 time zones: list position, a tab, the entry's text\n"
     "  symbols   the 360 Sabian degrees, or one: symbols [N] [--json]\n"
+    "  batch     many readings from CSV rows: batch [FILE|-] [--json] [--output FILE] [--jobs N]\n"
     "\n"
-    "Run 'halvarin COMMAND --help' for a command's options.\n";
+    "Run 'halvarin COMMAND --help' for a command's options, 'halvarin --version' for the\n"
+    "program's version. Without a command, halvarin opens its window.\n";
 
 constexpr std::string_view kReadingHelp =
     "Usage: halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT\n"
@@ -66,6 +72,30 @@ constexpr std::string_view kSymbolsHelp =
     "Prints all 360 Sabian degrees in order, or degree N (1 to 360) alone:\n"
     "degree number, name, symbol and interpretation.\n"
     "  --json   an array of objects with degree, sign, name, symbol, interpretation\n";
+
+constexpr std::string_view kBatchHelp =
+    "Usage: halvarin batch [FILE|-] [--json] [--output FILE] [--jobs N]\n"
+    "\n"
+    "Reads CSV (RFC 4180, UTF-8) from FILE, or from standard input without FILE or with '-',\n"
+    "and gives one reading a row, in input order. The first line names the columns\n"
+    "name,date,time,zone,dst,lon,lat in any order; other columns are carried through.\n"
+    "Each value is read as the reading command reads it: date YYYY-MM-DD, time HH:MM[:SS],\n"
+    "zone a list position 0 to 70 or an entry's exact text, lon DEG:MIN{E|W}, lat\n"
+    "DEG:MIN{N|S} (an empty coordinate counts as not given); dst is 1, yes, true or y when\n"
+    "daylight saving time was in force and 0, no, false, n or empty when not. Blank lines\n"
+    "are skipped.\n"
+    "\n"
+    "  --json         one JSON object a line (line, name, zoneCorrection, bodies) instead of\n"
+    "                 CSV; the default CSV is the input's columns followed by the degree\n"
+    "                 numbers sun,moon,mercury,venus,mars,jupiter,saturn\n"
+    "  --output FILE  write to FILE instead of standard output; it takes the place of an\n"
+    "                 earlier file only when the run ends with status 0 or 1\n"
+    "  --jobs N       worker threads, 1 (the default) to 256; the output is the same for any N\n"
+    "\n"
+    "A row that fails is left out and reported on stderr as 'halvarin batch: line N: MESSAGE',\n"
+    "N being the line on which the record starts. Exit status: 0 when every row gave a\n"
+    "reading, 1 when some failed, 2 when the input was refused (no header, a missing or\n"
+    "repeated column, a bad option) or could not be read or written.\n";
 
 // A refusal: the message goes to stderr and the command exits with status 2.
 struct Refusal : std::runtime_error {
@@ -159,31 +189,6 @@ Entries Read_Reading_Options(const OptionReader& options) {
   return entries;
 }
 
-void Write_Position_Json(std::ostream& out, std::string_view caption, const PositionTexts& p) {
-  out << "{\"position\": " << Json_String(caption) << ", \"degree\": " << p.degree
-      << ", \"name\": " << Json_String(p.name) << ", \"symbol\": " << Json_String(p.symbol)
-      << ", \"interpretation\": " << Json_String(p.interpretation) << "}";
-}
-
-void Write_Reading_Json(std::ostream& out, const Entries& entries, const Reading& reading,
-                        const SabianTable& table) {
-  const auto positions = Reading_Positions(reading.symbols, table);
-  out << "{\"name\": " << Json_String(entries.name)
-      << ",\n \"zoneCorrection\": {\"hours\": " << reading.zone.CorrectionHours
-      << ", \"minutes\": " << reading.zone.CorrectionMinutes << "},\n \"bodies\": [";
-  for (std::size_t k = 0; k < positions.size(); ++k) {
-    out << (k == 0 ? "\n" : ",\n") << "  {\"body\": " << Json_String(kBodyNames[k])
-        << ", \"longitude\": " << Json_Number(reading.longitudes[k])
-        << ", \"degree\": " << reading.symbols[k] << ", \"positions\": [";
-    for (std::size_t i = 0; i < positions[k].size(); ++i) {
-      out << (i == 0 ? "\n    " : ",\n    ");
-      Write_Position_Json(out, kPositionCaptions[i], positions[k][i]);
-    }
-    out << "]}";
-  }
-  out << "]}\n";
-}
-
 // --format text|json|html|pdf; --json is the same as --format json.
 std::string Read_Format(const OptionReader& options) {
   std::string format = options.Get("--format").value_or(options.Has("--json") ? "json" : "text");
@@ -251,7 +256,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   }
   std::ostringstream text;
   if (format == "json") {
-    Write_Reading_Json(text, entries, *outcome.reading, table);
+    text << Reading_Json(entries, *outcome.reading, table);
   } else {
     const ReadingDocument document = Reading_Document(entries, outcome.reading->symbols, table);
     text << (format == "html" ? Render_Html(document) : Render_Text(document));
@@ -259,6 +264,56 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   if (output) return Write_File(*output, text.str(), err);
   out << text.str();
   return kExitOk;
+}
+
+int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() > 1 && Is_Help(args[1])) {
+    out << kBatchHelp;
+    return kExitOk;
+  }
+  const OptionReader options("batch", args, {"--output", "--jobs"}, {"--json"});
+  if (options.Positional().size() > 1) {
+    options.Fail("takes one input file; got " + Quoted(options.Positional()[1]));
+  }
+  const std::string input = options.Positional().empty() ? "-" : options.Positional().front();
+  BatchSettings settings;
+  settings.json = options.Has("--json");
+  if (const auto jobs = options.Get("--jobs")) {
+    const auto n = Parse_Digits(*jobs);
+    if (!n || *n < 1 || *n > kMaxBatchJobs) {
+      options.Fail("--jobs takes a whole number from 1 to " + std::to_string(kMaxBatchJobs) +
+                   "; got " + Quoted(*jobs));
+    }
+    settings.jobs = *n;
+  }
+  const std::optional<std::string> output = options.Get("--output");
+  if (output && output->empty()) options.Fail("--output needs a file name");
+
+  std::string error;
+  const std::unique_ptr<ByteSource> source = Open_Input(input, error);
+  if (!source) {
+    err << error << "\n";
+    return kExitRefused;
+  }
+  if (!output) {
+    StreamSink sink(out);
+    const int status = Run_Batch(*source, sink, err, settings);
+    out.flush();
+    return status;
+  }
+  const std::unique_ptr<OutputFile> file = Open_Output_File(*output, error);
+  if (!file) {
+    err << error << "\n";
+    return kExitRefused;
+  }
+  const int status = Run_Batch(*source, *file, err, settings);
+  // A refused run leaves the file as it was: the temporary file goes unused.
+  if (status == kExitRefused) return status;
+  if (!file->Commit(error)) {
+    err << error << "\n";
+    return kExitRefused;
+  }
+  return status;
 }
 
 int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
@@ -316,6 +371,17 @@ int Command_Symbols(const std::vector<std::string>& args, std::ostream& out) {
 
 }  // namespace
 
+std::string Version_Text() {
+  std::string text = kProgramCaption;
+  text += "\nBuild: " HALVARIN_BUILD_TYPE ", " HALVARIN_COMPILER ", C++20, Qt " QT_VERSION_STR;
+  text += " (running with Qt ";
+  text += qVersion();
+  text += ")\nSite: ";
+  text += SiteBaseAddress();
+  text += "\n";
+  return text;
+}
+
 bool Is_Command(const std::vector<std::string>& args) { return !args.empty(); }
 
 int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -324,10 +390,15 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
       out << kUsage;
       return kExitOk;
     }
+    if (args[0] == "--version") {
+      out << Version_Text();
+      return kExitOk;
+    }
     const std::string& command = args[0];
     if (command == "reading") return Command_Reading(args, out, err);
     if (command == "zones") return Command_Zones(args, out);
     if (command == "symbols") return Command_Symbols(args, out);
+    if (command == "batch") return Command_Batch(args, out, err);
     err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;
     return kExitRefused;
   } catch (const Refusal& refusal) {

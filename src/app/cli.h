@@ -17,6 +17,9 @@ inline constexpr int kExitRefused = 2;
 // Output goes to `out`, refusals to `err`.
 int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// "Halvarin v1.40" and the build's details, as --version prints them.
+std::string Version_Text();
+
 // True when `args` name a sub-command (or ask for help) rather than the window.
 bool Is_Command(const std::vector<std::string>& args);
 

@@ -1,7 +1,7 @@
 #include "app/entry_values.h"
 
+#include <array>
 #include <charconv>
-#include <vector>
 
 #include "entry/zone_table.h"
 
@@ -9,12 +9,25 @@ namespace halvarin {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
+// The parts of `text` between separators: the first few kept, all counted.
+struct Parts {
+  static constexpr std::size_t kKept = 4;
+  std::array<std::string_view, kKept> items{};
+  std::size_t count = 0;
+
+  std::size_t size() const { return count; }
+  std::string_view operator[](std::size_t i) const { return items[i]; }
+};
+
+Parts Split(std::string_view text, char separator) {
+  Parts parts;
   std::size_t start = 0;
   while (true) {
     const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+    if (parts.count < Parts::kKept) {
+      parts.items[parts.count] = text.substr(start, at == std::string_view::npos ? at : at - start);
+    }
+    ++parts.count;
     if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
@@ -115,6 +128,35 @@ ValueError Parse_Zone_Value(std::string_view text, std::string_view what, Entrie
   return std::string(what) +
          " takes a list position from 0 to 70 or an entry's exact text (see 'halvarin zones'); "
          "got " +
+         Quoted(text);
+}
+
+ValueError Parse_Daylight_Saving_Value(std::string_view text, std::string_view what,
+                                       Entries& entries) {
+  // The longest word is "false": anything longer is none of them.
+  std::array<char, 5> lower{};
+  if (text.size() <= lower.size()) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const std::string_view word(lower.data(), text.size());
+    for (const std::string_view set : {"1", "yes", "true", "y"}) {
+      if (word == set) {
+        entries.isDaylightSaving = true;
+        return std::nullopt;
+      }
+    }
+    for (const std::string_view unset : {"", "0", "no", "false", "n"}) {
+      if (word == unset) {
+        entries.isDaylightSaving = false;
+        return std::nullopt;
+      }
+    }
+  }
+  return std::string(what) +
+         " takes 1, yes, true or y when daylight saving time was in force and 0, no, false, n "
+         "or nothing when it was not; got " +
          Quoted(text);
 }
 

@@ -26,6 +26,11 @@ ValueError Parse_Time_Value(std::string_view text, std::string_view what, Entrie
 // A zone list position 0 to 70, or an entry's exact text.
 ValueError Parse_Zone_Value(std::string_view text, std::string_view what, Entries& entries);
 
+// Whether daylight saving time was in force, as a flag's text: 1, yes, true
+// or y for set; nothing, 0, no, false or n for not set; any case.
+ValueError Parse_Daylight_Saving_Value(std::string_view text, std::string_view what,
+                                       Entries& entries);
+
 // DEG:MIN followed by E or W (N or S for the latitude). The degree and minute
 // texts go to the entry checks as they stand, like the form's boxes.
 ValueError Parse_Longitude_Value(std::string_view text, std::string_view what, Entries& entries);

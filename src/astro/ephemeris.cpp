@@ -1,5 +1,6 @@
 #include "astro/ephemeris.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -35,7 +36,43 @@ constexpr std::array<LunarTerm, 25> kLunarTerms = {{
 
 double Floor_Div(double a, double b) { return std::floor(a / b); }
 
+// Below this every whole multiple of 360 is a multiple of a longitude's unit
+// in the last place, which makes the steps below exact.
+constexpr double kExactStepLimit = 0x1p50;
+
 }  // namespace
+
+double Raise_By_Turns(double L) {
+  if (!(L < 0)) return L;
+  if (!(L > -kExactStepLimit)) {
+    while (L < 0) L += 360;
+    return L;
+  }
+  // Adding 360 n times takes the smallest n >= 1 with L + 360 n >= 0. Every
+  // step but the last leaves a value no larger in size than L and on L's grid
+  // of representable numbers, so it is exact: the first n - 1 steps are the
+  // one exact sum L + 360 (n - 1), and only the last step rounds. The sign of
+  // a rounded sum is that of the exact sum, so the tests on n are exact too.
+  double n = std::max(1.0, std::floor(-L / 360));
+  while (L + 360 * n < 0) n += 1;
+  while (n > 1 && L + 360 * (n - 1) >= 0) n -= 1;
+  return (L + 360 * (n - 1)) + 360;
+}
+
+double Lower_By_Turns(double L) {
+  if (!(L > 360)) return L;
+  if (!(L < kExactStepLimit)) {
+    while (L > 360) L -= 360;
+    return L;
+  }
+  // Subtracting 360 n times takes the smallest n >= 1 with L - 360 n <= 360.
+  // Every step leaves a positive value smaller than L on L's grid, so each is
+  // exact and together they are the one exact difference L - 360 n.
+  double n = std::max(1.0, std::floor(L / 360));
+  while (L - 360 * n > 360) n += 1;
+  while (n > 1 && L - 360 * (n - 1) <= 360) n -= 1;
+  return L - 360 * n;
+}
 
 double Julian_Day(int month, int day, int year) {
   const double c = (year + 4800.0) * 12 + month - 3;
@@ -73,10 +110,8 @@ double Moon_Longitude(const BirthData& birth) {
     sum += term.coefficient * e * std::sin(argument);
   }
 
-  double L = Lp + sum;
-  while (L < 0) L += 360;
-  while (L > 360) L -= 360;
-  return L;
+  // Into 0 to 360 as by adding or taking away 360 until it fits, step by step.
+  return Lower_By_Turns(Raise_By_Turns(Lp + sum));
 }
 
 PlanetSymbols Moon_Calculation(const BirthData& birth, PlanetSymbols symbols) {

@@ -12,6 +12,12 @@ namespace halvarin {
 // into the next month.
 double Julian_Day(int month, int day, int year);
 
+// L brought into L >= 0 by adding 360 until it gets there, and into L <= 360
+// by taking 360 away: the very doubles those step-by-step loops leave, in a
+// few operations whatever the number of steps.
+double Raise_By_Turns(double L);
+double Lower_By_Turns(double L);
+
 // The Moon's ecliptic longitude in degrees, 0 <= L <= 360. Only the
 // hemisphere of the birth longitude enters: east of Greenwich the zone is
 // ahead of universal time, west of it (and at 0 degrees 00 minutes) behind,

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace halvarin {
 
@@ -73,6 +74,13 @@ std::optional<double> Number_Text(std::string_view text) {
     if (exponentDigits == 0) return std::nullopt;
   }
   if (i != t.size()) return std::nullopt;
+  // Plain digits, as nearly every box holds: a whole number below 10^15 is
+  // exactly the double from_chars would give.
+  if (digits == t.size() && digits <= 15) {
+    std::int64_t whole = 0;
+    for (const char c : t) whole = whole * 10 + (c - '0');
+    return static_cast<double>(whole);
+  }
   // from_chars reads the same text whatever the locale, but takes no '+'.
   const std::string_view unsigned_ = t.front() == '+' ? t.substr(1) : t;
   double value = 0;

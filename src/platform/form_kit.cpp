@@ -264,53 +264,17 @@ void TabStrip::resizeEvent(QResizeEvent* event) {
 
 }  // namespace halvarin::form_kit
 
-#include <QPainterPath>
-#include <QtMath>
+// Resources are registered from the global namespace.
+static void Register_Icon_Resources() { Q_INIT_RESOURCE(icons); }
 
 namespace halvarin::form_kit {
 
 QIcon Program_Icon() {
+  // Renderings of data/icons/halvarin.svg, compiled into the program.
+  Register_Icon_Resources();
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 64.0, size / 64.0);
-    const QPointF centre(32, 32);
-    const QColor gold(0xF2, 0xC1, 0x4E);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x14, 0x1E, 0x5A));
-    painter.drawEllipse(centre, 31, 31);
-    painter.setPen(QPen(gold, 2.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, 28, 28);
-    painter.drawEllipse(centre, 19, 19);
-    // The twelve signs.
-    painter.setPen(QPen(gold, 1.8));
-    for (int sign = 0; sign < 12; ++sign) {
-      const double angle = qDegreesToRadians(30.0 * sign);
-      painter.drawLine(centre + QPointF(19 * std::cos(angle), 19 * std::sin(angle)),
-                       centre + QPointF(28 * std::cos(angle), 28 * std::sin(angle)));
-    }
-    // A five-pointed star in the middle.
-    QPainterPath star;
-    for (int point = 0; point < 10; ++point) {
-      const double radius = point % 2 == 0 ? 13 : 5.2;
-      const double angle = qDegreesToRadians(-90.0 + 36.0 * point);
-      const QPointF at = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-      if (point == 0) {
-        star.moveTo(at);
-      } else {
-        star.lineTo(at);
-      }
-    }
-    star.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gold);
-    painter.drawPath(star);
-    painter.end();
-    icon.addPixmap(pixmap);
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
   }
   return icon;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 #include "support/example_entries.h"
 
 namespace halvarin {
@@ -186,6 +189,25 @@ TEST(NumberTexts, WholeAndGeneralNumbers) {
   EXPECT_FALSE(Number_Text("0x10"));
   EXPECT_FALSE(Number_Text("1,5"));
   EXPECT_FALSE(Number_Text(""));
+}
+
+TEST(NumberTexts, PlainDigitsReadAsTheGeneralRuleReadsThem) {
+  const auto general = [](const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  };
+  for (int n = 0; n < 100000; ++n) {
+    for (const std::string& text : {std::to_string(n), "00" + std::to_string(n)}) {
+      ASSERT_EQ(Number_Text(text), general(text)) << text;
+    }
+  }
+  for (const char* digits : {"999999999999999", "1234567890123456", "99999999999999999999",
+                             "000000000000000000000000001"}) {
+    const std::string text = digits;
+    EXPECT_EQ(Number_Text(text), general(text)) << text;
+    EXPECT_EQ(Number_Text(" " + text + " "), general(text)) << text;
+  }
 }
 
 TEST(NumberTexts, RoundHalfToEven) {

@@ -1,0 +1,90 @@
+// Many readings at once: CSV records in, one result a record out, in input
+// order. The input streams through a bounded buffer, so memory stays the same
+// whatever its size; worker threads may share the rows, and the output is the
+// same byte for byte whatever their number.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace halvarin {
+
+// Exit status of a batch in which at least one row was reported.
+inline constexpr int kExitRowsFailed = 1;
+
+// The largest number of worker threads a batch takes.
+inline constexpr int kMaxBatchJobs = 256;
+
+struct BatchSettings {
+  bool json = false;  // JSON lines instead of CSV
+  int jobs = 1;       // worker threads; 1 does all the work on the calling thread
+};
+
+// Where the CSV comes from.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Up to `size` bytes into `buffer`: how many were read, 0 at the end of the
+  // input, or -1 when reading failed (the message in `error`).
+  virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) = 0;
+};
+
+// Where the results go.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // False when the bytes could not be written (the message in `error`).
+  virtual bool Write(std::string_view bytes, std::string& error) = 0;
+};
+
+// A file written through a temporary file that takes the file's place only
+// on Commit: until then, and if the commit fails, an earlier file stays as it
+// was and no partial file is left.
+class OutputFile : public ByteSink {
+ public:
+  virtual bool Commit(std::string& error) = 0;
+};
+
+// A file, or standard input for "-". Nothing, with the message in `error`,
+// when the file cannot be opened.
+std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& error);
+
+// The output file `path`, opened for writing. Nothing, with the message in
+// `error`, when it cannot be.
+std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error);
+
+// Bytes held in memory, handed out at most `pieceSize` at a time.
+class TextSource : public ByteSource {
+ public:
+  explicit TextSource(std::string text, std::size_t pieceSize = SIZE_MAX);
+  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override;
+
+ private:
+  std::string text_;
+  std::size_t pieceSize_;
+  std::size_t at_ = 0;
+};
+
+// Writes to a stream.
+class StreamSink : public ByteSink {
+ public:
+  explicit StreamSink(std::ostream& out) : out_(out) {}
+  bool Write(std::string_view bytes, std::string& error) override;
+
+ private:
+  std::ostream& out_;
+};
+
+// Runs a batch. The first record names the columns; a missing or repeated
+// column, an empty input or an unreadable header refuses the whole input
+// before anything is written (kExitRefused). Each other record gives one
+// result, or one line on `err`: "halvarin batch: line N: MESSAGE". The status
+// is kExitOk when every row gave a result, kExitRowsFailed when some did not,
+// and kExitRefused when the input could not be read or the output written.
+int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSettings& settings);
+
+}  // namespace halvarin

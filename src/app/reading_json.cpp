@@ -1,0 +1,68 @@
+#include "app/reading_json.h"
+
+#include "app/json_writer.h"
+#include "entry/positions.h"
+
+namespace halvarin {
+
+void Append_Positions_Json(std::string& out, SymbolNumber start, const SabianTable& table,
+                           JsonLayout layout) {
+  const BodyPositions positions = Body_Positions(start, table);
+  out += '[';
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (layout == JsonLayout::Lines) {
+      out += i == 0 ? "\n    " : ",\n    ";
+    } else if (i != 0) {
+      out += ", ";
+    }
+    const PositionTexts& p = positions[i];
+    out += "{\"position\": ";
+    out += Json_String(kPositionCaptions[i]);
+    out += ", \"degree\": ";
+    out += std::to_string(p.degree);
+    out += ", \"name\": ";
+    out += Json_String(p.name);
+    out += ", \"symbol\": ";
+    out += Json_String(p.symbol);
+    out += ", \"interpretation\": ";
+    out += Json_String(p.interpretation);
+    out += '}';
+  }
+  out += ']';
+}
+
+void Append_Body_Json(std::string& out, int body, const Reading& reading,
+                      std::string_view positionsJson) {
+  const auto k = static_cast<std::size_t>(body);
+  out += "{\"body\": ";
+  out += Json_String(kBodyNames[k]);
+  out += ", \"longitude\": ";
+  out += Json_Number(reading.longitudes[k]);
+  out += ", \"degree\": ";
+  out += std::to_string(reading.symbols[k]);
+  out += ", \"positions\": ";
+  out += positionsJson;
+  out += '}';
+}
+
+void Append_Zone_Correction_Json(std::string& out, const ZoneCorrection& zone) {
+  out += "{\"hours\": ";
+  out += std::to_string(zone.CorrectionHours);
+  out += ", \"minutes\": ";
+  out += std::to_string(zone.CorrectionMinutes);
+  out += '}';
+}
+
+std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table) {
+  std::string out = "{\"name\": ";
+  out += Json_String(entries.name);
+  Append_Reading_Members_Json(out, reading, JsonLayout::Lines, [&table](SymbolNumber n) {
+    std::string positions;
+    Append_Positions_Json(positions, n, table, JsonLayout::Lines);
+    return positions;
+  });
+  out += "}\n";
+  return out;
+}
+
+}  // namespace halvarin

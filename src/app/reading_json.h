@@ -1,0 +1,57 @@
+// A reading as JSON, shared by the reading command (one object spread over
+// lines) and the batch command (one object a line).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "entry/check_entries.h"
+#include "entry/reading.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+enum class JsonLayout { Lines, OneLine };
+
+// The array of the three positions shown for a starting degree: each with its
+// caption, degree number, name, symbol and interpretation.
+void Append_Positions_Json(std::string& out, SymbolNumber start, const SabianTable& table,
+                           JsonLayout layout);
+
+// One body: its name, longitude, degree number and `positionsJson`, the text
+// Append_Positions_Json gives for that degree number.
+void Append_Body_Json(std::string& out, int body, const Reading& reading,
+                      std::string_view positionsJson);
+
+// The members after the name: "zoneCorrection" and "bodies", with a leading
+// separator. `positionsJson(n)` gives the positions array for degree number n.
+template <typename PositionsJson>
+void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonLayout layout,
+                                 PositionsJson&& positionsJson);
+
+// The reading command's object: name, zone correction and the seven bodies,
+// over several lines, ending with a line break.
+std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table);
+
+// The zone correction as a JSON object.
+void Append_Zone_Correction_Json(std::string& out, const ZoneCorrection& zone);
+
+template <typename PositionsJson>
+void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonLayout layout,
+                                 PositionsJson&& positionsJson) {
+  const bool lines = layout == JsonLayout::Lines;
+  out += lines ? ",\n \"zoneCorrection\": " : ", \"zoneCorrection\": ";
+  Append_Zone_Correction_Json(out, reading.zone);
+  out += lines ? ",\n \"bodies\": [" : ", \"bodies\": [";
+  for (int k = 0; k < kBodyCount; ++k) {
+    if (lines) {
+      out += k == 0 ? "\n  " : ",\n  ";
+    } else if (k != 0) {
+      out += ", ";
+    }
+    Append_Body_Json(out, k, reading, positionsJson(reading.symbols[static_cast<std::size_t>(k)]));
+  }
+  out += "]";
+}
+
+}  // namespace halvarin

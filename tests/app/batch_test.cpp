@@ -1,0 +1,582 @@
+#include "app/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/cli.h"
+
+namespace halvarin {
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result Batch(const std::string& input, BatchSettings settings = {},
+             std::size_t pieceSize = SIZE_MAX) {
+  TextSource source(input, pieceSize);
+  std::ostringstream out, err;
+  StreamSink sink(out);
+  const int status = Run_Batch(source, sink, err, settings);
+  return {status, out.str(), err.str()};
+}
+
+Result Halvarin(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = Run_Command(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// One birth's values as the reading command takes them.
+struct Birth {
+  std::string name, date, time, zone, dst, lon, lat;
+};
+
+const Birth kRavi = {"Ravi", "1990-07-15", "08:30", "34", "no", "77:13E", "28:36N"};
+
+std::vector<std::string> Reading_Args(const Birth& b) {
+  std::vector<std::string> args = {"reading", "--name", b.name,   "--date", b.date,
+                                   "--time",  b.time,   "--zone", b.zone,   "--lon",
+                                   b.lon,     "--lat",  b.lat,    "--json"};
+  std::string dst = b.dst;
+  for (char& c : dst) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (dst == "yes" || dst == "1" || dst == "true" || dst == "y") args.push_back("--dst");
+  return args;
+}
+
+QJsonObject Json_Of(const std::string& text) {
+  QJsonParseError error{};
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << text;
+  return doc.object();
+}
+
+// ",sun,moon,...,saturn" as the reading command gives them for the birth.
+std::string Degrees_From_Reading(const Birth& b) {
+  const Result r = Halvarin(Reading_Args(b));
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string degrees;
+  for (const QJsonValue body : Json_Of(r.out)["bodies"].toArray()) {
+    degrees += "," + std::to_string(body.toObject()["degree"].toInt());
+  }
+  return degrees;
+}
+
+const std::string kHeader = "name,date,time,zone,dst,lon,lat";
+const std::string kResultNames = ",sun,moon,mercury,venus,mars,jupiter,saturn";
+const std::string kRaviRow = "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(BatchCsv, ReaderTable) {
+  const std::string d = Degrees_From_Reading(kRavi);
+  const std::string h = kHeader + kResultNames + "\n";
+  const std::string ravi = kRaviRow + d + "\n";
+  const std::string rest = ",1990-07-15,08:30,34,no,77:13E,28:36N";
+  struct Case {
+    std::string label, input, out, err;
+    int status;
+  } const cases[] = {
+      {"plain", kHeader + "\n" + kRaviRow + "\n", h + ravi, "", 0},
+      {"no line end at the end", kHeader + "\n" + kRaviRow, h + ravi, "", 0},
+      {"quotes only where needed",
+       kHeader + "\n\"Ravi\",\"1990-07-15\"," + "08:30,34,no,77:13E,28:36N\n", h + ravi, "", 0},
+      {"embedded comma", kHeader + "\n\"Ravi, Jr\"" + rest + "\n",
+       h + "\"Ravi, Jr\"" + rest + d + "\n", "", 0},
+      {"embedded quotes", kHeader + "\n\"Ravi \"\"R\"\"\"" + rest + "\n",
+       h + "\"Ravi \"\"R\"\"\"" + rest + d + "\n", "", 0},
+      {"embedded line break counts as a line",
+       kHeader + "\n\"Ravi\nJr\"" + rest + "\n,1990-07-15,08:30,34,no,77:13E,28:36N\n",
+       h + "\"Ravi\nJr\"" + rest + d + "\n", "halvarin batch: line 4: Please Enter Name\n", 1},
+      {"CRLF", kHeader + "\r\n" + kRaviRow + "\r\n\"A\r\nB\"" + rest + "\r\n",
+       h + ravi + "\"A\r\nB\"" + rest + d + "\n", "", 0},
+      {"a lone CR is data", kHeader + "\nRa\rvi" + rest + "\n", h + "\"Ra\rvi\"" + rest + d + "\n",
+       "", 0},
+      {"byte order mark", "\xEF\xBB\xBF" + kHeader + "\n" + kRaviRow + "\n", h + ravi, "", 0},
+      {"columns in another order",
+       "lat,lon,dst,zone,time,date,name\n28:36N,77:13E,no,34,08:30,1990-07-15,Ravi\n",
+       "lat,lon,dst,zone,time,date,name" + kResultNames +
+           "\n28:36N,77:13E,no,34,08:30,1990-07-15,Ravi" + d + "\n",
+       "", 0},
+      {"extra columns carried",
+       "id,name,date,time,zone,dst,lon,lat,\"a,note\"\n7," + kRaviRow + ",\"x\"\"y\"\n",
+       "id,name,date,time,zone,dst,lon,lat,\"a,note\"" + kResultNames + "\n7," + kRaviRow +
+           ",\"x\"\"y\"" + d + "\n",
+       "", 0},
+      {"column names in any case", "NAME,Date,time,zone,dst,lon,LAT\n" + kRaviRow + "\n",
+       "NAME,Date,time,zone,dst,lon,LAT" + kResultNames + "\n" + ravi, "", 0},
+      {"blank lines skipped, still counted",
+       "\n" + kHeader + "\n\n" + kRaviRow + "\n\r\n,x" + rest.substr(11) + "\n\n", h + ravi,
+       "halvarin batch: line 6: date takes YYYY-MM-DD, for example 1990-07-15; got 'x'\n", 1},
+      {"header only", kHeader + "\n", h, "", 0},
+      {"too few fields", kHeader + "\nRavi,1990-07-15,08:30,34,no,77:13E\n" + kRaviRow + "\n",
+       h + ravi, "halvarin batch: line 2: 6 fields where the header has 7\n", 1},
+      {"too many fields", kHeader + "\n" + kRaviRow + ",\n" + kRaviRow + "\n", h + ravi,
+       "halvarin batch: line 2: 8 fields where the header has 7\n", 1},
+      {"a lone comma", kHeader + "\n,\n", h,
+       "halvarin batch: line 2: 2 fields where the header has 7\n", 1},
+      {"text after a closing quote", kHeader + "\n\"Ravi\"x" + rest + "\n" + kRaviRow + "\n",
+       h + ravi,
+       "halvarin batch: line 2: a closing quote is followed by 'x' instead of a comma or the end "
+       "of "
+       "the line\n",
+       1},
+      {"a quote inside an unquoted field", kHeader + "\nRa\"vi" + rest + "\n" + kRaviRow + "\n",
+       h + ravi,
+       "halvarin batch: line 2: a quote inside a field that does not start with one (quote the "
+       "whole field and double each quote in it)\n",
+       1},
+      {"unterminated quote", kHeader + "\n" + kRaviRow + "\n\"Ravi" + rest + "\n" + kRaviRow + "\n",
+       h + ravi, "halvarin batch: line 3: a quoted field is not closed: the input ends inside it\n",
+       1},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t piece : {SIZE_MAX, std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+      const Result r = Batch(c.input, {}, piece);
+      EXPECT_EQ(r.status, c.status) << c.label << " piece " << piece;
+      EXPECT_EQ(r.out, c.out) << c.label << " piece " << piece;
+      EXPECT_EQ(r.err, c.err) << c.label << " piece " << piece;
+    }
+  }
+}
+
+TEST(BatchCsv, HeaderRefusals) {
+  struct Case {
+    std::string label, input, err;
+  } const cases[] = {
+      {"empty input", "",
+       "halvarin batch: the input is empty: its first line must name the columns "
+       "name,date,time,zone,dst,lon,lat\n"},
+      {"only a byte order mark", "\xEF\xBB\xBF",
+       "halvarin batch: the input is empty: its first line must name the columns "
+       "name,date,time,zone,dst,lon,lat\n"},
+      {"only blank lines", "\n\r\n\n",
+       "halvarin batch: the input is empty: its first line must name the columns "
+       "name,date,time,zone,dst,lon,lat\n"},
+      {"missing column", "name,date,time,zone,dst,lon\n" + kRaviRow + "\n",
+       "halvarin batch: line 1: the header names no column 'lat'; it needs the columns "
+       "name,date,time,zone,dst,lon,lat, in any order\n"},
+      {"repeated column", "name,date,time,zone,dst,lon,lat,Date\n" + kRaviRow + ",x\n",
+       "halvarin batch: line 1: the header names the column 'date' twice\n"},
+      {"malformed header", "name,\"date\"x,time,zone,dst,lon,lat\n",
+       "halvarin batch: line 1: the header: a closing quote is followed by 'x' instead of a "
+       "comma "
+       "or the end of the line\n"},
+      {"unterminated header", "name,\"date,time,zone,dst,lon,lat\n" + kRaviRow + "\n",
+       "halvarin batch: line 1: the header: a quoted field is not closed: the input ends inside "
+       "it\n"},
+  };
+  for (const Case& c : cases) {
+    for (const bool json : {false, true}) {
+      const Result r = Batch(c.input, {json, 1});
+      EXPECT_EQ(r.status, 2) << c.label;
+      EXPECT_EQ(r.out, "") << c.label;
+      EXPECT_EQ(r.err, c.err) << c.label;
+    }
+  }
+}
+
+TEST(BatchRows, GoodRowsEqualTheReadingCommand) {
+  const std::vector<Birth> births = {
+      kRavi,
+      {"Ada Lovelace", "1915-12-10", "23:59:30", "Greenwich Mean Time,GMT,0.0", "", "0:00W",
+       "51:30N"},
+      {"Q", "2050-12-31", "00:00", "70", "YES", "179:59W", "89:59S"},
+      {"Zoe", "1901-01-01", "00:00", "0", "1", "0:00E", "0:00N"},
+      {"Kai", "1976-02-29", "12:01", "46", "True", "174:46e", "36:51s"},
+      {"Liv", "2001-06-30", "18:45", "Indian Time, IST, +5.3", "y", "10:45E", "59:55N"},
+      {"Mo", "1963-11-22", "12:30", "21", "N", "96:48W", "32:47N"},
+      {"Nia", "1999-12-31", "23:59", "35", "false", "  7:05E", "1:2.5S"},
+  };
+  std::string input = "name,date,time,zone,dst,lon,lat\n";
+  std::string expected = kHeader + kResultNames + "\n";
+  for (const Birth& b : births) {
+    const std::string row = b.name + "," + b.date + "," + b.time + ",\"" + b.zone + "\"," + b.dst +
+                            "," + b.lon + "," + b.lat;
+    input += row + "\n";
+    const bool quoteZone = b.zone.find(',') != std::string::npos;
+    expected += b.name + "," + b.date + "," + b.time + "," +
+                (quoteZone ? "\"" + b.zone + "\"" : b.zone) + "," + b.dst + "," + b.lon + "," +
+                b.lat + Degrees_From_Reading(b) + "\n";
+  }
+  const Result r = Batch(input);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, expected);
+}
+
+TEST(BatchRows, FailingRowsCarryTheReadingCommandsMessages) {
+  // Each row fails as the reading command fails for the same values, with the
+  // same message: the form's as it stands, a value rule's with the column
+  // named instead of the option.
+  std::vector<Birth> births = {
+      {"", "1990-07-15", "08:30", "34", "", "77:13E", "28:36N"},
+      {"   ", "1990-07-15", "08:30", "34", "", "77:13E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "180:00E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "12a:00E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "77:60E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "77:13E", "90:00N"},
+      {"R", "1990-07-15", "08:30", "34", "", "77:13E", "28:x1N"},
+      {"R", "1901-02-29", "08:30", "34", "", "77:13E", "28:36N"},
+      {"R", "1990-04-31", "08:30", "34", "", "77:13E", "28:36N"},
+      {"R", "1900-12-31", "08:30", "34", "", "77:13E", "28:36N"},
+      {"R", "1990-13-01", "08:30", "34", "", "77:13E", "28:36N"},
+      {"R", "15.07.1990", "08:30", "34", "", "77:13E", "28:36N"},
+      {"R", "1990-07-15", "24:00", "34", "", "77:13E", "28:36N"},
+      {"R", "1990-07-15", "8h30", "34", "", "77:13E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "71", "", "77:13E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "Indian", "", "77:13E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "77:13", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "77:13E", "28N"},
+      // Several faults: the first in the reading command's order wins.
+      {"", "1990-02-30", "25:00", "99", "", "x", "y"},
+      {"", "1990-02-30", "08:30", "34", "", "200:00E", "y"},
+  };
+  std::string input = kHeader + "\n";
+  std::string expectedErr;
+  int line = 2;
+  for (const Birth& b : births) {
+    input += b.name + "," + b.date + "," + b.time + "," + b.zone + "," + b.dst + "," + b.lon + "," +
+             b.lat + "\n";
+    const Result reading = Halvarin(Reading_Args(b));
+    ASSERT_EQ(reading.status, 2) << b.date;
+    std::string message = reading.err;
+    const std::string prefix = "halvarin reading: --";
+    if (message.rfind(prefix, 0) == 0) {
+      message = message.substr(prefix.size());
+    } else if (message.rfind("halvarin reading: ", 0) == 0) {
+      message = message.substr(std::string("halvarin reading: ").size());
+    }
+    expectedErr += "halvarin batch: line " + std::to_string(line++) + ": " + message;
+  }
+  input += kRaviRow + "\n";
+  const Result r = Batch(input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, expectedErr);
+  EXPECT_EQ(r.out, kHeader + kResultNames + "\n" + kRaviRow + Degrees_From_Reading(kRavi) + "\n");
+}
+
+TEST(BatchRows, EmptyCoordinatesAreNotGivenAndDstIsAFlag) {
+  const std::string input = kHeader +
+                            "\n"
+                            "R,1990-07-15,08:30,34,,,28:36N\n"
+                            "R,1990-07-15,08:30,34,,77:13E,\n"
+                            "R,1990-07-15,08:30,34,maybe,77:13E,28:36N\n"
+                            "R,1990-07-15,08:30,34,yess,77:13E,28:36N\n";
+  const Result r = Batch(input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "halvarin batch: line 2: Please Enter Value Between 0 And 179 in the Degree of "
+            "Longitude\n"
+            "halvarin batch: line 3: Please Enter Value Between 0 And 89 in the Degree of "
+            "Latitude\n"
+            "halvarin batch: line 4: dst takes 1, yes, true or y when daylight saving time was in "
+            "force and 0, no, false, n or nothing when it was not; got 'maybe'\n"
+            "halvarin batch: line 5: dst takes 1, yes, true or y when daylight saving time was in "
+            "force and 0, no, false, n or nothing when it was not; got 'yess'\n");
+  // Every spelling of the flag gives the reading with or without it.
+  Birth unset = kRavi;
+  unset.time = "12:00";
+  Birth set = unset;
+  set.dst = "yes";
+  const std::string withDst = Degrees_From_Reading(set);
+  const std::string withoutDst = Degrees_From_Reading(unset);
+  ASSERT_NE(withDst, withoutDst);  // the Moon moves
+  for (const std::string dst : {"1", "yes", "YES", "true", "True", "y", "Y"}) {
+    const Result one = Batch(kHeader + "\nRavi,1990-07-15,12:00,34," + dst + ",77:13E,28:36N\n");
+    EXPECT_EQ(Lines(one.out).at(1), "Ravi,1990-07-15,12:00,34," + dst + ",77:13E,28:36N" + withDst)
+        << dst;
+  }
+  for (const std::string dst : {"", "0", "no", "No", "false", "FALSE", "n", "N"}) {
+    const Result one = Batch(kHeader + "\nRavi,1990-07-15,12:00,34," + dst + ",77:13E,28:36N\n");
+    EXPECT_EQ(Lines(one.out).at(1),
+              "Ravi,1990-07-15,12:00,34," + dst + ",77:13E,28:36N" + withoutDst)
+        << dst;
+  }
+}
+
+TEST(BatchJson, LinesParseAndMatchTheReadingCommand) {
+  Birth other = {"Zoë \"Z\"", "1976-02-29", "12:01", "46", "yes", "174:46E", "36:51S"};
+  const std::string input =
+      "id,name,date,time,zone,dst,lon,lat\n"
+      "1," +
+      kRaviRow +
+      "\n"
+      "2,\"Zoë \"\"Z\"\"\",1976-02-29,12:01,46,yes,174:46E,36:51S\n"
+      "3,R,1990-02-30,08:30,34,,77:13E,28:36N\n"
+      "4," +
+      kRaviRow + "\n";
+  const Result r = Batch(input, {true, 1});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "halvarin batch: line 4: Please Enter Correct Date Or Month!\n");
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u);
+  const std::vector<std::pair<int, Birth>> expected = {{2, kRavi}, {3, other}, {5, kRavi}};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QJsonObject object = Json_Of(lines[i]);
+    const QJsonObject reading = Json_Of(Halvarin(Reading_Args(expected[i].second)).out);
+    EXPECT_EQ(object["line"].toInt(), expected[i].first);
+    EXPECT_EQ(object["name"].toString().toStdString(), expected[i].second.name);
+    EXPECT_EQ(object["zoneCorrection"], reading["zoneCorrection"]);
+    EXPECT_EQ(object["bodies"], reading["bodies"]);
+    EXPECT_EQ(object.keys(), (QStringList{"bodies", "line", "name", "zoneCorrection"}));
+  }
+}
+
+// Rows of every kind: good ones, failing ones, quoted ones with line breaks.
+std::string Generated_Input(int rows) {
+  std::string input = "note,lat,lon,dst,zone,time,date,name\n";
+  for (int i = 0; i < rows; ++i) {
+    char date[32], time[32], lon[32], lat[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", 1901 + (i * 37) % 150, 1 + (i * 7) % 12,
+                  1 + (i * 11) % 31);
+    std::snprintf(time, sizeof time, "%02d:%02d", (i * 5) % 24, (i * 13) % 60);
+    std::snprintf(lon, sizeof lon, "%d:%02d%c", (i * 17) % 181, (i * 29) % 60, "EW"[i % 2]);
+    std::snprintf(lat, sizeof lat, "%d:%02d%c", (i * 23) % 90, (i * 31) % 60, "NS"[i % 3 == 0]);
+    const std::string note = i % 97 == 0 ? "\"two\nlines, \"\"quoted\"\"\"" : std::to_string(i);
+    const std::string name = i % 211 == 0 ? "" : "P" + std::to_string(i);
+    input += note + "," + lat + "," + lon + "," + (i % 5 == 0 ? "yes" : "") + "," +
+             std::to_string(i % 72) + "," + time + "," + date + "," + name +
+             (i % 499 == 0 ? ",extra" : "") + (i % 2 == 0 ? "\r\n" : "\n");
+  }
+  return input;
+}
+
+TEST(BatchJobs, AnyNumberOfWorkersGivesTheSameBytes) {
+  const std::string input = Generated_Input(6000);
+  const Result one = Batch(input, {false, 1});
+  EXPECT_EQ(one.status, 1);
+  // Most rows are good, and the failing ones are reported in input order.
+  EXPECT_GT(Lines(one.out).size(), 5000u);
+  EXPECT_GT(Lines(one.err).size(), 100u);
+  for (const int jobs : {2, 3}) {
+    const Result many = Batch(input, {false, jobs}, 4093);
+    EXPECT_EQ(many.status, one.status) << jobs;
+    EXPECT_TRUE(many.out == one.out) << jobs;
+    EXPECT_TRUE(many.err == one.err) << jobs;
+  }
+  const std::string jsonInput = Generated_Input(700);
+  const Result jsonOne = Batch(jsonInput, {true, 1});
+  for (const int jobs : {2, 3}) {
+    const Result many = Batch(jsonInput, {true, jobs});
+    EXPECT_EQ(many.status, jsonOne.status) << jobs;
+    EXPECT_TRUE(many.out == jsonOne.out) << jobs;
+    EXPECT_TRUE(many.err == jsonOne.err) << jobs;
+  }
+}
+
+TEST(BatchJobs, LineNumbersHoldAcrossChunks) {
+  // Good rows with a failing row every 1000 lines, and a row with a line
+  // break before each: the reported lines count physical lines.
+  std::string input = kHeader + "\n";
+  std::string expectedErr;
+  int line = 2;
+  for (int i = 0; i < 9000; ++i) {
+    if (i % 1000 == 999) {
+      input += "\"a\nb\"" + kRaviRow.substr(4) + "\n";
+      line += 2;
+      input += ",1990-07-15,08:30,34,no,77:13E,28:36N\n";
+      expectedErr += "halvarin batch: line " + std::to_string(line++) + ": Please Enter Name\n";
+    } else {
+      input += kRaviRow + "\n";
+      ++line;
+    }
+  }
+  for (const int jobs : {1, 2}) {
+    const Result r = Batch(input, {false, jobs});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, expectedErr);
+    EXPECT_EQ(Lines(r.out).size(), 1u + 8991u + 2u * 9u);
+  }
+}
+
+// Rows made as they are asked for, recording how far the input had got when
+// the first result was written.
+class GeneratedSource : public ByteSource {
+ public:
+  explicit GeneratedSource(std::uint64_t rows) : rows_(rows) {}
+  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
+    if (pending_.empty()) {
+      if (row_ > rows_) return 0;
+      pending_ = row_ == 0 ? kHeader + "\n" : "\"x\ny\"" + kRaviRow.substr(4) + "\n";
+      ++row_;
+    }
+    const std::size_t n = std::min(size, pending_.size());
+    std::memcpy(buffer, pending_.data(), n);
+    pending_.erase(0, n);
+    handedOut_ += n;
+    return static_cast<std::ptrdiff_t>(n);
+  }
+  std::uint64_t Handed_Out() const { return handedOut_; }
+
+ private:
+  std::uint64_t rows_;
+  std::uint64_t row_ = 0;
+  std::uint64_t handedOut_ = 0;
+  std::string pending_;
+};
+
+class CountingSink : public ByteSink {
+ public:
+  explicit CountingSink(const GeneratedSource& source) : source_(source) {}
+  bool Write(std::string_view bytes, std::string&) override {
+    if (writes_++ == 1) inputAtFirstRows_ = source_.Handed_Out();
+    lines_ += static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return true;
+  }
+  std::uint64_t lines_ = 0;
+  std::uint64_t writes_ = 0;
+  std::uint64_t inputAtFirstRows_ = 0;
+
+ private:
+  const GeneratedSource& source_;
+};
+
+TEST(BatchStreaming, ResultsFlowBeforeTheInputEnds) {
+  constexpr std::uint64_t kRows = 60000;
+  for (const int jobs : {1, 2}) {
+    GeneratedSource source(kRows);
+    CountingSink sink(source);
+    std::ostringstream err;
+    EXPECT_EQ(Run_Batch(source, sink, err, {false, jobs}), 0) << err.str();
+    // Each row's name holds a line break: two output lines a row.
+    EXPECT_EQ(sink.lines_, 1 + 2 * kRows);
+    EXPECT_GT(sink.writes_, 4u);
+    const std::uint64_t total = source.Handed_Out();
+    EXPECT_LT(sink.inputAtFirstRows_, total / 2) << "the first rows waited for the whole input";
+  }
+}
+
+TEST(BatchStreaming, AnOverlongRecordIsReportedAndDropped) {
+  const std::string huge(1500000, 'a');
+  const std::string input =
+      kHeader + "\n\"" + huge + "\"" + kRaviRow.substr(4) + "\n" + kRaviRow + "\n";
+  const Result r = Batch(input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "halvarin batch: line 2: the record is longer than 1048576 bytes or 4096 fields\n");
+  EXPECT_EQ(Lines(r.out).size(), 2u);
+  // A stray quote that runs to the end of a large input is one report.
+  std::string runaway = kHeader + "\n" + kRaviRow + "\n\"" + kRaviRow + "\n";
+  for (int i = 0; i < 60000; ++i) runaway += kRaviRow + "\n";
+  const Result stray = Batch(runaway, {false, 2});
+  EXPECT_EQ(stray.status, 1);
+  EXPECT_EQ(stray.err,
+            "halvarin batch: line 3: a quoted field is not closed: the input ends inside it\n");
+  EXPECT_EQ(Lines(stray.out).size(), 2u);
+}
+
+class BatchCommand : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
+  std::string Write(const char* name, const std::string& text) const {
+    std::ofstream(Path(name), std::ios::binary) << text;
+    return Path(name);
+  }
+  std::string Read(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files); }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(BatchCommand, ReadsAFileAndWritesStdout) {
+  const std::string input = Write("in.csv", kHeader + "\n" + kRaviRow + "\n");
+  const Result r = Halvarin({"batch", input});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, Batch(kHeader + "\n" + kRaviRow + "\n").out);
+  const Result json = Halvarin({"batch", input, "--json", "--jobs", "2"});
+  EXPECT_EQ(json.out, Batch(kHeader + "\n" + kRaviRow + "\n", {true, 1}).out);
+}
+
+TEST_F(BatchCommand, OutputFileIsReplacedOnlyByACompleteRun) {
+  const std::string output = Write("out.csv", "earlier\n");
+  const std::string good = Write("good.csv", kHeader + "\n" + kRaviRow + "\n");
+  const std::string refused = Write("refused.csv", "name,date\nRavi,1990-07-15\n");
+  const std::string someFail =
+      Write("some.csv", kHeader + "\n" + kRaviRow + "\n,1990-07-15,08:30,34,,77:13E,28:36N\n");
+
+  // A refused run keeps the earlier file and leaves nothing else behind.
+  const Result r = Halvarin({"batch", refused, "--output", output});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Read(output), "earlier\n");
+  EXPECT_EQ(Files().size(), 4);
+
+  const Result ok = Halvarin({"batch", good, "--output", output});
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(ok.out, "");
+  EXPECT_EQ(Read(output), Batch(kHeader + "\n" + kRaviRow + "\n").out);
+
+  // Failing rows are reported; the good ones are written.
+  const Result some = Halvarin({"batch", someFail, "--output", output, "--jobs=2"});
+  EXPECT_EQ(some.status, 1);
+  EXPECT_EQ(some.err, "halvarin batch: line 3: Please Enter Name\n");
+  EXPECT_EQ(Read(output), Batch(kHeader + "\n" + kRaviRow + "\n").out);
+  EXPECT_EQ(Files().size(), 4);
+
+  const Result nowhere = Halvarin({"batch", good, "--output", Path("no/such/dir/out.csv")});
+  EXPECT_EQ(nowhere.status, 2);
+  EXPECT_EQ(nowhere.err.rfind("halvarin batch: cannot write '", 0), 0u) << nowhere.err;
+}
+
+TEST_F(BatchCommand, RefusesBadOptionsAndMissingFiles) {
+  const std::string good = Write("good.csv", kHeader + "\n" + kRaviRow + "\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } const cases[] = {
+      {{"batch", good, "--jobs", "0"},
+       "halvarin batch: --jobs takes a whole number from 1 to 256; got '0'\n"},
+      {{"batch", good, "--jobs", "x"},
+       "halvarin batch: --jobs takes a whole number from 1 to 256; got 'x'\n"},
+      {{"batch", good, "--jobs", "257"},
+       "halvarin batch: --jobs takes a whole number from 1 to 256; got '257'\n"},
+      {{"batch", good, good}, "halvarin batch: takes one input file; got '" + good + "'\n"},
+      {{"batch", good, "--output", ""}, "halvarin batch: --output needs a file name\n"},
+      {{"batch", good, "--csv"}, "halvarin batch: unknown option '--csv'\n"},
+      {{"batch", Path("missing.csv")},
+       "halvarin batch: cannot read '" + Path("missing.csv") + "': No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Halvarin(c.args);
+    EXPECT_EQ(r.status, 2) << c.err;
+    EXPECT_EQ(r.out, "") << c.err;
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(BatchHelp, HasItsOwnHelpAndAUsageLine) {
+  const Result help = Halvarin({"batch", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(
+      help.out.rfind("Usage: halvarin batch [FILE|-] [--json] [--output FILE] [--jobs N]\n", 0),
+      0u);
+  EXPECT_NE(Halvarin({"--help"}).out.find("\n  batch "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvarin

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed program.
+#   install_prefix_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for file in bin/halvarin share/applications/halvarin.desktop \
+    share/metainfo/io.github.halvarin.Halvarin.metainfo.xml share/man/man1/halvarin.1.gz \
+    share/icons/hicolor/scalable/apps/halvarin.svg share/icons/hicolor/48x48/apps/halvarin.png \
+    share/icons/hicolor/256x256/apps/halvarin.png share/doc/halvarin/copyright; do
+  [[ -f "$prefix/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
+done
+
+version="$("$prefix/bin/halvarin" --version)"
+[[ "$version" == "Halvarin v1.40"* ]] || { echo "unexpected --version: $version" >&2; exit 1; }
+reading="$("$prefix/bin/halvarin" reading --name Ravi --date 1990-07-15 --time 08:30 --zone 34 \
+  --lon 77:13E --lat 28:36N)"
+grep -q "Karmic Condition: 22º Cancer (112)" <<<"$reading" || {
+  echo "the installed program's reading is not the expected one" >&2
+  exit 1
+}
+echo "installed into $prefix and ran: OK"
