@@ -85,9 +85,7 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
   QWidget* client = Make_Form_Client(this, QStringLiteral("frmMainClient"), {Px(6540), Px(7455)});
 
   auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 6540, 615));
-  Label61 = Make_Link_Label(frame2, QStringLiteral("Label61"), QString::fromUtf8(outreach::kSlogan),
-                            QRect(4, 6, Px(6540) - 8, Px(615) - 12),
-                            {kLightYellow, true, true, Qt::AlignCenter});
+  Label61 = Add_Slogan(frame2, *platform_.browser);
 
   auto* frame6 = Make_Frame(client, QStringLiteral("Frame6"), {}, Twips(0, 600, 6540, 1095));
   Make_Label(frame6, QStringLiteral("Label3"), QStringLiteral("Welcome to Halvarin!"),
@@ -103,21 +101,10 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
   Build_Entry_Area(frame1);
 
   auto* frame5 = Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 6600, 6540, 855));
-  const QRect bannerPlace(6, 5, Px(6540) - 12, Px(855) - 10);
-  const LabelLook bannerLook{kWhite, true, true, Qt::AlignCenter, 8.25, true};
-  auto* coBrand = Make_Link_Label(frame5, QStringLiteral("lblCobrand"),
-                                  QString::fromUtf8(outreach::kCoBrand), bannerPlace, bannerLook);
-  auto* fullBrand =
-      Make_Link_Label(frame5, QStringLiteral("lblFullBrand"),
-                      QString::fromUtf8(outreach::kFullBrand), bannerPlace, bannerLook);
-  lblCobrand = coBrand;
-  lblFullBrand = fullBrand;
-  connect(static_cast<ClickLabel*>(Label61), &ClickLabel::clicked, this,
-          [this] { Open_Web_Page(*platform_.browser, "home-page"); });
-  connect(coBrand, &ClickLabel::clicked, this,
-          [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
-  connect(fullBrand, &ClickLabel::clicked, this,
-          [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+  const Banners banners =
+      Add_Banners(frame5, QRect(6, 5, Px(6540) - 12, Px(855) - 10), *platform_.browser);
+  lblCobrand = banners.coBrand;
+  lblFullBrand = banners.fullBrand;
 
   Build_Menus();
   Load();

@@ -76,12 +76,7 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
       Make_Form_Client(this, QStringLiteral("frmDisplayClient"), {Px(10710), Px(8055)});
 
   auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 10695, 615));
-  auto* slogan = Make_Link_Label(
-      frame2, QStringLiteral("Label61"), QString::fromUtf8(outreach::kSlogan),
-      QRect(4, 6, Px(10695) - 8, Px(615) - 12), {kLightYellow, true, true, Qt::AlignCenter});
-  Label61 = slogan;
-  connect(slogan, &ClickLabel::clicked, this,
-          [this] { Open_Web_Page(*platform_.browser, "home-page"); });
+  Label61 = Add_Slogan(frame2, *platform_.browser);
 
   QStringList captions;
   for (const std::string_view body : kBodyNames) {
@@ -102,20 +97,11 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
   connect(cmdOK, &QPushButton::clicked, this, [this] { emit backRequested(); });
   // Leaving through Exit unloads the form, as its close box does.
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-  const QRect bannerPlace(6, 5, Px(7440) - 18, Px(975) - 10);
-  const LabelLook bannerLook{kWhite, true, true, Qt::AlignCenter, 8.25, true};
-  auto* coBrand = Make_Link_Label(frame5, QStringLiteral("lblCobrand"),
-                                  QString::fromUtf8(outreach::kCoBrand), bannerPlace, bannerLook);
-  auto* fullBrand =
-      Make_Link_Label(frame5, QStringLiteral("lblFullBrand"),
-                      QString::fromUtf8(outreach::kFullBrand), bannerPlace, bannerLook);
-  fullBrand->raise();  // this form's front banner is fixed
-  lblCobrand = coBrand;
-  lblFullBrand = fullBrand;
-  connect(coBrand, &ClickLabel::clicked, this,
-          [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
-  connect(fullBrand, &ClickLabel::clicked, this,
-          [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+  // This form's front banner is fixed: the "fully branded" one.
+  const Banners banners =
+      Add_Banners(frame5, QRect(6, 5, Px(7440) - 18, Px(975) - 10), *platform_.browser);
+  lblCobrand = banners.coBrand;
+  lblFullBrand = banners.fullBrand;
 
   Build_Menus();
   Centre_On_First_Show(this);
