@@ -293,8 +293,11 @@ TEST(SymbolsCommand, RefusesADegreeOutsideTheTable) {
 
 TEST(Commands, HelpAndUnknownCommands) {
   EXPECT_EQ(Halvarin({"--help"}).status, 0);
+  const Result version = Halvarin({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("Halvarin v1.40\nBuild: ", 0), 0u) << version.out;
   EXPECT_NE(Halvarin({"--help"}).out.find("reading"), std::string::npos);
-  for (const std::string command : {"reading", "zones", "symbols"}) {
+  for (const std::string command : {"reading", "zones", "symbols", "batch"}) {
     const Result r = Halvarin({command, "--help"});
     EXPECT_EQ(r.status, 0) << command;
     EXPECT_NE(r.out.find("Usage: halvarin " + command), std::string::npos) << command;
