@@ -13,6 +13,15 @@ int main(int argc, char* argv[]) {
   // A sub-command needs no display.
   if (halvarin::Is_Command(args)) return halvarin::Run_Command(args, std::cout, std::cerr);
 
+  // Without a display the window cannot open: say so instead of letting the
+  // toolkit abort.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    std::cerr << "halvarin: no display to open the window on; the sub-commands work without "
+                 "one (see 'halvarin --help')\n";
+    return halvarin::kExitRefused;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Halvarin"));
   QApplication::setWindowIcon(halvarin::form_kit::Program_Icon());
