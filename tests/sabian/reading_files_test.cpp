@@ -132,6 +132,13 @@ TEST(ReadingFormats, AFailedSaveKeepsTheEarlierFile) {
                                          QFileDevice::ExeGroup);
   const QString folder = base.filePath("locked");
   ASSERT_TRUE(QDir().mkdir(folder));
+  // The other user runs a copy of the program from here: the build folder may
+  // lie where only its owner can reach.
+  const QString program = base.filePath("halvarin");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HALVARIN_PROGRAM), program));
+  QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                     QFileDevice::ReadGroup | QFileDevice::ExeGroup);
   int files = 0;
   for (const char* name : {"reading.txt", "reading.pdf"}) {
     ++files;
@@ -150,8 +157,7 @@ TEST(ReadingFormats, AFailedSaveKeepsTheEarlierFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-      const QByteArray program = HALVARIN_PROGRAM;
-      std::vector<QByteArray> args = {program};
+      std::vector<QByteArray> args = {program.toLocal8Bit()};
       for (const QString& a : kExample + QStringList{"--format", format, "--output", target}) {
         args.push_back(a.toUtf8());
       }
