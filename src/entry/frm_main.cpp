@@ -283,8 +283,8 @@ void FrmMain::Zone_Calculation() {
   zoneCorrection_ = halvarin::Zone_Calculation(cmbTimeZone->currentIndex(), zoneCorrection_);
 }
 
-bool FrmMain::Check_Entries() {
-  const std::optional<EntryFailure> failure = halvarin::Check_Entries(Gathered_Entries());
+bool FrmMain::Check_Entries(const Entries& entries) {
+  const std::optional<EntryFailure> failure = halvarin::Check_Entries(entries);
   if (!failure) return true;
   platform_.messages->Show(Q(failure->message), failure->icon);
   Focus_Field(failure->focus);
@@ -316,16 +316,16 @@ void FrmMain::Focus_Field(EntryField field) {
 }
 
 void FrmMain::cmdRashi_Click() {
-  if (!Check_Entries()) return;
+  const Entries entries = Gathered_Entries();
+  if (!Check_Entries(entries)) return;
   Zone_Calculation();
-  birthData_ = Fill_Birth_Data(Gathered_Entries(), zoneCorrection_);
-  PlanetSymbols symbols = Compute_Reading(birthData_, zoneCorrection_).symbols;
+  birthData_ = Fill_Birth_Data(entries, zoneCorrection_);
+  const PlanetSymbols symbols = Compute_Reading(birthData_, zoneCorrection_).symbols;
   const SabianTable table = LoadSabianTable();
 
   // Every reading writes into a freshly loaded display.
   if (display_) delete display_.data();
   auto* display = new FrmDisplay(platform_);
-  display->setAttribute(Qt::WA_DeleteOnClose, false);
   display_ = display;
   connect(display, &FrmDisplay::backRequested, this, [this] { Back_From_Display(); });
   connect(display, &FrmDisplay::exitRequested, this, [this] {
@@ -340,7 +340,7 @@ void FrmMain::cmdRashi_Click() {
       QApplication::quit();
     }
   });
-  display->Set_Document(Reading_Document(Gathered_Entries(), symbols, table));
+  display->Set_Document(Reading_Document(entries, symbols, table));
   for (int k = 0; k < kBodyCount; ++k) {
     const BodyPositions positions = Body_Positions(symbols[static_cast<std::size_t>(k)], table);
     for (int i = 0; i < kPositionCount; ++i) {

@@ -71,7 +71,7 @@ class FrmMain : public QMainWindow {
   void Watch_Pasted_Digits(QLineEdit* box);
   bool Filter_Name_Key(QKeyEvent* key);
   bool Filter_Digit_Key(QKeyEvent* key);
-  bool Check_Entries();
+  bool Check_Entries(const Entries& entries);
   void Focus_Field(EntryField field);
   void Back_From_Display();
 
