@@ -12,6 +12,7 @@
 #include "app/web_links.h"
 #include "app/web_pages.h"
 #include "platform/form_kit.h"
+#include "platform/qt_text.h"
 
 namespace halvarin {
 
@@ -29,10 +30,6 @@ const std::array<const char*, 4> kExitAppeals = {
 };
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QByteArray Component(const std::string& value) {
   // Everything but the unreserved characters of RFC 3986 is encoded.
@@ -61,7 +58,7 @@ QUrl Referral_Url(const ReferralRecord& record) {
 
 void Tell_A_Friend(const ReferralRecord& record, Browser& browser, MessageBoxes& messages) {
   if (const auto failure = Check_Referral_Texts(record)) {
-    messages.Show(Q(*failure), MessageIcon::Critical);
+    messages.Show(To_QString(*failure), MessageIcon::Critical);
     return;
   }
   browser.Open(Referral_Url(record));
@@ -139,11 +136,11 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
   txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMessage->setTabChangesFocus(true);
 
-  txtName->setText(Q(referral::kNamePlaceholder));
-  txtEmail->setText(Q(referral::kEmailPlaceholder));
-  txtFriendName->setText(Q(referral::kFriendNamePlaceholder));
-  txtFriendEmail->setText(Q(referral::kFriendEmailPlaceholder));
-  txtMessage->setPlainText(Q(referral::kMessageStart));
+  txtName->setText(To_QString(referral::kNamePlaceholder));
+  txtEmail->setText(To_QString(referral::kEmailPlaceholder));
+  txtFriendName->setText(To_QString(referral::kFriendNamePlaceholder));
+  txtFriendEmail->setText(To_QString(referral::kFriendEmailPlaceholder));
+  txtMessage->setPlainText(To_QString(referral::kMessageStart));
   for (QObject* field :
        {static_cast<QObject*>(txtName), static_cast<QObject*>(txtEmail),
         static_cast<QObject*>(txtFriendName), static_cast<QObject*>(txtFriendEmail),
@@ -188,11 +185,11 @@ void FrmExitScreen::Set_Field_Text(QObject* field, const QString& text) {
 }
 
 QString FrmExitScreen::Placeholder(QObject* field) const {
-  if (field == txtName) return Q(referral::kNamePlaceholder);
-  if (field == txtEmail) return Q(referral::kEmailPlaceholder);
-  if (field == txtMessage) return Q(referral::kMessagePlaceholder);
-  if (field == txtFriendName) return Q(referral::kFriendNamePlaceholder);
-  return Q(referral::kFriendEmailPlaceholder);
+  if (field == txtName) return To_QString(referral::kNamePlaceholder);
+  if (field == txtEmail) return To_QString(referral::kEmailPlaceholder);
+  if (field == txtMessage) return To_QString(referral::kMessagePlaceholder);
+  if (field == txtFriendName) return To_QString(referral::kFriendNamePlaceholder);
+  return To_QString(referral::kFriendEmailPlaceholder);
 }
 
 ReferralRecord FrmExitScreen::Referral() const {
@@ -205,7 +202,7 @@ ReferralRecord FrmExitScreen::Referral() const {
 void FrmExitScreen::cmdSubmit_Click() {
   const ReferralRecord record = Referral();
   if (const auto failure = Check_Referral_Emails(record)) {
-    platform_.messages->Show(Q(*failure), MessageIcon::Critical);
+    platform_.messages->Show(To_QString(*failure), MessageIcon::Critical);
     return;
   }
   Tell_A_Friend(record, *platform_.browser, *platform_.messages);
@@ -225,7 +222,7 @@ bool FrmExitScreen::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       if ((watched == txtEmail || watched == txtFriendEmail) &&
           static_cast<QKeyEvent*>(event)->text() == QStringLiteral(" ")) {
-        platform_.messages->Show(Q(referral::kSpaceInEmail), MessageIcon::Critical);
+        platform_.messages->Show(To_QString(referral::kSpaceInEmail), MessageIcon::Critical);
         static_cast<QWidget*>(watched)->setFocus(Qt::OtherFocusReason);
         return true;
       }

@@ -22,6 +22,7 @@
 #include "entry/reading.h"
 #include "entry/zone_table.h"
 #include "platform/form_kit.h"
+#include "platform/qt_text.h"
 #include "sabian/frm_display.h"
 #include "sabian/reading_document.h"
 #include "sabian/sabian_table.h"
@@ -34,10 +35,6 @@ namespace {
 
 constexpr const char* kDigitsOnly = "Only Numbers Are Accepted";
 constexpr const char* kLettersOnly = "Please Enter only Letters";
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool All_Digits(const QString& text) {
   return std::all_of(text.begin(), text.end(),
@@ -230,7 +227,7 @@ void FrmMain::Load() {
                             "August", "September", "October", "November", "December"}) {
     cboMonth->addItem(QLatin1String(month));
   }
-  for (const ZoneRow& row : ZoneTable) cmbTimeZone->addItem(Q(row.text));
+  for (const ZoneRow& row : ZoneTable) cmbTimeZone->addItem(To_QString(row.text));
   Add_Numbers(cboDate, 1, 31);
   Add_Numbers(cboYear, 1901, 2050);
   Add_Numbers(cboHH, 0, 23);
@@ -286,7 +283,7 @@ void FrmMain::Zone_Calculation() {
 bool FrmMain::Check_Entries(const Entries& entries) {
   const std::optional<EntryFailure> failure = halvarin::Check_Entries(entries);
   if (!failure) return true;
-  platform_.messages->Show(Q(failure->message), failure->icon);
+  platform_.messages->Show(To_QString(failure->message), failure->icon);
   Focus_Field(failure->focus);
   return false;
 }

@@ -19,6 +19,7 @@
 #include "app/outreach_texts.h"
 #include "app/web_links.h"
 #include "platform/form_kit.h"
+#include "platform/qt_text.h"
 #include "sabian/reading_files.h"
 
 namespace halvarin {
@@ -26,10 +27,6 @@ namespace halvarin {
 using namespace form_kit;
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Where the six elements of a position frame lie: the two left-hand frames
 // share one arrangement, the taller "Quest" frame has its own.
@@ -80,7 +77,7 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
 
   QStringList captions;
   for (const std::string_view body : kBodyNames) {
-    captions << QStringLiteral("Sabian Symbol For ") + Q(body);
+    captions << QStringLiteral("Sabian Symbol For ") + To_QString(body);
   }
   TabScripts = new TabStrip(QStringLiteral("TabScripts"), captions, 4, client);
   TabScripts->setGeometry(Twips(0, 600, 10695, 855).adjusted(2, 4, -2, -2));
@@ -151,7 +148,7 @@ void FrmDisplay::Build_Menus() {
 void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
   const auto i = static_cast<std::size_t>(k);
   auto* frame = Make_Frame(parent, Array_Name("fraSabian", k),
-                           QStringLiteral("Sabian Symbol For ") + Q(kBodyNames[i]),
+                           QStringLiteral("Sabian Symbol For ") + To_QString(kBodyNames[i]),
                            Twips(0, 1440, 10695, 5655), kLightGreen, true);
   fraSabian[i] = frame;
   const PositionControls karmic = Build_Position(frame, k, Position::Karmic);
@@ -197,7 +194,8 @@ FrmDisplay::PositionControls FrmDisplay::Build_Position(QGroupBox* parent, int k
   };
 
   PositionControls c{};
-  c.frame = Make_Frame(parent, Array_Name(kFrameNames[p], k), Q(kPositionCaptions[p]), at.frame);
+  c.frame =
+      Make_Frame(parent, Array_Name(kFrameNames[p], k), To_QString(kPositionCaptions[p]), at.frame);
   const int inner = at.frame.width();
   const LabelLook grey{kLightGrey, true, false, Qt::AlignCenter};
   c.name = Make_Label(c.frame, name("SabianName"), QStringLiteral("lblName"),
@@ -237,9 +235,9 @@ void FrmDisplay::Write_Position(int k, Position position, const PositionTexts& t
                                    txtQuestSabianDesc[i]};
   const auto p = static_cast<std::size_t>(position);
   names[p]->setText(QString::fromStdString(texts.name));
-  symbols[p]->setText(Q(texts.symbol));
+  symbols[p]->setText(To_QString(texts.symbol));
   numbers[p]->setText(QString::fromStdString(texts.number));
-  descs[p]->setPlainText(Q(texts.interpretation));
+  descs[p]->setPlainText(To_QString(texts.interpretation));
 }
 
 void FrmDisplay::TabScripts_Click(int index) {

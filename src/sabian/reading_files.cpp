@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt_text.h"
+
 #if defined(__GLIBC__)
 #include <langinfo.h>
 #endif
@@ -19,11 +21,7 @@ namespace halvarin {
 
 namespace {
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString E(std::string_view text) { return Q(Html_Escape(text)); }
+QString E(std::string_view text) { return To_QString(Html_Escape(text)); }
 
 // One block that must not be split across pages, as rich text.
 QString Title_Block(const ReadingDocument& document) {
@@ -166,7 +164,7 @@ SaveOutcome Save_Document(const QString& path, DocumentFormat format,
     writer.setPageSize(Locale_Page_Size());
     writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     writer.setResolution(300);
-    writer.setTitle(Q(document.title + " - " + document.subtitle));
+    writer.setTitle(To_QString(document.title + " - " + document.subtitle));
     writer.setCreator(QStringLiteral("Halvarin v1.40"));
     Paint_Document(writer, document);
   }
