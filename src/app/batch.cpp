@@ -202,6 +202,12 @@ class CsvTokenizer {
     chunk_->fieldEnds.push_back(static_cast<std::uint32_t>(chunk_->text.size()));
   }
   void End_Record();
+  // A line end outside quotes ends the field and the record.
+  void End_Line() {
+    ++line_;
+    End_Field();
+    End_Record();
+  }
 
   Chunk* chunk_ = nullptr;
   State state_ = State::FieldStart;
@@ -264,9 +270,7 @@ const char* CsvTokenizer::Feed(const char* p, const char* end, std::size_t maxRo
             break;
           case kLineFeed:
             ++p;
-            ++line_;
-            End_Field();
-            End_Record();
+            End_Line();
             if (Full(maxRows)) return p;
             break;
           case kReturn:
@@ -309,9 +313,7 @@ const char* CsvTokenizer::Feed(const char* p, const char* end, std::size_t maxRo
             break;
           case kLineFeed:
             ++p;
-            ++line_;
-            End_Field();
-            End_Record();
+            End_Line();
             if (Full(maxRows)) return p;
             break;
           case kReturn:
@@ -328,9 +330,7 @@ const char* CsvTokenizer::Feed(const char* p, const char* end, std::size_t maxRo
       case State::ReturnAfterQuote:
         if (*p == '\n') {
           ++p;
-          ++line_;
-          End_Field();
-          End_Record();
+          End_Line();
           if (Full(maxRows)) return p;
           break;
         }
