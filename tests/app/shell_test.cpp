@@ -17,6 +17,7 @@
 #include "entry/frm_main.h"
 #include "platform/qt_platform.h"
 #include "support/fake_platform.h"
+#include "support/form_entries.h"
 
 namespace halvarin {
 namespace {
@@ -145,11 +146,7 @@ class ShellTest : public ::testing::Test {
 
   void Reading() {
     FrmMain* form = shell->Main();
-    form->txtName->setText("RAVI");
-    form->txtLonD->setText("77");
-    form->txtLonM->setText("13");
-    form->txtLatD->setText("28");
-    form->txtLatM->setText("36");
+    test_support::Type_Name_And_Coordinates(*form);
     form->cmdRashi->click();
     ASSERT_TRUE(form->Display());
   }

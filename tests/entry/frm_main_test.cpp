@@ -21,6 +21,7 @@
 #include "app/cli.h"
 #include "entry/zone_table.h"
 #include "support/fake_platform.h"
+#include "support/form_entries.h"
 
 namespace halvarin {
 namespace {
@@ -39,17 +40,13 @@ class FrmMainTest : public ::testing::Test {
 
   // The Overview's example, entered on the form.
   void Enter_Example() {
-    form.txtName->setText(QStringLiteral("RAVI"));
+    test_support::Type_Name_And_Coordinates(form);
     form.cboMonth->setCurrentIndex(6);
     form.cboDate->setCurrentText(QStringLiteral("15"));
     form.cboYear->setCurrentText(QStringLiteral("1990"));
     form.cboHH->setCurrentText(QStringLiteral("8"));
     form.cboMM->setCurrentText(QStringLiteral("30"));
     form.cmbTimeZone->setCurrentIndex(34);
-    form.txtLonD->setText(QStringLiteral("77"));
-    form.txtLonM->setText(QStringLiteral("13"));
-    form.txtLatD->setText(QStringLiteral("28"));
-    form.txtLatM->setText(QStringLiteral("36"));
   }
 
   QString Last_Message() const {

@@ -12,6 +12,7 @@
 
 #include "entry/frm_main.h"
 #include "support/fake_platform.h"
+#include "support/form_entries.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HALVARIN_UNDER_ASAN 1
@@ -47,11 +48,7 @@ TEST(Soak, FiveHundredReadingsWithBack) {
   test_support::FakePlatform platform;
   FrmMain form(platform.Get());
   form.show();
-  form.txtName->setText("RAVI");
-  form.txtLonD->setText("77");
-  form.txtLonM->setText("13");
-  form.txtLatD->setText("28");
-  form.txtLatM->setText("36");
+  test_support::Type_Name_And_Coordinates(form);
   const int windowsAtStart = static_cast<int>(QApplication::topLevelWidgets().size());
 
   long afterTenth = 0;

@@ -23,6 +23,7 @@
 
 #include "entry/frm_main.h"
 #include "support/fake_platform.h"
+#include "support/form_entries.h"
 
 namespace halvarin {
 namespace {
@@ -222,11 +223,7 @@ class DisplayFileTest : public ::testing::Test {
     p.printing = &printing;
     form = std::make_unique<FrmMain>(p);
     form->show();
-    form->txtName->setText("RAVI");
-    form->txtLonD->setText("77");
-    form->txtLonM->setText("13");
-    form->txtLatD->setText("28");
-    form->txtLatM->setText("36");
+    test_support::Type_Name_And_Coordinates(*form);
     form->cmdRashi->click();
     ASSERT_TRUE(form->Display());
   }
