@@ -13,9 +13,10 @@ PACKAGES=(
 )
 
 halvarin_install_packages() {
-  local missing=() package
+  local missing=() package status
   for package in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    status="$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)"
+    if [[ "$status" != *"install ok installed"* ]]; then
       missing+=("$package")
     fi
   done
@@ -28,6 +29,7 @@ halvarin_install_packages() {
 }
 
 # halvarin_build DIR [CMAKE OPTIONS...] [--target TARGETS...]
+# Our own builds treat warnings as errors; a ccache on the machine is used.
 halvarin_build() {
   local dir="$ROOT/$1"
   shift
@@ -41,7 +43,10 @@ halvarin_build() {
     options+=("$1")
     shift
   done
-  cmake -S "$ROOT" -B "$dir" -G Ninja "${options[@]}" >&2
+  if command -v ccache >/dev/null; then
+    options=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${options[@]}")
+  fi
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DHALVARIN_WERROR=ON "${options[@]}" >&2
   if ((${#targets[@]})); then
     cmake --build "$dir" --target "${targets[@]}" >&2
   else

@@ -72,7 +72,8 @@ std::string Degrees_From_Reading(const Birth& b) {
   EXPECT_EQ(r.status, 0) << r.err;
   std::string degrees;
   for (const QJsonValue body : Json_Of(r.out)["bodies"].toArray()) {
-    degrees += "," + std::to_string(body.toObject()["degree"].toInt());
+    degrees += ',';
+    degrees += std::to_string(body.toObject()["degree"].toInt());
   }
   return degrees;
 }

@@ -36,6 +36,13 @@ struct Case {
   std::optional<EntryFailure> expected;
 };
 
+// GCC 12 at -O3 reports a string copy in these cases' short assignments as
+// overlapping memcpy (-Wrestrict, GCC bug 105329): a false positive inside
+// libstdc++, silenced for this table only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 TEST(CheckEntries, EachCheckInItsOrder) {
   const Case cases[] = {
       {"valid", [](Entries&) {}, std::nullopt},
@@ -174,6 +181,9 @@ TEST(CheckEntries, EachCheckInItsOrder) {
     EXPECT_EQ(Check_Entries(entries), c.expected) << c.label;
   }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(NumberTexts, WholeAndGeneralNumbers) {
   EXPECT_EQ(Whole_Number_Text(" 42 "), 42);

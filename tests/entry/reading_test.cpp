@@ -52,6 +52,12 @@ TEST(RunReading, AFailedCheckComputesNothing) {
   EXPECT_FALSE(outcome.reading);
 }
 
+// GCC 12 at -O3 reports short std::string copies here as an overlapping
+// memcpy (-Wrestrict, GCC bug 105329): a false positive inside libstdc++.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 TEST(RunReading, DefaultsGiveTheFirstMomentOfTheList) {
   Entries e;
   e.name = "A";
@@ -86,6 +92,9 @@ TEST(RunReading, EntriesThatDoNotMatterChangeNothing) {
     EXPECT_EQ(r.longitudes, reference.longitudes) << label;
   }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(RunReading, NoSelectedZoneKeepsThePreviousCorrection) {
   Entries e = Example();

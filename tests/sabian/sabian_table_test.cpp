@@ -168,7 +168,7 @@ TEST_F(SabianTableTest, InterpretationColumnRules) {
     EXPECT_EQ(hasAccent, n == 4 || n == 10 || n == 56) << n;
     std::string plain(d);
     for (std::size_t at; (at = plain.find("\u00E9")) != std::string::npos;)
-      plain.replace(at, 2, "e");
+      plain.replace(at, 2, 1, 'e');
     EXPECT_TRUE(Is_Ascii(plain)) << n << ": only é besides plain ASCII";
   }
   EXPECT_EQ(filled, 346);
