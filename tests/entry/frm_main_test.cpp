@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -357,6 +359,15 @@ TEST_F(FrmMainTest, APreciseTraditionalReadingShowsExactPositionsAsTheCommandLin
     EXPECT_EQ(display->lblExactPosition[i]->objectName(),
               QStringLiteral("lblExactPosition_%1").arg(k));
     EXPECT_EQ(display->lblReadingMethod[i]->text(), "Precise sky (files), traditional numbering");
+    // Both lines fit whole in the caption row, right of the caption, apart.
+    const QLabel* method = display->lblReadingMethod[i];
+    const QLabel* exact = display->lblExactPosition[i];
+    const QGroupBox* frame = display->fraSabian[i];
+    EXPECT_GE(method->width(), method->sizeHint().width()) << k;
+    EXPECT_GE(exact->width(), exact->sizeHint().width()) << k;
+    EXPECT_GT(method->x(), QFontMetrics(frame->font()).horizontalAdvance(frame->title())) << k;
+    EXPECT_LE(method->geometry().right(), exact->x()) << k;
+    EXPECT_LE(exact->geometry().right(), frame->width()) << k;
   }
   EXPECT_EQ(display->lblExactPosition[0]->text(), QString::fromUtf8("Sun 22°23'18\" Cancer"));
   EXPECT_EQ(display->lblKarmicSabianName[0]->text(), QString::fromUtf8("23º Cancer"));
