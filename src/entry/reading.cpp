@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "astro/ephemeris.h"
-#include "astro/planet_position.h"
 #include "entry/zone_table.h"
 
 namespace halvarin {
@@ -38,21 +36,45 @@ BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone) {
   return birth;
 }
 
-Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone) {
-  Reading reading{zone, birth, {}, {}};
-  reading.longitudes = Planet_Longitudes(birth, zone);
-  const auto moon = static_cast<std::size_t>(BodyIndex(Body::Moon));
-  reading.longitudes[moon] = Moon_Longitude(birth);
+Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
+                        const ReadingChoice& choice) {
+  const SkyPositions positions = choice.sky->Longitudes(birth, zone);
+  Reading reading;
+  reading.zone = zone;
+  reading.birth = birth;
+  reading.longitudes = positions.longitudes;
+  reading.sky = positions.sky;
+  reading.ephemeris = positions.ephemeris;
+  reading.numbering = choice.numbering;
   for (std::size_t k = 0; k < reading.longitudes.size(); ++k) {
-    reading.symbols[k] = Degree_Number(reading.longitudes[k]);
+    reading.symbols[k] = Degree_Number(reading.longitudes[k], choice.numbering);
   }
   return reading;
 }
 
-ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous) {
+std::string Reading_Method_Text(const Reading& reading) {
+  std::string text = reading.sky == "precise" ? "Precise sky (Swiss Ephemeris, " : "Classic sky";
+  if (reading.sky == "precise") {
+    text += reading.ephemeris == "files" ? "ephemeris files)" : "analytic theory)";
+  }
+  text += reading.numbering == Numbering::Traditional ? ", traditional degree numbering"
+                                                      : ", classic degree numbering";
+  return text;
+}
+
+std::string Reading_Method_Short_Text(const Reading& reading) {
+  std::string text = reading.sky == "precise" ? "Precise sky (" : "Classic sky";
+  if (reading.sky == "precise") text += reading.ephemeris == "files" ? "files)" : "analytic)";
+  text += reading.numbering == Numbering::Traditional ? ", traditional numbering"
+                                                      : ", classic numbering";
+  return text;
+}
+
+ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous,
+                           const ReadingChoice& choice) {
   if (auto failure = Check_Entries(entries)) return {failure, std::nullopt};
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, previous);
-  return {std::nullopt, Compute_Reading(Fill_Birth_Data(entries, zone), zone)};
+  return {std::nullopt, Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice)};
 }
 
 }  // namespace halvarin

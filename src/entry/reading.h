@@ -3,7 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "astro/sky.h"
 #include "entry/check_entries.h"
 #include "entry/records.h"
 
@@ -14,16 +17,39 @@ namespace halvarin {
 // only the magnitudes of the correction are kept.
 BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone);
 
+// Which sky gives the longitudes and which numbering turns them into degree
+// numbers. The classic pair is the default.
+struct ReadingChoice {
+  const SkyEngine* sky = &Classic_Sky();
+  Numbering numbering = Numbering::Classic;
+};
+
 struct Reading {
   ZoneCorrection zone;
   BirthData birth;
-  BodyLongitudes longitudes;  // degrees, by Body
-  PlanetSymbols symbols;      // degree numbers, by Body
+  BodyLongitudes longitudes{};  // degrees, by Body
+  PlanetSymbols symbols{};      // degree numbers, by Body
+  // What made the reading: the sky ("classic" or "precise"), how the precise
+  // sky found its longitudes ("files" or "analytic"), and the numbering.
+  std::string_view sky = "classic";
+  std::string_view ephemeris;
+  Numbering numbering = Numbering::Classic;
 };
 
-// Both engines for the birth data: the planets first, then the Moon, each
-// with its own time rule.
-Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone);
+// The chosen sky's seven longitudes for the birth data, and their degree
+// numbers by the chosen numbering. The classic sky runs both engines, the
+// planets first, then the Moon, each with its own time rule.
+Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
+                        const ReadingChoice& choice = {});
+
+// Says which sky and numbering made the reading, for the display and the
+// documents: "Classic sky, classic degree numbering", "Precise sky (Swiss
+// Ephemeris, ephemeris files), traditional degree numbering".
+std::string Reading_Method_Text(const Reading& reading);
+
+// The same, short enough for a line of the display: "Classic sky, classic
+// numbering", "Precise sky (files), traditional numbering".
+std::string Reading_Method_Short_Text(const Reading& reading);
 
 // What a reading request ends in: the first failing check, or the reading.
 struct ReadingOutcome {
@@ -34,6 +60,7 @@ struct ReadingOutcome {
 // The checks, then the zone correction from the selected list position
 // (`previous` stays when none is selected), then the reading. A failed check
 // computes nothing.
-ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous = {});
+ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous = {},
+                           const ReadingChoice& choice = {});
 
 }  // namespace halvarin

@@ -1,0 +1,42 @@
+// The precise sky: apparent geocentric tropical longitudes of date (light
+// time, aberration, nutation) from Swiss Ephemeris, with the library's own
+// difference between universal and dynamical time.
+#pragma once
+
+#include <string>
+
+#include "astro/sky.h"
+
+namespace halvarin {
+
+// Where the ephemeris files are looked for: $HALVARIN_EPHE_PATH when set and
+// not empty, otherwise the folder Debian's swe-basic-data fills.
+inline constexpr const char* kDefaultEphemerisFolder = "/usr/share/libswe/ephe";
+std::string Default_Ephemeris_Folder();
+
+// The Julian day, in universal time, of the birth: the local clock time minus
+// the zone's offset (plus the zone correction), minus one hour when daylight
+// saving is ticked. One instant for all seven bodies; the birth place plays
+// no part.
+double Universal_Julian_Day(const BirthData& birth, const ZoneCorrection& zone);
+
+class PreciseSky final : public SkyEngine {
+ public:
+  // Reads the ephemeris files (1800 to 2399) from `ephemerisFolder`. Where
+  // they are missing or cannot be read, the library's analytic theory gives
+  // the longitudes (within a few arc seconds) and the answer says "analytic".
+  explicit PreciseSky(std::string ephemerisFolder = Default_Ephemeris_Folder());
+
+  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone) const override;
+
+  // The seven longitudes at a Julian day in universal time.
+  SkyPositions Longitudes_At(double julianDayUt) const;
+
+  const std::string& Ephemeris_Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  bool usable_;  // false when the folder's name is too long for the library
+};
+
+}  // namespace halvarin

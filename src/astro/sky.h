@@ -1,0 +1,55 @@
+// Two skies behind one question: "seven longitudes for this birth". The
+// classic sky is the program's own engines (mean orbital elements for the
+// planets, the truncated lunar series for the Moon, each with its own time
+// rule); the precise sky is Swiss Ephemeris. Readings, the display, documents
+// and batch take a SkyEngine and never ask which one it is.
+#pragma once
+
+#include <string_view>
+
+#include "entry/records.h"
+
+namespace halvarin {
+
+// The seven longitudes of one birth and how they were found.
+struct SkyPositions {
+  BodyLongitudes longitudes{};  // degrees, 0 <= longitude <= 360, indexed by Body
+  std::string_view sky;         // "classic" or "precise"
+  // How the precise sky found them: "files" (the ephemeris files) or
+  // "analytic" (the library's analytic theory, without files); empty for the
+  // classic sky.
+  std::string_view ephemeris;
+};
+
+class SkyEngine {
+ public:
+  virtual ~SkyEngine() = default;
+  // Seven longitudes for this birth. The zone correction is what, added to
+  // the local clock time, gives universal time.
+  virtual SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone) const = 0;
+};
+
+// The program's own engines, bit for bit what Planet_Longitudes and
+// Moon_Longitude give: the planets take universal time from the zone
+// correction alone, the Moon by its own hemisphere and daylight-saving rule.
+class ClassicSky final : public SkyEngine {
+ public:
+  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone) const override;
+};
+
+// The one classic sky every caller can share.
+const SkyEngine& Classic_Sky();
+
+// How a longitude becomes a degree number. Classic: the whole degrees passed,
+// 0 read as 360 (22 deg 31' Cancer is 112; 0 deg 00' Aries is 360).
+// Traditional: the degree being travelled, whole degrees passed plus one
+// (22 deg 31' Cancer is 113; 0 deg 00' Aries is 1, 29 deg 59' Pisces is 360).
+enum class Numbering { Classic, Traditional };
+
+// The degree number, 1 to 360, of a longitude 0 <= lambda <= 360.
+SymbolNumber Degree_Number(double lambda, Numbering numbering);
+
+// "classic" or "traditional", as the command line and JSON name them.
+std::string_view Numbering_Name(Numbering numbering);
+
+}  // namespace halvarin
