@@ -81,6 +81,7 @@ class FrmDisplay : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct PositionControls {
@@ -94,6 +95,9 @@ class FrmDisplay : public QMainWindow {
   PositionControls Build_Position(QGroupBox* parent, int k, Position position);
   void Build_Body_Frame(QWidget* parent, int k);
   void Build_Menus();
+  void Show_Front_Frame();
+  // Selects the tab `by` places after the selected one, round the strip.
+  void Step_Tabs(int by);
 
   Platform platform_;
   ReadingDocument document_;

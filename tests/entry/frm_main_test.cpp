@@ -353,8 +353,8 @@ TEST_F(FrmMainTest, DisplayTabsBringTheirFrameToTheFront) {
   EXPECT_EQ(display->TabScripts->Tab(5)->text(), "Sabian Symbol For Mars");
   EXPECT_EQ(on_top(), 4);
   EXPECT_EQ(display->Front_Frame(), 4);
-  for (QGroupBox* frame : display->fraSabian)
-    EXPECT_TRUE(frame->isVisible());     // covered, not hidden
+  for (int k = 0; k < 7; ++k)  // the frames behind are hidden, not only covered
+    EXPECT_EQ(display->fraSabian[static_cast<std::size_t>(k)]->isVisible(), k == 4) << k;
   display->TabScripts->Tab(5)->click();  // the selected tab again
   EXPECT_EQ(on_top(), 4);
   display->TabScripts_Click(8);  // outside 1 to 7: nothing
