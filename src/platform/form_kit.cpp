@@ -91,7 +91,26 @@ void Centre_On_First_Show(QWidget* window) {
   window->installEventFilter(new FirstShowCentring(window));
 }
 
-void Show_Focus_Marks(QWidget* window) { window->setAttribute(Qt::WA_KeyboardFocusChange); }
+namespace {
+
+// Showing a window clears the toolkit's record of keyboard focus changes, so
+// it is set again each time the window shows or becomes active.
+class FocusMarks : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+      static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void Show_Focus_Marks(QWidget* window) { window->installEventFilter(new FocusMarks(window)); }
 
 QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& text,
                    const QRect& geometry, const LabelLook& look) {
