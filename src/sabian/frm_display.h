@@ -28,8 +28,8 @@ class FrmDisplay : public QMainWindow {
   // interpretation, in that order.
   void Write_Position(int k, Position position, const PositionTexts& texts);
 
-  // Brings the frame of tab `index` (1 to 7) to the front; any other index
-  // changes nothing.
+  // Brings the frame of tab `index` (1 to 7) to the front and hides the six
+  // behind it; any other index changes nothing.
   void TabScripts_Click(int index);
 
   // The frame that lies in front of the other six.
