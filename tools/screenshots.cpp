@@ -1,12 +1,16 @@
-// Renders the main form and a filled reading display to PNG files, offscreen:
+// Renders the main form (as filled in, and with South, West and daylight
+// saving chosen), a filled reading display, the About box and the exit screen
+// to PNG files, offscreen:
 //   halvarin_screenshots OUTPUT_FOLDER
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPixmap>
+#include <QRadioButton>
 #include <iostream>
 
 #include "app/frm_about.h"
@@ -65,6 +69,15 @@ int main(int argc, char* argv[]) {
   main.txtMCountry->setText(QStringLiteral("India"));
   QApplication::processEvents();
   bool ok = Save(&main, folder + QStringLiteral("/frmMain.png"));
+  // The other hemispheres and summer time, chosen: their marks must show.
+  main.optLat[1]->setChecked(true);
+  main.optLong[1]->setChecked(true);
+  main.chkDST->setChecked(true);
+  QApplication::processEvents();
+  ok = Save(&main, folder + QStringLiteral("/frmMain-south-west-dst.png")) && ok;
+  main.optLat[0]->setChecked(true);
+  main.optLong[0]->setChecked(true);
+  main.chkDST->setChecked(false);
   main.cmdRashi_Click();
   halvarin::FrmDisplay* display = main.Display();
   if (!display) return 1;

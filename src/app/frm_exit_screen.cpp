@@ -129,12 +129,18 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
       Make_Button(Frame2, QStringLiteral("cmdSubmit"), QStringLiteral("Refer A Friend &Now"),
                   Twips(1920, 1080, 3375, 285), true);
   connect(cmdSubmit, &QPushButton::clicked, this, [this] { cmdSubmit_Click(); });
-  // The message box lies below the frame's visible part.
+  // The message box lies below the frame's visible part. What nobody can see
+  // nobody should type into: it takes no focus and no typing, so it always
+  // holds its start text, and that is what a referral carries as the message.
   txtMessage = new QPlainTextEdit(Frame2);
   txtMessage->setObjectName(QStringLiteral("txtMessage"));
   txtMessage->setGeometry(Twips(4800, 3600, 1815, 495));
   txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMessage->setTabChangesFocus(true);
+  txtMessage->setFocusPolicy(Qt::NoFocus);
+  txtMessage->setReadOnly(true);
+  txtMessage->setAcceptDrops(false);
+  txtMessage->setContextMenuPolicy(Qt::NoContextMenu);
 
   txtName->setText(To_QString(referral::kNamePlaceholder));
   txtEmail->setText(To_QString(referral::kEmailPlaceholder));
@@ -159,7 +165,7 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
       Twips(120, 360, 3495, 3855), {kWhite, false, false, Qt::AlignLeft | Qt::AlignTop, 9, true});
   auto* goHome = Make_Link_Label(Frame6, QStringLiteral("lblGoToHome"),
                                  QStringLiteral("Click Here To Visit Quenmoor"),
-                                 QRect(Px(75), Px(4250) - 8, Px(3735) - 10, 18),
+                                 QRect(Px(75), Px(4250), Px(3735) - 10, 18),
                                  {QColor(Qt::yellow), true, true, Qt::AlignLeft, 9});
   goHome->setPalette([&] {
     QPalette p = goHome->palette();
@@ -169,6 +175,10 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
   lblGoToHome = goHome;
   connect(goHome, &ClickLabel::clicked, this,
           [this] { Open_Web_Page(*platform_.browser, "quenmoor"); });
+
+  // The visit button has the first focus, and shows it.
+  Check1->setFocus(Qt::OtherFocusReason);
+  Show_Focus_Marks(this);
 }
 
 QString FrmExitScreen::Field_Text(QObject* field) const {

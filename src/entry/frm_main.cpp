@@ -52,7 +52,8 @@ QComboBox* Make_List(QWidget* parent, const QString& name, const QRect& geometry
   if (whiteOnBlack) {
     list->setStyleSheet(QStringLiteral(
         "QComboBox { color: white; background: black; border: 1px solid #808080; padding-left: "
-        "3px; } QComboBox QAbstractItemView { color: white; background: black; "
+        "3px; } QComboBox:focus { border: 2px solid palette(highlight); padding-left: 2px; } "
+        "QComboBox QAbstractItemView { color: white; background: black; "
         "selection-background-color: #000080; }"));
   }
   return list;
@@ -73,6 +74,16 @@ QLineEdit* Make_Box(QWidget* parent, const QString& name, const QRect& geometry,
 
 void Add_Numbers(QComboBox* list, int first, int last) {
   for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
+}
+
+// A white caption on the black ground beside the platform's own light disc or
+// box, whose mark stays dark so that the choice can be seen.
+void White_Caption(QAbstractButton* button) {
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  button->setPalette(palette);
 }
 
 }  // namespace
@@ -197,7 +208,7 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
   chkDST = new QCheckBox(QStringLiteral("Daylight Saving Time"), fraZone);
   chkDST->setObjectName(QStringLiteral("chkDST"));
   chkDST->setGeometry(Px(4815) - 168, 16, 160, 20);
-  chkDST->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+  White_Caption(chkDST);
   cmbTimeZone =
       Make_List(fraZone, QStringLiteral("cmbTimeZone"), QRect(8, 42, Px(4815) - 16, 22), true);
 
@@ -258,7 +269,7 @@ void FrmMain::Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLin
     auto* option = new QRadioButton(captions[i], frame);
     option->setObjectName(Array_Name(optionName, i));
     option->setGeometry(optionX, 14 + 19 * i, frame->width() - optionX - 4, 19);
-    option->setStyleSheet(QStringLiteral("QRadioButton { color: white; }"));
+    White_Caption(option);
     options[static_cast<std::size_t>(i)] = option;
   }
 }

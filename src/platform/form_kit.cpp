@@ -91,6 +91,27 @@ void Centre_On_First_Show(QWidget* window) {
   window->installEventFilter(new FirstShowCentring(window));
 }
 
+namespace {
+
+// Showing a window clears the toolkit's record of keyboard focus changes, so
+// it is set again each time the window shows or becomes active.
+class FocusMarks : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+      static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void Show_Focus_Marks(QWidget* window) { window->installEventFilter(new FocusMarks(window)); }
+
 QLabel* Make_Label(QWidget* parent, const QString& objectName, const QString& text,
                    const QRect& geometry, const LabelLook& look) {
   auto* label = new QLabel(text, parent);
@@ -212,6 +233,8 @@ ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QS
 
 }  // namespace halvarin::form_kit
 
+#include <QKeyEvent>
+
 namespace halvarin::form_kit {
 
 TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int tabsPerRow,
@@ -228,13 +251,41 @@ TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int t
     auto* tab = new QToolButton(this);
     tab->setText(captions[i]);
     tab->setCheckable(true);
-    tab->setFocusPolicy(Qt::StrongFocus);
     tab->setObjectName(objectName + QStringLiteral("_%1").arg(i + 1));
     group_.addButton(tab, i + 1);
     tabs_.push_back(tab);
     connect(tab, &QToolButton::clicked, this, [this, i] { emit tabClicked(i + 1); });
+    tab->installEventFilter(this);
   }
+  connect(&group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) Update_Focus_Stop();
+  });
   if (!tabs_.empty()) tabs_.front()->setChecked(true);
+}
+
+void TabStrip::Update_Focus_Stop() {
+  bool focusInStrip = false;
+  for (QToolButton* tab : tabs_) {
+    focusInStrip = focusInStrip || tab->hasFocus();
+    // A click still focuses any tab; the Tab key stops on the selected one.
+    tab->setFocusPolicy(tab->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  QAbstractButton* selected = group_.checkedButton();
+  if (focusInStrip && selected) selected->setFocus(Qt::TabFocusReason);
+}
+
+bool TabStrip::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int by = 0;
+    if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up) by = -1;
+    if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down) by = 1;
+    if (by != 0 && key->modifiers() == Qt::NoModifier && Count() > 0) {
+      Click((Selected() - 1 + by + Count()) % Count() + 1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TabStrip::Click(int index) {

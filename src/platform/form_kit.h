@@ -44,6 +44,12 @@ void Centre_On_Screen(QWidget* window);
 // showings keep wherever the user moved it.
 void Centre_On_First_Show(QWidget* window);
 
+// The platform look draws a control's focus mark only after the keyboard has
+// moved the focus within its window; a window that opens with a control
+// already focused would show no mark at all. This one shows them from the
+// start.
+void Show_Focus_Marks(QWidget* window);
+
 struct LabelLook {
   QColor colour = kWhite;
   bool bold = false;
@@ -119,7 +125,8 @@ ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QS
 namespace halvarin::form_kit {
 
 // A strip of tabs in as many rows as their captions need, numbered from 1.
-// One tab is always selected.
+// One tab is always selected. The strip is one stop of the Tab key, on the
+// selected tab; the arrow keys select the tab before or after it.
 class TabStrip : public QWidget {
   Q_OBJECT
 
@@ -139,8 +146,11 @@ class TabStrip : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Update_Focus_Stop();
+
   QButtonGroup group_;
   std::vector<QToolButton*> tabs_;
   int tabsPerRow_;

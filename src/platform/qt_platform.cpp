@@ -8,14 +8,34 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <chrono>
 
 namespace halvarin {
 
+namespace {
+
+// A box with no window of this program under it could open beneath another
+// program's always-on-top window (the exit screen of a copy already running,
+// for one) and wait there unseen: such a box stays on top itself and takes the
+// focus when it opens.
+int Exec_Seen(QMessageBox& box) {
+  if (!box.parentWidget()) {
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QTimer::singleShot(0, &box, [&box] {
+      box.raise();
+      box.activateWindow();
+    });
+  }
+  return box.exec();
+}
+
+}  // namespace
+
 void QtMessageBoxes::Show(const QString& text, MessageIcon icon) {
   QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                   QStringLiteral("Halvarin"), text, QMessageBox::Ok, QApplication::activeWindow());
-  box.exec();
+  Exec_Seen(box);
 }
 
 bool QtMessageBoxes::Ask(const QString& text, MessageIcon icon) {
@@ -27,7 +47,7 @@ bool QtMessageBoxes::Ask(const QString& text, MessageIcon icon) {
   QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                   QStringLiteral("Halvarin"), shown, QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
-  return box.exec() == QMessageBox::Yes;
+  return Exec_Seen(box) == QMessageBox::Yes;
 }
 
 QtSettingsStore::QtSettingsStore()

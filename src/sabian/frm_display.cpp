@@ -85,7 +85,7 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
   connect(TabScripts, &TabStrip::tabClicked, this, [this](int index) { TabScripts_Click(index); });
 
   for (int k = 0; k < kBodyCount; ++k) Build_Body_Frame(client, k);
-  fraSabian[0]->raise();
+  Show_Front_Frame();
 
   auto* frame5 = Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 7080, 10695, 975));
   cmdOK = Make_Button(frame5, QStringLiteral("cmdOK"), QStringLiteral("&Back"),
@@ -103,21 +103,56 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
 
   Build_Menus();
   Centre_On_First_Show(this);
+  Show_Focus_Marks(this);
 
   // The window keeps the size of its contents and its menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // Ctrl+Tab and Ctrl+PageDown step through the tabs as in any tabbed window.
-  const auto step = [this](int by) {
-    TabScripts_Click((TabScripts->Selected() - 1 + by + kBodyCount) % kBodyCount + 1);
-  };
-  for (const auto& [keys, by] :
-       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+  // Ctrl+PageDown and Ctrl+PageUp step through the tabs as in any tabbed
+  // window; Ctrl+Tab and Ctrl+Shift+Tab do too (Tab_Step_Of_Key), caught as
+  // key presses because some platforms never report them as shortcuts.
+  for (const auto& [keys, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                 std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
     auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, [step, by = by] { step(by); });
+    connect(shortcut, &QShortcut::activated, this, [this, by = by] { Step_Tabs(by); });
   }
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child->focusPolicy() != Qt::NoFocus) child->installEventFilter(this);
+  }
+}
+
+namespace {
+
+// +1 for Ctrl+Tab, -1 for Ctrl+Shift+Tab (which arrives as Backtab, with or
+// without Shift), 0 for any other key.
+int Tab_Step_Of_Key(const QKeyEvent* key) {
+  const Qt::KeyboardModifiers modifiers =
+      key->modifiers() &
+      (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) {
+    return 0;
+  }
+  if (key->key() == Qt::Key_Backtab) return -1;
+  if (key->key() == Qt::Key_Tab) return (modifiers & Qt::ShiftModifier) ? -1 : 1;
+  return 0;
+}
+
+}  // namespace
+
+void FrmDisplay::Step_Tabs(int by) {
+  TabScripts_Click((TabScripts->Selected() - 1 + by + kBodyCount) % kBodyCount + 1);
+}
+
+bool FrmDisplay::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (const int by = Tab_Step_Of_Key(key)) {
+      // Claimed before any shortcut, then acted on once, at the press.
+      key->accept();
+      if (event->type() == QEvent::KeyPress) Step_Tabs(by);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmDisplay::Build_Menus() {
@@ -235,8 +270,12 @@ FrmDisplay::PositionControls FrmDisplay::Build_Position(QGroupBox* parent, int k
   c.interpretation->setReadOnly(true);
   c.interpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c.interpretation->setTabChangesFocus(true);
+  // The focused box is framed in the highlight colour, the same width as its
+  // usual frame and padding, so the text does not move.
   c.interpretation->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
+      QStringLiteral("QPlainTextEdit { background: white; color: black; border: 1px solid #808080; "
+                     "padding: 1px; } QPlainTextEdit:focus { border: 2px solid palette(highlight); "
+                     "padding: 0; }"));
   return c;
 }
 
@@ -283,7 +322,28 @@ void FrmDisplay::TabScripts_Click(int index) {
   if (index < 1 || index > kBodyCount) return;
   if (TabScripts->Selected() != index) TabScripts->Tab(index)->setChecked(true);
   front_ = index - 1;
-  fraSabian[static_cast<std::size_t>(front_)]->raise();
+  Show_Front_Frame();
+}
+
+void FrmDisplay::Show_Front_Frame() {
+  // The frames behind are hidden, not only covered, so that neither the Tab
+  // key nor a scroll reaches a box nobody can see. A focused box hands the
+  // focus to the same box of the frame in front.
+  const auto front = static_cast<std::size_t>(front_);
+  PerBody<QPlainTextEdit>* const boxes[] = {&txtKarmicSabianDesc, &txtFocusSabianDesc,
+                                            &txtQuestSabianDesc};
+  QPlainTextEdit* takesFocus = nullptr;
+  for (PerBody<QPlainTextEdit>* box : boxes) {
+    for (QPlainTextEdit* each : *box) {
+      if (each->hasFocus()) takesFocus = (*box)[front];
+    }
+  }
+  fraSabian[front]->show();
+  fraSabian[front]->raise();
+  if (takesFocus) takesFocus->setFocus(Qt::OtherFocusReason);
+  for (std::size_t k = 0; k < fraSabian.size(); ++k) {
+    if (k != front) fraSabian[k]->hide();
+  }
 }
 
 void FrmDisplay::Save_Reading_As() {
@@ -341,6 +401,10 @@ void FrmDisplay::closeEvent(QCloseEvent* event) {
 }
 
 void FrmDisplay::keyPressEvent(QKeyEvent* event) {
+  if (const int by = Tab_Step_Of_Key(event)) {
+    Step_Tabs(by);
+    return;
+  }
   // Exit is the form's default and cancel button: Enter and Esc press it,
   // unless another button has the focus, which then takes Enter itself.
   const int key = event->key();

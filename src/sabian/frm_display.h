@@ -32,8 +32,8 @@ class FrmDisplay : public QMainWindow {
   // what made the reading, at the head of the body's frame.
   void Write_Exact_Position(int k, const QString& exactPosition, const QString& method);
 
-  // Brings the frame of tab `index` (1 to 7) to the front; any other index
-  // changes nothing.
+  // Brings the frame of tab `index` (1 to 7) to the front and hides the six
+  // behind it; any other index changes nothing.
   void TabScripts_Click(int index);
 
   // The frame that lies in front of the other six.
@@ -87,6 +87,7 @@ class FrmDisplay : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct PositionControls {
@@ -100,6 +101,9 @@ class FrmDisplay : public QMainWindow {
   PositionControls Build_Position(QGroupBox* parent, int k, Position position);
   void Build_Body_Frame(QWidget* parent, int k);
   void Build_Menus();
+  void Show_Front_Frame();
+  // Selects the tab `by` places after the selected one, round the strip.
+  void Step_Tabs(int by);
 
   Platform platform_;
   ReadingDocument document_;

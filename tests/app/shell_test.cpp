@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 #include "app/frm_about.h"
 #include "app/frm_exit_screen.h"
@@ -18,6 +19,7 @@
 #include "platform/qt_platform.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"
+#include "support/seen_by_user.h"
 
 namespace halvarin {
 namespace {
@@ -381,6 +383,34 @@ TEST_F(ExitScreenTest, LoadsWithItsAppealAndPlaceholders) {
   EXPECT_EQ(screen.Frame2->title(), "Refer A Friend");
   EXPECT_EQ(screen.Frame6->title(), "Download Quenmoor");
   EXPECT_EQ(screen.cmdSubmit->text(), "Refer A Friend &Now");
+}
+
+TEST_F(ExitScreenTest, TheVisitButtonHasTheFirstFocusAndShowsIt) {
+  // No key has been pressed yet: the mark shows from the start.
+  EXPECT_EQ(QApplication::focusWidget(), screen.Check1);
+  const QImage focused = screen.Check1->grab().toImage();
+  screen.cmdClose->setFocus();
+  EXPECT_NE(screen.Check1->grab().toImage(), focused) << "no focus mark";
+}
+
+TEST_F(ExitScreenTest, TheUnseenMessageBoxTakesNoFocusAndNoTyping) {
+  // It lies outside the visible part of its frame.
+  EXPECT_FALSE(test_support::Inside_Window(screen.txtMessage));
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), screen.txtMessage) << "after " << i + 1 << " Tabs";
+  }
+  // Even when the focus is forced onto it, keys and pastes change nothing.
+  screen.txtMessage->setFocus();
+  QTest::keyClicks(screen.txtMessage, "a secret nobody saw");
+  QTest::keyClick(screen.txtMessage, Qt::Key_Backspace);
+  QTest::keyClick(screen.txtMessage, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(screen.txtMessage->toPlainText(), "Your Message\n");
+  Fill("Ann", "ann@x.org", "Bob", "bob@x.org");
+  EXPECT_EQ(Submit(), "");
+  ASSERT_EQ(platform.browser.opened.size(), 1u);
+  EXPECT_EQ(QUrlQuery(platform.browser.opened[0]).queryItemValue("taf3", QUrl::FullyDecoded),
+            "Your Message\r\n");
 }
 
 TEST_F(ExitScreenTest, AppealsAreDrawnEvenly) {

@@ -120,6 +120,37 @@ TEST_F(FrmMainTest, DefaultsAfterStart) {
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
 }
 
+// The largest difference in brightness (0 to 255) between two renderings of
+// the same control.
+int Largest_Brightness_Change(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+      largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
+    }
+  }
+  return largest;
+}
+
+TEST_F(FrmMainTest, TheChosenOptionsAndDaylightSavingArePlainlyMarked) {
+  const std::pair<QAbstractButton*, QAbstractButton*> choices[] = {
+      {form.optLat[1], form.optLat[0]},
+      {form.optLong[1], form.optLong[0]},
+      {form.chkDST, nullptr},
+  };
+  for (const auto& [button, other] : choices) {
+    if (other) other->setChecked(true);
+    button->setChecked(false);
+    const QImage clear = button->grab().toImage();
+    button->setChecked(true);
+    const QImage chosen = button->grab().toImage();
+    // A dark mark on a light disc or box, not a pale one beside white.
+    EXPECT_GE(Largest_Brightness_Change(clear, chosen), 150) << button->objectName().toStdString();
+    EXPECT_EQ(button->palette().color(QPalette::WindowText), QColor(Qt::white))
+        << "the caption stays white";
+  }
+}
+
 TEST_F(FrmMainTest, NameKeyFilter) {
   QTest::keyClicks(form.txtName, "ab");
   EXPECT_EQ(form.txtName->text(), "AB");
@@ -447,8 +478,8 @@ TEST_F(FrmMainTest, DisplayTabsBringTheirFrameToTheFront) {
   EXPECT_EQ(display->TabScripts->Tab(5)->text(), "Sabian Symbol For Mars");
   EXPECT_EQ(on_top(), 4);
   EXPECT_EQ(display->Front_Frame(), 4);
-  for (QGroupBox* frame : display->fraSabian)
-    EXPECT_TRUE(frame->isVisible());     // covered, not hidden
+  for (int k = 0; k < 7; ++k)  // the frames behind are hidden, not only covered
+    EXPECT_EQ(display->fraSabian[static_cast<std::size_t>(k)]->isVisible(), k == 4) << k;
   display->TabScripts->Tab(5)->click();  // the selected tab again
   EXPECT_EQ(on_top(), 4);
   display->TabScripts_Click(8);  // outside 1 to 7: nothing

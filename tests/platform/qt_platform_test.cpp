@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
 #include "support/fake_platform.h"
 
 namespace halvarin {
@@ -34,6 +41,57 @@ TEST(WebSearchLookup, HandsTheBrowserOneAddress) {
   EXPECT_EQ(browser.opened[0].host(), "search.example");
   EXPECT_EQ(browser.opened[0].query(QUrl::FullyDecoded),
             "q=Pune Maharashtra India Latitude Longitude");
+}
+
+// What the box that QtMessageBoxes opens looked like, read while it waited.
+struct OpenedBox {
+  QString title, text;
+  Qt::WindowFlags flags;
+  QWidget* parent = nullptr;
+  bool active = false;
+};
+
+// Shows a message (or asks, answering Yes) and answers it from inside its wait.
+OpenedBox Answer_Next_Box(const std::function<void()>& open) {
+  OpenedBox seen;
+  QTimer::singleShot(50, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen = {box->windowTitle(), box->text(), box->windowFlags(), box->parentWidget(),
+            box->isActiveWindow()};
+    QAbstractButton* answer = box->button(QMessageBox::Ok);
+    if (!answer) answer = box->button(QMessageBox::Yes);
+    answer->click();
+  });
+  open();
+  return seen;
+}
+
+TEST(QtMessageBoxes, ABoxWithNoWindowUnderItStaysOnTopAndTakesTheFocus) {
+  QtMessageBoxes boxes;
+  // A second copy's refusal: no window of its own is open.
+  const OpenedBox refusal = Answer_Next_Box(
+      [&] { boxes.Show("Application is already running", MessageIcon::Information); });
+  EXPECT_EQ(refusal.title, "Halvarin");
+  EXPECT_EQ(refusal.text, "Application is already running");
+  EXPECT_FALSE(refusal.parent);
+  EXPECT_TRUE(refusal.flags & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(refusal.active);
+  bool yes = false;
+  const OpenedBox question =
+      Answer_Next_Box([&] { yes = boxes.Ask("Check now?", MessageIcon::Information); });
+  EXPECT_TRUE(yes);
+  EXPECT_TRUE(question.flags & Qt::WindowStaysOnTopHint);
+
+  // Over one of the program's windows a box sits on that window instead.
+  QWidget window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const OpenedBox over =
+      Answer_Next_Box([&] { boxes.Show("Please Enter Name", MessageIcon::Critical); });
+  EXPECT_EQ(over.parent, &window);
+  EXPECT_FALSE(over.flags & Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace

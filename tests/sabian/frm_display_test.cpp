@@ -4,9 +4,12 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "sabian/sabian_table.h"
 #include "support/fake_platform.h"
+#include "support/seen_by_user.h"
 
 namespace halvarin {
 namespace {
@@ -55,6 +58,86 @@ TEST(FrmDisplay, NamesAndCaptions) {
   EXPECT_EQ(display.mnuExit->text(), "E&xit");
   EXPECT_TRUE(display.txtKarmicSabianDesc[0]->isReadOnly());
   EXPECT_EQ(display.TabScripts->Selected(), 1);
+}
+
+class FrmDisplayKeys : public ::testing::Test {
+ protected:
+  test_support::FakePlatform platform;
+  FrmDisplay display{platform.Get()};
+
+  void SetUp() override {
+    display.show();
+    display.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&display));
+  }
+};
+
+TEST_F(FrmDisplayKeys, TabWalksTheStripTheVisibleBoxesBackAndExit) {
+  for (const int tab : {1, 5, 7}) {
+    display.TabScripts_Click(tab);
+    display.TabScripts->Tab(tab)->setFocus();
+    const auto k = static_cast<std::size_t>(tab - 1);
+    const std::vector<QWidget*> expected = {display.TabScripts->Tab(tab),
+                                            display.txtKarmicSabianDesc[k],
+                                            display.txtFocusSabianDesc[k],
+                                            display.txtQuestSabianDesc[k],
+                                            display.cmdOK,
+                                            display.cmdExit};
+    EXPECT_EQ(test_support::Tab_Walk(&display), expected) << "tab " << tab;
+    for (std::size_t other = 0; other < 7; ++other)
+      EXPECT_EQ(display.fraSabian[other]->isVisible(), other == k) << "tab " << tab;
+  }
+}
+
+TEST_F(FrmDisplayKeys, ControlKeysStepThroughTheTabsFromAnyControl) {
+  struct Case {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int by;
+  } const cases[] = {
+      {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+      {"Ctrl+Shift+Tab as Backtab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+      {"Ctrl+Shift+Tab as Tab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+      {"Ctrl+Backtab", Qt::Key_Backtab, Qt::ControlModifier, -1},
+      {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+      {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
+  };
+  for (const auto& c : cases) {
+    for (const int from : {1, 4, 7}) {
+      display.TabScripts_Click(from);
+      const auto k = static_cast<std::size_t>(from - 1);
+      for (QWidget* focused : {static_cast<QWidget*>(display.TabScripts->Tab(from)),
+                               static_cast<QWidget*>(display.txtQuestSabianDesc[k]),
+                               static_cast<QWidget*>(display.cmdOK)}) {
+        display.TabScripts_Click(from);
+        focused->setFocus();
+        QTest::keyClick(focused, c.key, c.modifiers);
+        const int expected = (from - 1 + c.by + 7) % 7 + 1;
+        EXPECT_EQ(display.TabScripts->Selected(), expected)
+            << c.label << " from tab " << from << " on " << focused->objectName().toStdString();
+        EXPECT_EQ(display.Front_Frame(), expected - 1) << c.label;
+      }
+    }
+  }
+}
+
+TEST_F(FrmDisplayKeys, TheFocusStaysOnWhatTheUserSees) {
+  // In a box, stepping to another tab hands the focus to the same box there.
+  display.txtFocusSabianDesc[0]->setFocus();
+  QTest::keyClick(display.txtFocusSabianDesc[0], Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), display.txtFocusSabianDesc[1]);
+  // On the strip, the arrow keys select the next or previous tab, round the
+  // strip, and the focus goes with the selection.
+  display.TabScripts_Click(1);
+  display.TabScripts->Tab(1)->setFocus();
+  QTest::keyClick(display.TabScripts->Tab(1), Qt::Key_Left);
+  EXPECT_EQ(display.TabScripts->Selected(), 7);
+  EXPECT_EQ(QApplication::focusWidget(), display.TabScripts->Tab(7));
+  QTest::keyClick(display.TabScripts->Tab(7), Qt::Key_Right);
+  EXPECT_EQ(display.TabScripts->Selected(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), display.TabScripts->Tab(1));
+  EXPECT_EQ(display.Front_Frame(), 0);
 }
 
 }  // namespace
