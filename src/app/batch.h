@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/csv_reader.h"
+
 namespace halvarin {
 
 // Exit status of a batch in which at least one row was reported.
@@ -22,15 +24,6 @@ inline constexpr int kMaxBatchJobs = 256;
 struct BatchSettings {
   bool json = false;  // JSON lines instead of CSV
   int jobs = 1;       // worker threads; 1 does all the work on the calling thread
-};
-
-// Where the CSV comes from.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  // Up to `size` bytes into `buffer`: how many were read, 0 at the end of the
-  // input, or -1 when reading failed (the message in `error`).
-  virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) = 0;
 };
 
 // Where the results go.
