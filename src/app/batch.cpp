@@ -1,6 +1,5 @@
 #include "app/batch.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -23,6 +22,7 @@
 #include "app/json_writer.h"
 #include "app/reading_json.h"
 #include "entry/reading.h"
+#include "platform/safe_file.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -463,37 +463,29 @@ class FileSource : public ByteSource {
 
 class SaveFile : public OutputFile {
  public:
-  explicit SaveFile(const std::string& path) : path_(path), file_(QString::fromStdString(path)) {
-    file_.setDirectWriteFallback(false);
-  }
+  explicit SaveFile(const std::string& path) : file_(path) {}
   bool Open(std::string& error) {
-    if (file_.open(QIODevice::WriteOnly)) return true;
+    if (file_.Open()) return true;
     error = Message();
     return false;
   }
   bool Write(std::string_view bytes, std::string& error) override {
-    if (file_.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-        static_cast<qint64>(bytes.size())) {
-      return true;
-    }
+    if (file_.Write(bytes)) return true;
     error = Message();
-    file_.cancelWriting();
     return false;
   }
   bool Commit(std::string& error) override {
-    if (file_.commit()) return true;
+    if (file_.Commit()) return true;
     error = Message();
     return false;
   }
 
  private:
   std::string Message() const {
-    return "halvarin batch: cannot write " + Quoted(path_) + ": " +
-           file_.errorString().toStdString();
+    return "halvarin batch: cannot write " + Quoted_Name(file_.Path()) + ": " + file_.Error();
   }
 
-  std::string path_;
-  QSaveFile file_;
+  SafeFile file_;
 };
 
 }  // namespace
@@ -519,10 +511,11 @@ std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& err
   if (path == "-") return std::make_unique<FileSource>(stdin, "standard input", false);
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    error = "halvarin batch: cannot read " + Quoted(path) + ": " + std::strerror(errno);
+    const std::string reason = std::strerror(errno);
+    error = "halvarin batch: cannot read " + Quoted_Name(path) + ": " + reason;
     return nullptr;
   }
-  return std::make_unique<FileSource>(file, Quoted(path), true);
+  return std::make_unique<FileSource>(file, Quoted_Name(path), true);
 }
 
 std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error) {

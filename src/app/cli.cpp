@@ -202,10 +202,9 @@ std::string Read_Format(const OptionReader& options) {
 }
 
 int Write_File(const std::string& path, const std::string& content, std::ostream& err) {
-  const SaveOutcome saved =
-      Save_Bytes(QString::fromStdString(path), QByteArray::fromStdString(content));
+  const SaveOutcome saved = Save_Bytes(path, content);
   if (saved.saved) return kExitOk;
-  err << "halvarin reading: cannot write " << Quoted(path) << ": " << saved.error.toStdString()
+  err << "halvarin reading: cannot write " << Quoted_Name(path) << ": " << saved.error.toStdString()
       << "\n";
   return kExitRefused;
 }
@@ -223,10 +222,11 @@ int Write_Pdf(const std::string& path, const ReadingDocument& document, std::ost
     }
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
+  const QByteArray pdf = Document_Bytes(document, DocumentFormat::Pdf);
   const SaveOutcome saved =
-      Save_Document(QString::fromStdString(path), DocumentFormat::Pdf, document);
+      Save_Bytes(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   if (saved.saved) return kExitOk;
-  err << "halvarin reading: cannot write " << Quoted(path) << ": " << saved.error.toStdString()
+  err << "halvarin reading: cannot write " << Quoted_Name(path) << ": " << saved.error.toStdString()
       << "\n";
   return kExitRefused;
 }
