@@ -503,6 +503,12 @@ std::ptrdiff_t TextSource::Read(char* buffer, std::size_t size, std::string& /*e
 bool StreamSink::Write(std::string_view bytes, std::string& error) {
   out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (out_) return true;
+  if (auto* output = dynamic_cast<FdOutput*>(out_.rdbuf()); output && output->Error() != 0) {
+    error = std::string("halvarin batch: cannot write standard output: ") +
+            std::strerror(output->Error());
+    output->Mark_Reported();
+    return false;
+  }
   error = "halvarin batch: cannot write the output";
   return false;
 }

@@ -1,8 +1,12 @@
 #include "app/cli.h"
 
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -104,6 +108,22 @@ struct Refusal : std::runtime_error {
 
 bool Is_Help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
+// True when --help or -h stands anywhere among a command's arguments, other
+// than as the value of an option that takes one.
+bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::string_view>& valued) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (Is_Help(args[i])) return true;
+    for (const std::string_view key : valued) {
+      if (args[i] == key) ++i;  // its value follows
+    }
+  }
+  return false;
+}
+
+const std::vector<std::string_view> kReadingValued = {"--name", "--date", "--time",   "--zone",
+                                                      "--lon",  "--lat",  "--format", "--output"};
+const std::vector<std::string_view> kBatchValued = {"--output", "--jobs"};
+
 // Options of the form --key VALUE or --key=VALUE, and flags.
 class OptionReader {
  public:
@@ -183,9 +203,10 @@ Entries Read_Reading_Options(const OptionReader& options) {
   Read_Value(options, "--zone", entries, Parse_Zone_Value, true,
              "a list position 0 to 70 (see 'halvarin zones')");
   entries.isDaylightSaving = options.Has("--dst");
-  // A missing coordinate leaves both of its boxes empty, for the checks to name.
-  Read_Value(options, "--lon", entries, Parse_Longitude_Value, false, {});
-  Read_Value(options, "--lat", entries, Parse_Latitude_Value, false, {});
+  Read_Value(options, "--lon", entries, Parse_Longitude_Value, true,
+             "the birth place's longitude, DEG:MIN followed by E or W, for example 77:13E");
+  Read_Value(options, "--lat", entries, Parse_Latitude_Value, true,
+             "the birth place's latitude, DEG:MIN followed by N or S, for example 28:36N");
   return entries;
 }
 
@@ -232,14 +253,11 @@ int Write_Pdf(const std::string& path, const ReadingDocument& document, std::ost
 }
 
 int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, kReadingValued)) {
     out << kReadingHelp;
     return kExitOk;
   }
-  const OptionReader options(
-      "reading", args,
-      {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--format", "--output"},
-      {"--dst", "--json"});
+  const OptionReader options("reading", args, kReadingValued, {"--dst", "--json"});
   const std::string format = Read_Format(options);
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
@@ -247,7 +265,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   const Entries entries = Read_Reading_Options(options);
   const ReadingOutcome outcome = Run_Reading(entries);
   if (outcome.failure) {
-    err << outcome.failure->message << "\n";
+    err << "halvarin reading: " << outcome.failure->message << "\n";
     return kExitRefused;
   }
   const SabianTable table = LoadSabianTable();
@@ -267,11 +285,11 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, kBatchValued)) {
     out << kBatchHelp;
     return kExitOk;
   }
-  const OptionReader options("batch", args, {"--output", "--jobs"}, {"--json"});
+  const OptionReader options("batch", args, kBatchValued, {"--json"});
   if (options.Positional().size() > 1) {
     options.Fail("takes one input file; got " + Quoted(options.Positional()[1]));
   }
@@ -317,7 +335,7 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
 }
 
 int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, {})) {
     out << kZonesHelp;
     return kExitOk;
   }
@@ -330,7 +348,7 @@ int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int Command_Symbols(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, {})) {
     out << kSymbolsHelp;
     return kExitOk;
   }
@@ -383,6 +401,69 @@ std::string Version_Text() {
 }
 
 bool Is_Command(const std::vector<std::string>& args) { return !args.empty(); }
+
+FdOutput::FdOutput(int fd) : fd_(fd), buffer_(std::size_t{1} << 16) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+FdOutput::~FdOutput() { Flush(); }
+
+bool FdOutput::Write_All(const char* p, std::size_t n) {
+  if (error_ != 0) return false;
+  while (n > 0) {
+    const ssize_t written = ::write(fd_, p, n);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error_ = errno;
+      return false;
+    }
+    p += written;
+    n -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool FdOutput::Flush() {
+  const auto pending = static_cast<std::size_t>(pptr() - pbase());
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return pending == 0 || Write_All(buffer_.data(), pending);
+}
+
+FdOutput::int_type FdOutput::overflow(int_type c) {
+  if (!Flush()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+std::streamsize FdOutput::xsputn(const char* s, std::streamsize n) {
+  const auto size = static_cast<std::size_t>(n);
+  if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+    std::memcpy(pptr(), s, size);
+    pbump(static_cast<int>(n));
+    return n;
+  }
+  if (!Flush() || !Write_All(s, size)) return 0;
+  return n;
+}
+
+int FdOutput::sync() { return Flush() ? 0 : -1; }
+
+int Run_Command_To_Fd(const std::vector<std::string>& args, int fd, std::ostream& err) {
+  FdOutput buffer(fd);
+  std::ostream out(&buffer);
+  int status = Run_Command(args, out, err);
+  out.flush();
+  if (buffer.Error() == 0) return status;
+  if (!buffer.Reported()) {
+    const bool named = !args.empty() && (args[0] == "reading" || args[0] == "zones" ||
+                                         args[0] == "symbols" || args[0] == "batch");
+    err << "halvarin" << (named ? " " + args[0] : std::string())
+        << ": cannot write standard output: " << std::strerror(buffer.Error()) << "\n";
+  }
+  return kExitRefused;
+}
 
 int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {

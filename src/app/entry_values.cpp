@@ -44,8 +44,11 @@ ValueError Parse_Coordinate(std::string_view text, std::string_view what, char p
   const auto colon = text.find(':');
   char last = text.empty() ? '\0' : text.back();
   if (last >= 'a' && last <= 'z') last = static_cast<char>(last - 'a' + 'A');
+  // A letter before the direction's ("77:13EE", "77:13WE") is not a minute.
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const bool letterBefore = text.size() >= 2 && isLetter(text[text.size() - 2]);
   if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos ||
-      (last != positive && last != negative)) {
+      (last != positive && last != negative) || letterBefore) {
     return std::string(what) + " takes DEG:MIN followed by " + positive + " or " + negative +
            ", for example " + std::string(example) + "; got " + Quoted(text);
   }

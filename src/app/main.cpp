@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,7 +15,18 @@
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // A sub-command needs no display.
-  if (halvarin::Is_Command(args)) return halvarin::Run_Command(args, std::cout, std::cerr);
+  if (halvarin::Is_Command(args)) {
+    // A closed standard output stays closed: no file opened later may take
+    // its place and receive the output.
+    if (fcntl(STDOUT_FILENO, F_GETFD) < 0 && errno == EBADF) {
+      const int placeholder = open("/dev/null", O_RDONLY);  // writes to it fail with EBADF
+      if (placeholder > STDOUT_FILENO || placeholder == STDIN_FILENO) {
+        dup2(placeholder, STDOUT_FILENO);
+        close(placeholder);
+      }
+    }
+    return halvarin::Run_Command_To_Fd(args, STDOUT_FILENO, std::cerr);
+  }
 
   // Without a display the window cannot open: say so instead of letting the
   // toolkit abort.
