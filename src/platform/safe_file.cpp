@@ -40,6 +40,25 @@ bool Resolve_Links(const std::string& path, std::string& resolved) {
   return false;
 }
 
+// The descriptor a name stands for when it names one already open
+// (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N), else -1.
+int Descriptor_Named(std::string_view path) {
+  if (path == "/dev/stdout") return 1;
+  if (path == "/dev/stderr") return 2;
+  for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (path.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = path.substr(prefix.size());
+    if (digits.empty() || digits.size() > 6) return -1;
+    int n = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return -1;
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  }
+  return -1;
+}
+
 std::string Unique_Suffix() {
   static std::atomic<unsigned> counter{0};
   const auto now =
@@ -71,6 +90,13 @@ bool SafeFile::Fail(int error) {
 }
 
 bool SafeFile::Open() {
+  // A descriptor the program was given (standard output, perhaps a file the
+  // shell opened for appending) is written through, where it stands.
+  if (const int given = Descriptor_Named(path_); given >= 0) {
+    fd_ = ::fcntl(given, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) return Fail(errno);
+    return true;
+  }
   struct stat st {};
   bool existing = false;
   if (::stat(path_.c_str(), &st) == 0) {

@@ -3,8 +3,10 @@
 // every byte has been written and flushed; until then, and on any failure,
 // an earlier file stays as it was and no temporary file is left behind.
 //
-// A target that exists and is not a regular file (a device, a FIFO,
-// /dev/stdout) is written to directly, never replaced. Paths are bytes, as
+// A target that exists and is not a regular file (a device, a FIFO) is
+// written to directly, never replaced; /dev/stdout, /dev/stderr, /dev/fd/N
+// and /proc/self/fd/N are written through the descriptor they name, so that
+// a shell's redirection (even one appending) is kept. Paths are bytes, as
 // the system takes them: a name that is not UTF-8 names exactly that file.
 #pragma once
 

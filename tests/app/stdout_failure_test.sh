@@ -47,6 +47,20 @@ run_all pipe "Broken pipe"
 exec 3>&-
 rm -r "$folder"
 
+# --output /dev/stdout writes through the standard output as the shell set it
+# up: appended to a file, or into a pipe.
+folder=$(mktemp -d)
+echo earlier >"$folder/log"
+"$program" "${example[@]}" --output /dev/stdout >>"$folder/log"
+check "--output /dev/stdout appended" 0 "" "$?" ""
+"$program" batch "$csv" --output /dev/stdout >>"$folder/log"
+check "batch --output /dev/stdout appended" 0 "" "$?" ""
+expected="earlier"$'\n'"$("$program" "${example[@]}")"$'\n'"$("$program" batch "$csv")"
+[[ $(cat "$folder/log") == "$expected" ]] || { echo "FAIL --output /dev/stdout: the file holds something else"; failures=$((failures + 1)); }
+[[ $(ls -A "$folder") == log ]] || { echo "FAIL --output /dev/stdout left files"; failures=$((failures + 1)); }
+[[ $("$program" "${example[@]}" --output /dev/stdout) == "$("$program" "${example[@]}")" ]] || { echo "FAIL --output /dev/stdout into a pipe"; failures=$((failures + 1)); }
+rm -r "$folder"
+
 # Written in full: status 0.
 out=$("$program" zones)
 check "zones to a pipe" 0 "" "$?" ""
