@@ -114,7 +114,10 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (Is_Help(args[i])) return true;
     for (const std::string_view key : valued) {
-      if (args[i] == key) ++i;  // its value follows
+      if (args[i] == key) {
+        ++i;  // its value follows
+        break;
+      }
     }
   }
   return false;

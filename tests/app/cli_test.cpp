@@ -313,6 +313,11 @@ TEST(Commands, HelpAfterOtherOptionsGivesTheCommandsHelp) {
   EXPECT_EQ(Halvarin({"reading", "--date", "bad", "-h"}).out, readingHelp);
   EXPECT_EQ(Halvarin({"symbols", "12", "--help"}).out, Halvarin({"symbols", "--help"}).out);
   EXPECT_EQ(Halvarin({"zones", "--help"}).out.rfind("Usage: halvarin zones", 0), 0u);
+  // An option that takes a value, last and without it: no help asked.
+  EXPECT_EQ(Halvarin({"reading", "--name"}).err, "halvarin reading: --name needs a value\n");
+  EXPECT_EQ(Halvarin({"reading", "--date", "x", "--name"}).err,
+            "halvarin reading: --name needs a value\n");
+  EXPECT_EQ(Halvarin({"batch", "--jobs"}).err, "halvarin batch: --jobs needs a value\n");
   EXPECT_EQ(Halvarin({"batch", "in.csv", "--jobs", "2", "--help"}).out,
             Halvarin({"batch", "--help"}).out);
   // As an option's value it is the value.
