@@ -1,5 +1,7 @@
 // The reading command's options (and the symbols command's): any argument
 // list ends in a reading or in a refusal with a message, never in a crash.
+// A refusal is one line that starts with the program's and the command's
+// names, whatever bytes the arguments held: echoed values are escaped and cut.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,5 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status == 0 && !err.str().empty()) std::abort();
   if (status == 2 && (!out.str().empty() || err.str().empty())) std::abort();
   if (status != 0 && status != 2) std::abort();
+  if (status == 2) {
+    const std::string message = err.str();
+    if (message.rfind("halvarin " + args.front() + ": ", 0) != 0) std::abort();
+    if (message.find('\n') != message.size() - 1) std::abort();
+    for (const char c : message) {
+      const auto byte = static_cast<unsigned char>(c);
+      if ((byte < 0x20 && c != '\n') || byte == 0x7F) std::abort();
+    }
+    if (message.size() > 600) std::abort();
+  }
   return 0;
 }

@@ -1,6 +1,5 @@
 #include "app/batch.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -18,27 +17,23 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "app/csv_reader.h"
 #include "app/entry_values.h"
 #include "app/json_writer.h"
 #include "app/reading_json.h"
 #include "entry/reading.h"
+#include "platform/safe_file.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
 
 namespace {
 
-// Input is read this much at a time.
-constexpr std::size_t kReadBlock = std::size_t{1} << 20;
 // A chunk of rows handed to a worker is cut after this many rows or bytes.
 constexpr std::size_t kChunkRows = 2048;
 // A JSON line carries the texts of 21 positions, some 14 kB: fewer rows a chunk.
 constexpr std::size_t kJsonChunkRows = 64;
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-// A record beyond these is reported and its contents dropped, so that a stray
-// quote cannot make one record swallow the memory.
-constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
-constexpr std::size_t kMaxRecordFields = 4096;
 
 // The columns every input names, in the order of Columns::index.
 constexpr std::array<std::string_view, 7> kColumnNames = {"name", "date", "time", "zone",
@@ -82,371 +77,30 @@ class ByteBuffer {
 };
 
 // ---------------------------------------------------------------------------
-// Records as the tokenizer leaves them for the workers.
-
-enum class RecordProblem : std::uint8_t {
-  None,
-  QuoteInField,    // a quote inside a field that does not start with one
-  TextAfterQuote,  // a closing quote followed by something other than , or a line end
-  Unterminated,    // the input ends inside a quoted field
-  TooLong,         // more than kMaxRecordBytes bytes or kMaxRecordFields fields
-};
-
-struct Record {
-  std::uint64_t line;        // the input line on which the record starts
-  std::uint32_t firstField;  // into Chunk::fieldEnds
-  std::uint32_t fieldCount;
-  RecordProblem problem;
-  char after;  // for TextAfterQuote: the character after the quote
-};
-
-// Rows on their way through: the fields' bytes (quotes removed) back to back,
-// and, once a worker is done, their results and reports.
+// Rows on their way through: the records, and, once a worker is done, their
+// results and reports.
 struct Chunk {
-  std::string text;
-  std::vector<std::uint32_t> fieldEnds;  // field f ends at fieldEnds[f], starts at fieldEnds[f - 1]
-  std::vector<Record> records;
-
+  CsvRecords csv;
   ByteBuffer out;
   std::string err;
   bool failedRows = false;
   bool done = false;  // guarded by the pipeline's mutex
 
   void Clear() {
-    text.clear();
-    fieldEnds.clear();
-    records.clear();
+    csv.Clear();
     out.Clear();
     err.clear();
     failedRows = false;
     done = false;
   }
-
-  std::string_view Field(std::size_t f) const {
-    const std::uint32_t start = f == 0 ? 0 : fieldEnds[f - 1];
-    return {text.data() + start, fieldEnds[f] - start};
-  }
 };
-
-// ---------------------------------------------------------------------------
-// The CSV tokenizer (RFC 4180): a state machine fed any number of bytes at a
-// time, so that a record may straddle reads. A line ends at LF or CRLF; a CR
-// not followed by LF is part of the field. Lines with nothing on them are
-// skipped. Malformed quotes do not stop it: the record is marked and the
-// rest of its line read on, so that the next record starts where it should.
-
-enum CharClass : std::uint8_t { kText = 0, kComma, kQuote, kLineFeed, kReturn };
-
-constexpr std::array<std::uint8_t, 256> kClassOf = [] {
-  std::array<std::uint8_t, 256> table{};
-  table[static_cast<unsigned char>(',')] = kComma;
-  table[static_cast<unsigned char>('"')] = kQuote;
-  table[static_cast<unsigned char>('\n')] = kLineFeed;
-  table[static_cast<unsigned char>('\r')] = kReturn;
-  return table;
-}();
-
-inline std::uint8_t Class_Of(char c) { return kClassOf[static_cast<unsigned char>(c)]; }
-
-class CsvTokenizer {
- public:
-  // Starts a new chunk: the record in progress (none, between chunks) starts
-  // at its beginning.
-  void Begin(Chunk& chunk) {
-    chunk_ = &chunk;
-    recordFirstField_ = 0;
-    recordTextStart_ = 0;
-  }
-
-  // Takes bytes from [p, end) until they run out or the chunk holds
-  // `maxRows` records or kChunkBytes bytes; returns where it stopped.
-  const char* Feed(const char* p, const char* end, std::size_t maxRows);
-
-  // The end of the input: closes the record in progress, if any.
-  void Finish();
-
-  bool Full(std::size_t maxRows) const {
-    return chunk_->records.size() >= maxRows || chunk_->text.size() >= kChunkBytes;
-  }
-
- private:
-  enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, ReturnInField, ReturnAfterQuote };
-
-  void Append(const char* from, const char* to) {
-    if (from == to || overflow_) return;
-    if (chunk_->text.size() - recordTextStart_ + static_cast<std::size_t>(to - from) >
-        kMaxRecordBytes) {
-      Overflow();
-      return;
-    }
-    chunk_->text.append(from, to);
-  }
-  void Overflow() {
-    overflow_ = true;
-    Mark(RecordProblem::TooLong);
-    chunk_->text.resize(recordTextStart_);
-    chunk_->fieldEnds.resize(recordFirstField_);
-  }
-  void Mark(RecordProblem problem, char after = 0) {
-    if (problem_ == RecordProblem::None) {
-      problem_ = problem;
-      after_ = after;
-    }
-  }
-  void End_Field() {
-    if (overflow_) return;
-    if (chunk_->fieldEnds.size() - recordFirstField_ >= kMaxRecordFields) {
-      Overflow();
-      return;
-    }
-    chunk_->fieldEnds.push_back(static_cast<std::uint32_t>(chunk_->text.size()));
-  }
-  void End_Record();
-  // A line end outside quotes ends the field and the record.
-  void End_Line() {
-    ++line_;
-    End_Field();
-    End_Record();
-  }
-
-  Chunk* chunk_ = nullptr;
-  State state_ = State::FieldStart;
-  std::uint64_t line_ = 1;
-  std::uint64_t recordLine_ = 1;
-  std::size_t recordFirstField_ = 0;
-  std::size_t recordTextStart_ = 0;
-  bool recordHasBytes_ = false;  // anything but a line end since the record began
-  bool overflow_ = false;
-  RecordProblem problem_ = RecordProblem::None;
-  char after_ = 0;
-};
-
-void CsvTokenizer::End_Record() {
-  Chunk& chunk = *chunk_;
-  const std::size_t fields = chunk.fieldEnds.size() - recordFirstField_;
-  if (recordHasBytes_ || problem_ != RecordProblem::None) {
-    chunk.records.push_back({recordLine_, static_cast<std::uint32_t>(recordFirstField_),
-                             static_cast<std::uint32_t>(fields), problem_, after_});
-  } else {
-    // A blank line: its one empty field goes.
-    chunk.fieldEnds.resize(recordFirstField_);
-  }
-  recordFirstField_ = chunk.fieldEnds.size();
-  recordTextStart_ = chunk.text.size();
-  recordLine_ = line_;
-  recordHasBytes_ = false;
-  overflow_ = false;
-  problem_ = RecordProblem::None;
-  after_ = 0;
-  state_ = State::FieldStart;
-}
-
-const char* CsvTokenizer::Feed(const char* p, const char* end, std::size_t maxRows) {
-  while (p < end) {
-    switch (state_) {
-      case State::FieldStart:
-        if (*p == '"') {
-          ++p;
-          recordHasBytes_ = true;
-          state_ = State::Quoted;
-          break;
-        }
-        state_ = State::Unquoted;
-        [[fallthrough]];
-      case State::Unquoted: {
-        const char* run = p;
-        while (p < end && Class_Of(*p) == kText) ++p;
-        if (p != run) {
-          recordHasBytes_ = true;
-          Append(run, p);
-        }
-        if (p == end) break;
-        switch (Class_Of(*p)) {
-          case kComma:
-            ++p;
-            recordHasBytes_ = true;
-            End_Field();
-            state_ = State::FieldStart;
-            break;
-          case kLineFeed:
-            ++p;
-            End_Line();
-            if (Full(maxRows)) return p;
-            break;
-          case kReturn:
-            ++p;
-            state_ = State::ReturnInField;
-            break;
-          default:  // a quote inside an unquoted field: kept, and the record marked
-            Mark(RecordProblem::QuoteInField);
-            recordHasBytes_ = true;
-            Append(p, p + 1);
-            ++p;
-            break;
-        }
-        break;
-      }
-      case State::Quoted: {
-        const auto* quote =
-            static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
-        const char* stop = quote != nullptr ? quote : end;
-        line_ += static_cast<std::uint64_t>(std::count(p, stop, '\n'));
-        Append(p, stop);
-        p = stop;
-        if (quote != nullptr) {
-          ++p;
-          state_ = State::QuoteInQuoted;
-        }
-        break;
-      }
-      case State::QuoteInQuoted:
-        switch (Class_Of(*p)) {
-          case kQuote:  // "" stands for one quote
-            Append(p, p + 1);
-            ++p;
-            state_ = State::Quoted;
-            break;
-          case kComma:
-            ++p;
-            End_Field();
-            state_ = State::FieldStart;
-            break;
-          case kLineFeed:
-            ++p;
-            End_Line();
-            if (Full(maxRows)) return p;
-            break;
-          case kReturn:
-            ++p;
-            state_ = State::ReturnAfterQuote;
-            break;
-          default:  // the rest of the field is read as it stands
-            Mark(RecordProblem::TextAfterQuote, *p);
-            state_ = State::Unquoted;
-            break;
-        }
-        break;
-      case State::ReturnInField:
-      case State::ReturnAfterQuote:
-        if (*p == '\n') {
-          ++p;
-          End_Line();
-          if (Full(maxRows)) return p;
-          break;
-        }
-        if (state_ == State::ReturnAfterQuote) Mark(RecordProblem::TextAfterQuote, '\r');
-        recordHasBytes_ = true;
-        {
-          static constexpr char kReturn[] = "\r";
-          Append(kReturn, kReturn + 1);
-        }
-        state_ = State::Unquoted;
-        break;
-    }
-  }
-  return p;
-}
-
-void CsvTokenizer::Finish() {
-  switch (state_) {
-    case State::FieldStart:
-      // Nothing since the last line end: no record. After a comma: an empty
-      // last field.
-      if (chunk_->fieldEnds.size() == recordFirstField_ && !recordHasBytes_ && !overflow_) return;
-      break;
-    case State::Quoted:
-      // Whatever else went wrong, this is what the user must fix.
-      problem_ = RecordProblem::Unterminated;
-      break;
-    default:  // a CR at the very end of the input ends the line like CRLF
-      break;
-  }
-  End_Field();
-  End_Record();
-}
-
-// ---------------------------------------------------------------------------
-// Reading the input in large blocks.
-
-class BlockReader {
- public:
-  explicit BlockReader(ByteSource& source) : source_(source), buffer_(kReadBlock) {}
-
-  // The bytes not yet taken; empty at the end of the input or after an error.
-  bool Fill() {
-    if (at_ < size_) return true;
-    if (ended_) return false;
-    at_ = size_ = 0;
-    while (size_ == 0) {
-      const std::ptrdiff_t n = source_.Read(buffer_.data(), buffer_.size(), error_);
-      if (n < 0) failed_ = true;
-      if (n <= 0) {
-        ended_ = true;
-        return false;
-      }
-      size_ = static_cast<std::size_t>(n);
-    }
-    return true;
-  }
-  const char* begin() const { return buffer_.data() + at_; }
-  const char* end() const { return buffer_.data() + size_; }
-  void Take_Until(const char* p) { at_ = static_cast<std::size_t>(p - buffer_.data()); }
-
-  // Skips a UTF-8 byte order mark at the very start of the input.
-  void Skip_Byte_Order_Mark() {
-    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    // The mark may arrive in pieces: gather its length first.
-    while (size_ < kMark.size() && !ended_) {
-      const std::ptrdiff_t n = source_.Read(buffer_.data() + size_, buffer_.size() - size_, error_);
-      if (n < 0) failed_ = true;
-      if (n <= 0) ended_ = true;
-      if (n > 0) size_ += static_cast<std::size_t>(n);
-    }
-    if (std::string_view(buffer_.data(), size_).substr(0, kMark.size()) == kMark) {
-      at_ = kMark.size();
-    }
-  }
-
-  bool Failed() const { return failed_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  ByteSource& source_;
-  std::vector<char> buffer_;
-  std::size_t at_ = 0;
-  std::size_t size_ = 0;
-  bool ended_ = false;
-  bool failed_ = false;
-  std::string error_;
-};
-
-// Feeds the tokenizer until the chunk is full or the input ends; true while
-// there may be more input.
-bool Fill_Chunk(BlockReader& reader, CsvTokenizer& tokenizer, Chunk& chunk, std::size_t maxRows) {
-  tokenizer.Begin(chunk);
-  while (!tokenizer.Full(maxRows)) {
-    if (!reader.Fill()) {
-      if (!reader.Failed()) tokenizer.Finish();
-      return false;
-    }
-    reader.Take_Until(tokenizer.Feed(reader.begin(), reader.end(), maxRows));
-  }
-  return true;
-}
 
 // ---------------------------------------------------------------------------
 // One row: the value rules, the reading, the result.
 
-bool Needs_Quotes(std::string_view field) {
-  for (const char c : field) {
-    if (Class_Of(c) != kText) return true;
-  }
-  return false;
-}
-
 // At most 2 * size + 2 bytes.
 char* Write_Csv_Field(char* p, std::string_view field) {
-  if (!Needs_Quotes(field)) {
+  if (!Csv_Needs_Quotes(field)) {
     std::memcpy(p, field.data(), field.size());
     return p + field.size();
   }
@@ -457,34 +111,6 @@ char* Write_Csv_Field(char* p, std::string_view field) {
   }
   *p++ = '"';
   return p;
-}
-
-std::string Problem_Message(const Record& record) {
-  switch (record.problem) {
-    case RecordProblem::QuoteInField:
-      return "a quote inside a field that does not start with one (quote the whole field and "
-             "double each quote in it)";
-    case RecordProblem::TextAfterQuote: {
-      std::string message = "a closing quote is followed by ";
-      const auto c = static_cast<unsigned char>(record.after);
-      if (c == '\r') {
-        message += "a carriage return";
-      } else if (c < 0x20 || c >= 0x7F) {
-        message += "the byte " + std::to_string(c);
-      } else {
-        message += Quoted(std::string(1, record.after));
-      }
-      return message + " instead of a comma or the end of the line";
-    }
-    case RecordProblem::Unterminated:
-      return "a quoted field is not closed: the input ends inside it";
-    case RecordProblem::TooLong:
-      return "the record is longer than " + std::to_string(kMaxRecordBytes) + " bytes or " +
-             std::to_string(kMaxRecordFields) + " fields";
-    case RecordProblem::None:
-      break;
-  }
-  return {};
 }
 
 // Where each required column stands in a record.
@@ -500,12 +126,12 @@ class RowProcessor {
       : columns_(columns), settings_(settings), positionsJson_(positionsJson) {}
 
   void Process(Chunk& chunk) {
-    for (const Record& record : chunk.records) Process_Record(chunk, record);
+    for (const CsvRecord& record : chunk.csv.records) Process_Record(chunk, record);
   }
 
  private:
-  void Process_Record(Chunk& chunk, const Record& record);
-  void Fail(Chunk& chunk, const Record& record, std::string_view message) {
+  void Process_Record(Chunk& chunk, const CsvRecord& record);
+  void Fail(Chunk& chunk, const CsvRecord& record, std::string_view message) {
     chunk.err += "halvarin batch: line ";
     chunk.err += std::to_string(record.line);
     chunk.err += ": ";
@@ -513,9 +139,9 @@ class RowProcessor {
     chunk.err += '\n';
     chunk.failedRows = true;
   }
-  ValueError Read_Values(const Chunk& chunk, const Record& record);
-  void Write_Csv(Chunk& chunk, const Record& record, const PlanetSymbols& symbols);
-  void Write_Json(Chunk& chunk, const Record& record, const Reading& reading);
+  ValueError Read_Values(const Chunk& chunk, const CsvRecord& record);
+  void Write_Csv(Chunk& chunk, const CsvRecord& record, const PlanetSymbols& symbols);
+  void Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading);
 
   const Columns& columns_;
   const BatchSettings& settings_;
@@ -524,9 +150,9 @@ class RowProcessor {
   std::string json_;
 };
 
-ValueError RowProcessor::Read_Values(const Chunk& chunk, const Record& record) {
+ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record) {
   const auto field = [&](Column column) {
-    return chunk.Field(record.firstField + columns_.index[column]);
+    return chunk.csv.Field(record.firstField + columns_.index[column]);
   };
   entries_.name.assign(field(kName));
   // The reading command's order: date, time, zone, daylight saving, longitude, latitude.
@@ -559,7 +185,7 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const Record& record) {
   return std::nullopt;
 }
 
-void RowProcessor::Process_Record(Chunk& chunk, const Record& record) {
+void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   if (record.problem != RecordProblem::None) {
     Fail(chunk, record, Problem_Message(record));
     return;
@@ -593,16 +219,16 @@ void RowProcessor::Process_Record(Chunk& chunk, const Record& record) {
   }
 }
 
-void RowProcessor::Write_Csv(Chunk& chunk, const Record& record, const PlanetSymbols& symbols) {
+void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const PlanetSymbols& symbols) {
   const std::uint32_t first = record.firstField;
-  const std::uint32_t start = first == 0 ? 0 : chunk.fieldEnds[first - 1];
-  const std::uint32_t bytes = chunk.fieldEnds[first + record.fieldCount - 1] - start;
+  const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
+  const std::uint32_t bytes = chunk.csv.fieldEnds[first + record.fieldCount - 1] - start;
   // Every field doubled and quoted, its comma, seven numbers of up to three
   // digits with theirs, and the line end.
   char* p = chunk.out.Room(2 * std::size_t{bytes} + 3 * record.fieldCount + 4 * kBodyCount + 1);
   for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
     if (f != 0) *p++ = ',';
-    p = Write_Csv_Field(p, chunk.Field(first + f));
+    p = Write_Csv_Field(p, chunk.csv.Field(first + f));
   }
   for (const SymbolNumber n : symbols) {
     *p++ = ',';
@@ -612,7 +238,7 @@ void RowProcessor::Write_Csv(Chunk& chunk, const Record& record, const PlanetSym
   chunk.out.Commit(p);
 }
 
-void RowProcessor::Write_Json(Chunk& chunk, const Record& record, const Reading& reading) {
+void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
   json_ = "{\"line\": ";
   json_ += std::to_string(record.line);
   json_ += ", \"name\": ";
@@ -649,10 +275,10 @@ std::string Column_List() {
 
 // The required columns' places, or the reason the header is refused.
 std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
-  if (chunk.records.empty()) {
+  if (chunk.csv.records.empty()) {
     return "the input is empty: its first line must name the columns " + Column_List();
   }
-  const Record& header = chunk.records.front();
+  const CsvRecord& header = chunk.csv.records.front();
   const std::string where = "line " + std::to_string(header.line) + ": ";
   if (header.problem != RecordProblem::None) {
     return where + "the header: " + Problem_Message(header);
@@ -661,7 +287,7 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
   columns.index.fill(kUnset);
   columns.count = header.fieldCount;
   for (std::uint32_t f = 0; f < header.fieldCount; ++f) {
-    const std::string_view name = chunk.Field(header.firstField + f);
+    const std::string_view name = chunk.csv.Field(header.firstField + f);
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
       if (!Same_Name(name, kColumnNames[c])) continue;
       if (columns.index[c] != kUnset) {
@@ -845,37 +471,29 @@ class FileSource : public ByteSource {
 
 class SaveFile : public OutputFile {
  public:
-  explicit SaveFile(const std::string& path) : path_(path), file_(QString::fromStdString(path)) {
-    file_.setDirectWriteFallback(false);
-  }
+  explicit SaveFile(const std::string& path) : file_(path) {}
   bool Open(std::string& error) {
-    if (file_.open(QIODevice::WriteOnly)) return true;
+    if (file_.Open()) return true;
     error = Message();
     return false;
   }
   bool Write(std::string_view bytes, std::string& error) override {
-    if (file_.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-        static_cast<qint64>(bytes.size())) {
-      return true;
-    }
+    if (file_.Write(bytes)) return true;
     error = Message();
-    file_.cancelWriting();
     return false;
   }
   bool Commit(std::string& error) override {
-    if (file_.commit()) return true;
+    if (file_.Commit()) return true;
     error = Message();
     return false;
   }
 
  private:
   std::string Message() const {
-    return "halvarin batch: cannot write " + Quoted(path_) + ": " +
-           file_.errorString().toStdString();
+    return "halvarin batch: cannot write " + Quoted_Name(file_.Path()) + ": " + file_.Error();
   }
 
-  std::string path_;
-  QSaveFile file_;
+  SafeFile file_;
 };
 
 }  // namespace
@@ -893,6 +511,12 @@ std::ptrdiff_t TextSource::Read(char* buffer, std::size_t size, std::string& /*e
 bool StreamSink::Write(std::string_view bytes, std::string& error) {
   out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (out_) return true;
+  if (auto* output = dynamic_cast<FdOutput*>(out_.rdbuf()); output && output->Error() != 0) {
+    error = std::string("halvarin batch: cannot write standard output: ") +
+            std::strerror(output->Error());
+    output->Mark_Reported();
+    return false;
+  }
   error = "halvarin batch: cannot write the output";
   return false;
 }
@@ -901,10 +525,11 @@ std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& err
   if (path == "-") return std::make_unique<FileSource>(stdin, "standard input", false);
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    error = "halvarin batch: cannot read " + Quoted(path) + ": " + std::strerror(errno);
+    const std::string reason = std::strerror(errno);
+    error = "halvarin batch: cannot read " + Quoted_Name(path) + ": " + reason;
     return nullptr;
   }
-  return std::make_unique<FileSource>(file, Quoted(path), true);
+  return std::make_unique<FileSource>(file, Quoted_Name(path), true);
 }
 
 std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error) {
@@ -914,12 +539,10 @@ std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::strin
 }
 
 int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSettings& settings) {
-  BlockReader reader(in);
-  reader.Skip_Byte_Order_Mark();
-  CsvTokenizer tokenizer;
+  CsvReader reader(in);
 
   Chunk header;
-  const bool more = Fill_Chunk(reader, tokenizer, header, 1);
+  const bool more = reader.Read(header.csv, 1, kChunkBytes);
   if (reader.Failed()) {
     err << reader.Error() << "\n";
     return kExitRefused;
@@ -933,7 +556,7 @@ int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSetti
   if (!settings.json) {
     std::string names;
     for (std::uint32_t f = 0; f < columns.count; ++f) {
-      const std::string_view name = header.Field(f);
+      const std::string_view name = header.csv.Field(f);
       const std::size_t at = names.size();
       names.resize(at + 2 * name.size() + 3);
       char* p = names.data() + at;
@@ -957,7 +580,7 @@ int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSetti
   bool reading = more;
   while (reading && !pipeline.Write_Failed()) {
     Chunk* chunk = pipeline.Acquire();
-    reading = Fill_Chunk(reader, tokenizer, *chunk, maxRows);
+    reading = reader.Read(chunk->csv, maxRows, kChunkBytes);
     pipeline.Submit(chunk);
   }
   pipeline.Drain();

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/csv_reader.h"
 #include "entry/reading.h"
 
 namespace halvarin {
@@ -28,15 +29,6 @@ struct BatchSettings {
   // line says which they were.
   ReadingChoice choice{};
   bool describe = false;
-};
-
-// Where the CSV comes from.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  // Up to `size` bytes into `buffer`: how many were read, 0 at the end of the
-  // input, or -1 when reading failed (the message in `error`).
-  virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) = 0;
 };
 
 // Where the results go.

@@ -1,10 +1,13 @@
 #include "app/cli.h"
 
 #include <swephexp.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -123,6 +126,26 @@ struct Refusal : std::runtime_error {
 
 bool Is_Help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
+// True when --help or -h stands anywhere among a command's arguments, other
+// than as the value of an option that takes one.
+bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::string_view>& valued) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (Is_Help(args[i])) return true;
+    for (const std::string_view key : valued) {
+      if (args[i] == key) {
+        ++i;  // its value follows
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+const std::vector<std::string_view> kReadingValued = {
+    "--name", "--date",   "--time",   "--zone", "--lon",
+    "--lat",  "--format", "--output", "--sky",  "--numbering"};
+const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering"};
+
 // Options of the form --key VALUE or --key=VALUE, and flags.
 class OptionReader {
  public:
@@ -202,9 +225,10 @@ Entries Read_Reading_Options(const OptionReader& options) {
   Read_Value(options, "--zone", entries, Parse_Zone_Value, true,
              "a list position 0 to 70 (see 'halvarin zones')");
   entries.isDaylightSaving = options.Has("--dst");
-  // A missing coordinate leaves both of its boxes empty, for the checks to name.
-  Read_Value(options, "--lon", entries, Parse_Longitude_Value, false, {});
-  Read_Value(options, "--lat", entries, Parse_Latitude_Value, false, {});
+  Read_Value(options, "--lon", entries, Parse_Longitude_Value, true,
+             "the birth place's longitude, DEG:MIN followed by E or W, for example 77:13E");
+  Read_Value(options, "--lat", entries, Parse_Latitude_Value, true,
+             "the birth place's latitude, DEG:MIN followed by N or S, for example 28:36N");
   return entries;
 }
 
@@ -246,10 +270,9 @@ bool Describes_Method(const OptionReader& options) {
 }
 
 int Write_File(const std::string& path, const std::string& content, std::ostream& err) {
-  const SaveOutcome saved =
-      Save_Bytes(QString::fromStdString(path), QByteArray::fromStdString(content));
+  const SaveOutcome saved = Save_Bytes(path, content);
   if (saved.saved) return kExitOk;
-  err << "halvarin reading: cannot write " << Quoted(path) << ": " << saved.error.toStdString()
+  err << "halvarin reading: cannot write " << Quoted_Name(path) << ": " << saved.error.toStdString()
       << "\n";
   return kExitRefused;
 }
@@ -267,23 +290,21 @@ int Write_Pdf(const std::string& path, const ReadingDocument& document, std::ost
     }
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
+  const QByteArray pdf = Document_Bytes(document, DocumentFormat::Pdf);
   const SaveOutcome saved =
-      Save_Document(QString::fromStdString(path), DocumentFormat::Pdf, document);
+      Save_Bytes(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   if (saved.saved) return kExitOk;
-  err << "halvarin reading: cannot write " << Quoted(path) << ": " << saved.error.toStdString()
+  err << "halvarin reading: cannot write " << Quoted_Name(path) << ": " << saved.error.toStdString()
       << "\n";
   return kExitRefused;
 }
 
 int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, kReadingValued)) {
     out << kReadingHelp;
     return kExitOk;
   }
-  const OptionReader options("reading", args,
-                             {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--format",
-                              "--output", "--sky", "--numbering"},
-                             {"--dst", "--json"});
+  const OptionReader options("reading", args, kReadingValued, {"--dst", "--json"});
   const std::string format = Read_Format(options);
   std::optional<PreciseSky> precise;
   const ReadingChoice choice = Read_Choice(options, precise);
@@ -294,7 +315,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   const Entries entries = Read_Reading_Options(options);
   const ReadingOutcome outcome = Run_Reading(entries, {}, choice);
   if (outcome.failure) {
-    err << outcome.failure->message << "\n";
+    err << "halvarin reading: " << outcome.failure->message << "\n";
     return kExitRefused;
   }
   const SabianTable table = LoadSabianTable();
@@ -316,12 +337,11 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, kBatchValued)) {
     out << kBatchHelp;
     return kExitOk;
   }
-  const OptionReader options("batch", args, {"--output", "--jobs", "--sky", "--numbering"},
-                             {"--json"});
+  const OptionReader options("batch", args, kBatchValued, {"--json"});
   if (options.Positional().size() > 1) {
     options.Fail("takes one input file; got " + Quoted(options.Positional()[1]));
   }
@@ -370,7 +390,7 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
 }
 
 int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, {})) {
     out << kZonesHelp;
     return kExitOk;
   }
@@ -383,7 +403,7 @@ int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int Command_Symbols(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, {})) {
     out << kSymbolsHelp;
     return kExitOk;
   }
@@ -440,6 +460,69 @@ std::string Version_Text() {
 }
 
 bool Is_Command(const std::vector<std::string>& args) { return !args.empty(); }
+
+FdOutput::FdOutput(int fd) : fd_(fd), buffer_(std::size_t{1} << 16) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+FdOutput::~FdOutput() { Flush(); }
+
+bool FdOutput::Write_All(const char* p, std::size_t n) {
+  if (error_ != 0) return false;
+  while (n > 0) {
+    const ssize_t written = ::write(fd_, p, n);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error_ = errno;
+      return false;
+    }
+    p += written;
+    n -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool FdOutput::Flush() {
+  const auto pending = static_cast<std::size_t>(pptr() - pbase());
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return pending == 0 || Write_All(buffer_.data(), pending);
+}
+
+FdOutput::int_type FdOutput::overflow(int_type c) {
+  if (!Flush()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+std::streamsize FdOutput::xsputn(const char* s, std::streamsize n) {
+  const auto size = static_cast<std::size_t>(n);
+  if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+    std::memcpy(pptr(), s, size);
+    pbump(static_cast<int>(n));
+    return n;
+  }
+  if (!Flush() || !Write_All(s, size)) return 0;
+  return n;
+}
+
+int FdOutput::sync() { return Flush() ? 0 : -1; }
+
+int Run_Command_To_Fd(const std::vector<std::string>& args, int fd, std::ostream& err) {
+  FdOutput buffer(fd);
+  std::ostream out(&buffer);
+  int status = Run_Command(args, out, err);
+  out.flush();
+  if (buffer.Error() == 0) return status;
+  if (!buffer.Reported()) {
+    const bool named = !args.empty() && (args[0] == "reading" || args[0] == "zones" ||
+                                         args[0] == "symbols" || args[0] == "batch");
+    err << "halvarin" << (named ? " " + args[0] : std::string())
+        << ": cannot write standard output: " << std::strerror(buffer.Error()) << "\n";
+  }
+  return kExitRefused;
+}
 
 int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {

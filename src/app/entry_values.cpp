@@ -44,8 +44,11 @@ ValueError Parse_Coordinate(std::string_view text, std::string_view what, char p
   const auto colon = text.find(':');
   char last = text.empty() ? '\0' : text.back();
   if (last >= 'a' && last <= 'z') last = static_cast<char>(last - 'a' + 'A');
+  // A letter before the direction's ("77:13EE", "77:13WE") is not a minute.
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const bool letterBefore = text.size() >= 2 && isLetter(text[text.size() - 2]);
   if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos ||
-      (last != positive && last != negative)) {
+      (last != positive && last != negative) || letterBefore) {
     return std::string(what) + " takes DEG:MIN followed by " + positive + " or " + negative +
            ", for example " + std::string(example) + "; got " + Quoted(text);
   }
@@ -67,14 +70,93 @@ std::optional<int> Parse_Digits(std::string_view text) {
   return value;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '\'';
-  quoted += text;
-  quoted += '\'';
-  return quoted;
+namespace {
+
+// The length of the UTF-8 sequence at the start of `text` (overlong forms,
+// surrogates and values beyond U+10FFFF refused), or 0 when it is not one;
+// the code point in `point`.
+std::size_t Utf8_Sequence(std::string_view text, char32_t& point) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    point = lead;
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    point = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    point = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    point = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (byte(i) & 0x3Fu);
+  }
+  if ((length == 3 && (point < 0x800 || (point >= 0xD800 && point <= 0xDFFF))) ||
+      (length == 4 && (point < 0x10000 || point > 0x10FFFF))) {
+    return 0;
+  }
+  return length;
 }
+
+std::string Shown(std::string_view text, std::size_t maxCharacters) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown = "'";
+  std::size_t characters = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (characters == maxCharacters) {
+      shown += "...";
+      break;
+    }
+    ++characters;
+    char32_t point = 0;
+    const std::size_t length = Utf8_Sequence(text.substr(at), point);
+    if (length == 0) {  // not UTF-8: the byte's value
+      const auto b = static_cast<unsigned char>(text[at++]);
+      shown += "\\x";
+      shown += kHex[b >> 4];
+      shown += kHex[b & 15];
+      continue;
+    }
+    if (point == '\n') {
+      shown += "\\n";
+    } else if (point == '\t') {
+      shown += "\\t";
+    } else if (point == '\r') {
+      shown += "\\r";
+    } else if (point == '\\') {
+      shown += "\\\\";
+    } else if (point < 0x20 || point == 0x7F) {
+      shown += "\\x";
+      shown += kHex[point >> 4];
+      shown += kHex[point & 15];
+    } else if (point >= 0x80 && point <= 0x9F) {  // the C1 controls
+      shown += "\\u00";
+      shown += kHex[point >> 4];
+      shown += kHex[point & 15];
+    } else {
+      shown.append(text.substr(at, length));
+    }
+    at += length;
+  }
+  shown += '\'';
+  return shown;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) { return Shown(text, kQuotedLength); }
+
+std::string Quoted_Name(std::string_view name) { return Shown(name, std::string_view::npos); }
 
 ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries) {
   const auto parts = Split(text, '-');

@@ -39,7 +39,14 @@ ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, En
 // A whole number of decimal digits only (no sign, no blanks), up to nine digits.
 std::optional<int> Parse_Digits(std::string_view text);
 
-// `text` in single quotes, for messages.
+// `text` in single quotes, for messages. Control characters, backslashes and
+// bytes that are not UTF-8 are shown escaped (\n, \t, \r, \\, \xHH, \u0085),
+// so that a message stays one line of readable text; a value longer than
+// kQuotedLength characters is cut, with "..." after it.
+inline constexpr std::size_t kQuotedLength = 80;
 std::string Quoted(std::string_view text);
+
+// A file name the same way, never cut: the message must name the file.
+std::string Quoted_Name(std::string_view name);
 
 }  // namespace halvarin

@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <cerrno>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,10 +13,45 @@
 #include "platform/form_kit.h"
 #include "platform/qt_platform.h"
 
+namespace {
+
+QtMessageHandler startHandler = nullptr;
+
+// While the toolkit starts, its fatal errors (a display that cannot be
+// reached, no platform plugin that works) end the program with a word of
+// explanation and status 2 instead of an abort and a core dump.
+void Start_Up_Messages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    startHandler(type, context, text);
+    return;
+  }
+  std::cerr << text.toLocal8Bit().constData() << "\n";
+  const QByteArray display = qgetenv("DISPLAY");
+  std::cerr << "halvarin: cannot open the window: the display could not be reached or no "
+               "platform plugin could start"
+            << (display.isEmpty() ? std::string() : " (DISPLAY=" + display.toStdString() + ")")
+            << "; the sub-commands work without one (see 'halvarin --help')\n";
+  std::cerr.flush();
+  std::_Exit(halvarin::kExitRefused);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // A sub-command needs no display.
-  if (halvarin::Is_Command(args)) return halvarin::Run_Command(args, std::cout, std::cerr);
+  if (halvarin::Is_Command(args)) {
+    // A closed standard output stays closed: no file opened later may take
+    // its place and receive the output.
+    if (fcntl(STDOUT_FILENO, F_GETFD) < 0 && errno == EBADF) {
+      const int placeholder = open("/dev/null", O_RDONLY);  // writes to it fail with EBADF
+      if (placeholder > STDOUT_FILENO || placeholder == STDIN_FILENO) {
+        dup2(placeholder, STDOUT_FILENO);
+        close(placeholder);
+      }
+    }
+    return halvarin::Run_Command_To_Fd(args, STDOUT_FILENO, std::cerr);
+  }
 
   // Without a display the window cannot open: say so instead of letting the
   // toolkit abort.
@@ -22,7 +62,9 @@ int main(int argc, char* argv[]) {
     return halvarin::kExitRefused;
   }
 
+  startHandler = qInstallMessageHandler(Start_Up_Messages);
   QApplication app(argc, argv);
+  qInstallMessageHandler(startHandler);
   QApplication::setApplicationName(QStringLiteral("Halvarin"));
   QApplication::setWindowIcon(halvarin::form_kit::Program_Icon());
   QGuiApplication::setDesktopFileName(QStringLiteral("halvarin"));

@@ -1,14 +1,21 @@
 #include "platform/qt_platform.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 
 namespace halvarin {
@@ -50,24 +57,41 @@ bool QtMessageBoxes::Ask(const QString& text, MessageIcon icon) {
   return Exec_Seen(box) == QMessageBox::Yes;
 }
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Halvarin"),
-                                            QStringLiteral("Halvarin"))) {}
+namespace {
 
-QtSettingsStore::QtSettingsStore(const QString& fileName)
-    : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
+// True when `path` exists and is not a regular file (links followed).
+bool Is_Special_File(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+QtSettingsStore::QtSettingsStore() {
+  // Where QSettings keeps a user's native settings on this system.
+  const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       QStringLiteral("/Halvarin/Halvarin.conf");
+  if (Is_Special_File(file)) return;
+  settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                          QStringLiteral("Halvarin"), QStringLiteral("Halvarin"));
+}
+
+QtSettingsStore::QtSettingsStore(const QString& fileName) {
+  if (Is_Special_File(fileName)) return;
+  settings_ = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+}
 
 QtSettingsStore::~QtSettingsStore() = default;
 
 std::optional<QString> QtSettingsStore::Read(const QString& section, const QString& key) {
+  if (!settings_) return std::nullopt;
   const QString path = section + QLatin1Char('/') + key;
   if (!settings_->contains(path)) return std::nullopt;
   return settings_->value(path).toString();
 }
 
 bool QtSettingsStore::Write(const QString& section, const QString& key, const QString& value) {
-  if (!settings_->isWritable()) return false;
+  if (!settings_ || !settings_->isWritable()) return false;
   settings_->setValue(section + QLatin1Char('/') + key, value);
   settings_->sync();
   return settings_->status() == QSettings::NoError;
@@ -86,13 +110,12 @@ int ClockSeededRandom::Draw(int low, int high) {
 
 LockFileInstance::LockFileInstance() : LockFileInstance(Default_Lock_Path()) {}
 
-LockFileInstance::LockFileInstance(const QString& lockPath)
-    : lock_(std::make_unique<QLockFile>(lockPath)) {
-  // Only a lock whose owner no longer runs is stale, however old it is.
-  lock_->setStaleLockTime(0);
-}
+LockFileInstance::LockFileInstance(const QString& lockPath) : path_(QFile::encodeName(lockPath)) {}
 
-LockFileInstance::~LockFileInstance() = default;
+// The file stays: without its holder's flock it locks no one out.
+LockFileInstance::~LockFileInstance() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 QString LockFileInstance::Default_Lock_Path() {
   // $XDG_RUNTIME_DIR, or a private folder Qt makes for the user (mode 0700).
@@ -104,10 +127,33 @@ QString LockFileInstance::Default_Lock_Path() {
 }
 
 bool LockFileInstance::Another_Copy_Running() {
-  if (lock_->isLocked()) return false;  // this copy holds it already
-  // A lock left by a copy that no longer runs is stale and is taken over.
-  if (lock_->tryLock(0)) return false;
-  return lock_->error() == QLockFile::LockFailedError;
+  if (fd_ >= 0) return false;  // this copy holds it already
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    struct stat st {};
+    const bool usable =
+        fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    if (!usable) {
+      // Not a lock this user's program made: it goes, and a new one is made
+      // in its place. If that cannot be done, start without a lock.
+      if (fd >= 0) ::close(fd);
+      if (attempt == 0 && ::unlink(path_.constData()) == 0) continue;
+      return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      // For people looking: which process holds it.
+      const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
+      if (::ftruncate(fd, 0) == 0) (void)!::write(fd, pid.constData(), pid.size());
+      return false;
+    }
+    const int error = errno;
+    ::close(fd);
+    // Held: a copy of this user's program is running. Any other failure
+    // (locks not supported here) must not keep the user out.
+    return error == EWOULDBLOCK;
+  }
+  return false;
 }
 
 bool DesktopBrowser::Open(const QUrl& url) {

@@ -1,7 +1,6 @@
 // The platform services as a desktop session provides them.
 #pragma once
 
-#include <QLockFile>
 #include <QSettings>
 #include <cstdint>
 #include <random>
@@ -17,7 +16,9 @@ class QtMessageBoxes final : public MessageBoxes {
 };
 
 // QSettings in the user's configuration folder ("Halvarin/Halvarin.conf"),
-// or in the given file.
+// or in the given file. A settings file that exists but is not a regular
+// file (a FIFO, a device) is left alone: reading it could block the start,
+// so this session has no stored settings and writes none.
 class QtSettingsStore final : public SettingsStore {
  public:
   QtSettingsStore();
@@ -47,19 +48,26 @@ class ClockSeededRandom final : public RandomNumbers {
 };
 
 // A lock file in the user's own runtime folder (not a shared, world-writable
-// place). A copy that dies leaves a lock that the next start finds stale and
-// takes over, so a crash never locks the user out.
+// place), held with flock(2) while the program runs. The system drops the
+// lock when its holder ends, however it ends, so only a live copy of this
+// user's program refuses a second. Whatever else is found at the lock's
+// place (an empty or unreadable file, one written on another host or owned
+// by someone else, a FIFO, a link) is replaced; when no lock can be made at
+// all (a read-only folder), the program starts anyway.
 class LockFileInstance final : public SingleInstance {
  public:
   LockFileInstance();
   explicit LockFileInstance(const QString& lockPath);
   ~LockFileInstance() override;
+  LockFileInstance(const LockFileInstance&) = delete;
+  LockFileInstance& operator=(const LockFileInstance&) = delete;
   bool Another_Copy_Running() override;
 
   static QString Default_Lock_Path();
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  QByteArray path_;
+  int fd_ = -1;
 };
 
 class DesktopBrowser final : public Browser {

@@ -1,17 +1,19 @@
 #include "sabian/reading_files.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <memory>
 #include <vector>
 
 #include "platform/qt_text.h"
+#include "platform/safe_file.h"
 
 #if defined(__GLIBC__)
 #include <langinfo.h>
@@ -136,35 +138,13 @@ QByteArray Document_Bytes(const ReadingDocument& document, DocumentFormat format
     case DocumentFormat::Pdf:
       break;
   }
-  return {};
-}
-
-namespace {
-
-SaveOutcome Failed(const QSaveFile& file) { return {false, file.errorString()}; }
-
-}  // namespace
-
-SaveOutcome Save_Bytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return Failed(file);
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return Failed(file);
-  }
-  if (!file.commit()) return Failed(file);
-  return {true, {}};
-}
-
-SaveOutcome Save_Document(const QString& path, DocumentFormat format,
-                          const ReadingDocument& document) {
-  if (format != DocumentFormat::Pdf) return Save_Bytes(path, Document_Bytes(document, format));
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return Failed(file);
+  // The pages are made in memory, so that the file is written in one go and
+  // every write of it can be checked.
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setPageSize(Locale_Page_Size());
     writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     writer.setResolution(300);
@@ -172,8 +152,23 @@ SaveOutcome Save_Document(const QString& path, DocumentFormat format,
     writer.setCreator(QStringLiteral("Halvarin v1.40"));
     Paint_Document(writer, document);
   }
-  if (!file.commit()) return Failed(file);
-  return {true, {}};
+  return pdf;
+}
+
+SaveOutcome Save_Bytes(const std::string& path, std::string_view bytes) {
+  const std::string error = Save_File(path, bytes);
+  if (error.empty()) return {true, {}};
+  return {false, QString::fromLocal8Bit(error)};
+}
+
+SaveOutcome Save_Bytes(const QString& path, const QByteArray& bytes) {
+  return Save_Bytes(QFile::encodeName(path).toStdString(),
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+SaveOutcome Save_Document(const QString& path, DocumentFormat format,
+                          const ReadingDocument& document) {
+  return Save_Bytes(path, Document_Bytes(document, format));
 }
 
 }  // namespace halvarin

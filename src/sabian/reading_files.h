@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "sabian/reading_document.h"
@@ -31,7 +32,7 @@ QPageSize Locale_Page_Size();
 // body's heading stays with its first position.
 void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document);
 
-// The document in a format, as the bytes of a file.
+// The document in a format, as the bytes of a file (PDF too).
 QByteArray Document_Bytes(const ReadingDocument& document, DocumentFormat format);
 
 struct SaveOutcome {
@@ -39,13 +40,17 @@ struct SaveOutcome {
   QString error;  // why not, in words for the user
 };
 
-// Writes through a temporary file that replaces the target only once it is
-// complete: a failed save leaves no half-written file and never touches a
-// file that was there before.
+// Writes through a temporary file that replaces the target only once every
+// byte is written and flushed: a failed save leaves no half-written file and
+// never touches a file that was there before. A target that is not a regular
+// file (a device, a FIFO) is written to directly. The error is the system's
+// reason ("No space left on device").
 SaveOutcome Save_Document(const QString& path, DocumentFormat format,
                           const ReadingDocument& document);
 
 // Writes bytes to a file the same way.
 SaveOutcome Save_Bytes(const QString& path, const QByteArray& bytes);
+// The same, the path given as the system's bytes (a command-line argument).
+SaveOutcome Save_Bytes(const std::string& path, std::string_view bytes);
 
 }  // namespace halvarin

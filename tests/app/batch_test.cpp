@@ -454,6 +454,41 @@ TEST(BatchJobs, LineNumbersHoldAcrossChunks) {
   }
 }
 
+// Rows whose records straddle the reader's read blocks and the pipeline's
+// chunks: the whole batch gives what the rows give one at a time, however
+// the input arrives and however many workers share it.
+TEST(BatchJobs, RowsAroundTheBufferSizesEqualRowsOneAtATime) {
+  const std::string rest = kRaviRow.substr(4);
+  const std::size_t limit =
+      (std::size_t{1} << 20) - rest.size();  // the record limit, less the rest
+  const std::size_t lengths[] = {1,         4093,   65536 - 7,
+                                 65536 + 7, 300000, limit - 1,
+                                 limit,     1000,   (std::size_t{1} << 19) + 3,
+                                 limit - 2, 2,      700001,
+                                 limit,     5};
+  std::string input = kHeader + "\n";
+  std::string oneAtATime = kHeader + kResultNames + "\n";
+  for (std::size_t i = 0; i < std::size(lengths); ++i) {
+    // The name's first bytes tell the rows apart: a row whose start is lost
+    // shows.
+    std::string name = "R" + std::to_string(i) + "-" + std::string(lengths[i], 'n');
+    name.resize(lengths[i]);
+    const std::string row = name + rest + "\n";
+    input += row;
+    const Result alone = Batch(kHeader + "\n" + row);
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    oneAtATime += alone.out.substr(alone.out.find('\n') + 1);
+  }
+  for (const int jobs : {1, 3}) {
+    for (const std::size_t piece : {SIZE_MAX, std::size_t{4093}, std::size_t{65537}}) {
+      const Result r = Batch(input, {false, jobs}, piece);
+      EXPECT_EQ(r.status, 0) << r.err.substr(0, 300);
+      EXPECT_EQ(r.err.substr(0, 300), "");
+      EXPECT_TRUE(r.out == oneAtATime) << "jobs " << jobs << ", pieces of " << piece;
+    }
+  }
+}
+
 // Rows made as they are asked for, recording how far the input had got when
 // the first result was written.
 class GeneratedSource : public ByteSource {

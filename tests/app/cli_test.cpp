@@ -1,10 +1,14 @@
 #include "app/cli.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <csignal>
 #include <sstream>
 
 #include "entry/reading.h"
@@ -172,11 +176,10 @@ TEST(ReadingCommand, RefusalsGoToStderrWithStatusTwo) {
     std::string message;  // the whole of stderr, or its start
     bool whole;
   } const cases[] = {
-      // The form's checks, in the form's order, with the form's messages.
+      // The form's checks, in the form's order, with the form's messages
+      // after the program's and the command's names.
       {With(kExample, "--name", std::nullopt), "Please Enter Name\n", true},
       {With(kExample, "--name", "   "), "Please Enter Name\n", true},
-      {With(kExample, "--lon", std::nullopt),
-       "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
       {With(kExample, "--lon", "180:00E"),
        "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
       {With(kExample, "--lon", "12a:00E"),
@@ -229,10 +232,24 @@ TEST(ReadingCommand, RefusalsGoToStderrWithStatusTwo) {
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "") << c.message;
     if (c.whole) {
-      EXPECT_EQ(r.err, c.message);
+      EXPECT_EQ(r.err, "halvarin reading: " + c.message);
     } else {
       EXPECT_EQ(r.err.substr(0, c.message.size()), c.message) << r.err;
     }
+  }
+  const Result lon = Halvarin(With(kExample, "--lon", std::nullopt));
+  EXPECT_EQ(lon.err,
+            "halvarin reading: --lon is missing: the birth place's longitude, DEG:MIN followed by "
+            "E or W, for example 77:13E\n");
+  const Result lat = Halvarin(With(kExample, "--lat", std::nullopt));
+  EXPECT_EQ(lat.err,
+            "halvarin reading: --lat is missing: the birth place's latitude, DEG:MIN followed by "
+            "N or S, for example 28:36N\n");
+  for (const std::string value : {"77:13EE", "77:13WE", "77:13eE"}) {
+    EXPECT_EQ(
+        Halvarin(With(kExample, "--lon", value)).err,
+        "halvarin reading: --lon takes DEG:MIN followed by E or W, for example 77:13E; got '" +
+            value + "'\n");
   }
   std::vector<std::string> twice = kExample;
   twice.insert(twice.end(), {"--name", "Other"});
@@ -243,6 +260,126 @@ TEST(ReadingCommand, RefusalsGoToStderrWithStatusTwo) {
   std::vector<std::string> flagValue = kExample;
   flagValue.push_back("--dst=yes");
   EXPECT_EQ(Halvarin(flagValue).err, "halvarin reading: --dst takes no value\n");
+}
+
+TEST(Commands, EveryErrorLineNamesTheProgramAndTheCommand) {
+  const std::vector<std::vector<std::string>> refused = {With(kExample, "--name", std::nullopt),
+                                                         With(kExample, "--lat", "90:00N"),
+                                                         With(kExample, "--date", "1990-04-31"),
+                                                         With(kExample, "--zone", "x"),
+                                                         {"symbols", "0"},
+                                                         {"zones", "x"},
+                                                         {"batch", "/nonexistent/in.csv"},
+                                                         {"reading", "--output"}};
+  for (const auto& args : refused) {
+    const Result r = Halvarin(args);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.err.rfind("halvarin " + args[0] + ": ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST(Commands, EchoedValuesAreEscapedAndCut) {
+  struct Case {
+    std::string value, shown;
+  } const cases[] = {
+      {"a\nb", "'a\\nb'"},
+      {"tab\there\r", "'tab\\there\\r'"},
+      {"bell\x07\x1b[31m", "'bell\\x07\\x1B[31m'"},
+      {"caf\xE9", "'caf\\xE9'"},
+      {"\xC3\xA9t\xC3\xA9", "'\xC3\xA9t\xC3\xA9'"},  // UTF-8 stays as it is
+      {"\xC2\x85", "'\\u0085'"},                     // a C1 control
+      {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},         // a surrogate is not UTF-8
+      {"back\\slash", "'back\\\\slash'"},
+      {std::string(500, 'x'), "'" + std::string(80, 'x') + "...'"},
+      {std::string(79, 'y') + "\xC3\xA9\xC3\xA9", "'" + std::string(79, 'y') + "\xC3\xA9...'"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Halvarin(With(kExample, "--zone", c.value));
+    EXPECT_EQ(r.status, 2);
+    const std::string tail = "; got " + c.shown + "\n";
+    ASSERT_GE(r.err.size(), tail.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail) << r.err;
+  }
+}
+
+TEST(Commands, HelpAfterOtherOptionsGivesTheCommandsHelp) {
+  const std::string readingHelp = Halvarin({"reading", "--help"}).out;
+  ASSERT_EQ(readingHelp.rfind("Usage: halvarin reading", 0), 0u);
+  std::vector<std::string> args = kExample;
+  args.push_back("--help");
+  EXPECT_EQ(Halvarin(args).status, 0);
+  EXPECT_EQ(Halvarin(args).out, readingHelp);
+  EXPECT_EQ(Halvarin({"reading", "--date", "bad", "-h"}).out, readingHelp);
+  EXPECT_EQ(Halvarin({"symbols", "12", "--help"}).out, Halvarin({"symbols", "--help"}).out);
+  EXPECT_EQ(Halvarin({"zones", "--help"}).out.rfind("Usage: halvarin zones", 0), 0u);
+  // An option that takes a value, last and without it: no help asked.
+  EXPECT_EQ(Halvarin({"reading", "--name"}).err, "halvarin reading: --name needs a value\n");
+  EXPECT_EQ(Halvarin({"reading", "--date", "x", "--name"}).err,
+            "halvarin reading: --name needs a value\n");
+  EXPECT_EQ(Halvarin({"batch", "--jobs"}).err, "halvarin batch: --jobs needs a value\n");
+  EXPECT_EQ(Halvarin({"batch", "in.csv", "--jobs", "2", "--help"}).out,
+            Halvarin({"batch", "--help"}).out);
+  // As an option's value it is the value.
+  const Result named = Halvarin(With(kExample, "--name", "--help"));
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_NE(named.out.find("Reading for --help\n"), std::string::npos);
+}
+
+// Output that cannot be written makes every command fail and say why.
+TEST(Commands, AFailedStandardOutputIsAnError) {
+  const std::vector<std::vector<std::string>> commands = {
+      kExample,   {"symbols"},           {"symbols", "1"}, {"zones"},
+      {"--help"}, {"reading", "--help"}, {"--version"}};
+  const auto run = [](const std::vector<std::string>& args, int fd) {
+    std::ostringstream err;
+    const int status = Run_Command_To_Fd(args, fd, err);
+    return Result{status, "", err.str()};
+  };
+  const auto name = [](const std::vector<std::string>& args) {
+    return args[0].rfind("--", 0) == 0 ? std::string("halvarin: ") : "halvarin " + args[0] + ": ";
+  };
+  // A full disk.
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  for (const auto& args : commands) {
+    const Result r = run(args, full);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.err, name(args) + "cannot write standard output: No space left on device\n");
+  }
+  close(full);
+  // A closed standard output.
+  int closed = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(closed, 0);
+  close(closed);
+  for (const auto& args : commands) {
+    EXPECT_EQ(run(args, closed).err,
+              name(args) + "cannot write standard output: Bad file descriptor\n");
+  }
+  // A reader gone, SIGPIPE ignored.
+  int pipes[2];
+  ASSERT_EQ(pipe(pipes), 0);
+  close(pipes[0]);
+  const auto previous = signal(SIGPIPE, SIG_IGN);
+  for (const auto& args : commands) {
+    const Result r = run(args, pipes[1]);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, name(args) + "cannot write standard output: Broken pipe\n");
+  }
+  signal(SIGPIPE, previous);
+  close(pipes[1]);
+  // Written in full, the status is the command's own.
+  int good[2];
+  ASSERT_EQ(pipe(good), 0);
+  const Result ok = run({"symbols", "1"}, good[1]);
+  close(good[1]);
+  char buffer[4096];
+  const ssize_t n = read(good[0], buffer, sizeof buffer);
+  close(good[0]);
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.err, "");
+  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0),
+            Halvarin({"symbols", "1"}).out);
 }
 
 TEST(SymbolsCommand, PrintsAllDegreesOrOne) {

@@ -1,10 +1,16 @@
 #include "platform/qt_platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -92,6 +98,36 @@ TEST(QtMessageBoxes, ABoxWithNoWindowUnderItStaysOnTopAndTakesTheFocus) {
       Answer_Next_Box([&] { boxes.Show("Please Enter Name", MessageIcon::Critical); });
   EXPECT_EQ(over.parent, &window);
   EXPECT_FALSE(over.flags & Qt::WindowStaysOnTopHint);
+}
+
+// A settings file that is a FIFO would block the start on reading it: it is
+// left alone. The check runs in a child that an alarm ends if it hangs.
+TEST(QtSettingsStore, AFifoForSettingsDoesNotHangTheStart) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("config/Halvarin")));
+  const QString own = folder.filePath(QStringLiteral("settings.ini"));
+  const QString native = folder.filePath(QStringLiteral("config/Halvarin/Halvarin.conf"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(own).constData(), 0600), 0);
+  ASSERT_EQ(mkfifo(QFile::encodeName(native).constData(), 0600), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(20);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    QtSettingsStore ownFile(own);
+    QtSettingsStore nativeFile;
+    const bool ok =
+        !ownFile.Read("Update", "LastCheck") && !ownFile.Write("Update", "LastCheck", "x") &&
+        !nativeFile.Read("Update", "LastCheck") && !nativeFile.Write("Update", "LastCheck", "x");
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "the settings blocked on the FIFO";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(native).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left alone";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // formats, through the real program where it matters.
 #include "sabian/reading_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "entry/frm_main.h"
 #include "support/fake_platform.h"
@@ -179,6 +182,125 @@ TEST(ReadingFormats, AFailedSaveKeepsTheEarlierFile) {
         << "no temporary file left";
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+}
+
+// Runs the program under a file-size limit, its signal ignored, as a full
+// disk would stop it: the status and what it wrote on stderr.
+std::pair<int, std::string> Halvarin_Under_Size_Limit(const QStringList& args, rlim_t limit) {
+  int errPipe[2];
+  if (pipe(errPipe) != 0) return {-1, "no pipe"};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(errPipe[0]);
+    dup2(errPipe[1], 2);
+    const rlimit size{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &size);
+    signal(SIGXFSZ, SIG_IGN);
+    std::vector<QByteArray> bytes = {QByteArray(HALVARIN_PROGRAM)};
+    for (const QString& a : args) bytes.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& a : bytes) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(91);
+  }
+  close(errPipe[1]);
+  std::string err;
+  char buffer[4096];
+  for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) err.append(buffer, n);
+  close(errPipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), err};
+}
+
+// A file-size limit fails the last writes, as a full disk does: every output
+// keeps its earlier file, leaves nothing behind, and says why.
+TEST(ReadingFormats, AWriteThatFailsLateKeepsTheEarlierFile) {
+  QTemporaryDir folder;
+  const QString csv = folder.filePath(QStringLiteral("in.csv"));
+  {
+    QFile in(csv);
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write("name,date,time,zone,dst,lon,lat\nRavi,1990-07-15,08:30,34,no,77:13E,28:36N\n");
+  }
+  struct Case {
+    QString name;
+    QStringList args;
+  } const cases[] = {
+      {"reading.txt", kExample + QStringList{"--format", "text"}},
+      {"reading.json", kExample + QStringList{"--json"}},
+      {"reading.html", kExample + QStringList{"--format", "html"}},
+      {"reading.pdf", kExample + QStringList{"--format", "pdf"}},
+      {"batch.jsonl", {"batch", csv, "--json"}},
+  };
+  for (const Case& c : cases) {
+    const QString target = folder.filePath(c.name);
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier bytes\n");
+    earlier.close();
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    const auto [status, err] =
+        Halvarin_Under_Size_Limit(c.args + QStringList{"--output", target}, 3000);
+    EXPECT_EQ(status, 2) << c.name.toStdString() << ": " << err;
+    const std::string command = c.args.front().toStdString();
+    // The last line: the offscreen fonts may say something of their own first.
+    const std::string expected =
+        "halvarin " + command + ": cannot write '" + target.toStdString() + "': File too large\n";
+    EXPECT_TRUE(err.size() >= expected.size() &&
+                err.compare(err.size() - expected.size(), expected.size(), expected) == 0)
+        << err;
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier bytes\n") << c.name.toStdString();
+    earlier.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files)
+        << "no temporary file left";
+    // Without the limit the same command writes the file.
+    EXPECT_EQ(Halvarin(c.args + QStringList{"--output", target}).status, 0);
+    EXPECT_GT(QFileInfo(target).size(), 3000);
+  }
+}
+
+// The window's Save Reading As goes through the same save.
+TEST(ReadingFormats, SaveReadingAsUnderASizeLimitKeepsTheEarlierFile) {
+  ReadingDocument document;
+  document.title = "Halvarin reading";
+  document.subtitle = std::string(5000, 'x');
+  QTemporaryDir folder;
+  for (const DocumentFormat format :
+       {DocumentFormat::Text, DocumentFormat::Html, DocumentFormat::Pdf}) {
+    const QByteArray bytes = Document_Bytes(document, format);
+    ASSERT_GT(bytes.size(), 3000);
+    const QString target = folder.filePath(QStringLiteral("saved"));
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier bytes\n");
+    earlier.close();
+    int pipes[2];
+    ASSERT_EQ(pipe(pipes), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit size{3000, 3000};
+      setrlimit(RLIMIT_FSIZE, &size);
+      signal(SIGXFSZ, SIG_IGN);
+      const SaveOutcome saved = Save_Document(target, format, document);
+      const QByteArray report = saved.saved ? QByteArray("saved") : saved.error.toUtf8();
+      (void)!write(pipes[1], report.constData(), static_cast<std::size_t>(report.size()));
+      _exit(0);
+    }
+    close(pipes[1]);
+    char buffer[512];
+    const ssize_t n = read(pipes[0], buffer, sizeof buffer);
+    close(pipes[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), "File too large");
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier bytes\n");
+    earlier.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }
 }
 

@@ -1,0 +1,175 @@
+#include "platform/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace halvarin {
+
+namespace {
+
+std::string Folder_Of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The file a path names once its symbolic links are followed, existing or
+// not; errno is set and false returned for a loop of links.
+bool Resolve_Links(const std::string& path, std::string& resolved) {
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      resolved = at;
+      return true;
+    }
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), link.data(), link.size());
+    if (n < 0) return false;
+    link.resize(static_cast<std::size_t>(n));
+    at = !link.empty() && link.front() == '/' ? link : Folder_Of(at) + "/" + link;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// The descriptor a name stands for when it names one already open
+// (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N), else -1.
+int Descriptor_Named(std::string_view path) {
+  if (path == "/dev/stdout") return 1;
+  if (path == "/dev/stderr") return 2;
+  for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (path.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = path.substr(prefix.size());
+    if (digits.empty() || digits.size() > 6) return -1;
+    int n = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return -1;
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  }
+  return -1;
+}
+
+std::string Unique_Suffix() {
+  static std::atomic<unsigned> counter{0};
+  const auto now =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const unsigned long long mixed = (now * 0x9E3779B97F4A7C15ULL) ^
+                                   (static_cast<unsigned long long>(::getpid()) << 20) ^
+                                   counter.fetch_add(1);
+  static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix;
+  unsigned long long v = mixed;
+  for (int i = 0; i < 8; ++i) {
+    suffix += kDigits[v % 36];
+    v /= 36;
+  }
+  return suffix;
+}
+
+}  // namespace
+
+SafeFile::SafeFile(std::string path) : path_(std::move(path)) {}
+
+SafeFile::~SafeFile() { Cancel(); }
+
+bool SafeFile::Fail(int error) {
+  failed_ = true;
+  if (error_.empty()) error_ = std::strerror(error);
+  Cancel();
+  return false;
+}
+
+bool SafeFile::Open() {
+  // A descriptor the program was given (standard output, perhaps a file the
+  // shell opened for appending) is written through, where it stands.
+  if (const int given = Descriptor_Named(path_); given >= 0) {
+    fd_ = ::fcntl(given, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) return Fail(errno);
+    return true;
+  }
+  struct stat st {};
+  bool existing = false;
+  if (::stat(path_.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
+    if (!S_ISREG(st.st_mode)) {
+      // A device, a FIFO, a terminal: written to as it is, never replaced.
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      if (fd_ < 0) return Fail(errno);
+      return true;
+    }
+    existing = true;
+  } else if (errno != ENOENT) {
+    return Fail(errno);  // a loop of links, a folder that cannot be searched, ...
+  }
+  if (!Resolve_Links(path_, target_)) return Fail(errno);
+  if (target_.empty() || target_.back() == '/') return Fail(EISDIR);
+
+  const std::string folder = Folder_Of(target_);
+  const std::string name = target_.substr(target_.rfind('/') + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary_ = folder + "/." + name + "." + Unique_Suffix();
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                 existing ? 0600 : 0666);
+    if (fd_ >= 0) break;
+    const int error = errno;
+    temporary_.clear();
+    if (error != EEXIST) return Fail(error);
+  }
+  if (fd_ < 0) return Fail(EEXIST);
+  // The new file keeps the earlier one's permissions.
+  if (existing) (void)::fchmod(fd_, st.st_mode & 07777);
+  return true;
+}
+
+bool SafeFile::Write(std::string_view bytes) {
+  if (failed_ || fd_ < 0) return false;
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd_, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail(errno);
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool SafeFile::Commit() {
+  if (failed_ || fd_ < 0) return false;
+  if (!temporary_.empty() && ::fsync(fd_) != 0 && errno != EINVAL) return Fail(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) return Fail(errno);
+  if (temporary_.empty()) return true;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
+  temporary_.clear();
+  return true;
+}
+
+void SafeFile::Cancel() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+std::string Save_File(const std::string& path, std::string_view bytes) {
+  SafeFile file(path);
+  if (file.Open() && file.Write(bytes) && file.Commit()) return {};
+  return file.Error();
+}
+
+}  // namespace halvarin

@@ -1,0 +1,54 @@
+// Writing a file so that it ends complete or not at all. The bytes go to a
+// temporary file beside the target, which takes the target's place only when
+// every byte has been written and flushed; until then, and on any failure,
+// an earlier file stays as it was and no temporary file is left behind.
+//
+// A target that exists and is not a regular file (a device, a FIFO) is
+// written to directly, never replaced; /dev/stdout, /dev/stderr, /dev/fd/N
+// and /proc/self/fd/N are written through the descriptor they name, so that
+// a shell's redirection (even one appending) is kept. Paths are bytes, as
+// the system takes them: a name that is not UTF-8 names exactly that file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace halvarin {
+
+class SafeFile {
+ public:
+  explicit SafeFile(std::string path);
+  ~SafeFile();  // cancels a file not committed
+  SafeFile(const SafeFile&) = delete;
+  SafeFile& operator=(const SafeFile&) = delete;
+
+  // False, with the reason in Error(), when the file cannot be written.
+  bool Open();
+  // Every byte or false; after a failure, further writes do nothing.
+  bool Write(std::string_view bytes);
+  // Flushes and puts the file in the target's place.
+  bool Commit();
+  // Drops what was written; an earlier file stays as it was.
+  void Cancel();
+
+  // The system's reason for the first failure, as strerror gives it
+  // ("No space left on device").
+  const std::string& Error() const { return error_; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  bool Fail(int error);
+
+  std::string path_;
+  std::string target_;     // the regular file replaced (a link's target)
+  std::string temporary_;  // beside it; empty when writing directly
+  int fd_ = -1;
+  bool failed_ = false;
+  std::string error_;
+};
+
+// Writes `bytes` to `path` through a SafeFile: the empty string when saved,
+// else the system's reason.
+std::string Save_File(const std::string& path, std::string_view bytes);
+
+}  // namespace halvarin

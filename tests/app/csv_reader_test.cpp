@@ -1,0 +1,216 @@
+// The CSV reader gives the same records however its input arrives: in one
+// piece or in reads of any size, and whatever number of records or bytes it
+// is asked to gather at a time.
+#include "app/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+
+namespace halvarin {
+namespace {
+
+struct Row {
+  std::uint64_t line = 0;
+  RecordProblem problem = RecordProblem::None;
+  char after = 0;
+  std::vector<std::string> fields;
+
+  bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+  out << "line " << row.line << " problem " << static_cast<int>(row.problem) << " fields "
+      << row.fields.size() << ":";
+  for (const std::string& f : row.fields) out << " [" << f.substr(0, 40) << "](" << f.size() << ")";
+  return out;
+}
+
+// Reads bytes handed out at random sizes (the sizes drawn from `sizes`).
+class RandomPieces : public ByteSource {
+ public:
+  RandomPieces(std::string text, std::uint32_t seed, std::size_t largest)
+      : text_(std::move(text)), random_(seed), largest_(largest) {}
+  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
+    const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, largest_)(random_);
+    const std::size_t n = std::min({size, piece, text_.size() - at_});
+    std::copy_n(text_.data() + at_, n, buffer);
+    at_ += n;
+    return static_cast<std::ptrdiff_t>(n);
+  }
+
+ private:
+  std::string text_;
+  std::size_t at_ = 0;
+  std::mt19937 random_;
+  std::size_t largest_;
+};
+
+// Every record of the input, gathered `maxRows` records or `maxBytes` bytes
+// at a time.
+std::vector<Row> Read_All(ByteSource& source, std::size_t readBlock, std::size_t maxRows,
+                          std::size_t maxBytes) {
+  CsvReader reader(source, readBlock);
+  std::vector<Row> rows;
+  CsvRecords records;
+  bool more = true;
+  while (more) {
+    more = reader.Read(records, maxRows, maxBytes);
+    for (const CsvRecord& r : records.records) {
+      Row row{r.line, r.problem, r.after, {}};
+      for (std::uint32_t f = 0; f < r.fieldCount; ++f) {
+        row.fields.emplace_back(records.Field(r.firstField + f));
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  EXPECT_FALSE(reader.Failed());
+  return rows;
+}
+
+std::vector<Row> Read_Whole(const std::string& text) {
+  TextSource source(text);
+  return Read_All(source, text.size() + 1, SIZE_MAX, SIZE_MAX);
+}
+
+// Random CSV: records of random sizes, every field quoted or not as it needs,
+// with its expected reading. `largest` bounds a record's size.
+struct Generated {
+  std::string text;
+  std::vector<Row> rows;
+};
+
+Generated Generate(std::mt19937& random, std::size_t records, std::size_t largest) {
+  static constexpr char kAlphabet[] = "ab1:-\xC3\xA9 ,\"\r\n";
+  Generated g;
+  std::uint64_t line = 1;
+  const auto draw = [&](std::size_t low, std::size_t high) {
+    return std::uniform_int_distribution<std::size_t>(low, high)(random);
+  };
+  for (std::size_t r = 0; r < records; ++r) {
+    if (draw(0, 9) == 0) {  // a blank line: skipped, counted
+      g.text += draw(0, 1) == 0 ? "\n" : "\r\n";
+      ++line;
+      continue;
+    }
+    // The size: anything up to `largest`, small sizes as likely as large.
+    const double logSize = std::uniform_real_distribution<double>(0, std::log(largest))(random);
+    const auto size = static_cast<std::size_t>(std::exp(logSize));
+    Row row{line, RecordProblem::None, 0, {}};
+    const std::size_t fields = draw(1, std::min<std::size_t>(12, size + 1));
+    std::size_t left = size;
+    for (std::size_t f = 0; f < fields; ++f) {
+      const std::size_t length = f + 1 == fields ? left : draw(0, left / 2);
+      left -= length;
+      std::string field;
+      // Mostly plain runs, so that large fields stay quick to make.
+      const bool special = draw(0, 2) == 0;
+      for (std::size_t i = 0; i < length; ++i) {
+        field += special ? kAlphabet[draw(0, sizeof kAlphabet - 2)] : kAlphabet[draw(0, 4)];
+      }
+      if (f == 0 && fields == 1 && field.empty()) field = "x";  // not a blank line
+      std::string written;
+      if (Csv_Needs_Quotes(field) || draw(0, 5) == 0) {
+        written = "\"";
+        for (const char c : field) {
+          if (c == '"') written += '"';
+          written += c;
+          if (c == '\n') ++line;
+        }
+        written += '"';
+      } else {
+        written = field;
+      }
+      g.text += (f == 0 ? "" : ",") + written;
+      row.fields.push_back(std::move(field));
+    }
+    // A record ends at LF or CRLF, or at the end of the input.
+    if (r + 1 < records || draw(0, 1) == 0) g.text += draw(0, 1) == 0 ? "\n" : "\r\n";
+    ++line;
+    g.rows.push_back(std::move(row));
+  }
+  return g;
+}
+
+TEST(CsvReader, RandomRecordsGiveTheirFields) {
+  std::mt19937 random(12);
+  for (int trial = 0; trial < 40; ++trial) {
+    const Generated g = Generate(random, 200, 4000);
+    EXPECT_EQ(Read_Whole(g.text), g.rows) << "trial " << trial;
+  }
+}
+
+// Records of every size up to the limit, read in random pieces through read
+// blocks of several sizes and gathered a few records or bytes at a time.
+TEST(CsvReader, HowTheBytesArriveDoesNotMatter) {
+  std::mt19937 random(7);
+  struct Way {
+    std::size_t largestRecord, readBlock, largestPiece, maxRows, maxBytes;
+  } const ways[] = {
+      {4000, 64, 100, 3, 500},
+      {4000, 4096, 7000, 2048, 1000},
+      {4000, 1, 3, 5, 50},
+      {kMaxRecordBytes, kReadBlock, 300000, 2048, std::size_t{1} << 20},
+      {kMaxRecordBytes, 65536, 70000, 64, std::size_t{1} << 20},
+      {kMaxRecordBytes - 100, 1000, 1 << 20, 2048, 400000},
+  };
+  for (const Way& way : ways) {
+    for (int trial = 0; trial < 3; ++trial) {
+      const std::size_t count = way.largestRecord > 10000 ? 40 : 400;
+      Generated g = Generate(random, count, way.largestRecord);
+      const std::vector<Row> whole = Read_Whole(g.text);
+      ASSERT_EQ(whole, g.rows);
+      RandomPieces pieces(g.text, static_cast<std::uint32_t>(random()), way.largestPiece);
+      const std::vector<Row> pieced = Read_All(pieces, way.readBlock, way.maxRows, way.maxBytes);
+      ASSERT_EQ(pieced.size(), whole.size()) << way.readBlock << " " << way.maxBytes;
+      for (std::size_t i = 0; i < whole.size(); ++i) {
+        ASSERT_EQ(pieced[i], whole[i]) << "record " << i << ", read block " << way.readBlock
+                                       << ", gathering " << way.maxBytes << " bytes";
+      }
+    }
+  }
+}
+
+// Malformed records are marked the same however they arrive, and the record
+// after each starts where it should.
+TEST(CsvReader, MalformedRecordsAreMarkedTheSameInPieces) {
+  const std::string parts[] = {"a,b\n",
+                               "\"x\"y,z\n",
+                               "q\"r,s\n",
+                               "\"c\r\n",
+                               "\"d\"\rx\n",
+                               "\n",
+                               "\r\n",
+                               "e\rf,g\r\n",
+                               "\"h\"\"i\",\"j\nk\"\n",
+                               std::string(3000, 'w') + "\n"};
+  std::mt19937 random(3);
+  for (int trial = 0; trial < 30; ++trial) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += parts[random() % std::size(parts)];
+    if (trial % 2 == 0) text += "\"open to the end";
+    const std::vector<Row> whole = Read_Whole(text);
+    for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{17}}) {
+      RandomPieces pieces(text, static_cast<std::uint32_t>(random()), 9);
+      EXPECT_EQ(Read_All(pieces, block, 4, 64), whole) << "trial " << trial << " block " << block;
+    }
+  }
+  // An overlong record is one report, its contents dropped.
+  const std::string huge = "a,b\n\"" + std::string(kMaxRecordBytes + 10, 'z') + "\",c\nd\n";
+  std::vector<Row> expected = {{1, RecordProblem::None, 0, {"a", "b"}},
+                               {2, RecordProblem::TooLong, 0, {}},
+                               {3, RecordProblem::None, 0, {"d"}}};
+  EXPECT_EQ(Read_Whole(huge), expected);
+  RandomPieces pieces(huge, 5, 70000);
+  EXPECT_EQ(Read_All(pieces, 4096, 1, 1000), expected);
+}
+
+}  // namespace
+}  // namespace halvarin

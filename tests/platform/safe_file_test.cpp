@@ -1,0 +1,178 @@
+// Outputs that are not plain new files: FIFOs and devices are written to,
+// never replaced; links are followed, a loop of them refused; a name that is
+// not UTF-8 names exactly that file.
+#include "platform/safe_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+
+namespace halvarin {
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result Halvarin(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = Run_Command(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::vector<std::string> kExample = {"reading", "--name", "Ravi",   "--date", "1990-07-15",
+                                           "--time",  "08:30",  "--zone", "34",     "--lon",
+                                           "77:13E",  "--lat",  "28:36N"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::string Read_All(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+  return bytes;
+}
+
+std::string File_Bytes(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return "(none)";
+  std::string bytes = Read_All(fd);
+  close(fd);
+  return bytes;
+}
+
+mode_t Type_Of(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return 0;
+  return st.st_mode & S_IFMT;
+}
+
+class OutputPaths : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  std::string Path(const std::string& name) const {
+    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
+  }
+  // The folder's names as the system has them (Qt cannot show every byte).
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    DIR* folder = opendir(QFile::encodeName(dir_.path()).constData());
+    if (folder == nullptr) return names;
+    while (const dirent* entry = readdir(folder)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(folder);
+    return names;
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(OutputPaths, AFifoIsWrittenToNotReplaced) {
+  const std::string text = Halvarin(kExample).out;
+  ASSERT_FALSE(text.empty());
+  const std::string csv = Path("in.csv");
+  ASSERT_TRUE(Save_File(csv,
+                        "name,date,time,zone,dst,lon,lat\n"
+                        "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n")
+                  .empty());
+  const std::string batchOut = Halvarin({"batch", csv}).out;
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+  } const cases[] = {
+      {kExample, text},
+      {With(kExample, {"--format", "html"}), Halvarin(With(kExample, {"--format", "html"})).out},
+      {{"batch", csv}, batchOut},
+  };
+  for (const Case& c : cases) {
+    const std::string fifo = Path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const Result r = Halvarin(With(c.args, {"--output", fifo}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Type_Of(fifo), S_IFIFO) << "the FIFO was replaced";
+    EXPECT_EQ(Read_All(reader), c.expected);
+    close(reader);
+    unlink(fifo.c_str());
+  }
+}
+
+TEST_F(OutputPaths, LinksAreFollowedAndALoopIsRefused) {
+  const std::string target = Path("target.txt");
+  ASSERT_TRUE(Save_File(target, "earlier\n").empty());
+  ASSERT_EQ(symlink("target.txt", Path("link").c_str()), 0);
+  const Result viaLink = Halvarin(With(kExample, {"--output", Path("link")}));
+  EXPECT_EQ(viaLink.status, 0) << viaLink.err;
+  EXPECT_EQ(Type_Of(Path("link")), S_IFLNK);
+  EXPECT_EQ(File_Bytes(target), Halvarin(kExample).out);
+
+  ASSERT_EQ(symlink("b", Path("a").c_str()), 0);
+  ASSERT_EQ(symlink("a", Path("b").c_str()), 0);
+  for (const std::string& command : {std::string("reading"), std::string("batch")}) {
+    const Result loop = Halvarin(
+        command == "reading" ? With(kExample, {"--output", Path("a")})
+                             : std::vector<std::string>{"batch", target, "--output", Path("a")});
+    EXPECT_EQ(loop.status, 2);
+    EXPECT_EQ(loop.err, "halvarin " + command + ": cannot write '" + Path("a") +
+                            "': Too many levels of symbolic links\n");
+    EXPECT_EQ(Type_Of(Path("a")), S_IFLNK);
+    EXPECT_EQ(Type_Of(Path("b")), S_IFLNK);
+  }
+  EXPECT_EQ(Entries().size(), 4u);
+}
+
+TEST_F(OutputPaths, ANameThatIsNotUtf8NamesExactlyThatFile) {
+  const std::string name = "caf\xE9 \xFF.txt";
+  const Result r = Halvarin(With(kExample, {"--output", Path(name)}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Type_Of(Path(name)), S_IFREG);
+  EXPECT_EQ(File_Bytes(Path(name)), Halvarin(kExample).out);
+  EXPECT_EQ(Entries(), std::vector<std::string>{name});
+  // A failure names it with its odd bytes shown escaped.
+  const Result failed = Halvarin(With(kExample, {"--output", Path(name) + "/x"}));
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_NE(failed.err.find("caf\\xE9 \\xFF.txt/x': Not a directory"), std::string::npos)
+      << failed.err;
+  unlink(Path(name).c_str());
+}
+
+TEST(SafeFile, AFailedWriteLeavesNothingAndKeepsThePermissions) {
+  QTemporaryDir dir;
+  const std::string path = QFile::encodeName(dir.path()).toStdString() + "/kept";
+  ASSERT_TRUE(Save_File(path, "earlier\n").empty());
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  {
+    SafeFile file(path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Write("new bytes"));
+    // Dropped without a commit: the earlier file stays.
+  }
+  EXPECT_EQ(File_Bytes(path), "earlier\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  ASSERT_TRUE(Save_File(path, "new\n").empty());
+  EXPECT_EQ(File_Bytes(path), "new\n");
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Save_File(QFile::encodeName(dir.path()).toStdString(), "x"), "Is a directory");
+}
+
+}  // namespace
+}  // namespace halvarin
