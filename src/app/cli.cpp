@@ -16,6 +16,8 @@
 #include "app/json_writer.h"
 #include "app/reading_json.h"
 #include "app/web_pages.h"
+#include "atlas/atlas.h"
+#include "atlas/qt_atlas.h"
 #include "entry/check_entries.h"
 #include "entry/positions.h"
 #include "entry/reading.h"
@@ -37,6 +39,7 @@ constexpr std::string_view kUsage =
     "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
     "            [--json | --format text|json|html|pdf] [--output FILE]\n"
     "  zones     the 71 time zones: list position, a tab, the entry's text\n"
+    "  places    places in the atlas whose name begins with QUERY: places QUERY [--json]\n"
     "  symbols   the 360 Sabian degrees, or one: symbols [N] [--json]\n"
     "  batch     many readings from CSV rows: batch [FILE|-] [--json] [--output FILE] [--jobs N]\n"
     "\n"
@@ -65,6 +68,20 @@ constexpr std::string_view kZonesHelp =
     "Usage: halvarin zones\n"
     "\n"
     "Prints the 71 time zones in list order: list position, a tab, the entry's text.\n";
+
+constexpr std::string_view kPlacesHelp =
+    "Usage: halvarin places QUERY [--json] [--limit N]\n"
+    "\n"
+    "Prints the places of the atlas whose name, or one of their other names, begins with\n"
+    "QUERY, in any case and with or without accents. Parts after a comma narrow the search\n"
+    "to a region or country (\"Springfield, Illinois\", \"Pune, India\"). The best matches\n"
+    "come first (an exact name before a longer one), larger places before smaller ones:\n"
+    "one a line, name, region and country, latitude, longitude, time zone and population.\n"
+    "  --json      an array of objects with name, region, country, latitude, longitude,\n"
+    "              timeZone, population\n"
+    "  --limit N   at most N places, 1 to 1000 (default 20)\n"
+    "\n"
+    "Place data: GeoNames (www.geonames.org), CC BY 4.0.\n";
 
 constexpr std::string_view kSymbolsHelp =
     "Usage: halvarin symbols [N] [--json]\n"
@@ -329,6 +346,61 @@ int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
   return kExitOk;
 }
 
+// The atlas, or a refusal that says why it is unavailable.
+const Atlas& Required_Atlas(const OptionReader& options) {
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) options.Fail("the place atlas is unavailable: " + error);
+  return *atlas;
+}
+
+int Command_Places(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() > 1 && Is_Help(args[1])) {
+    out << kPlacesHelp;
+    return kExitOk;
+  }
+  const OptionReader options("places", args, {"--limit"}, {"--json"});
+  if (options.Positional().size() != 1) {
+    options.Fail(options.Positional().empty()
+                     ? "needs a QUERY, for example: halvarin places Pune"
+                     : "takes one QUERY; got " + Quoted(options.Positional()[1]) +
+                           " too (put a query of several words in quotes)");
+  }
+  std::size_t limit = 20;
+  if (const auto text = options.Get("--limit")) {
+    const auto n = Parse_Digits(*text);
+    if (!n || *n < 1 || *n > 1000) {
+      options.Fail("--limit takes a whole number from 1 to 1000; got " + Quoted(*text));
+    }
+    limit = static_cast<std::size_t>(*n);
+  }
+  const Atlas& atlas = Required_Atlas(options);
+  const std::vector<PlaceMatch> matches = atlas.Find_Places(options.Positional().front(), limit);
+  std::ostringstream text;
+  if (options.Has("--json")) {
+    text << "[";
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+      const Place& p = matches[i].place;
+      text << (i == 0 ? "\n" : ",\n") << " {\"name\": " << Json_String(p.name)
+           << ", \"region\": " << Json_String(p.region)
+           << ", \"country\": " << Json_String(p.country)
+           << ", \"latitude\": " << Json_Number(p.latitude)
+           << ", \"longitude\": " << Json_Number(p.longitude)
+           << ", \"timeZone\": " << Json_String(p.timeZone) << ", \"population\": " << p.population
+           << "}";
+    }
+    text << (matches.empty() ? "]\n" : "\n]\n");
+  } else {
+    for (const PlaceMatch& match : matches) {
+      const Place& p = match.place;
+      text << Place_Label(p) << '\t' << Json_Number(p.latitude) << '\t' << Json_Number(p.longitude)
+           << '\t' << p.timeZone << '\t' << p.population << '\n';
+    }
+  }
+  out << text.str();
+  return kExitOk;
+}
+
 int Command_Symbols(const std::vector<std::string>& args, std::ostream& out) {
   if (args.size() > 1 && Is_Help(args[1])) {
     out << kSymbolsHelp;
@@ -378,7 +450,7 @@ std::string Version_Text() {
   text += qVersion();
   text += ")\nSite: ";
   text += SiteBaseAddress();
-  text += "\n";
+  text += "\nPlace data: GeoNames (www.geonames.org), licensed under CC BY 4.0\n";
   return text;
 }
 
@@ -398,6 +470,7 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "reading") return Command_Reading(args, out, err);
     if (command == "zones") return Command_Zones(args, out);
     if (command == "symbols") return Command_Symbols(args, out);
+    if (command == "places") return Command_Places(args, out);
     if (command == "batch") return Command_Batch(args, out, err);
     err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;
     return kExitRefused;
