@@ -14,6 +14,7 @@
 #include "app/batch.h"
 #include "app/entry_values.h"
 #include "app/json_writer.h"
+#include "app/place_values.h"
 #include "app/reading_json.h"
 #include "app/web_pages.h"
 #include "atlas/atlas.h"
@@ -36,7 +37,7 @@ constexpr std::string_view kUsage =
     "Commands:\n"
     "  reading   a Sabian symbol reading for a birth\n"
     "            --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT [--dst]\n"
-    "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
+    "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}, or --place TEXT for the last three\n"
     "            [--json | --format text|json|html|pdf] [--output FILE]\n"
     "  zones     the 71 time zones: list position, a tab, the entry's text\n"
     "  places    places in the atlas whose name begins with QUERY: places QUERY [--json]\n"
@@ -50,6 +51,8 @@ constexpr std::string_view kReadingHelp =
     "Usage: halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT\n"
     "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
     "                        [--json | --format text|json|html|pdf] [--output FILE]\n"
+    "       halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --place TEXT\n"
+    "                        [--dst | --no-dst] [--zone N|TEXT] [--lon ...] [--lat ...] ...\n"
     "\n"
     "  --name TEXT        the person's name\n"
     "  --date YYYY-MM-DD  the birth date, 1901-01-01 to 2050-12-31\n"
@@ -57,6 +60,15 @@ constexpr std::string_view kReadingHelp =
     "  --zone N|TEXT      the time zone: list position 0 to 70, or the entry's exact text\n"
     "                     (see 'halvarin zones')\n"
     "  --dst              daylight saving time was in force\n"
+    "  --place TEXT       the birth place, found in the atlas as 'halvarin places' finds it\n"
+    "                     (\"Pune, India\"): it gives the coordinates, and the zone entry\n"
+    "                     and daylight-saving box for the offset in force at the birth\n"
+    "                     time; --lon, --lat and --zone given beside it win. A time the\n"
+    "                     clocks skipped is refused; one they repeated needs --dst (summer\n"
+    "                     time, the first time round) or --no-dst (the second). An offset\n"
+    "                     the zone list lacks (Nepal's +5:45) is refused unless --zone\n"
+    "                     says which entry to take.\n"
+    "  --no-dst           beside --place: summer time was not in force\n"
     "  --lon DEG:MIN{E|W} the birth place's longitude, for example 77:13E\n"
     "  --lat DEG:MIN{N|S} the birth place's latitude, for example 28:36N\n"
     "  --json             one JSON object instead of text (the same as --format json)\n"
@@ -102,7 +114,13 @@ constexpr std::string_view kBatchHelp =
     "daylight saving time was in force and 0, no, false, n or empty when not. Blank lines\n"
     "are skipped.\n"
     "\n"
-    "  --json         one JSON object a line (line, name, zoneCorrection, bodies) instead of\n"
+    "A column place names the birth place as 'halvarin reading --place' takes it; with it\n"
+    "the columns zone, dst, lon and lat may be left out. In a row with a place, their empty\n"
+    "cells give way to the place and filled ones win; dst says which reading of a time the\n"
+    "clocks repeated.\n"
+    "\n"
+    "  --json         one JSON object a line (line, name, zone, dst, with a place also place,\n"
+    "                 timeZone and utcOffsetMinutes, then zoneCorrection, bodies) instead of\n"
     "                 CSV; the default CSV is the input's columns followed by the degree\n"
     "                 numbers sun,moon,mercury,venus,mars,jupiter,saturn\n"
     "  --output FILE  write to FILE instead of standard output; it takes the place of an\n"
@@ -197,9 +215,14 @@ Entries Read_Reading_Options(const OptionReader& options) {
   entries.name = options.Get("--name").value_or("");
   Read_Value(options, "--date", entries, Parse_Date_Value, true, "the birth date, YYYY-MM-DD");
   Read_Value(options, "--time", entries, Parse_Time_Value, true, "the birth time, HH:MM[:SS]");
-  Read_Value(options, "--zone", entries, Parse_Zone_Value, true,
-             "a list position 0 to 70 (see 'halvarin zones')");
+  // A place gives the zone; without one the zone must be given.
+  Read_Value(options, "--zone", entries, Parse_Zone_Value, !options.Has("--place"),
+             "a list position 0 to 70 (see 'halvarin zones'), or --place");
   entries.isDaylightSaving = options.Has("--dst");
+  if (options.Has("--no-dst") && !options.Has("--place")) options.Fail("--no-dst needs --place");
+  if (options.Has("--dst") && options.Has("--no-dst")) {
+    options.Fail("--dst and --no-dst say opposite things");
+  }
   // A missing coordinate leaves both of its boxes empty, for the checks to name.
   Read_Value(options, "--lon", entries, Parse_Longitude_Value, false, {});
   Read_Value(options, "--lat", entries, Parse_Latitude_Value, false, {});
@@ -255,13 +278,29 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   }
   const OptionReader options(
       "reading", args,
-      {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--format", "--output"},
-      {"--dst", "--json"});
+      {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--format", "--output", "--place"},
+      {"--dst", "--no-dst", "--json"});
   const std::string format = Read_Format(options);
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
   if (format == "pdf" && !output) options.Fail("--format pdf needs --output FILE");
-  const Entries entries = Read_Reading_Options(options);
+  Entries entries = Read_Reading_Options(options);
+  std::optional<PlaceReading> place;
+  if (const auto query = options.Get("--place")) {
+    BesidePlace beside;
+    beside.zone = options.Has("--zone");
+    beside.lon = options.Has("--lon");
+    beside.lat = options.Has("--lat");
+    beside.said = options.Has("--dst")      ? DaylightSaid::Daylight
+                  : options.Has("--no-dst") ? DaylightSaid::Standard
+                                            : DaylightSaid::Nothing;
+    beside.sayDaylight =
+        "give --dst for the first time round, summer time, or --no-dst for "
+        "the second";
+    beside.sayZone = "give --zone to take an entry all the same";
+    place.emplace();
+    if (ValueError error = Fill_From_Place(*query, beside, entries, *place)) options.Fail(*error);
+  }
   const ReadingOutcome outcome = Run_Reading(entries);
   if (outcome.failure) {
     err << outcome.failure->message << "\n";
@@ -273,7 +312,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   }
   std::ostringstream text;
   if (format == "json") {
-    text << Reading_Json(entries, *outcome.reading, table);
+    text << Reading_Json(entries, *outcome.reading, table, place ? &*place : nullptr);
   } else {
     const ReadingDocument document = Reading_Document(entries, outcome.reading->symbols, table);
     text << (format == "html" ? Render_Html(document) : Render_Text(document));

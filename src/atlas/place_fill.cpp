@@ -56,9 +56,9 @@ std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
   std::string_view name = query.substr(0, query.find(','));
   std::vector<PlaceMatch> closest;
   if (name.size() != query.size()) closest = atlas.Find_Places(name, 5);
-  // Ever shorter beginnings of the name, down to two letters.
+  // Ever shorter beginnings of the name, down to three letters.
   std::string shorter = atlas.Fold(name);
-  while (closest.empty() && shorter.size() > 2) {
+  while (closest.empty() && shorter.size() > 3) {
     shorter.pop_back();
     closest = atlas.Find_Places(shorter, 5);
   }
