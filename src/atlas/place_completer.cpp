@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "platform/qt_text.h"
 
@@ -42,10 +44,13 @@ PlaceCompleter::PlaceCompleter(QLineEdit* box, std::function<const Atlas*()> atl
   setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   setMaxVisibleItems(static_cast<int>(PlaceListModel::kShown));
   setWidget(box);
-  connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
     places_->Set_Query(text);
     if (places_->rowCount() > 0) {
-      complete();
+      // As wide as the longest offer, so that region and country show whole.
+      const int width =
+          popup()->sizeHintForColumn(0) + popup()->verticalScrollBar()->sizeHint().width() + 8;
+      complete(QRect(0, 0, std::max(box->width(), width), box->height()));
     } else if (popup()) {
       popup()->hide();
     }
