@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "app/csv_reader.h"
 #include "app/entry_values.h"
 #include "app/json_writer.h"
+#include "app/place_values.h"
 #include "app/reading_json.h"
 #include "entry/reading.h"
 #include "platform/safe_file.h"
@@ -35,10 +37,14 @@ constexpr std::size_t kChunkRows = 2048;
 constexpr std::size_t kJsonChunkRows = 64;
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
-// The columns every input names, in the order of Columns::index.
-constexpr std::array<std::string_view, 7> kColumnNames = {"name", "date", "time", "zone",
-                                                          "dst",  "lon",  "lat"};
-enum Column { kName = 0, kDate, kTime, kZone, kDst, kLon, kLat };
+// The columns every input names, in the order of Columns::index, then the
+// place column that an input may add: with it, zone, dst, lon and lat may be
+// left out, and their empty cells give way to the place.
+constexpr std::array<std::string_view, 8> kColumnNames = {"name", "date", "time", "zone",
+                                                          "dst",  "lon",  "lat",  "place"};
+enum Column { kName = 0, kDate, kTime, kZone, kDst, kLon, kLat, kPlace };
+constexpr std::size_t kRequiredColumns = 7;
+constexpr auto kUnset = static_cast<std::uint32_t>(-1);
 
 constexpr std::string_view kResultHeader = ",sun,moon,mercury,venus,mars,jupiter,saturn\n";
 
@@ -140,6 +146,8 @@ class RowProcessor {
     chunk.failedRows = true;
   }
   ValueError Read_Values(const Chunk& chunk, const CsvRecord& record);
+  ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
+                               std::string_view lon, std::string_view lat);
   void Write_Csv(Chunk& chunk, const CsvRecord& record, const PlanetSymbols& symbols);
   void Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading);
 
@@ -147,14 +155,19 @@ class RowProcessor {
   const BatchSettings& settings_;
   const std::vector<std::string>& positionsJson_;
   Entries entries_;  // every value is set anew for each row
+  bool hasPlace_ = false;
+  PlaceReading place_;  // the row's place, when it has one
   std::string json_;
 };
 
 ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record) {
   const auto field = [&](Column column) {
-    return chunk.csv.Field(record.firstField + columns_.index[column]);
+    return columns_.index[column] == kUnset
+               ? std::string_view()
+               : chunk.csv.Field(record.firstField + columns_.index[column]);
   };
   entries_.name.assign(field(kName));
+  hasPlace_ = !field(kPlace).empty();
   // The reading command's order: date, time, zone, daylight saving, longitude, latitude.
   if (ValueError error = Parse_Date_Value(field(kDate), kColumnNames[kDate], entries_)) {
     return error;
@@ -162,6 +175,8 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
   if (ValueError error = Parse_Time_Value(field(kTime), kColumnNames[kTime], entries_)) {
     return error;
   }
+  if (hasPlace_)
+    return Read_Place_Values(field(kPlace), field(kZone), field(kDst), field(kLon), field(kLat));
   if (ValueError error = Parse_Zone_Value(field(kZone), kColumnNames[kZone], entries_)) {
     return error;
   }
@@ -183,6 +198,35 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
     return error;
   }
   return std::nullopt;
+}
+
+ValueError RowProcessor::Read_Place_Values(std::string_view place, std::string_view zone,
+                                           std::string_view dst, std::string_view lon,
+                                           std::string_view lat) {
+  // Cells given beside the place win over what the place gives.
+  BesidePlace beside;
+  beside.zone = !zone.empty();
+  beside.lon = !lon.empty();
+  beside.lat = !lat.empty();
+  beside.sayDaylight = "give dst 1 for the first time round, summer time, or 0 for the second";
+  beside.sayZone = "give a zone to take an entry all the same";
+  entries_.isDaylightSaving = false;
+  if (beside.zone) {
+    if (ValueError error = Parse_Zone_Value(zone, kColumnNames[kZone], entries_)) return error;
+  }
+  if (!dst.empty()) {
+    if (ValueError error = Parse_Daylight_Saving_Value(dst, kColumnNames[kDst], entries_)) {
+      return error;
+    }
+    beside.said = entries_.isDaylightSaving ? DaylightSaid::Daylight : DaylightSaid::Standard;
+  }
+  if (beside.lon) {
+    if (ValueError error = Parse_Longitude_Value(lon, kColumnNames[kLon], entries_)) return error;
+  }
+  if (beside.lat) {
+    if (ValueError error = Parse_Latitude_Value(lat, kColumnNames[kLat], entries_)) return error;
+  }
+  return Fill_From_Place(place, beside, entries_, place_);
 }
 
 void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
@@ -243,6 +287,7 @@ void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const Readi
   json_ += std::to_string(record.line);
   json_ += ", \"name\": ";
   json_ += Json_String(entries_.name);
+  Append_Zone_Members_Json(json_, entries_, hasPlace_ ? &place_ : nullptr, JsonLayout::OneLine);
   Append_Reading_Members_Json(
       json_, reading, JsonLayout::OneLine, settings_.describe, [this](SymbolNumber n) {
         return std::string_view(positionsJson_[static_cast<std::size_t>(n)]);
@@ -266,7 +311,7 @@ bool Same_Name(std::string_view a, std::string_view b) {
 
 std::string Column_List() {
   std::string list;
-  for (const std::string_view name : kColumnNames) {
+  for (const std::string_view name : std::span(kColumnNames).first(kRequiredColumns)) {
     if (!list.empty()) list += ',';
     list += name;
   }
@@ -283,7 +328,6 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
   if (header.problem != RecordProblem::None) {
     return where + "the header: " + Problem_Message(header);
   }
-  constexpr auto kUnset = static_cast<std::uint32_t>(-1);
   columns.index.fill(kUnset);
   columns.count = header.fieldCount;
   for (std::uint32_t f = 0; f < header.fieldCount; ++f) {
@@ -296,8 +340,10 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
       columns.index[c] = f;
     }
   }
-  for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
-    if (columns.index[c] == kUnset) {
+  const bool hasPlace = columns.index[kPlace] != kUnset;
+  for (std::size_t c = 0; c < kRequiredColumns; ++c) {
+    const bool placeGives = c == kZone || c == kDst || c == kLon || c == kLat;
+    if (columns.index[c] == kUnset && !(hasPlace && placeGives)) {
       return where + "the header names no column " + Quoted(kColumnNames[c]) +
              "; it needs the columns " + Column_List() + ", in any order";
     }

@@ -19,9 +19,12 @@
 #include "app/batch.h"
 #include "app/entry_values.h"
 #include "app/json_writer.h"
+#include "app/place_values.h"
 #include "app/reading_json.h"
 #include "app/web_pages.h"
 #include "astro/precise_sky.h"
+#include "atlas/atlas.h"
+#include "atlas/qt_atlas.h"
 #include "entry/check_entries.h"
 #include "entry/positions.h"
 #include "entry/reading.h"
@@ -40,10 +43,11 @@ constexpr std::string_view kUsage =
     "Commands:\n"
     "  reading   a Sabian symbol reading for a birth\n"
     "            --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT [--dst]\n"
-    "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
+    "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}, or --place TEXT for the last three\n"
     "            [--json | --format text|json|html|pdf] [--output FILE]\n"
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
     "  zones     the 71 time zones: list position, a tab, the entry's text\n"
+    "  places    places in the atlas whose name begins with QUERY: places QUERY [--json]\n"
     "  symbols   the 360 Sabian degrees, or one: symbols [N] [--json]\n"
     "  batch     many readings from CSV rows: batch [FILE|-] [--json] [--output FILE] [--jobs N]\n"
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
@@ -56,6 +60,8 @@ constexpr std::string_view kReadingHelp =
     "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
     "                        [--json | --format text|json|html|pdf] [--output FILE]\n"
     "                        [--sky classic|precise] [--numbering classic|traditional]\n"
+    "       halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --place TEXT\n"
+    "                        [--dst | --no-dst] [--zone N|TEXT] [--lon ...] [--lat ...] ...\n"
     "\n"
     "  --name TEXT        the person's name\n"
     "  --date YYYY-MM-DD  the birth date, 1901-01-01 to 2050-12-31\n"
@@ -63,6 +69,15 @@ constexpr std::string_view kReadingHelp =
     "  --zone N|TEXT      the time zone: list position 0 to 70, or the entry's exact text\n"
     "                     (see 'halvarin zones')\n"
     "  --dst              daylight saving time was in force\n"
+    "  --place TEXT       the birth place, found in the atlas as 'halvarin places' finds it\n"
+    "                     (\"Pune, India\"): it gives the coordinates, and the zone entry\n"
+    "                     and daylight-saving box for the offset in force at the birth\n"
+    "                     time; --lon, --lat and --zone given beside it win. A time the\n"
+    "                     clocks skipped is refused; one they repeated needs --dst (summer\n"
+    "                     time, the first time round) or --no-dst (the second). An offset\n"
+    "                     the zone list lacks (Nepal's +5:45) is refused unless --zone\n"
+    "                     says which entry to take.\n"
+    "  --no-dst           beside --place: summer time was not in force\n"
     "  --lon DEG:MIN{E|W} the birth place's longitude, for example 77:13E\n"
     "  --lat DEG:MIN{N|S} the birth place's latitude, for example 28:36N\n"
     "  --json             one JSON object instead of text (the same as --format json)\n"
@@ -84,6 +99,20 @@ constexpr std::string_view kZonesHelp =
     "\n"
     "Prints the 71 time zones in list order: list position, a tab, the entry's text.\n";
 
+constexpr std::string_view kPlacesHelp =
+    "Usage: halvarin places QUERY [--json] [--limit N]\n"
+    "\n"
+    "Prints the places of the atlas whose name, or one of their other names, begins with\n"
+    "QUERY, in any case and with or without accents. Parts after a comma narrow the search\n"
+    "to a region or country (\"Springfield, Illinois\", \"Pune, India\"). The best matches\n"
+    "come first (an exact name before a longer one), larger places before smaller ones:\n"
+    "one a line, name, region and country, latitude, longitude, time zone and population.\n"
+    "  --json      an array of objects with name, region, country, latitude, longitude,\n"
+    "              timeZone, population\n"
+    "  --limit N   at most N places, 1 to 1000 (default 20)\n"
+    "\n"
+    "Place data: GeoNames (www.geonames.org), CC BY 4.0.\n";
+
 constexpr std::string_view kSymbolsHelp =
     "Usage: halvarin symbols [N] [--json]\n"
     "\n"
@@ -103,7 +132,13 @@ constexpr std::string_view kBatchHelp =
     "daylight saving time was in force and 0, no, false, n or empty when not. Blank lines\n"
     "are skipped.\n"
     "\n"
-    "  --json         one JSON object a line (line, name, zoneCorrection, bodies) instead of\n"
+    "A column place names the birth place as 'halvarin reading --place' takes it; with it\n"
+    "the columns zone, dst, lon and lat may be left out. In a row with a place, their empty\n"
+    "cells give way to the place and filled ones win; dst says which reading of a time the\n"
+    "clocks repeated.\n"
+    "\n"
+    "  --json         one JSON object a line (line, name, zone, dst, with a place also place,\n"
+    "                 timeZone and utcOffsetMinutes, then zoneCorrection, bodies) instead of\n"
     "                 CSV; the default CSV is the input's columns followed by the degree\n"
     "                 numbers sun,moon,mercury,venus,mars,jupiter,saturn\n"
     "  --output FILE  write to FILE instead of standard output; it takes the place of an\n"
@@ -142,8 +177,8 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
 }
 
 const std::vector<std::string_view> kReadingValued = {
-    "--name", "--date",   "--time",   "--zone", "--lon",
-    "--lat",  "--format", "--output", "--sky",  "--numbering"};
+    "--name",   "--date",   "--time", "--zone",      "--lon",  "--lat",
+    "--format", "--output", "--sky",  "--numbering", "--place"};
 const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering"};
 
 // Options of the form --key VALUE or --key=VALUE, and flags.
@@ -222,12 +257,18 @@ Entries Read_Reading_Options(const OptionReader& options) {
   entries.name = options.Get("--name").value_or("");
   Read_Value(options, "--date", entries, Parse_Date_Value, true, "the birth date, YYYY-MM-DD");
   Read_Value(options, "--time", entries, Parse_Time_Value, true, "the birth time, HH:MM[:SS]");
-  Read_Value(options, "--zone", entries, Parse_Zone_Value, true,
-             "a list position 0 to 70 (see 'halvarin zones')");
+  // A place gives the zone; without one the zone must be given.
+  Read_Value(options, "--zone", entries, Parse_Zone_Value, !options.Has("--place"),
+             "a list position 0 to 70 (see 'halvarin zones'), or --place");
   entries.isDaylightSaving = options.Has("--dst");
-  Read_Value(options, "--lon", entries, Parse_Longitude_Value, true,
+  if (options.Has("--dst") && options.Has("--no-dst")) {
+    options.Fail("--dst and --no-dst say opposite things");
+  }
+  // A place gives the coordinates; without one they must be given.
+  const bool place = options.Has("--place");
+  Read_Value(options, "--lon", entries, Parse_Longitude_Value, !place,
              "the birth place's longitude, DEG:MIN followed by E or W, for example 77:13E");
-  Read_Value(options, "--lat", entries, Parse_Latitude_Value, true,
+  Read_Value(options, "--lat", entries, Parse_Latitude_Value, !place,
              "the birth place's latitude, DEG:MIN followed by N or S, for example 28:36N");
   return entries;
 }
@@ -304,7 +345,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     out << kReadingHelp;
     return kExitOk;
   }
-  const OptionReader options("reading", args, kReadingValued, {"--dst", "--json"});
+  const OptionReader options("reading", args, kReadingValued, {"--dst", "--no-dst", "--json"});
   const std::string format = Read_Format(options);
   std::optional<PreciseSky> precise;
   const ReadingChoice choice = Read_Choice(options, precise);
@@ -312,7 +353,23 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
   if (format == "pdf" && !output) options.Fail("--format pdf needs --output FILE");
-  const Entries entries = Read_Reading_Options(options);
+  Entries entries = Read_Reading_Options(options);
+  std::optional<PlaceReading> place;
+  if (const auto query = options.Get("--place")) {
+    BesidePlace beside;
+    beside.zone = options.Has("--zone");
+    beside.lon = options.Has("--lon");
+    beside.lat = options.Has("--lat");
+    beside.said = options.Has("--dst")      ? DaylightSaid::Daylight
+                  : options.Has("--no-dst") ? DaylightSaid::Standard
+                                            : DaylightSaid::Nothing;
+    beside.sayDaylight =
+        "give --dst for the first time round, summer time, or --no-dst for "
+        "the second";
+    beside.sayZone = "give --zone to take an entry all the same";
+    place.emplace();
+    if (ValueError error = Fill_From_Place(*query, beside, entries, *place)) options.Fail(*error);
+  }
   const ReadingOutcome outcome = Run_Reading(entries, {}, choice);
   if (outcome.failure) {
     err << "halvarin reading: " << outcome.failure->message << "\n";
@@ -326,7 +383,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   if (format == "pdf") return Write_Pdf(*output, make_document(), err);
   std::ostringstream text;
   if (format == "json") {
-    text << Reading_Json(entries, *outcome.reading, table, describe);
+    text << Reading_Json(entries, *outcome.reading, table, describe, place ? &*place : nullptr);
   } else {
     const ReadingDocument document = make_document();
     text << (format == "html" ? Render_Html(document) : Render_Text(document));
@@ -402,6 +459,61 @@ int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
   return kExitOk;
 }
 
+// The atlas, or a refusal that says why it is unavailable.
+const Atlas& Required_Atlas(const OptionReader& options) {
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) options.Fail("the place atlas is unavailable: " + error);
+  return *atlas;
+}
+
+int Command_Places(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() > 1 && Is_Help(args[1])) {
+    out << kPlacesHelp;
+    return kExitOk;
+  }
+  const OptionReader options("places", args, {"--limit"}, {"--json"});
+  if (options.Positional().size() != 1) {
+    options.Fail(options.Positional().empty()
+                     ? "needs a QUERY, for example: halvarin places Pune"
+                     : "takes one QUERY; got " + Quoted(options.Positional()[1]) +
+                           " too (put a query of several words in quotes)");
+  }
+  std::size_t limit = 20;
+  if (const auto text = options.Get("--limit")) {
+    const auto n = Parse_Digits(*text);
+    if (!n || *n < 1 || *n > 1000) {
+      options.Fail("--limit takes a whole number from 1 to 1000; got " + Quoted(*text));
+    }
+    limit = static_cast<std::size_t>(*n);
+  }
+  const Atlas& atlas = Required_Atlas(options);
+  const std::vector<PlaceMatch> matches = atlas.Find_Places(options.Positional().front(), limit);
+  std::ostringstream text;
+  if (options.Has("--json")) {
+    text << "[";
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+      const Place& p = matches[i].place;
+      text << (i == 0 ? "\n" : ",\n") << " {\"name\": " << Json_String(p.name)
+           << ", \"region\": " << Json_String(p.region)
+           << ", \"country\": " << Json_String(p.country)
+           << ", \"latitude\": " << Json_Number(p.latitude)
+           << ", \"longitude\": " << Json_Number(p.longitude)
+           << ", \"timeZone\": " << Json_String(p.timeZone) << ", \"population\": " << p.population
+           << "}";
+    }
+    text << (matches.empty() ? "]\n" : "\n]\n");
+  } else {
+    for (const PlaceMatch& match : matches) {
+      const Place& p = match.place;
+      text << Place_Label(p) << '\t' << Json_Number(p.latitude) << '\t' << Json_Number(p.longitude)
+           << '\t' << p.timeZone << '\t' << p.population << '\n';
+    }
+  }
+  out << text.str();
+  return kExitOk;
+}
+
 int Command_Symbols(const std::vector<std::string>& args, std::ostream& out) {
   if (Help_Asked(args, {})) {
     out << kSymbolsHelp;
@@ -456,6 +568,7 @@ std::string Version_Text() {
   text += "Precise sky: Swiss Ephemeris ";
   text += swe_version(sweVersion);
   text += ", Copyright (C) 1997-2021 Astrodienst AG, Switzerland, GNU AGPL 3.0\n";
+  text += "\nPlace data: GeoNames (www.geonames.org), licensed under CC BY 4.0\n";
   return text;
 }
 
@@ -538,6 +651,7 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "reading") return Command_Reading(args, out, err);
     if (command == "zones") return Command_Zones(args, out);
     if (command == "symbols") return Command_Symbols(args, out);
+    if (command == "places") return Command_Places(args, out);
     if (command == "batch") return Command_Batch(args, out, err);
     err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;
     return kExitRefused;

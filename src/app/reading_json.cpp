@@ -68,10 +68,39 @@ void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLa
   }
 }
 
+void Append_Zone_Members_Json(std::string& out, const Entries& entries, const PlaceReading* place,
+                              JsonLayout layout) {
+  const char* separator = layout == JsonLayout::Lines ? ",\n " : ", ";
+  out += separator;
+  out += "\"zone\": ";
+  out += std::to_string(entries.zonePosition);
+  out += separator;
+  out += "\"dst\": ";
+  out += entries.isDaylightSaving ? "true" : "false";
+  if (!place) return;
+  out += separator;
+  out += "\"place\": {\"name\": ";
+  out += Json_String(place->place.name);
+  out += ", \"region\": ";
+  out += Json_String(place->place.region);
+  out += ", \"country\": ";
+  out += Json_String(place->place.country);
+  out += "}";
+  out += separator;
+  out += "\"timeZone\": ";
+  out += Json_String(place->place.timeZone);
+  out += separator;
+  out += "\"utcOffsetMinutes\": ";
+  // Whole minutes but for local mean time, which runs to the second.
+  out += place->offsetSeconds % 60 == 0 ? std::to_string(place->offsetSeconds / 60)
+                                        : Json_Number(place->offsetSeconds / 60.0);
+}
+
 std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table,
-                         bool describe) {
+                         bool describe, const PlaceReading* place) {
   std::string out = "{\"name\": ";
   out += Json_String(entries.name);
+  Append_Zone_Members_Json(out, entries, place, JsonLayout::Lines);
   Append_Reading_Members_Json(out, reading, JsonLayout::Lines, describe, [&table](SymbolNumber n) {
     std::string positions;
     Append_Positions_Json(positions, n, table, JsonLayout::Lines);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/place_values.h"
 #include "entry/check_entries.h"
 #include "entry/reading.h"
 #include "sabian/sabian_table.h"
@@ -35,11 +36,18 @@ void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonL
 // leading separator.
 void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLayout layout);
 
-// The reading command's object: name, zone correction and the seven bodies,
-// over several lines, ending with a line break; with `describe`, the sky and
-// the numbering after the name.
+// The members after the name that say which zone entry and box the reading
+// took: "zone" (the list position) and "dst"; with a place from the atlas
+// also "place" (name, region, country), "timeZone" and "utcOffsetMinutes".
+// Each with a leading separator.
+void Append_Zone_Members_Json(std::string& out, const Entries& entries, const PlaceReading* place,
+                              JsonLayout layout);
+
+// The reading command's object: name, zone entry, zone correction and the
+// seven bodies, over several lines, ending with a line break; with `describe`,
+// the sky and the numbering after the name.
 std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table,
-                         bool describe = false);
+                         bool describe = false, const PlaceReading* place = nullptr);
 
 // The zone correction as a JSON object.
 void Append_Zone_Correction_Json(std::string& out, const ZoneCorrection& zone);

@@ -19,6 +19,8 @@
 #include "app/outreach_texts.h"
 #include "app/web_links.h"
 #include "app/web_pages.h"
+#include "atlas/place_completer.h"
+#include "atlas/qt_atlas.h"
 #include "entry/positions.h"
 #include "entry/reading.h"
 #include "entry/zone_table.h"
@@ -35,6 +37,10 @@ using namespace form_kit;
 namespace {
 
 constexpr const char* kDigitsOnly = "Only Numbers Are Accepted";
+
+// The line under the zone frame that says what the atlas found pushes what
+// lies below it down by its height (twips).
+constexpr int kFoundLine = 255;
 constexpr const char* kLettersOnly = "Please Enter only Letters";
 
 bool All_Digits(const QString& text) {
@@ -91,7 +97,8 @@ void White_Caption(QAbstractButton* button) {
 FrmMain::FrmMain(Platform platform, QWidget* parent)
     : QMainWindow(parent), platform_(std::move(platform)) {
   setObjectName(QStringLiteral("frmMain"));
-  QWidget* client = Make_Form_Client(this, QStringLiteral("frmMainClient"), {Px(6540), Px(7455)});
+  QWidget* client =
+      Make_Form_Client(this, QStringLiteral("frmMainClient"), {Px(6540), Px(7455 + kFoundLine)});
 
   auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 6540, 615));
   Label61 = Add_Slogan(frame2, *platform_.browser);
@@ -106,15 +113,18 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
              QRect(8, 24, Px(6540) - 16, Px(1095) - 28),
              {kLightGreen, true, false, Qt::AlignCenter, 8.25, true});
 
-  auto* frame1 = Make_Frame(client, QStringLiteral("Frame1"), {}, Twips(0, 1680, 6540, 4935));
+  auto* frame1 =
+      Make_Frame(client, QStringLiteral("Frame1"), {}, Twips(0, 1680, 6540, 4935 + kFoundLine));
   Build_Entry_Area(frame1);
 
-  auto* frame5 = Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 6600, 6540, 855));
+  auto* frame5 =
+      Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 6600 + kFoundLine, 6540, 855));
   const Banners banners =
       Add_Banners(frame5, QRect(6, 5, Px(6540) - 12, Px(855) - 10), *platform_.browser);
   lblCobrand = banners.coBrand;
   lblFullBrand = banners.fullBrand;
 
+  Build_Place_Search();
   Build_Menus();
   Load();
   Centre_On_First_Show(this);
@@ -212,33 +222,39 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
   cmbTimeZone =
       Make_List(fraZone, QStringLiteral("cmbTimeZone"), QRect(8, 42, Px(4815) - 16, 22), true);
 
+  lblZoneFound = Make_Label(frame, QStringLiteral("lblZoneFound"), {},
+                            Twips(840, 2425, 4815, kFoundLine), {kLightYellow});
+  lblZoneFound->setWordWrap(false);
+
   auto* frame3 = Make_Frame(frame, QStringLiteral("Frame3"), QStringLiteral("Latitude"),
-                            Twips(840, 2475, 2415, 855));
+                            Twips(840, 2475 + kFoundLine, 2415, 855));
   Build_Coordinate_Frame(frame3, txtLatD, txtLatM, 2, "optLat", QStringLiteral("North"),
                          QStringLiteral("South"), optLat);
   txtLatD->setObjectName(QStringLiteral("txtLatD"));
   txtLatM->setObjectName(QStringLiteral("txtLatM"));
   auto* frame4 = Make_Frame(frame, QStringLiteral("Frame4"), QStringLiteral("Longitude"),
-                            Twips(3360, 2475, 2295, 855));
+                            Twips(3360, 2475 + kFoundLine, 2295, 855));
   Build_Coordinate_Frame(frame4, txtLonD, txtLonM, 3, "optLong", QStringLiteral("East"),
                          QStringLiteral("West"), optLong);
   txtLonD->setObjectName(QStringLiteral("txtLonD"));
   txtLonM->setObjectName(QStringLiteral("txtLonM"));
 
-  caption("lblCity", QStringLiteral("City"), Px(3360));
-  txtMCity = Make_Box(frame, QStringLiteral("txtMCity"), Twips(2040, 3360, 1935, 285));
-  caption("lblState", QStringLiteral("State"), Px(3720));
-  txtMState = Make_Box(frame, QStringLiteral("txtMState"), Twips(2040, 3720, 1935, 285));
-  caption("lblCountry", QStringLiteral("Country"), Px(4080));
-  txtMCountry = Make_Box(frame, QStringLiteral("txtMCountry"), Twips(2040, 4080, 1935, 285));
+  caption("lblCity", QStringLiteral("City"), Px(3360 + kFoundLine));
+  txtMCity = Make_Box(frame, QStringLiteral("txtMCity"), Twips(2040, 3360 + kFoundLine, 1935, 285));
+  caption("lblState", QStringLiteral("State"), Px(3720 + kFoundLine));
+  txtMState =
+      Make_Box(frame, QStringLiteral("txtMState"), Twips(2040, 3720 + kFoundLine, 1935, 285));
+  caption("lblCountry", QStringLiteral("Country"), Px(4080 + kFoundLine));
+  txtMCountry =
+      Make_Box(frame, QStringLiteral("txtMCountry"), Twips(2040, 4080 + kFoundLine, 1935, 285));
 
   cmdBrowser = Make_Button(frame, QStringLiteral("cmdBrowser"),
                            QStringLiteral("Click Here To Find Latitude && Longitude"),
-                           Twips(4200, 3360, 1455, 1035), false, true);
+                           Twips(4200, 3360 + kFoundLine, 1455, 1035), false, true);
   connect(cmdBrowser, &QPushButton::clicked, this, [this] { cmdBrowser_Click(); });
   cmdRashi = Make_Button(frame, QStringLiteral("cmdRashi"),
                          QStringLiteral("Find My Sabian Symbol Astrology Reading"),
-                         Twips(840, 4440, 4815, 375), true);
+                         Twips(840, 4440 + kFoundLine, 4815, 375), true);
   connect(cmdRashi, &QPushButton::clicked, this, [this] { cmdRashi_Click(); });
 
   // The order in which Tab walks the entries.
@@ -421,6 +437,100 @@ void FrmMain::Back_From_Display() {
     display_.clear();
   }
   show();
+}
+
+void FrmMain::Build_Place_Search() {
+  static const QtZoneHistory systemZones;
+  zoneHistory = &systemZones;
+  atlasSource = [] { return Shared_Atlas(); };
+  placeCompleter = new PlaceCompleter(
+      txtMCity,
+      [this]() -> const Atlas* {
+        const Atlas* atlas = atlasSource ? atlasSource() : nullptr;
+        if (!atlas) {
+          lblZoneFound->setText(
+              QStringLiteral("The place atlas is unavailable: enter the "
+                             "coordinates and the zone by hand."));
+        }
+        return atlas;
+      },
+      [this](std::uint32_t index) { Choose_Place(index); });
+  // Typing over the chosen place's name lets it go: the entries stay as they
+  // are, to be changed by hand.
+  connect(txtMCity, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (place_ && text != To_QString(place_->name)) Forget_Place();
+  });
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM}) {
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { Update_Zone_From_Place(); });
+  }
+}
+
+void FrmMain::Forget_Place() {
+  place_.reset();
+  repeatedAnswer_.reset();
+  lblZoneFound->clear();
+}
+
+void FrmMain::Choose_Place(std::uint32_t index) {
+  const Atlas* atlas = atlasSource ? atlasSource() : nullptr;
+  if (!atlas || index >= atlas->Place_Count()) return;
+  const Place place = atlas->Place_At(index);
+  place_ = place;
+  repeatedAnswer_.reset();
+  txtMCity->setText(To_QString(place.name));
+  txtMState->setText(To_QString(place.region));
+  txtMCountry->setText(To_QString(place.country));
+  Entries coordinates;
+  Fill_Coordinates(place, coordinates);
+  txtLatD->setText(QString::fromStdString(coordinates.latDegrees));
+  txtLatM->setText(QString::fromStdString(coordinates.latMinutes));
+  txtLonD->setText(QString::fromStdString(coordinates.lonDegrees));
+  txtLonM->setText(QString::fromStdString(coordinates.lonMinutes));
+  optLat[coordinates.isSouth ? 1 : 0]->setChecked(true);
+  optLong[coordinates.isEast ? 0 : 1]->setChecked(true);
+  Update_Zone_From_Place();
+}
+
+void FrmMain::Update_Zone_From_Place() {
+  if (!place_ || !zoneHistory) return;
+  const Entries e = Gathered_Entries();
+  const LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
+  // A day the month lacks waits for the checks of the reading.
+  if (Local_Time_Of(Seconds_Of(time)).day != time.day) {
+    lblZoneFound->setText(QStringLiteral("%1: no such date").arg(To_QString(place_->timeZone)));
+    return;
+  }
+  DaylightSaid said = DaylightSaid::Nothing;
+  if (repeatedAnswer_ && repeatedAnswer_->first == Seconds_Of(time)) said = repeatedAnswer_->second;
+  ZoneOutcome zone = Place_Zone(*zoneHistory, *place_, time, said);
+  if (zone.finding == ZoneFinding::Repeated) {
+    // The clocks went back that night: ask which time round it was.
+    const bool summer = platform_.messages->Ask(
+        To_QString(zone.message) +
+            QStringLiteral(".\n\nWas it the first time round, on summer time? (Yes: summer "
+                           "time; No: the second time round, on standard time.)"),
+        MessageIcon::Information);
+    said = summer ? DaylightSaid::Daylight : DaylightSaid::Standard;
+    repeatedAnswer_ = std::pair(Seconds_Of(time), said);
+    zone = Place_Zone(*zoneHistory, *place_, time, said);
+  }
+  if (zone.finding != ZoneFinding::Found) {
+    lblZoneFound->setText(To_QString(zone.message));
+    return;
+  }
+  QString found = To_QString(Zone_Found_Text(*place_, zone.state, time));
+  if (zone.choice) {
+    cmbTimeZone->setCurrentIndex(zone.choice->position);
+    chkDST->setChecked(zone.choice->daylightSaving);
+  } else {
+    // The classic sky takes only the list's offsets.
+    found += QStringLiteral(
+        ": no zone entry has this offset, so the classic sky cannot give a "
+        "right reading; the precise sky can.");
+    if (onOffsetBeyondZoneList) onOffsetBeyondZoneList(zone.state.offsetSeconds);
+  }
+  lblZoneFound->setText(found);
+  lblZoneFound->setToolTip(found);
 }
 
 void FrmMain::cmdBrowser_Click() {

@@ -5,9 +5,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "astro/precise_sky.h"
+#include "atlas/offset.h"
+#include "atlas/place_fill.h"
 #include "entry/check_entries.h"
 #include "entry/reading.h"
 #include "entry/records.h"
@@ -25,6 +29,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace halvarin {
+
+class Atlas;
+class PlaceCompleter;
 
 class FrmMain : public QMainWindow {
   Q_OBJECT
@@ -62,6 +69,20 @@ class FrmMain : public QMainWindow {
   // The coordinates look-up.
   void cmdBrowser_Click();
 
+  // Takes the atlas's place `index` as the birth place: its name, region and
+  // country, its coordinates, and the zone entry and box for the birth date
+  // and time (again whenever those change, while the place stands).
+  void Choose_Place(std::uint32_t index);
+
+  // Runs when the offset in force at the chosen place and time has no entry
+  // in the zone list, so that only the precise sky can give a right reading.
+  std::function<void(int offsetSeconds)> onOffsetBeyondZoneList;
+
+  // Where the form finds the atlas and the zone history; the program's own
+  // by default.
+  std::function<const Atlas*()> atlasSource;
+  const ZoneHistory* zoneHistory = nullptr;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -84,10 +105,19 @@ class FrmMain : public QMainWindow {
 
   PreciseSky preciseSky_;
 
+  void Build_Place_Search();
+  void Update_Zone_From_Place();
+  void Forget_Place();
+
   Platform platform_;
   ZoneCorrection zoneCorrection_{};
   BirthData birthData_{};
   QPointer<FrmDisplay> display_;
+  // The place chosen from the atlas, while City still holds its name.
+  std::optional<Place> place_;
+  // The answer to "was summer time still in force?" for a repeated time,
+  // kept for that place and time.
+  std::optional<std::pair<std::int64_t, DaylightSaid>> repeatedAnswer_;
 
  public:
   // The form's controls, under the names the program gives them.
@@ -110,6 +140,8 @@ class FrmMain : public QMainWindow {
   QLineEdit* txtMState = nullptr;
   QLineEdit* txtMCountry = nullptr;
   QPushButton* cmdBrowser = nullptr;
+  QLabel* lblZoneFound = nullptr;  // what the atlas found for the zone
+  PlaceCompleter* placeCompleter = nullptr;
   QPushButton* cmdRashi = nullptr;
   QLabel* Label61 = nullptr;
   QLabel* lblCobrand = nullptr;

@@ -341,8 +341,67 @@ TEST(BatchJson, LinesParseAndMatchTheReadingCommand) {
     EXPECT_EQ(object["name"].toString().toStdString(), expected[i].second.name);
     EXPECT_EQ(object["zoneCorrection"], reading["zoneCorrection"]);
     EXPECT_EQ(object["bodies"], reading["bodies"]);
-    EXPECT_EQ(object.keys(), (QStringList{"bodies", "line", "name", "zoneCorrection"}));
+    EXPECT_EQ(object["zone"], reading["zone"]);
+    EXPECT_EQ(object["dst"], reading["dst"]);
+    EXPECT_EQ(object.keys(),
+              (QStringList{"bodies", "dst", "line", "name", "zone", "zoneCorrection"}));
   }
+}
+
+TEST(BatchPlaces, APlaceColumnGivesCoordinatesZoneAndBox) {
+  // The place gives what the row leaves empty; what the row gives wins.
+  const std::string input =
+      "name,date,time,place,zone,dst,lon,lat\n"
+      "Ravi,1990-07-15,08:30,\"Pune, India\",,,,\n"    // line 2: all from the place
+      "Ravi,1990-07-15,08:30,Kathmandu,,,,\n"          // 3: no entry for +5:45
+      "Ravi,1990-07-15,08:30,Kathmandu,34,,,\n"        // 4: the zone given wins
+      "Ravi,1990-10-28,01:30,New York,,,,\n"           // 5: the time came twice
+      "Ravi,1990-10-28,01:30,New York,,no,,\n"         // 6: the second time
+      "Ravi,1990-04-01,02:30,New York,,,,\n"           // 7: the time was skipped
+      "Ravi,1990-07-15,08:30,Xqzzyplace,,,,\n"         // 8: no such place
+      "Ravi,1990-07-15,08:30,,34,no,77:13E,28:36N\n";  // 9: no place
+  const Result r = Batch(input, {true, 1});
+  EXPECT_EQ(r.status, 1);
+  const std::vector<std::string> errors = Lines(r.err);
+  ASSERT_EQ(errors.size(), 4u) << r.err;
+  EXPECT_NE(errors[0].find("line 3: the zone list has no entry for +5:45"), std::string::npos);
+  EXPECT_NE(errors[1].find("line 5: 01:30 came twice"), std::string::npos);
+  EXPECT_NE(errors[1].find("give dst 1"), std::string::npos);
+  EXPECT_NE(errors[2].find("line 7: "), std::string::npos);
+  EXPECT_NE(errors[2].find("from 02:00 to 03:00"), std::string::npos);
+  EXPECT_NE(errors[3].find("line 8: no place in the atlas matches 'Xqzzyplace'"),
+            std::string::npos);
+
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 4u);
+  const QJsonObject pune = Json_Of(lines[0]);
+  EXPECT_EQ(pune["line"].toInt(), 2);
+  EXPECT_EQ(pune["zone"].toInt(), 34);
+  EXPECT_EQ(pune["dst"].toBool(), false);
+  EXPECT_EQ(pune["place"].toObject()["name"].toString(), "Pune");
+  EXPECT_EQ(pune["place"].toObject()["region"].toString(), "Maharashtra");
+  EXPECT_EQ(pune["place"].toObject()["country"].toString(), "India");
+  EXPECT_EQ(pune["timeZone"].toString(), "Asia/Kolkata");
+  EXPECT_EQ(pune["utcOffsetMinutes"].toInt(), 330);
+  // The same degrees as the example typed in by hand.
+  const QJsonObject byHand = Json_Of(lines[3]);
+  EXPECT_EQ(pune["bodies"], byHand["bodies"]);
+  EXPECT_FALSE(byHand.contains("place"));
+  const QJsonObject kathmandu = Json_Of(lines[1]);
+  EXPECT_EQ(kathmandu["zone"].toInt(), 34);
+  EXPECT_EQ(kathmandu["utcOffsetMinutes"].toInt(), 345);
+  const QJsonObject newYork = Json_Of(lines[2]);
+  EXPECT_EQ(newYork["zone"].toInt(), 27);  // Eastern Standard Time
+  EXPECT_EQ(newYork["dst"].toBool(), false);
+  EXPECT_EQ(newYork["utcOffsetMinutes"].toInt(), -300);
+}
+
+TEST(BatchPlaces, WithoutAPlaceColumnTheOtherColumnsStayRequired) {
+  const Result r = Batch("name,date,time,zone,dst,lon\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("names no column 'lat'"), std::string::npos) << r.err;
+  const Result withPlace = Batch("name,date,time,place\nRavi,1990-07-15,08:30,Pune\n");
+  EXPECT_EQ(withPlace.status, 0) << withPlace.err;
 }
 
 // Rows of every kind: good ones, failing ones, quoted ones with line breaks.

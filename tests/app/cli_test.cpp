@@ -382,6 +382,146 @@ TEST(Commands, AFailedStandardOutputIsAnError) {
             Halvarin({"symbols", "1"}).out);
 }
 
+std::vector<std::string> Place_Args(const std::string& place, const std::string& date,
+                                    const std::string& time) {
+  return {"reading", "--name", "Ravi", "--date", date, "--time", time, "--place", place, "--json"};
+}
+
+TEST(ReadingCommand, APlaceGivesTheZoneEntryAndBoxForTheOffsetInForce) {
+  const struct {
+    const char* place;
+    const char* date;
+    const char* time;
+    int zone;
+    bool dst;
+    int utcOffsetMinutes;
+    const char* timeZone;
+  } cases[] = {
+      {"Pune, India", "1990-07-15", "08:30", 34, false, 330, "Asia/Kolkata"},
+      {"New York", "1990-07-15", "12:00", 24, false, -240, "America/New_York"},
+      {"New York", "1990-01-15", "12:00", 27, false, -300, "America/New_York"},
+      {"London, UK", "1970-01-15", "12:00", 16, false, 60, "Europe/London"},
+      {"Sydney, Australia", "1990-01-15", "12:00", 7, false, 660, "Australia/Sydney"},
+      {"Chicago", "1990-12-01", "06:00", 21, false, -360, "America/Chicago"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Halvarin(Place_Args(c.place, c.date, c.time));
+    ASSERT_EQ(r.status, 0) << c.place << ": " << r.err;
+    const QJsonObject json = Json_Of(r.out);
+    EXPECT_EQ(json["zone"].toInt(), c.zone) << c.place;
+    EXPECT_EQ(json["dst"].toBool(), c.dst) << c.place;
+    EXPECT_EQ(json["utcOffsetMinutes"].toInt(), c.utcOffsetMinutes) << c.place;
+    EXPECT_EQ(json["timeZone"].toString().toStdString(), c.timeZone) << c.place;
+    EXPECT_EQ(json["place"].toObject().keys(), (QStringList{"country", "name", "region"}));
+  }
+}
+
+TEST(ReadingCommand, APlaceGivesTheSameReadingAsTheEntriesTypedByHand) {
+  // Pune lies east like the example's place, which is all the engines read of it.
+  const QJsonObject byPlace = Json_Of(Halvarin(Place_Args("Pune", "1990-07-15", "08:30")).out);
+  std::vector<std::string> example = kExample;
+  example.push_back("--json");
+  const QJsonObject byHand = Json_Of(Halvarin(example).out);
+  ASSERT_FALSE(byHand.isEmpty());
+  EXPECT_EQ(byPlace["bodies"], byHand["bodies"]);
+  EXPECT_EQ(byPlace["zoneCorrection"], byHand["zoneCorrection"]);
+  EXPECT_FALSE(byHand.contains("place"));
+  EXPECT_EQ(byHand["zone"].toInt(), 34);
+  EXPECT_EQ(byHand["dst"].toBool(), false);
+}
+
+TEST(ReadingCommand, EntriesGivenBesideAPlaceWin) {
+  std::vector<std::string> args = Place_Args("Pune, India", "1990-07-15", "08:30");
+  for (const char* extra : {"--zone", "29", "--lon", "10:00W", "--lat", "5:00S"}) {
+    args.push_back(extra);
+  }
+  const Result r = Halvarin(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject json = Json_Of(r.out);
+  EXPECT_EQ(json["zone"].toInt(), 29);
+  const Result byHand =
+      Halvarin({"reading", "--name", "Ravi", "--date", "1990-07-15", "--time", "08:30", "--zone",
+                "29", "--lon", "10:00W", "--lat", "5:00S", "--json"});
+  EXPECT_EQ(json["bodies"], Json_Of(byHand.out)["bodies"]);
+}
+
+TEST(ReadingCommand, ClocksThatSkippedOrRepeatedAndOffsetsTheListLacks) {
+  const auto refusal = [](std::vector<std::string> args, const char* expected) {
+    const Result r = Halvarin(args);
+    EXPECT_EQ(r.status, kExitRefused) << expected;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+  };
+  refusal(Place_Args("Kathmandu", "1990-07-15", "12:00"), "no entry for +5:45");
+  refusal(Place_Args("New York", "1990-04-01", "02:30"), "went from 02:00 to 03:00");
+  refusal(Place_Args("New York", "1990-10-28", "01:30"), "give --dst");
+  refusal(Place_Args("Punee", "1990-07-15", "08:30"), "the closest: Pune, Maharashtra, India");
+  std::vector<std::string> both = Place_Args("New York", "1990-10-28", "01:30");
+  both.push_back("--dst");
+  both.push_back("--no-dst");
+  refusal(both, "--dst and --no-dst");
+  // Without a place --no-dst only says what leaving out --dst says.
+  std::vector<std::string> noDst = kExample;
+  noDst.push_back("--no-dst");
+  const Result plain = Halvarin(kExample);
+  EXPECT_EQ(Halvarin(noDst).out, plain.out);
+  EXPECT_EQ(plain.status, 0);
+
+  // Saying which reading of the repeated time takes its entry.
+  std::vector<std::string> summer = Place_Args("New York", "1990-10-28", "01:30");
+  summer.push_back("--dst");
+  const QJsonObject first = Json_Of(Halvarin(summer).out);
+  EXPECT_EQ(first["utcOffsetMinutes"].toInt(), -240);
+  EXPECT_EQ(first["zone"].toInt(), 24);
+  std::vector<std::string> standard = Place_Args("New York", "1990-10-28", "01:30");
+  standard.push_back("--no-dst");
+  const QJsonObject second = Json_Of(Halvarin(standard).out);
+  EXPECT_EQ(second["utcOffsetMinutes"].toInt(), -300);
+  EXPECT_EQ(second["zone"].toInt(), 27);
+  // A zone given beside the place takes any offset.
+  std::vector<std::string> nepal = Place_Args("Kathmandu", "1990-07-15", "12:00");
+  nepal.push_back("--zone");
+  nepal.push_back("34");
+  const Result taken = Halvarin(nepal);
+  EXPECT_EQ(taken.status, 0) << taken.err;
+  EXPECT_EQ(Json_Of(taken.out)["utcOffsetMinutes"].toInt(), 345);
+}
+
+TEST(PlacesCommand, ListsMatchesAsTextOrJson) {
+  const Result text = Halvarin({"places", "Springfield", "--limit", "3"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out.substr(0, text.out.find('\t')), "Springfield, Missouri, United States");
+  EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 3);
+
+  const Result json = Halvarin({"places", "springfield, illinois", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  QJsonParseError error{};
+  const QJsonArray places =
+      QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error).array();
+  ASSERT_EQ(error.error, QJsonParseError::NoError);
+  ASSERT_FALSE(places.isEmpty());
+  const QJsonObject first = places.first().toObject();
+  EXPECT_EQ(first.keys(), (QStringList{"country", "latitude", "longitude", "name", "population",
+                                       "region", "timeZone"}));
+  EXPECT_EQ(first["region"].toString(), "Illinois");
+  EXPECT_EQ(first["timeZone"].toString(), "America/Chicago");
+  EXPECT_NEAR(first["latitude"].toDouble(), 39.8, 0.1);
+  EXPECT_GT(first["population"].toInt(), 100000);
+
+  const Result none = Halvarin({"places", "Xqzzyplace", "--json"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "[]\n");
+  EXPECT_EQ(Halvarin({"places"}).status, kExitRefused);
+  EXPECT_EQ(Halvarin({"places", "a", "b"}).status, kExitRefused);
+  EXPECT_EQ(Halvarin({"places", "a", "--limit", "0"}).status, kExitRefused);
+}
+
+TEST(Commands, VersionCreditsThePlaceData) {
+  const Result r = Halvarin({"--version"});
+  EXPECT_NE(r.out.find("GeoNames"), std::string::npos);
+  EXPECT_NE(r.out.find("CC BY 4.0"), std::string::npos);
+}
+
 TEST(SymbolsCommand, PrintsAllDegreesOrOne) {
   const SabianTable table = LoadSabianTable();
   const Result all = Halvarin({"symbols"});
@@ -454,7 +594,8 @@ TEST(ReadingSky, WithoutTheOptionsNothingIsAdded) {
   std::vector<std::string> json = kExample;
   json.push_back("--json");
   const QJsonObject object = Json_Of(Halvarin(json).out);
-  EXPECT_EQ(object.keys(), (QStringList{"bodies", "name", "zoneCorrection"}));
+  // The zone entry and the box come with every reading; no sky, no numbering.
+  EXPECT_EQ(object.keys(), (QStringList{"bodies", "dst", "name", "zone", "zoneCorrection"}));
   EXPECT_EQ(plain.out.find("Sky:"), std::string::npos);
   // Asking for the classic pair by name gives the same degrees, and says so.
   std::vector<std::string> named = json;

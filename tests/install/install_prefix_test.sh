@@ -10,7 +10,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/halvarin share/applications/halvarin.desktop \
     share/metainfo/io.github.halvarin.Halvarin.metainfo.xml share/man/man1/halvarin.1.gz \
     share/icons/hicolor/scalable/apps/halvarin.svg share/icons/hicolor/48x48/apps/halvarin.png \
-    share/icons/hicolor/256x256/apps/halvarin.png share/doc/halvarin/copyright; do
+    share/icons/hicolor/256x256/apps/halvarin.png share/doc/halvarin/copyright \
+    share/halvarin/atlas.bin; do
   [[ -f "$prefix/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
 done
 
@@ -20,6 +21,12 @@ reading="$("$prefix/bin/halvarin" reading --name Ravi --date 1990-07-15 --time 0
   --lon 77:13E --lat 28:36N)"
 grep -q "Karmic Condition: 22º Cancer (112)" <<<"$reading" || {
   echo "the installed program's reading is not the expected one" >&2
+  exit 1
+}
+# The installed program finds its atlas in its data folder.
+places="$(env -u HALVARIN_ATLAS "$prefix/bin/halvarin" places "Pune, India" --limit 1)"
+[[ "$places" == "Pune, Maharashtra, India"* ]] || {
+  echo "the installed program did not find Pune in its atlas: $places" >&2
   exit 1
 }
 echo "installed into $prefix and ran: OK"

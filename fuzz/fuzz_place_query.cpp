@@ -1,0 +1,26 @@
+// The place search: any query, in any bytes, gives at most the asked number
+// of matches, ranked, each a place of the atlas, never a crash or a hang.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "atlas/atlas.h"
+#include "atlas/qt_atlas.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const halvarin::Atlas* atlas = halvarin::Shared_Atlas();
+  if (!atlas) std::abort();  // the target is built beside its atlas
+  const std::string_view query(reinterpret_cast<const char*>(data), size);
+  constexpr std::size_t kLimit = 8;
+  const auto matches = atlas->Find_Places(query, kLimit);
+  if (matches.size() > kLimit) std::abort();
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    if (matches[i].index >= atlas->Place_Count()) std::abort();
+    if (i > 0 && matches[i].quality < matches[i - 1].quality) std::abort();
+  }
+  // Folding twice changes nothing.
+  const std::string folded = atlas->Fold(query);
+  if (atlas->Fold(folded) != folded) std::abort();
+  return 0;
+}

@@ -1,0 +1,54 @@
+#include "app/place_values.h"
+
+#include "atlas/qt_atlas.h"
+
+namespace halvarin {
+
+ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, Entries& entries,
+                           PlaceReading& found) {
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) return "the place atlas is unavailable: " + error;
+  const std::optional<PlaceMatch> match = Find_Place(*atlas, query);
+  if (!match) return Unknown_Place_Message(*atlas, query);
+  found.place = match->place;
+
+  Entries fromPlace;
+  Fill_Coordinates(match->place, fromPlace);
+  if (!beside.lon) {
+    entries.lonDegrees = fromPlace.lonDegrees;
+    entries.lonMinutes = fromPlace.lonMinutes;
+    entries.isEast = fromPlace.isEast;
+  }
+  if (!beside.lat) {
+    entries.latDegrees = fromPlace.latDegrees;
+    entries.latMinutes = fromPlace.latMinutes;
+    entries.isSouth = fromPlace.isSouth;
+  }
+
+  // The birth time to the minute, as the reading takes it.
+  const LocalTime time{
+      entries.year, entries.monthPosition + 1, entries.day, entries.hour, entries.minute, 0};
+  const ZoneOutcome zone = Place_Zone(QtZoneHistory(), match->place, time, beside.said);
+  switch (zone.finding) {
+    case ZoneFinding::Found:
+      break;
+    case ZoneFinding::Repeated:
+      return zone.message + " (" + std::string(beside.sayDaylight) + ")";
+    case ZoneFinding::Skipped:
+    case ZoneFinding::UnknownZone:
+      return Place_Label(match->place) + ": " + zone.message;
+  }
+  found.offsetSeconds = zone.state.offsetSeconds;
+  if (beside.zone) return std::nullopt;
+  if (!zone.choice) {
+    return "the zone list has no entry for " + Offset_Text(zone.state.offsetSeconds) + " (" +
+           Zone_Found_Text(match->place, zone.state, time) +
+           "), so the classic sky cannot give a right reading; " + std::string(beside.sayZone);
+  }
+  entries.zonePosition = zone.choice->position;
+  entries.isDaylightSaving = zone.choice->daylightSaving;
+  return std::nullopt;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,40 @@
+// A birth place named for the atlas (the reading command's --place, the
+// batch's place column): the coordinates, zone entry and daylight-saving box
+// it gives, unless the same entries are given beside it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/entry_values.h"
+#include "atlas/atlas.h"
+#include "atlas/place_fill.h"
+
+namespace halvarin {
+
+// The place a reading was given, for its output.
+struct PlaceReading {
+  Place place;
+  int offsetSeconds = 0;  // the offset in force at the birth time
+};
+
+// What was given beside the place, and how the messages name it.
+struct BesidePlace {
+  bool zone = false;  // a zone entry was given: it stands, with the box as given
+  bool lon = false;
+  bool lat = false;
+  DaylightSaid said = DaylightSaid::Nothing;
+  std::string_view sayDaylight;  // how to say which reading of a repeated time
+  std::string_view sayZone;      // how to give a zone entry
+};
+
+// Fills the coordinates, the zone entry and the box of `entries` (date and
+// time already read) from the place the atlas finds for `query`, leaving
+// what was given beside it. A message when the atlas is unavailable, the
+// place unknown, the time skipped or repeated there, or the zone list has no
+// entry for the offset in force.
+ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, Entries& entries,
+                           PlaceReading& found);
+
+}  // namespace halvarin

@@ -1,0 +1,90 @@
+// The layout of the atlas file, shared by the tool that writes it and the
+// code that reads it. All numbers are little-endian; every section starts on
+// a multiple of 4 bytes. Texts are UTF-8, each ended by a zero byte, in one
+// pool addressed by byte offsets.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace halvarin::atlas_format {
+
+// The file is read in place, so it keeps the byte order of the machines it is
+// built for and read on.
+static_assert(std::endian::native == std::endian::little);
+
+inline constexpr char kMagic[8] = {'H', 'A', 'L', 'V', 'A', 'T', 'L', 'S'};
+inline constexpr std::uint32_t kVersion = 1;
+
+// The sections, in the order of the header's table.
+enum Section : std::uint32_t {
+  kStrings = 0,  // the text pool (bytes)
+  kPlaces,       // PlaceRecord, by population, largest first
+  kKeys,         // KeyRecord, sorted by their folded text (bytewise)
+  kRegions,      // RegionRecord
+  kCountries,    // CountryRecord
+  kZones,        // ZoneRecord
+  kFolds,        // FoldRecord, sorted by code point
+  kSectionCount
+};
+
+struct SectionEntry {
+  std::uint32_t offset;  // from the start of the file
+  std::uint32_t count;   // records (bytes for the text pool)
+};
+
+struct Header {
+  char magic[8];
+  std::uint32_t version;
+  std::uint32_t sectionCount;
+  SectionEntry sections[kSectionCount];
+};
+
+inline constexpr std::uint16_t kNoRegion = 0xFFFF;
+
+struct PlaceRecord {
+  std::uint32_t name;        // text offset
+  std::int32_t latitudeE5;   // degrees times 100000, north positive
+  std::int32_t longitudeE5;  // degrees times 100000, east positive
+  std::uint32_t population;
+  std::uint16_t region;   // index into the regions, or kNoRegion
+  std::uint16_t country;  // index into the countries
+  std::uint16_t zone;     // index into the zones
+  std::uint16_t reserved;
+};
+
+// A name under which a place is found: the text folded for searching.
+inline constexpr std::uint32_t kAlternateBit = 0x80000000u;
+struct KeyRecord {
+  std::uint32_t key;    // text offset of the folded name
+  std::uint32_t place;  // place index; kAlternateBit set for an alternate name
+};
+
+struct RegionRecord {
+  std::uint32_t name;    // text offset
+  std::uint32_t folded;  // text offset of the folded name
+};
+
+struct CountryRecord {
+  std::uint32_t name;    // text offset
+  std::uint32_t folded;  // folded name, then folded other names, blank-separated
+  std::uint32_t code;    // text offset of the two-letter code, folded
+  std::uint32_t reserved;
+};
+
+struct ZoneRecord {
+  std::uint32_t name;  // text offset of the IANA name
+};
+
+// How one code point beyond ASCII is folded: its text (possibly empty, or a
+// blank for a separator). Code points without a record stand for themselves.
+struct FoldRecord {
+  std::uint32_t codePoint;
+  std::uint32_t folded;  // text offset
+};
+
+static_assert(sizeof(Header) == 16 + 8 * kSectionCount);
+static_assert(sizeof(PlaceRecord) == 24);
+static_assert(sizeof(KeyRecord) == 8);
+
+}  // namespace halvarin::atlas_format

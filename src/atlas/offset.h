@@ -1,0 +1,76 @@
+// The offset from universal time that was really in force at a place's clock
+// time: standard time, summer time, war time, double summer time, or local
+// mean time before the place kept a zone's time. The zone history comes
+// through ZoneHistory (the system's time zone database behind it).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace halvarin {
+
+// What a zone's clocks showed at one instant.
+struct ZoneState {
+  int offsetSeconds = 0;          // east of Greenwich positive
+  int standardOffsetSeconds = 0;  // the zone's standard time then
+  bool daylight = false;          // summer (daylight-saving) time in force
+  std::string abbreviation;       // as "IST", "EDT"; may be a number such as "+0545"
+  std::string name;               // as "India Standard Time"; may be empty
+};
+
+class ZoneHistory {
+ public:
+  virtual ~ZoneHistory() = default;
+  // The state of zone `zoneId` at `utcSeconds` since 1970-01-01 00:00 UTC, or
+  // nothing when the zone is unknown.
+  virtual std::optional<ZoneState> State_At(std::string_view zoneId,
+                                            std::int64_t utcSeconds) const = 0;
+};
+
+// A clock time on a calendar date.
+struct LocalTime {
+  int year = 1970;
+  int month = 1;  // 1 to 12
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// Seconds since 1970-01-01 00:00 of `time` read as if it were universal time.
+std::int64_t Seconds_Of(const LocalTime& time);
+LocalTime Local_Time_Of(std::int64_t seconds);
+
+// Whether a clock time happened once, never, or twice at a place.
+enum class ClockKind {
+  Unique,    // the usual case
+  Skipped,   // the clocks jumped over it (went forward)
+  Repeated,  // it came twice (the clocks went back)
+  UnknownZone,
+};
+
+struct OffsetAt {
+  ClockKind kind = ClockKind::Unique;
+  // Unique: the state in force. Repeated: the first time round (the summer
+  // time, before the clocks went back). Skipped: the state before the jump.
+  ZoneState state;
+  // Repeated: the second time round. Skipped: the state after the jump.
+  ZoneState other;
+  // Skipped: the clock times at which the clocks jumped, as "02:00" and "03:00".
+  std::string jumpFrom, jumpTo;
+};
+
+// The offset in force in zone `zoneId` at clock time `time`.
+OffsetAt Offset_At(const ZoneHistory& zones, std::string_view zoneId, const LocalTime& time);
+
+// The message for a time the clocks skipped: "The clocks went from 02:00 to
+// 03:00 that night: 02:30 never happened there."
+std::string Skipped_Time_Message(const OffsetAt& offset, const LocalTime& time);
+
+// An offset as "+5:30", "-4:00", "0:00"; seconds are shown when there are any
+// ("+5:53:28").
+std::string Offset_Text(int offsetSeconds);
+
+}  // namespace halvarin

@@ -1,0 +1,137 @@
+#include "atlas/place_fill.h"
+
+#include <cmath>
+
+namespace halvarin {
+
+namespace {
+
+// Degrees and minutes of a magnitude, rounded to the minute, not beyond
+// `largestDegrees`:59.
+std::pair<int, int> Degrees_Minutes(double magnitude, int largestDegrees) {
+  const long total = std::lround(magnitude * 60.0);
+  int degrees = static_cast<int>(total / 60);
+  int minutes = static_cast<int>(total % 60);
+  if (degrees > largestDegrees) {
+    degrees = largestDegrees;
+    minutes = 59;
+  }
+  return {degrees, minutes};
+}
+
+constexpr const char* kMonthNames[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
+
+std::string Clock_Text(const LocalTime& time) {
+  std::string text = std::to_string(time.hour);
+  if (text.size() < 2) text.insert(0, "0");
+  text += ':';
+  if (time.minute < 10) text += '0';
+  text += std::to_string(time.minute);
+  return text;
+}
+
+}  // namespace
+
+void Fill_Coordinates(const Place& place, Entries& entries) {
+  const auto [latDegrees, latMinutes] = Degrees_Minutes(std::fabs(place.latitude), 89);
+  const auto [lonDegrees, lonMinutes] = Degrees_Minutes(std::fabs(place.longitude), 179);
+  entries.latDegrees = std::to_string(latDegrees);
+  entries.latMinutes = std::to_string(latMinutes);
+  entries.isSouth = place.latitude < 0;
+  entries.lonDegrees = std::to_string(lonDegrees);
+  entries.lonMinutes = std::to_string(lonMinutes);
+  entries.isEast = place.longitude >= 0;
+}
+
+std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query) {
+  std::vector<PlaceMatch> matches = atlas.Find_Places(query, 1);
+  if (matches.empty()) return std::nullopt;
+  return matches.front();
+}
+
+std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
+  std::string message = "no place in the atlas matches '" + std::string(query) + "'";
+  std::string_view name = query.substr(0, query.find(','));
+  std::vector<PlaceMatch> closest;
+  if (name.size() != query.size()) closest = atlas.Find_Places(name, 5);
+  // Ever shorter beginnings of the name, down to three letters.
+  std::string shorter = atlas.Fold(name);
+  while (closest.empty() && shorter.size() > 3) {
+    shorter.pop_back();
+    closest = atlas.Find_Places(shorter, 5);
+  }
+  if (closest.empty()) return message;
+  message += "; the closest: ";
+  for (std::size_t i = 0; i < closest.size(); ++i) {
+    if (i != 0) message += "; ";
+    message += Place_Label(closest[i].place);
+  }
+  return message;
+}
+
+std::string Date_Text(const LocalTime& time) {
+  return std::to_string(time.day) + " " + kMonthNames[(time.month - 1) % 12] + " " +
+         std::to_string(time.year);
+}
+
+ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const LocalTime& time,
+                       DaylightSaid said) {
+  ZoneOutcome outcome;
+  const OffsetAt offset = Offset_At(zones, place.timeZone, time);
+  const std::string where = std::string(place.name) + " on " + Date_Text(time);
+  switch (offset.kind) {
+    case ClockKind::UnknownZone:
+      outcome.finding = ZoneFinding::UnknownZone;
+      outcome.message = "the time zone database has no zone " + std::string(place.timeZone);
+      return outcome;
+    case ClockKind::Skipped:
+      outcome.finding = ZoneFinding::Skipped;
+      outcome.message = Skipped_Time_Message(offset, time);
+      return outcome;
+    case ClockKind::Repeated:
+      if (said == DaylightSaid::Nothing) {
+        outcome.finding = ZoneFinding::Repeated;
+        outcome.message = Clock_Text(time) + " came twice at " + where +
+                          ": the clocks went back from " + Offset_Text(offset.state.offsetSeconds) +
+                          " to " + Offset_Text(offset.other.offsetSeconds) +
+                          " that night; say whether summer time was still in force";
+        return outcome;
+      }
+      outcome.state = said == DaylightSaid::Daylight ? offset.state : offset.other;
+      break;
+    case ClockKind::Unique:
+      outcome.state = offset.state;
+      if (said != DaylightSaid::Nothing &&
+          (said == DaylightSaid::Daylight) != outcome.state.daylight) {
+        // What was said overrules the database.
+        outcome.state.daylight = said == DaylightSaid::Daylight;
+        outcome.state.offsetSeconds =
+            outcome.state.standardOffsetSeconds + (outcome.state.daylight ? 3600 : 0);
+        outcome.state.abbreviation.clear();
+        outcome.state.name.clear();
+      }
+      break;
+  }
+  outcome.choice =
+      Choose_Zone_Entry(outcome.state.offsetSeconds, outcome.state.standardOffsetSeconds,
+                        outcome.state.daylight, outcome.state.abbreviation);
+  return outcome;
+}
+
+std::string Zone_Found_Text(const Place& place, const ZoneState& state, const LocalTime& time) {
+  std::string text(place.timeZone);
+  text += ": ";
+  if (!state.name.empty()) {
+    text += state.name;
+  } else if (!state.abbreviation.empty()) {
+    text += state.abbreviation;
+  } else {
+    text += state.daylight ? "summer time" : "standard time";
+  }
+  text += ", " + Offset_Text(state.offsetSeconds) + " on " + Date_Text(time);
+  return text;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,60 @@
+// What a place found in the atlas gives a reading: the coordinates as the
+// form's boxes hold them, and the zone entry and daylight-saving box for the
+// offset in force at the birth time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "atlas/atlas.h"
+#include "atlas/offset.h"
+#include "atlas/zone_choice.h"
+#include "entry/check_entries.h"
+
+namespace halvarin {
+
+// The coordinates of `place` in whole degrees and minutes (rounded to the
+// nearest minute) with their hemispheres, written into `entries`.
+void Fill_Coordinates(const Place& place, Entries& entries);
+
+// The best match for `query`, if any.
+std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query);
+
+// The message for a query that matches nothing, naming the closest places:
+// those matching the query without its narrowing parts, or a shorter name.
+std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query);
+
+// What the person said about summer time at a time the clocks repeated (or
+// beside a place, to overrule the database).
+enum class DaylightSaid { Nothing, Daylight, Standard };
+
+enum class ZoneFinding {
+  Found,        // `state` and, when the list has one, `choice`
+  Skipped,      // the time never happened there: `message`
+  Repeated,     // the time came twice and nobody said which: `message`
+  UnknownZone,  // the database lacks the place's zone: `message`
+};
+
+struct ZoneOutcome {
+  ZoneFinding finding = ZoneFinding::Found;
+  ZoneState state;  // the state in force
+  std::optional<ZoneEntryChoice> choice;
+  std::string message;
+};
+
+// The offset in force at `place` at clock time `time`, and the zone entry and
+// box that give it. A repeated time takes the summer time for
+// DaylightSaid::Daylight and the standard time for DaylightSaid::Standard;
+// at other times what was said overrules the database (summer time one hour
+// ahead of the standard time, or the standard time).
+ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const LocalTime& time,
+                       DaylightSaid said);
+
+// "15 July 1990"
+std::string Date_Text(const LocalTime& time);
+
+// "Asia/Kolkata: India Standard Time, +5:30 on 15 July 1990"
+std::string Zone_Found_Text(const Place& place, const ZoneState& state, const LocalTime& time);
+
+}  // namespace halvarin

@@ -1,0 +1,31 @@
+// The atlas file and the time zone database as the program reaches them: the
+// file mapped into memory on first use, and the zones through QTimeZone over
+// the system's tzdata.
+#pragma once
+
+#include <string>
+
+#include "atlas/atlas.h"
+#include "atlas/offset.h"
+
+namespace halvarin {
+
+// The zone history of the system's time zone database.
+class QtZoneHistory : public ZoneHistory {
+ public:
+  std::optional<ZoneState> State_At(std::string_view zoneId,
+                                    std::int64_t utcSeconds) const override;
+};
+
+// Where the atlas file is looked for: the file named by HALVARIN_ATLAS when
+// that is set; otherwise atlas.bin beside the program (a build tree), then
+// ../share/halvarin/atlas.bin from the program's folder, then the installed
+// data folder.
+std::string Atlas_Path();
+
+// The atlas, mapped the first time it is asked for; nothing when the file is
+// missing or damaged, and `error` (when given) says why. Safe to call from
+// several threads; the atlas lives until the program ends.
+const Atlas* Shared_Atlas(std::string* error = nullptr);
+
+}  // namespace halvarin

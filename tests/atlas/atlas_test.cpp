@@ -1,0 +1,174 @@
+// The atlas built from GeoNames' tables: how names are folded and found, how
+// matches are ranked, and that a damaged file is refused rather than read.
+#include "atlas/atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "atlas/atlas_format.h"
+#include "atlas/qt_atlas.h"
+
+namespace halvarin {
+namespace {
+
+const Atlas& The_Atlas() {
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) ADD_FAILURE() << error;
+  static const Atlas* kept = atlas;
+  return *kept;
+}
+
+TEST(Atlas, HoldsEveryPopulatedPlaceOfAThousand) { EXPECT_GE(The_Atlas().Place_Count(), 100000u); }
+
+TEST(Atlas, FoldsCaseAccentsAndPunctuation) {
+  const struct {
+    const char* text;
+    const char* folded;
+  } cases[] = {
+      {"São Paulo", "sao paulo"},
+      {"SAO  PAULO", "sao paulo"},
+      {"Zürich", "zurich"},
+      {"Kraków", "krakow"},
+      {"Łódź", "lodz"},
+      {"Winston-Salem", "winston salem"},
+      {" St. John's ", "st john s"},
+      {"Ærøskøbing", "aeroskobing"},
+      {"Straße", "strasse"},
+      {"Sa\xCC\x83o Paulo", "sao paulo"},  // the tilde as a combining mark
+      {"Pu\xFFne", "pu ne"},               // a broken byte separates
+  };
+  for (const auto& c : cases) EXPECT_EQ(The_Atlas().Fold(c.text), c.folded) << c.text;
+}
+
+// The first match of a query, as "name, region, country".
+std::string First(std::string_view query) {
+  const std::vector<PlaceMatch> matches = The_Atlas().Find_Places(query, 5);
+  return matches.empty() ? std::string("(none)") : Place_Label(matches.front().place);
+}
+
+TEST(Atlas, FindsPlacesByOtherNamesAndWithoutAccents) {
+  const struct {
+    const char* query;
+    const char* first;
+  } cases[] = {
+      {"Poona", "Pune, Maharashtra, India"},
+      {"Bombay", "Mumbai, Maharashtra, India"},
+      {"pune", "Pune, Maharashtra, India"},
+      {"sao paulo", "São Paulo, Brazil"},
+      {"SÃO PAULO", "São Paulo, Brazil"},
+      {"Springfield", "Springfield, Missouri, United States"},
+      {"Springfield, Illinois", "Springfield, Illinois, United States"},
+      {"springfield, illinois, united states", "Springfield, Illinois, United States"},
+      {"Springfield, Ohio", "Springfield, Ohio, United States"},
+      {"Springfield, IL", "Springfield, Illinois, United States"},
+      {"Paris", "Paris, France"},
+      {"Paris, Texas", "Paris, Texas, United States"},
+      {"Pune, India", "Pune, Maharashtra, India"},
+      {"Kathmandu", "Kathmandu, Nepal"},
+      {"Москва", "Moscow, Russia"},
+      {"London, UK", "London, England, United Kingdom"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(First(c.query), c.first) << c.query;
+}
+
+TEST(Atlas, RanksAnExactNameBeforeALongerOneThenByPopulation) {
+  const std::vector<PlaceMatch> matches = The_Atlas().Find_Places("Springfield", 50);
+  ASSERT_GE(matches.size(), 10u);
+  for (std::size_t i = 1; i < matches.size(); ++i) {
+    const PlaceMatch& a = matches[i - 1];
+    const PlaceMatch& b = matches[i];
+    ASSERT_LE(a.quality, b.quality) << i;
+    if (a.quality == b.quality) {
+      EXPECT_GE(a.place.population, b.place.population) << i;
+    }
+  }
+  // "Pune" itself comes before the larger places whose names only begin so.
+  const std::vector<PlaceMatch> pune = The_Atlas().Find_Places("Pun", 3);
+  ASSERT_FALSE(pune.empty());
+  const std::vector<PlaceMatch> exact = The_Atlas().Find_Places("Pune", 3);
+  ASSERT_FALSE(exact.empty());
+  EXPECT_EQ(exact.front().quality, MatchQuality::Name);
+  EXPECT_EQ(exact.front().place.name, "Pune");
+}
+
+TEST(Atlas, GivesEachPlaceItsCoordinatesZoneAndPopulation) {
+  const std::vector<PlaceMatch> matches = The_Atlas().Find_Places("Pune, India", 1);
+  ASSERT_EQ(matches.size(), 1u);
+  const Place& pune = matches.front().place;
+  EXPECT_NEAR(pune.latitude, 18.52, 0.01);
+  EXPECT_NEAR(pune.longitude, 73.86, 0.01);
+  EXPECT_EQ(pune.timeZone, "Asia/Kolkata");
+  EXPECT_GT(pune.population, 1000000u);
+  const std::vector<PlaceMatch> sydney = The_Atlas().Find_Places("Sydney, Australia", 1);
+  ASSERT_EQ(sydney.size(), 1u);
+  EXPECT_LT(sydney.front().place.latitude, -33);
+  EXPECT_EQ(sydney.front().place.timeZone, "Australia/Sydney");
+}
+
+TEST(Atlas, FindsNothingForEmptyOrUnknownQueriesAndKeepsTheLimit) {
+  for (const char* query : {"", " ", ",", ", India", "Xqzzyplace", "Pune, Atlantis"}) {
+    EXPECT_TRUE(The_Atlas().Find_Places(query, 10).empty()) << query;
+  }
+  EXPECT_EQ(The_Atlas().Find_Places("a", 7).size(), 7u);
+  EXPECT_TRUE(The_Atlas().Find_Places("Pune", 0).empty());
+}
+
+std::vector<std::byte> Atlas_Bytes() {
+  std::ifstream file(Atlas_Path(), std::ios::binary);
+  std::vector<char> chars((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::byte> bytes(chars.size());
+  std::memcpy(bytes.data(), chars.data(), chars.size());
+  return bytes;
+}
+
+TEST(Atlas, RefusesADamagedFile) {
+  const std::vector<std::byte> sound = Atlas_Bytes();
+  ASSERT_GT(sound.size(), sizeof(atlas_format::Header));
+  std::string error;
+  ASSERT_TRUE(Atlas::From_Bytes(sound, error)) << error;
+
+  atlas_format::Header header;
+  std::memcpy(&header, sound.data(), sizeof header);
+  const auto with_header = [&](const atlas_format::Header& changed) {
+    std::vector<std::byte> bytes = sound;
+    std::memcpy(bytes.data(), &changed, sizeof changed);
+    return bytes;
+  };
+  const auto place_name_at = [&](std::uint32_t offset) {
+    std::vector<std::byte> bytes = sound;
+    std::memcpy(bytes.data() + header.sections[atlas_format::kPlaces].offset, &offset,
+                sizeof offset);
+    return bytes;
+  };
+  atlas_format::Header longer = header;
+  longer.sections[atlas_format::kKeys].count += 1000000;
+  atlas_format::Header other = header;
+  other.version = 99;
+  atlas_format::Header unended = header;
+  unended.sections[atlas_format::kStrings].count -= 1;
+  const struct {
+    const char* what;
+    std::vector<std::byte> bytes;
+    const char* error;
+  } cases[] = {
+      {"cut short", std::vector<std::byte>(sound.begin(), sound.begin() + 20), "too short"},
+      {"not an atlas", std::vector<std::byte>(sound.size()), "not a Halvarin atlas"},
+      {"another version", with_header(other), "another version"},
+      {"a section past the end", with_header(longer), "outside it"},
+      {"texts not ended", with_header(unended), "not ended"},
+      {"a name past the texts", place_name_at(0xFFFFFFF0u), "points outside"},
+  };
+  for (const auto& c : cases) {
+    error.clear();
+    EXPECT_FALSE(Atlas::From_Bytes(c.bytes, error)) << c.what;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+}  // namespace
+}  // namespace halvarin

@@ -1,0 +1,231 @@
+// The offset in force at a place and moment, from the system's time zone
+// database, and the zone entry and box that the classic sky takes for it.
+#include "atlas/offset.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "atlas/place_fill.h"
+#include "atlas/qt_atlas.h"
+#include "atlas/zone_choice.h"
+#include "entry/zone_table.h"
+
+namespace halvarin {
+namespace {
+
+LocalTime At(int year, int month, int day, int hour, int minute) {
+  return {year, month, day, hour, minute, 0};
+}
+
+TEST(Offset, KnownOffsetsOfPlacesAndMoments) {
+  const QtZoneHistory zones;
+  const struct {
+    const char* what;
+    const char* zone;
+    LocalTime time;
+    int offsetSeconds;
+    bool daylight;
+  } cases[] = {
+      {"Pune 1990", "Asia/Kolkata", At(1990, 7, 15, 8, 30), 19800, false},
+      {"New York, July 1990", "America/New_York", At(1990, 7, 15, 12, 0), -4 * 3600, true},
+      {"New York, January 1990", "America/New_York", At(1990, 1, 15, 12, 0), -5 * 3600, false},
+      {"London, winter 1970 (British Standard Time)", "Europe/London", At(1970, 1, 15, 12, 0), 3600,
+       false},
+      {"London, summer 1970", "Europe/London", At(1970, 7, 15, 12, 0), 3600, false},
+      {"London, winter 1990", "Europe/London", At(1990, 1, 15, 12, 0), 0, false},
+      {"Sydney, January 1990", "Australia/Sydney", At(1990, 1, 15, 12, 0), 11 * 3600, true},
+      {"Kathmandu 1990", "Asia/Kathmandu", At(1990, 7, 15, 12, 0), 5 * 3600 + 45 * 60, false},
+      {"Kolkata, war time 1943", "Asia/Kolkata", At(1943, 7, 15, 12, 0), 6 * 3600 + 1800, true},
+      {"New York, just before the clocks went forward", "America/New_York", At(1990, 4, 1, 1, 59),
+       -5 * 3600, false},
+      {"New York, just after they went forward", "America/New_York", At(1990, 4, 1, 3, 0),
+       -4 * 3600, true},
+      {"New York, after the clocks went back", "America/New_York", At(1990, 10, 28, 2, 0),
+       -5 * 3600, false},
+  };
+  for (const auto& c : cases) {
+    const OffsetAt offset = Offset_At(zones, c.zone, c.time);
+    EXPECT_EQ(offset.kind, ClockKind::Unique) << c.what;
+    EXPECT_EQ(offset.state.offsetSeconds, c.offsetSeconds) << c.what;
+    EXPECT_EQ(offset.state.daylight, c.daylight) << c.what;
+  }
+}
+
+TEST(Offset, LocalMeanTimeBeforeAZoneExisted) {
+  // Kathmandu kept its local mean time, 5:41:16 ahead, until 1920.
+  const OffsetAt offset = Offset_At(QtZoneHistory(), "Asia/Kathmandu", At(1905, 6, 1, 12, 0));
+  EXPECT_EQ(offset.kind, ClockKind::Unique);
+  EXPECT_EQ(offset.state.offsetSeconds, 5 * 3600 + 41 * 60 + 16);
+  EXPECT_EQ(Offset_Text(offset.state.offsetSeconds), "+5:41:16");
+}
+
+TEST(Offset, ATimeTheClocksSkippedIsAnError) {
+  // 1 April 1990: United States clocks went from 02:00 to 03:00.
+  const OffsetAt offset = Offset_At(QtZoneHistory(), "America/New_York", At(1990, 4, 1, 2, 30));
+  ASSERT_EQ(offset.kind, ClockKind::Skipped);
+  EXPECT_EQ(offset.jumpFrom, "02:00");
+  EXPECT_EQ(offset.jumpTo, "03:00");
+  EXPECT_EQ(Skipped_Time_Message(offset, At(1990, 4, 1, 2, 30)),
+            "The clocks went from 02:00 to 03:00 that night: 02:30 never happened there.");
+}
+
+TEST(Offset, ATimeTheClocksRepeatedHasTwoReadings) {
+  // 28 October 1990: clocks went back from 02:00 summer time to 01:00.
+  const OffsetAt offset = Offset_At(QtZoneHistory(), "America/New_York", At(1990, 10, 28, 1, 30));
+  ASSERT_EQ(offset.kind, ClockKind::Repeated);
+  EXPECT_EQ(offset.state.offsetSeconds, -4 * 3600);
+  EXPECT_TRUE(offset.state.daylight);
+  EXPECT_EQ(offset.other.offsetSeconds, -5 * 3600);
+  EXPECT_FALSE(offset.other.daylight);
+}
+
+TEST(Offset, AnUnknownZoneIsSaid) {
+  EXPECT_EQ(Offset_At(QtZoneHistory(), "Nowhere/Atlantis", At(1990, 1, 1, 0, 0)).kind,
+            ClockKind::UnknownZone);
+}
+
+TEST(Offset, TextOfOffsets) {
+  const std::map<int, std::string> cases = {{0, "0:00"},       {19800, "+5:30"},
+                                            {20700, "+5:45"},  {-14400, "-4:00"},
+                                            {-12600, "-3:30"}, {-(9 * 3600 + 30), "-9:00:30"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(Offset_Text(seconds), text);
+}
+
+TEST(Offset, CalendarArithmeticRoundTrips) {
+  for (const std::int64_t seconds :
+       {std::int64_t{-2177452800}, std::int64_t{0}, std::int64_t{648000000},
+        std::int64_t{951782400}, std::int64_t{2556143999}}) {
+    EXPECT_EQ(Seconds_Of(Local_Time_Of(seconds)), seconds);
+  }
+  EXPECT_EQ(Seconds_Of(At(2000, 3, 1, 0, 0)), 951868800);
+  EXPECT_EQ(Seconds_Of(At(1901, 1, 1, 0, 0)), -2177452800);
+}
+
+TEST(ZoneChoice, TheEntryForTheWholeOffsetOrTheStandardOneWithTheBox) {
+  const struct {
+    const char* what;
+    int offsetSeconds, standardSeconds;
+    bool daylight;
+    const char* abbreviation;
+    std::optional<ZoneEntryChoice> expected;
+  } cases[] = {
+      {"India", 19800, 19800, false, "IST", ZoneEntryChoice{34, false, true}},
+      {"New York in July", -14400, -18000, true, "EDT", ZoneEntryChoice{24, false, true}},
+      {"New York in January", -18000, -18000, false, "EST", ZoneEntryChoice{27, false, true}},
+      {"Chicago in January", -21600, -21600, false, "CST", ZoneEntryChoice{21, false, true}},
+      {"London 1970", 3600, 3600, false, "BST", ZoneEntryChoice{16, false, true}},
+      {"London in winter", 0, 0, false, "GMT", ZoneEntryChoice{29, false, true}},
+      {"Sydney in January", 39600, 36000, true, "AEDT", ZoneEntryChoice{7, false, true}},
+      {"Paris in summer", 7200, 3600, true, "CEST", ZoneEntryChoice{19, false, true}},
+      {"Tokyo", 32400, 32400, false, "JST", ZoneEntryChoice{38, false, true}},
+      {"India's war time, as North Sumatra's +6.5", 23400, 19800, true, "+0630",
+       ZoneEntryChoice{52, false, true}},
+      {"Newfoundland summer time -2:30: standard -3:30 with the box", -9000, -12600, true, "NDT",
+       ZoneEntryChoice{50, true, false}},
+      {"Nepal +5:45", 20700, 20700, false, "+0545", std::nullopt},
+      {"local mean time", 5 * 3600 + 41 * 60 + 16, 5 * 3600 + 41 * 60 + 16, false, "LMT",
+       std::nullopt},
+      {"Kiribati +14", 14 * 3600, 14 * 3600, false, "+14", std::nullopt},
+      {"double summer time two hours ahead, no entry for it", 4 * 3600 + 1800, 2 * 3600 + 1800,
+       true, "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto choice =
+        Choose_Zone_Entry(c.offsetSeconds, c.standardSeconds, c.daylight, c.abbreviation);
+    ASSERT_EQ(choice.has_value(), c.expected.has_value()) << c.what;
+    if (!choice) continue;
+    EXPECT_EQ(choice->position, c.expected->position) << c.what;
+    EXPECT_EQ(choice->daylightSaving, c.expected->daylightSaving) << c.what;
+    EXPECT_EQ(choice->wholeOffset, c.expected->wholeOffset) << c.what;
+  }
+}
+
+TEST(ZoneChoice, EveryEntryIsChosenForItsOwnOffsetAndAbbreviation) {
+  for (int p = 0; p < kZoneCount; ++p) {
+    const int minutes = Zone_Entry_Offset_Minutes(p);
+    const auto choice = Choose_Zone_Entry(minutes * 60, minutes * 60, false, "");
+    ASSERT_TRUE(choice) << p;
+    EXPECT_EQ(Zone_Entry_Offset_Minutes(choice->position), minutes) << p;
+    EXPECT_FALSE(choice->daylightSaving) << p;
+  }
+  EXPECT_EQ(Zone_Entry_Offset_Minutes(34), 330);  // "Indian Time, IST, +5.3"
+  EXPECT_EQ(Zone_Entry_Offset_Minutes(50), -210);
+}
+
+TEST(PlaceZone, FindsTheEntryAndSaysWhatItFound) {
+  const QtZoneHistory zones;
+  Place pune;
+  pune.name = "Pune";
+  pune.timeZone = "Asia/Kolkata";
+  const ZoneOutcome found = Place_Zone(zones, pune, At(1990, 7, 15, 8, 30), DaylightSaid::Nothing);
+  ASSERT_EQ(found.finding, ZoneFinding::Found);
+  ASSERT_TRUE(found.choice);
+  EXPECT_EQ(found.choice->position, 34);
+  EXPECT_EQ(Zone_Found_Text(pune, found.state, At(1990, 7, 15, 8, 30)).substr(0, 14),
+            "Asia/Kolkata: ");
+  EXPECT_NE(
+      Zone_Found_Text(pune, found.state, At(1990, 7, 15, 8, 30)).find(", +5:30 on 15 July 1990"),
+      std::string::npos);
+
+  Place newYork;
+  newYork.name = "New York City";
+  newYork.timeZone = "America/New_York";
+  const LocalTime twice = At(1990, 10, 28, 1, 30);
+  EXPECT_EQ(Place_Zone(zones, newYork, twice, DaylightSaid::Nothing).finding,
+            ZoneFinding::Repeated);
+  const ZoneOutcome summer = Place_Zone(zones, newYork, twice, DaylightSaid::Daylight);
+  ASSERT_TRUE(summer.choice);
+  EXPECT_EQ(summer.state.offsetSeconds, -4 * 3600);
+  EXPECT_EQ(Zone_Entry_Offset_Minutes(summer.choice->position), -240);
+  const ZoneOutcome standard = Place_Zone(zones, newYork, twice, DaylightSaid::Standard);
+  ASSERT_TRUE(standard.choice);
+  EXPECT_EQ(standard.choice->position, 27);
+  const ZoneOutcome skipped =
+      Place_Zone(zones, newYork, At(1990, 4, 1, 2, 30), DaylightSaid::Nothing);
+  EXPECT_EQ(skipped.finding, ZoneFinding::Skipped);
+  EXPECT_NE(skipped.message.find("from 02:00 to 03:00"), std::string::npos);
+  // Saying summer time in January overrules the database: an hour ahead.
+  const ZoneOutcome said =
+      Place_Zone(zones, newYork, At(1990, 1, 15, 12, 0), DaylightSaid::Daylight);
+  EXPECT_EQ(said.state.offsetSeconds, -4 * 3600);
+
+  Place kathmandu;
+  kathmandu.name = "Kathmandu";
+  kathmandu.timeZone = "Asia/Kathmandu";
+  const ZoneOutcome nepal =
+      Place_Zone(zones, kathmandu, At(1990, 7, 15, 12, 0), DaylightSaid::Nothing);
+  EXPECT_EQ(nepal.finding, ZoneFinding::Found);
+  EXPECT_FALSE(nepal.choice);
+  EXPECT_EQ(nepal.state.offsetSeconds, 20700);
+}
+
+TEST(PlaceFill, CoordinatesRoundToTheMinuteWithTheirHemispheres) {
+  const struct {
+    double latitude, longitude;
+    const char *latD, *latM, *lonD, *lonM;
+    bool south, east;
+  } cases[] = {
+      {18.51957, 73.85535, "18", "31", "73", "51", false, true},
+      {-33.86785, 151.20732, "33", "52", "151", "12", true, true},
+      {40.71427, -74.00597, "40", "43", "74", "0", false, false},
+      {10.99999, -0.004, "11", "0", "0", "0", false, false},
+      {89.9999, 179.9999, "89", "59", "179", "59", false, true},
+  };
+  for (const auto& c : cases) {
+    Place place;
+    place.latitude = c.latitude;
+    place.longitude = c.longitude;
+    Entries entries;
+    Fill_Coordinates(place, entries);
+    EXPECT_EQ(entries.latDegrees, c.latD) << c.latitude;
+    EXPECT_EQ(entries.latMinutes, c.latM) << c.latitude;
+    EXPECT_EQ(entries.lonDegrees, c.lonD) << c.longitude;
+    EXPECT_EQ(entries.lonMinutes, c.lonM) << c.longitude;
+    EXPECT_EQ(entries.isSouth, c.south) << c.latitude;
+    EXPECT_EQ(entries.isEast, c.east) << c.longitude;
+  }
+}
+
+}  // namespace
+}  // namespace halvarin
