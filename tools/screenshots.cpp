@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <iostream>
 
@@ -71,6 +73,16 @@ int main(int argc, char* argv[]) {
   display->TabScripts_Click(5);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-mars.png")) && ok;
+
+  // The same birth in the precise sky with the traditional numbering.
+  display->cmdOK->click();
+  main.mnuPreciseSky->setChecked(true);
+  main.mnuTraditionalNumbering->setChecked(true);
+  main.cmdRashi_Click();
+  display = main.Display();
+  if (!display) return 1;
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-precise.png")) && ok;
 
   halvarin::ClockSeededRandom random;
   halvarin::FrmAbout* about = halvarin::Show_About({&messages, &browser, {}, &random}, display);

@@ -574,7 +574,14 @@ void RowProcessor::Process_Record(Chunk& chunk, const Record& record) {
     Fail(chunk, record, *error);
     return;
   }
-  const ReadingOutcome outcome = Run_Reading(entries_);
+  ReadingOutcome outcome;
+  try {
+    outcome = Run_Reading(entries_, {}, settings_.choice);
+  } catch (const std::exception& error) {
+    // Only the precise sky can fail, when its library refuses a moment.
+    Fail(chunk, record, error.what());
+    return;
+  }
   if (outcome.failure) {
     Fail(chunk, record, outcome.failure->message);
     return;
@@ -610,9 +617,10 @@ void RowProcessor::Write_Json(Chunk& chunk, const Record& record, const Reading&
   json_ += std::to_string(record.line);
   json_ += ", \"name\": ";
   json_ += Json_String(entries_.name);
-  Append_Reading_Members_Json(json_, reading, JsonLayout::OneLine, [this](SymbolNumber n) {
-    return std::string_view(positionsJson_[static_cast<std::size_t>(n)]);
-  });
+  Append_Reading_Members_Json(
+      json_, reading, JsonLayout::OneLine, settings_.describe, [this](SymbolNumber n) {
+        return std::string_view(positionsJson_[static_cast<std::size_t>(n)]);
+      });
   json_ += "}\n";
   chunk.out.Append(json_);
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "entry/reading.h"
+
 namespace halvarin {
 
 // Exit status of a batch in which at least one row was reported.
@@ -22,6 +24,10 @@ inline constexpr int kMaxBatchJobs = 256;
 struct BatchSettings {
   bool json = false;  // JSON lines instead of CSV
   int jobs = 1;       // worker threads; 1 does all the work on the calling thread
+  // The sky and the numbering of every reading; with `describe`, each JSON
+  // line says which they were.
+  ReadingChoice choice{};
+  bool describe = false;
 };
 
 // Where the CSV comes from.

@@ -1,5 +1,7 @@
 #include "app/cli.h"
 
+#include <swephexp.h>
+
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <charconv>
@@ -16,6 +18,7 @@
 #include "app/json_writer.h"
 #include "app/reading_json.h"
 #include "app/web_pages.h"
+#include "astro/precise_sky.h"
 #include "entry/check_entries.h"
 #include "entry/positions.h"
 #include "entry/reading.h"
@@ -36,9 +39,11 @@ constexpr std::string_view kUsage =
     "            --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT [--dst]\n"
     "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
     "            [--json | --format text|json|html|pdf] [--output FILE]\n"
+    "            [--sky classic|precise] [--numbering classic|traditional]\n"
     "  zones     the 71 time zones: list position, a tab, the entry's text\n"
     "  symbols   the 360 Sabian degrees, or one: symbols [N] [--json]\n"
     "  batch     many readings from CSV rows: batch [FILE|-] [--json] [--output FILE] [--jobs N]\n"
+    "            [--sky classic|precise] [--numbering classic|traditional]\n"
     "\n"
     "Run 'halvarin COMMAND --help' for a command's options, 'halvarin --version' for the\n"
     "program's version. Without a command, halvarin opens its window.\n";
@@ -47,6 +52,7 @@ constexpr std::string_view kReadingHelp =
     "Usage: halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT\n"
     "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
     "                        [--json | --format text|json|html|pdf] [--output FILE]\n"
+    "                        [--sky classic|precise] [--numbering classic|traditional]\n"
     "\n"
     "  --name TEXT        the person's name\n"
     "  --date YYYY-MM-DD  the birth date, 1901-01-01 to 2050-12-31\n"
@@ -59,7 +65,16 @@ constexpr std::string_view kReadingHelp =
     "  --json             one JSON object instead of text (the same as --format json)\n"
     "  --format FORMAT    text (the default), json, html or pdf: the reading as a document\n"
     "  --output FILE      write to FILE instead of standard output (needed for pdf); a\n"
-    "                     failed write leaves no partial file and keeps any earlier one\n";
+    "                     failed write leaves no partial file and keeps any earlier one\n"
+    "  --sky SKY          classic (the default): the program's own formulas; precise: the\n"
+    "                     true sky from Swiss Ephemeris (its files in\n"
+    "                     /usr/share/libswe/ephe, or $HALVARIN_EPHE_PATH; without them its\n"
+    "                     analytic theory, and the reading says so)\n"
+    "  --numbering N      classic (the default): degree N is the whole degrees passed, 0 read\n"
+    "                     as 360; traditional: the degree being travelled, whole degrees\n"
+    "                     passed plus one\n"
+    "With --sky or --numbering the reading says which sky and numbering made it and gives\n"
+    "each body's exact position.\n";
 
 constexpr std::string_view kZonesHelp =
     "Usage: halvarin zones\n"
@@ -91,6 +106,10 @@ constexpr std::string_view kBatchHelp =
     "  --output FILE  write to FILE instead of standard output; it takes the place of an\n"
     "                 earlier file only when the run ends with status 0 or 1\n"
     "  --jobs N       worker threads, 1 (the default) to 256; the output is the same for any N\n"
+    "  --sky SKY      classic (the default) or precise, as for 'halvarin reading'\n"
+    "  --numbering N  classic (the default) or traditional, as for 'halvarin reading'; with\n"
+    "                 --sky or --numbering each JSON line carries sky, numbering and, for the\n"
+    "                 precise sky, ephemeris\n"
     "\n"
     "A row that fails is left out and reported on stderr as 'halvarin batch: line N: MESSAGE',\n"
     "N being the line on which the record starts. Exit status: 0 when every row gave a\n"
@@ -201,6 +220,31 @@ std::string Read_Format(const OptionReader& options) {
   return format;
 }
 
+// --sky and --numbering. The precise sky, when chosen, lives in `precise`.
+ReadingChoice Read_Choice(const OptionReader& options, std::optional<PreciseSky>& precise) {
+  ReadingChoice choice;
+  if (const auto sky = options.Get("--sky")) {
+    if (*sky == "precise") {
+      choice.sky = &precise.emplace();
+    } else if (*sky != "classic") {
+      options.Fail("--sky takes classic or precise; got " + Quoted(*sky));
+    }
+  }
+  if (const auto numbering = options.Get("--numbering")) {
+    if (*numbering == "traditional") {
+      choice.numbering = Numbering::Traditional;
+    } else if (*numbering != "classic") {
+      options.Fail("--numbering takes classic or traditional; got " + Quoted(*numbering));
+    }
+  }
+  return choice;
+}
+
+// Asked for a sky or a numbering, the output says which made the reading.
+bool Describes_Method(const OptionReader& options) {
+  return options.Has("--sky") || options.Has("--numbering");
+}
+
 int Write_File(const std::string& path, const std::string& content, std::ostream& err) {
   const SaveOutcome saved =
       Save_Bytes(QString::fromStdString(path), QByteArray::fromStdString(content));
@@ -236,29 +280,34 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     out << kReadingHelp;
     return kExitOk;
   }
-  const OptionReader options(
-      "reading", args,
-      {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--format", "--output"},
-      {"--dst", "--json"});
+  const OptionReader options("reading", args,
+                             {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--format",
+                              "--output", "--sky", "--numbering"},
+                             {"--dst", "--json"});
   const std::string format = Read_Format(options);
+  std::optional<PreciseSky> precise;
+  const ReadingChoice choice = Read_Choice(options, precise);
+  const bool describe = Describes_Method(options);
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
   if (format == "pdf" && !output) options.Fail("--format pdf needs --output FILE");
   const Entries entries = Read_Reading_Options(options);
-  const ReadingOutcome outcome = Run_Reading(entries);
+  const ReadingOutcome outcome = Run_Reading(entries, {}, choice);
   if (outcome.failure) {
     err << outcome.failure->message << "\n";
     return kExitRefused;
   }
   const SabianTable table = LoadSabianTable();
-  if (format == "pdf") {
-    return Write_Pdf(*output, Reading_Document(entries, outcome.reading->symbols, table), err);
-  }
+  const auto make_document = [&] {
+    return describe ? Described_Reading_Document(entries, *outcome.reading, table)
+                    : Reading_Document(entries, outcome.reading->symbols, table);
+  };
+  if (format == "pdf") return Write_Pdf(*output, make_document(), err);
   std::ostringstream text;
   if (format == "json") {
-    text << Reading_Json(entries, *outcome.reading, table);
+    text << Reading_Json(entries, *outcome.reading, table, describe);
   } else {
-    const ReadingDocument document = Reading_Document(entries, outcome.reading->symbols, table);
+    const ReadingDocument document = make_document();
     text << (format == "html" ? Render_Html(document) : Render_Text(document));
   }
   if (output) return Write_File(*output, text.str(), err);
@@ -271,13 +320,17 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     out << kBatchHelp;
     return kExitOk;
   }
-  const OptionReader options("batch", args, {"--output", "--jobs"}, {"--json"});
+  const OptionReader options("batch", args, {"--output", "--jobs", "--sky", "--numbering"},
+                             {"--json"});
   if (options.Positional().size() > 1) {
     options.Fail("takes one input file; got " + Quoted(options.Positional()[1]));
   }
   const std::string input = options.Positional().empty() ? "-" : options.Positional().front();
   BatchSettings settings;
   settings.json = options.Has("--json");
+  std::optional<PreciseSky> precise;
+  settings.choice = Read_Choice(options, precise);
+  settings.describe = Describes_Method(options);
   if (const auto jobs = options.Get("--jobs")) {
     const auto n = Parse_Digits(*jobs);
     if (!n || *n < 1 || *n > kMaxBatchJobs) {
@@ -378,7 +431,11 @@ std::string Version_Text() {
   text += qVersion();
   text += ")\nSite: ";
   text += SiteBaseAddress();
-  text += "\n";
+  text += "\nLicense: GNU Affero General Public License, version 3 or later (AGPL-3.0-or-later)\n";
+  char sweVersion[AS_MAXCH] = "";
+  text += "Precise sky: Swiss Ephemeris ";
+  text += swe_version(sweVersion);
+  text += ", Copyright (C) 1997-2021 Astrodienst AG, Switzerland, GNU AGPL 3.0\n";
   return text;
 }
 
@@ -403,6 +460,10 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
     return kExitRefused;
   } catch (const Refusal& refusal) {
     err << refusal.what() << "\n";
+    return kExitRefused;
+  } catch (const std::runtime_error& error) {
+    // The precise sky's library refused a moment.
+    err << "halvarin: " << error.what() << "\n";
     return kExitRefused;
   }
 }

@@ -53,10 +53,26 @@ void Append_Zone_Correction_Json(std::string& out, const ZoneCorrection& zone) {
   out += '}';
 }
 
-std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table) {
+void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLayout layout) {
+  const std::string_view separator = layout == JsonLayout::Lines ? ",\n " : ", ";
+  out += separator;
+  out += "\"sky\": ";
+  out += Json_String(reading.sky);
+  out += separator;
+  out += "\"numbering\": ";
+  out += Json_String(Numbering_Name(reading.numbering));
+  if (!reading.ephemeris.empty()) {
+    out += separator;
+    out += "\"ephemeris\": ";
+    out += Json_String(reading.ephemeris);
+  }
+}
+
+std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table,
+                         bool describe) {
   std::string out = "{\"name\": ";
   out += Json_String(entries.name);
-  Append_Reading_Members_Json(out, reading, JsonLayout::Lines, [&table](SymbolNumber n) {
+  Append_Reading_Members_Json(out, reading, JsonLayout::Lines, describe, [&table](SymbolNumber n) {
     std::string positions;
     Append_Positions_Json(positions, n, table, JsonLayout::Lines);
     return positions;

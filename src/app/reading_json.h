@@ -24,22 +24,31 @@ void Append_Body_Json(std::string& out, int body, const Reading& reading,
                       std::string_view positionsJson);
 
 // The members after the name: "zoneCorrection" and "bodies", with a leading
-// separator. `positionsJson(n)` gives the positions array for degree number n.
+// separator; with `describe`, first "sky", "numbering" and, for the precise
+// sky, "ephemeris". `positionsJson(n)` gives the positions array for degree
+// number n.
 template <typename PositionsJson>
 void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonLayout layout,
-                                 PositionsJson&& positionsJson);
+                                 bool describe, PositionsJson&& positionsJson);
+
+// "sky", "numbering" and, for the precise sky, "ephemeris", each with a
+// leading separator.
+void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLayout layout);
 
 // The reading command's object: name, zone correction and the seven bodies,
-// over several lines, ending with a line break.
-std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table);
+// over several lines, ending with a line break; with `describe`, the sky and
+// the numbering after the name.
+std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table,
+                         bool describe = false);
 
 // The zone correction as a JSON object.
 void Append_Zone_Correction_Json(std::string& out, const ZoneCorrection& zone);
 
 template <typename PositionsJson>
 void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonLayout layout,
-                                 PositionsJson&& positionsJson) {
+                                 bool describe, PositionsJson&& positionsJson) {
   const bool lines = layout == JsonLayout::Lines;
+  if (describe) Append_Reading_Method_Json(out, reading, layout);
   out += lines ? ",\n \"zoneCorrection\": " : ", \"zoneCorrection\": ";
   Append_Zone_Correction_Json(out, reading.zone);
   out += lines ? ",\n \"bodies\": [" : ", \"bodies\": [";

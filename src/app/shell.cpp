@@ -8,7 +8,10 @@
 
 namespace halvarin {
 
-Shell::Shell(ShellServices services) : services_(std::move(services)) {}
+Shell::Shell(ShellServices services) : services_(std::move(services)) {
+  // The forms keep the user's choices in the same store.
+  if (!services_.platform.settings) services_.platform.settings = services_.settings;
+}
 
 Shell::~Shell() = default;
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -125,7 +126,48 @@ void FrmMain::Build_Menus() {
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   connect(mnuExit, &QAction::triggered, this, [this] { close(); });
 
+  Build_Options_Menu();
   Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("Check for Software &Update"));
+}
+
+namespace {
+
+// The user's choices are kept under this section of the settings store, as
+// "1" (checked) or "0".
+const QString kOptionsSection = QStringLiteral("Options");
+
+}  // namespace
+
+void FrmMain::Build_Options_Menu() {
+  mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+  mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+  const auto option = [this](const QString& name, const QString& caption, const QString& key) {
+    QAction* action = mnuOptions->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    SettingsStore* settings = platform_.settings;
+    if (settings) {
+      const std::optional<QString> stored = settings->Read(kOptionsSection, key);
+      action->setChecked(stored && *stored == QLatin1String("1"));
+    }
+    // A store that cannot be written leaves the choice for this run only.
+    connect(action, &QAction::toggled, this, [settings, key](bool checked) {
+      if (settings) settings->Write(kOptionsSection, key, QLatin1String(checked ? "1" : "0"));
+    });
+    return action;
+  };
+  mnuPreciseSky = option(QStringLiteral("mnuPreciseSky"), QStringLiteral("Precise Sky Positions"),
+                         QStringLiteral("PreciseSky"));
+  mnuTraditionalNumbering = option(QStringLiteral("mnuTraditionalNumbering"),
+                                   QStringLiteral("Traditional Degree Numbering"),
+                                   QStringLiteral("TraditionalNumbering"));
+}
+
+ReadingChoice FrmMain::Reading_Choice() const {
+  ReadingChoice choice;
+  if (mnuPreciseSky->isChecked()) choice.sky = &preciseSky_;
+  if (mnuTraditionalNumbering->isChecked()) choice.numbering = Numbering::Traditional;
+  return choice;
 }
 
 void FrmMain::Build_Entry_Area(QGroupBox* frame) {
@@ -317,7 +359,15 @@ void FrmMain::cmdRashi_Click() {
   if (!Check_Entries(entries)) return;
   Zone_Calculation();
   birthData_ = Fill_Birth_Data(entries, zoneCorrection_);
-  const PlanetSymbols symbols = Compute_Reading(birthData_, zoneCorrection_).symbols;
+  Reading reading;
+  try {
+    reading = Compute_Reading(birthData_, zoneCorrection_, Reading_Choice());
+  } catch (const std::exception& error) {
+    // Only the precise sky can fail, when its library refuses a moment.
+    platform_.messages->Show(QString::fromStdString(error.what()), MessageIcon::Critical);
+    return;
+  }
+  const PlanetSymbols& symbols = reading.symbols;
   const SabianTable table = LoadSabianTable();
 
   // Every reading writes into a freshly loaded display.
@@ -337,8 +387,13 @@ void FrmMain::cmdRashi_Click() {
       QApplication::quit();
     }
   });
-  display->Set_Document(Reading_Document(entries, symbols, table));
+  display->Set_Document(Described_Reading_Document(entries, reading, table));
+  const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
   for (int k = 0; k < kBodyCount; ++k) {
+    display->Write_Exact_Position(k,
+                                  QString::fromStdString(Exact_Position_Text(
+                                      k, reading.longitudes[static_cast<std::size_t>(k)])),
+                                  method);
     const BodyPositions positions = Body_Positions(symbols[static_cast<std::size_t>(k)], table);
     for (int i = 0; i < kPositionCount; ++i) {
       display->Write_Position(k, static_cast<Position>(i), positions[static_cast<std::size_t>(i)]);

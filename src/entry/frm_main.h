@@ -7,7 +7,9 @@
 #include <array>
 #include <functional>
 
+#include "astro/precise_sky.h"
 #include "entry/check_entries.h"
+#include "entry/reading.h"
 #include "entry/records.h"
 #include "platform/platform.h"
 #include "sabian/frm_display.h"
@@ -18,6 +20,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -51,6 +54,9 @@ class FrmMain : public QMainWindow {
   // Runs when the main form is closed (File, Exit or its close box).
   std::function<void()> onClose;
 
+  // The sky and the numbering the Options menu has chosen.
+  ReadingChoice Reading_Choice() const;
+
   // The reading: the button and the File menu entry both run it.
   void cmdRashi_Click();
   // The coordinates look-up.
@@ -74,6 +80,9 @@ class FrmMain : public QMainWindow {
   bool Check_Entries(const Entries& entries);
   void Focus_Field(EntryField field);
   void Back_From_Display();
+  void Build_Options_Menu();
+
+  PreciseSky preciseSky_;
 
   Platform platform_;
   ZoneCorrection zoneCorrection_{};
@@ -107,6 +116,9 @@ class FrmMain : public QMainWindow {
   QLabel* lblFullBrand = nullptr;
   QAction* mnuNext = nullptr;
   QAction* mnuExit = nullptr;
+  QMenu* mnuOptions = nullptr;
+  QAction* mnuPreciseSky = nullptr;            // "Precise Sky Positions"
+  QAction* mnuTraditionalNumbering = nullptr;  // "Traditional Degree Numbering"
 };
 
 }  // namespace halvarin

@@ -1,5 +1,8 @@
 #include "entry/positions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace halvarin {
 
 SymbolNumber Next_Degree(SymbolNumber n) {
@@ -29,6 +32,26 @@ BodyPositions Body_Positions(SymbolNumber start, const SabianTable& table) {
   const SymbolNumber focus = Next_Degree(start);
   const SymbolNumber quest = Next_Degree(focus);
   return {Position_Texts(start, table), Position_Texts(focus, table), Position_Texts(quest, table)};
+}
+
+std::string Exact_Position_Text(int body, double longitude) {
+  double degrees = std::floor(longitude);
+  // Arc seconds passed within the degree; the subtraction is exact.
+  const double seconds = std::min(std::floor((longitude - degrees) * 3600), 3599.0);
+  degrees -= 360 * std::floor(degrees / 360);
+  const int whole = static_cast<int>(degrees);
+  const int arcSeconds = static_cast<int>(seconds);
+  const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  std::string text(kBodyNames[static_cast<std::size_t>(body)]);
+  text += ' ';
+  text += std::to_string(whole % 30);
+  text += "\u00B0";
+  text += two(arcSeconds / 60);
+  text += '\'';
+  text += two(arcSeconds % 60);
+  text += "\" ";
+  text += kSignNames[static_cast<std::size_t>(whole / 30)];
+  return text;
 }
 
 std::array<BodyPositions, kBodyCount> Reading_Positions(const PlanetSymbols& symbols,

@@ -44,6 +44,12 @@ using BodyPositions = std::array<PositionTexts, kPositionCount>;
 // after), for one starting degree.
 BodyPositions Body_Positions(SymbolNumber start, const SabianTable& table);
 
+// A body's exact place in its sign, whole arc seconds passed, for example
+// "Sun 22°31'07\" Cancer" (° is U+00B0, in UTF-8). The whole degrees are
+// those of the longitude, so the place always lies in the degree the reading
+// counts from; 360 is 0°00'00" Aries.
+std::string Exact_Position_Text(int body, double longitude);
+
 // All twenty-one positions, by body in the order of PlanetSymbols.
 std::array<BodyPositions, kBodyCount> Reading_Positions(const PlanetSymbols& symbols,
                                                         const SabianTable& table);

@@ -62,6 +62,14 @@ std::string Reading_Method_Text(const Reading& reading) {
   return text;
 }
 
+std::string Reading_Method_Short_Text(const Reading& reading) {
+  std::string text = reading.sky == "precise" ? "Precise sky (" : "Classic sky";
+  if (reading.sky == "precise") text += reading.ephemeris == "files" ? "files)" : "analytic)";
+  text += reading.numbering == Numbering::Traditional ? ", traditional numbering"
+                                                      : ", classic numbering";
+  return text;
+}
+
 ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous,
                            const ReadingChoice& choice) {
   if (auto failure = Check_Entries(entries)) return {failure, std::nullopt};

@@ -47,6 +47,10 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
 // Ephemeris, ephemeris files), traditional degree numbering".
 std::string Reading_Method_Text(const Reading& reading);
 
+// The same, short enough for a line of the display: "Classic sky, classic
+// numbering", "Precise sky (files), traditional numbering".
+std::string Reading_Method_Short_Text(const Reading& reading);
+
 // What a reading request ends in: the first failing check, or the reading.
 struct ReadingOutcome {
   std::optional<EntryFailure> failure;

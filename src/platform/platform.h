@@ -109,6 +109,8 @@ struct Platform {
   RandomNumbers* random = nullptr;
   FileDialogs* files = nullptr;
   Printing* printing = nullptr;
+  // Where the forms keep the user's choices between runs.
+  SettingsStore* settings = nullptr;
 };
 
 }  // namespace halvarin

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -154,6 +155,22 @@ void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
   const PositionControls karmic = Build_Position(frame, k, Position::Karmic);
   const PositionControls focus = Build_Position(frame, k, Position::Focus);
   const PositionControls quest = Build_Position(frame, k, Position::Quest);
+  // The frame's caption row, right of its caption: what made the reading,
+  // then the body's exact place, on the frame's black so that its top line
+  // does not run through them. No specified control moves.
+  const int row = Px(240) - 2;
+  lblReadingMethod[i] =
+      Make_Label(frame, Array_Name("lblReadingMethod", k), QString(),
+                 QRect(Px(2700), 0, Px(4300), row), {kLightGrey, false, false, Qt::AlignCenter});
+  lblExactPosition[i] = Make_Label(frame, Array_Name("lblExactPosition", k), QString(),
+                                   QRect(Px(7000), 0, Px(10695) - Px(7000) - 10, row),
+                                   {kWhite, true, false, Qt::AlignCenter});
+  for (QLabel* label : {lblReadingMethod[i], lblExactPosition[i]}) {
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    label->setPalette(palette);
+  }
   Frame3[i] = karmic.frame;
   Frame1[i] = focus.frame;
   Frame4[i] = quest.frame;
@@ -238,6 +255,28 @@ void FrmDisplay::Write_Position(int k, Position position, const PositionTexts& t
   symbols[p]->setText(To_QString(texts.symbol));
   numbers[p]->setText(QString::fromStdString(texts.number));
   descs[p]->setPlainText(To_QString(texts.interpretation));
+}
+
+void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const QString& method) {
+  if (k < 0 || k >= kBodyCount) return;
+  const auto i = static_cast<std::size_t>(k);
+  QLabel* exact = lblExactPosition[i];
+  QLabel* sky = lblReadingMethod[i];
+  exact->setText(exactPosition);
+  sky->setText(method);
+  sky->setToolTip(method);
+  // Each label as wide as its text, with a little margin: the exact place at
+  // the right end of the row, the method centred between it and the caption.
+  const int height = exact->height();
+  const QGroupBox* frame = fraSabian[i];
+  const int margin = 6;
+  const int exactWidth = exact->sizeHint().width() + 2 * margin;
+  exact->setGeometry(frame->width() - 10 - exactWidth, exact->y(), exactWidth, height);
+  const int captionEnd =
+      16 + QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 2 * margin;
+  const int skyWidth = std::min(sky->sizeHint().width() + 2 * margin, exact->x() - captionEnd);
+  sky->setGeometry(captionEnd + (exact->x() - captionEnd - skyWidth) / 2, sky->y(),
+                   std::max(skyWidth, 0), height);
 }
 
 void FrmDisplay::TabScripts_Click(int index) {

@@ -28,6 +28,10 @@ class FrmDisplay : public QMainWindow {
   // interpretation, in that order.
   void Write_Position(int k, Position position, const PositionTexts& texts);
 
+  // Shows body k's exact place in its sign ("Sun 22°31'07\" Cancer") and
+  // what made the reading, at the head of the body's frame.
+  void Write_Exact_Position(int k, const QString& exactPosition, const QString& method);
+
   // Brings the frame of tab `index` (1 to 7) to the front; any other index
   // changes nothing.
   void TabScripts_Click(int index);
@@ -59,10 +63,12 @@ class FrmDisplay : public QMainWindow {
   PerBody<QLabel> lblKarmicSabianMeaning{}, lblFocusSabianMeaning{}, lblQuestSabianMeaning{};
   PerBody<QLabel> lblKarmicSabianNumber{}, lblFocusSabianNumber{}, lblQuestSabianNumber{};
   PerBody<QPlainTextEdit> txtKarmicSabianDesc{}, txtFocusSabianDesc{}, txtQuestSabianDesc{};
-  PerBody<QLabel> Label19{};       // "Interpretation" heading of each Karmic Condition frame
-  PerBody<QLabel> Label1{};        // "Interpretation" heading of each Focus frame
-  QPushButton* cmdOK = nullptr;    // &Back
-  QPushButton* cmdExit = nullptr;  // &Exit
+  PerBody<QLabel> lblExactPosition{};  // the body's exact place, right of the frame's caption
+  PerBody<QLabel> lblReadingMethod{};  // the sky and the numbering that made the reading
+  PerBody<QLabel> Label19{};           // "Interpretation" heading of each Karmic Condition frame
+  PerBody<QLabel> Label1{};            // "Interpretation" heading of each Focus frame
+  QPushButton* cmdOK = nullptr;        // &Back
+  QPushButton* cmdExit = nullptr;      // &Exit
   QLabel* Label61 = nullptr;
   QLabel* lblCobrand = nullptr;
   QLabel* lblFullBrand = nullptr;

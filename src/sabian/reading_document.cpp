@@ -65,11 +65,23 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
   return document;
 }
 
+ReadingDocument Described_Reading_Document(const Entries& entries, const Reading& reading,
+                                           const SabianTable& table) {
+  ReadingDocument document = Reading_Document(entries, reading.symbols, table);
+  document.birthData.emplace_back("Sky", Reading_Method_Text(reading));
+  for (std::size_t k = 0; k < document.bodies.size(); ++k) {
+    document.bodies[k].exactPosition =
+        Exact_Position_Text(static_cast<int>(k), reading.longitudes[k]);
+  }
+  return document;
+}
+
 std::string Render_Text(const ReadingDocument& document) {
   std::string out = document.title + "\n" + document.subtitle + "\n\n";
   for (const auto& [label, value] : document.birthData) out += label + ": " + value + "\n";
   for (const DocumentBody& body : document.bodies) {
     out += "\n\n" + body.heading + "\n" + std::string(body.heading.size(), '=') + "\n";
+    if (!body.exactPosition.empty()) out += body.exactPosition + "\n";
     for (const DocumentPosition& p : body.positions) {
       out += "\n" + p.caption + ": " + p.name + " (" + p.number + ")\n";
       out += p.symbol + "\n";
@@ -130,6 +142,9 @@ std::string Render_Html(const ReadingDocument& document) {
   out += "</dl>\n";
   for (const DocumentBody& body : document.bodies) {
     out += "<section>\n<h2>" + e(body.heading) + "</h2>\n";
+    if (!body.exactPosition.empty()) {
+      out += "<p class=\"exact\">" + e(body.exactPosition) + "</p>\n";
+    }
     for (const DocumentPosition& p : body.positions) {
       out += "<div class=\"position\">\n<h3>" + e(p.caption) + ": " + e(p.name) + "</h3>\n";
       out += "<p class=\"symbol\">" + e(p.symbol) + "</p>\n";

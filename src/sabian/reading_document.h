@@ -10,6 +10,7 @@
 
 #include "entry/check_entries.h"
 #include "entry/positions.h"
+#include "entry/reading.h"
 #include "entry/records.h"
 #include "sabian/sabian_table.h"
 
@@ -24,7 +25,8 @@ struct DocumentPosition {
 };
 
 struct DocumentBody {
-  std::string heading;  // "Sabian Symbol For Sun"
+  std::string heading;        // "Sabian Symbol For Sun"
+  std::string exactPosition;  // "Sun 22°31'07\" Cancer"; may be empty: then none is shown
   std::array<DocumentPosition, kPositionCount> positions;
 };
 
@@ -40,6 +42,12 @@ struct ReadingDocument {
 // twenty-one positions of the degree numbers.
 ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& symbols,
                                  const SabianTable& table);
+
+// The document of a reading that also says what made it: a "Sky" line with
+// the sky and the numbering among the birth data, and each body's exact
+// position under its heading.
+ReadingDocument Described_Reading_Document(const Entries& entries, const Reading& reading,
+                                           const SabianTable& table);
 
 // Plain text, UTF-8, one paragraph a line.
 std::string Render_Text(const ReadingDocument& document);

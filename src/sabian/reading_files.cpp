@@ -44,7 +44,11 @@ QString Position_Block(const DocumentPosition& p) {
 }
 
 QString Heading_Block(const DocumentBody& body) {
-  return QStringLiteral("<h2 style='margin-top:12px'>%1</h2>").arg(E(body.heading));
+  QString html = QStringLiteral("<h2 style='margin-top:12px'>%1</h2>").arg(E(body.heading));
+  if (!body.exactPosition.empty()) {
+    html += QStringLiteral("<p><b>%1</b></p>").arg(E(body.exactPosition));
+  }
+  return html;
 }
 
 }  // namespace

@@ -107,15 +107,20 @@ struct FakePlatform {
   bool lookupAvailable = true;
 
   SeededRandom random;
+  MemorySettings settings;
 
   Platform Get() {
-    return {&messages, &browser,
+    return {&messages,
+            &browser,
             [this]() -> std::unique_ptr<CoordinateLookup> {
               if (!lookupAvailable) return nullptr;
               ++lookupsMade;
               return std::make_unique<RecordingLookup>(lookups);
             },
-            &random};
+            &random,
+            nullptr,
+            nullptr,
+            &settings};
   }
 };
 
