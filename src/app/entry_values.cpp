@@ -67,6 +67,27 @@ std::optional<int> Parse_Digits(std::string_view text) {
   return value;
 }
 
+ValueError Parse_Window_Value(std::string_view text, std::string_view what, bool allowUnknown,
+                              std::optional<TimeWindow>& window) {
+  window.reset();
+  if (text.empty()) return std::nullopt;
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (allowUnknown && lower == "unknown") {
+    window = TimeWindow{true, 0};
+    return std::nullopt;
+  }
+  const std::optional<int> minutes = Parse_Digits(text);
+  if (!minutes || *minutes > TimeWindow::kMostMinutes) {
+    return std::string(what) + " takes whole minutes from 0 to 720" +
+           (allowUnknown ? " or unknown" : "") + "; got " + Quoted(text);
+  }
+  window = TimeWindow{false, *minutes};
+  return std::nullopt;
+}
+
 std::string Quoted(std::string_view text) {
   std::string quoted;
   quoted.reserve(text.size() + 2);

@@ -26,13 +26,6 @@ std::string Count_Of(int count, const char* unit) {
   return text;
 }
 
-std::string Duration_Text(int minutes) {
-  if (minutes < 60) return Count_Of(minutes, "minute");
-  std::string text = Count_Of(minutes / 60, "hour");
-  if (minutes % 60 != 0) text += " " + Count_Of(minutes % 60, "minute");
-  return text;
-}
-
 // "a, b or c"; "a or b"; "a".
 std::string Or_List(const std::vector<std::string>& items) {
   std::string text;
@@ -44,6 +37,13 @@ std::string Or_List(const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+std::string Duration_Text(int minutes) {
+  if (minutes < 60) return Count_Of(minutes, "minute");
+  std::string text = Count_Of(minutes / 60, "hour");
+  if (minutes % 60 != 0) text += " " + Count_Of(minutes % 60, "minute");
+  return text;
+}
 
 std::string Window_Phrase(const BirthData& birth, const TimeWindow& window) {
   char text[64];

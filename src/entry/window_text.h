@@ -12,6 +12,9 @@
 
 namespace halvarin {
 
+// "15 minutes", "1 hour", "2 hours", "1 hour 30 minutes".
+std::string Duration_Text(int minutes);
+
 // How the window reads after "Born": "within 1 hour of 08:30", "within 15
 // minutes of 23:50", "within 1 hour 30 minutes of 08:30", "at an unknown time
 // on 15 July 1990". `birth` is the birth as entered.
