@@ -41,7 +41,10 @@ std::string Or_List(const std::vector<std::string>& items) {
 std::string Duration_Text(int minutes) {
   if (minutes < 60) return Count_Of(minutes, "minute");
   std::string text = Count_Of(minutes / 60, "hour");
-  if (minutes % 60 != 0) text += " " + Count_Of(minutes % 60, "minute");
+  if (minutes % 60 != 0) {
+    text += ' ';
+    text += Count_Of(minutes % 60, "minute");
+  }
   return text;
 }
 
