@@ -2,8 +2,9 @@
 # Rows per second of `halvarin batch` (CSV output) with one and with two
 # worker threads, on generated input.
 #
-#   bench/batch_rows_per_second.sh [ROWS] [PROGRAM]
+#   bench/batch_rows_per_second.sh [ROWS] [PROGRAM] [BATCH OPTIONS...]
 #
+# BATCH OPTIONS go to every run, for example --sky precise.
 # ROWS defaults to 1000000; PROGRAM to build-release/halvarin (build it with
 # cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 # -DHALVARIN_BUILD_TESTS=OFF && cmake --build build-release). The input is
@@ -46,13 +47,13 @@ awk -v rows="$ROWS" 'BEGIN {
   }
 }' > "$INPUT"
 
-echo "input: $ROWS rows, $(wc -c < "$INPUT") bytes; program: $PROGRAM"
+echo "input: $ROWS rows, $(wc -c < "$INPUT") bytes; program: $PROGRAM ${*:3}"
 for jobs in 1 2; do
   best=""
   for run in 1 2 3; do
     start=$(date +%s.%N)
     status=0
-    "$PROGRAM" batch "$INPUT" --jobs "$jobs" > /dev/null || status=$?
+    "$PROGRAM" batch "$INPUT" --jobs "$jobs" "${@:3}" > /dev/null || status=$?
     end=$(date +%s.%N)
     if [[ $status -ne 0 ]]; then
       echo "batch_rows_per_second: halvarin batch ended with status $status" >&2

@@ -10,6 +10,7 @@ PACKAGES=(
   dpkg-dev lintian desktop-file-utils appstream
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  libswe-dev swe-basic-data
 )
 
 halvarin_install_packages() {

@@ -41,14 +41,18 @@ std::string Exact_Position_Text(int body, double longitude) {
   degrees -= 360 * std::floor(degrees / 360);
   const int whole = static_cast<int>(degrees);
   const int arcSeconds = static_cast<int>(seconds);
-  const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  // Two digits, with a leading zero.
+  const auto two = [](std::string& out, int n) {
+    out += static_cast<char>('0' + n / 10);
+    out += static_cast<char>('0' + n % 10);
+  };
   std::string text(kBodyNames[static_cast<std::size_t>(body)]);
   text += ' ';
   text += std::to_string(whole % 30);
   text += "\u00B0";
-  text += two(arcSeconds / 60);
+  two(text, arcSeconds / 60);
   text += '\'';
-  text += two(arcSeconds % 60);
+  two(text, arcSeconds % 60);
   text += "\" ";
   text += kSignNames[static_cast<std::size_t>(whole / 30)];
   return text;

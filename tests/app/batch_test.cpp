@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "app/cli.h"
+#include "astro/precise_sky.h"
 
 namespace halvarin {
 namespace {
@@ -383,6 +384,48 @@ TEST(BatchJobs, AnyNumberOfWorkersGivesTheSameBytes) {
     EXPECT_TRUE(many.out == jsonOne.out) << jobs;
     EXPECT_TRUE(many.err == jsonOne.err) << jobs;
   }
+}
+
+TEST(BatchSky, PreciseRowsEqualThePreciseReadingCommandWithAnyNumberOfWorkers) {
+  const PreciseSky precise;
+  BatchSettings settings;
+  settings.json = true;
+  settings.choice = {&precise, Numbering::Traditional};
+  settings.describe = true;
+  const std::string input = Generated_Input(300);
+  const Result one = Batch(input, settings);
+  for (const int jobs : {2, 4}) {
+    settings.jobs = jobs;
+    const Result many = Batch(input, settings);
+    EXPECT_TRUE(many.out == one.out) << jobs;
+    EXPECT_TRUE(many.err == one.err) << jobs;
+  }
+  // The first good row, line by line against the reading command.
+  const Result first = Batch(kHeader + "\n" + kRaviRow + "\n", settings);
+  std::vector<std::string> args = Reading_Args(kRavi);
+  for (const char* option : {"--sky", "precise", "--numbering", "traditional"}) {
+    args.push_back(option);
+  }
+  const QJsonObject reading = Json_Of(Halvarin(args).out);
+  const QJsonObject line = Json_Of(first.out);
+  for (const char* key : {"sky", "numbering", "ephemeris", "bodies"}) {
+    EXPECT_EQ(line[key], reading[key]) << key;
+  }
+  EXPECT_EQ(line["sky"].toString(), "precise");
+  // CSV: the traditional degree numbers of the precise sky.
+  settings.json = false;
+  const Result csv = Batch(kHeader + "\n" + kRaviRow + "\n", settings);
+  std::string degrees;
+  for (const QJsonValue body : reading["bodies"].toArray()) {
+    degrees += "," + std::to_string(body.toObject()["degree"].toInt());
+  }
+  EXPECT_EQ(Lines(csv.out).at(1), kRaviRow + degrees);
+}
+
+TEST(BatchSky, TheCommandTakesSkyAndNumbering) {
+  const Result refused = Halvarin({"batch", "--sky", "exact"});
+  EXPECT_EQ(refused.status, kExitRefused);
+  EXPECT_EQ(refused.err, "halvarin batch: --sky takes classic or precise; got 'exact'\n");
 }
 
 TEST(BatchJobs, LineNumbersHoldAcrossChunks) {

@@ -311,6 +311,133 @@ TEST(Commands, HelpAndUnknownCommands) {
   EXPECT_EQ(Halvarin({"zones", "extra"}).status, 2);
 }
 
+// ---------------------------------------------------------------------------
+// The sky and the numbering
+
+TEST(ReadingSky, WithoutTheOptionsNothingIsAdded) {
+  const Result plain = Halvarin(With(kExample, "--json", std::nullopt));
+  std::vector<std::string> json = kExample;
+  json.push_back("--json");
+  const QJsonObject object = Json_Of(Halvarin(json).out);
+  EXPECT_EQ(object.keys(), (QStringList{"bodies", "name", "zoneCorrection"}));
+  EXPECT_EQ(plain.out.find("Sky:"), std::string::npos);
+  // Asking for the classic pair by name gives the same degrees, and says so.
+  std::vector<std::string> named = json;
+  for (const char* option : {"--sky", "classic", "--numbering", "classic"}) named.push_back(option);
+  const QJsonObject classic = Json_Of(Halvarin(named).out);
+  EXPECT_EQ(classic["sky"].toString(), "classic");
+  EXPECT_EQ(classic["numbering"].toString(), "classic");
+  EXPECT_FALSE(classic.contains("ephemeris"));
+  EXPECT_EQ(classic["bodies"], object["bodies"]);
+}
+
+TEST(ReadingSky, JsonCarriesSkyNumberingEphemerisLongitudeAndDegree) {
+  struct Case {
+    const char* sky;
+    const char* numbering;
+    int sunDegree;  // the Sun of the example: 112.52 classic, 22 deg 23' Cancer precise
+  };
+  for (const Case c : {Case{"classic", "traditional", 113}, Case{"precise", "classic", 112},
+                       Case{"precise", "traditional", 113}}) {
+    SCOPED_TRACE(std::string(c.sky) + " " + c.numbering);
+    std::vector<std::string> args = kExample;
+    for (const char* option : {"--json", "--sky", c.sky, "--numbering", c.numbering}) {
+      args.push_back(option);
+    }
+    const Result r = Halvarin(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject object = Json_Of(r.out);
+    EXPECT_EQ(object["sky"].toString(), c.sky);
+    EXPECT_EQ(object["numbering"].toString(), c.numbering);
+    EXPECT_EQ(object.contains("ephemeris"), std::string(c.sky) == "precise");
+    const QJsonArray bodies = object["bodies"].toArray();
+    ASSERT_EQ(bodies.size(), 7);
+    EXPECT_EQ(bodies[0].toObject()["degree"].toInt(), c.sunDegree);
+    const Numbering numbering =
+        std::string(c.numbering) == "classic" ? Numbering::Classic : Numbering::Traditional;
+    for (const QJsonValue body : bodies) {
+      const double longitude = body.toObject()["longitude"].toDouble();
+      EXPECT_EQ(body.toObject()["degree"].toInt(), Degree_Number(longitude, numbering));
+      EXPECT_EQ(body.toObject()["positions"].toArray()[0].toObject()["degree"],
+                body.toObject()["degree"]);
+    }
+  }
+}
+
+TEST(ReadingSky, TheAnalyticFallbackIsReported) {
+  const char* before = std::getenv("HALVARIN_EPHE_PATH");
+  const std::string saved = before != nullptr ? before : "";
+  ::setenv("HALVARIN_EPHE_PATH", "/nonexistent/halvarin-ephemeris", 1);
+  std::vector<std::string> args = kExample;
+  for (const char* option : {"--json", "--sky", "precise"}) args.push_back(option);
+  const Result json = Halvarin(args);
+  args = kExample;
+  for (const char* option : {"--sky", "precise"}) args.push_back(option);
+  const Result text = Halvarin(args);
+  if (before != nullptr) {
+    ::setenv("HALVARIN_EPHE_PATH", saved.c_str(), 1);
+  } else {
+    ::unsetenv("HALVARIN_EPHE_PATH");
+  }
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(Json_Of(json.out)["ephemeris"].toString(), "analytic");
+  EXPECT_NE(text.out.find("Sky: Precise sky (Swiss Ephemeris, analytic theory), classic degree "
+                          "numbering\n"),
+            std::string::npos)
+      << text.out;
+}
+
+TEST(ReadingSky, DocumentsSayTheMethodAndTheExactPositions) {
+  std::vector<std::string> args = kExample;
+  for (const char* option : {"--sky", "precise", "--numbering", "traditional"}) {
+    args.push_back(option);
+  }
+  const Result text = Halvarin(args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(
+      text.out.find("\nSun 22\u00B023'18\" Cancer\n\nKarmic Condition: 23\u00BA Cancer (113)"),
+      std::string::npos)
+      << text.out;
+  args.push_back("--format");
+  args.push_back("html");
+  const Result html = Halvarin(args);
+  EXPECT_NE(html.out.find("<p class=\"exact\">Sun 22\u00B023&#39;18&quot; Cancer</p>"),
+            std::string::npos);
+  EXPECT_NE(html.out.find("<dt>Sky</dt><dd>Precise sky (Swiss Ephemeris, ephemeris files), "
+                          "traditional degree numbering</dd>"),
+            std::string::npos);
+}
+
+TEST(ReadingSky, RefusesUnknownSkiesAndNumberings) {
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--sky", "true", "halvarin reading: --sky takes classic or precise; got 'true'\n"},
+      {"--sky", "", "halvarin reading: --sky takes classic or precise; got ''\n"},
+      {"--numbering", "sabian",
+       "halvarin reading: --numbering takes classic or traditional; got 'sabian'\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = kExample;
+    args.push_back(c.option);
+    args.push_back(c.value);
+    const Result r = Halvarin(args);
+    EXPECT_EQ(r.status, kExitRefused);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.message);
+  }
+}
+
+TEST(Version, NamesTheLicenseAndSwissEphemeris) {
+  const Result version = Halvarin({"--version"});
+  EXPECT_NE(version.out.find("License: GNU Affero General Public License, version 3 or later"),
+            std::string::npos);
+  EXPECT_NE(version.out.find("Swiss Ephemeris 2."), std::string::npos) << version.out;
+}
+
 }  // namespace
 }  // namespace halvarin
 

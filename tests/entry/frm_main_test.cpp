@@ -7,11 +7,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,8 +22,10 @@
 #include <sstream>
 
 #include "app/cli.h"
+#include "entry/positions.h"
 #include "entry/window_text.h"
 #include "entry/zone_table.h"
+#include "sabian/reading_document.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"
 
@@ -295,6 +300,95 @@ TEST_F(FrmMainTest, AReadingEqualsTheCommandLineControlByControl) {
   }
   EXPECT_EQ(display->lblKarmicSabianName[0]->text(), QString::fromUtf8("22º Cancer"));
   EXPECT_EQ(display->findChild<QLabel*>("lblQuestSabianNumber_0")->text(), "114");
+}
+
+TEST_F(FrmMainTest, TheOptionsMenuAndItsChoicesSurviveARestart) {
+  ASSERT_TRUE(form.mnuOptions);
+  EXPECT_EQ(form.mnuOptions->objectName(), "mnuOptions");
+  EXPECT_EQ(form.mnuOptions->title(), "&Options");
+  ASSERT_EQ(form.mnuOptions->actions().size(), 2);
+  EXPECT_EQ(form.mnuOptions->actions()[0], form.mnuPreciseSky);
+  EXPECT_EQ(form.mnuPreciseSky->text(), "Precise Sky Positions");
+  EXPECT_EQ(form.mnuTraditionalNumbering->text(), "Traditional Degree Numbering");
+  EXPECT_EQ(form.findChild<QAction*>("mnuPreciseSky"), form.mnuPreciseSky);
+  EXPECT_EQ(form.findChild<QAction*>("mnuTraditionalNumbering"), form.mnuTraditionalNumbering);
+  for (QAction* item : {form.mnuPreciseSky, form.mnuTraditionalNumbering}) {
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked()) << "the classic reading is the default";
+  }
+  EXPECT_EQ(form.Reading_Choice().sky, &Classic_Sky());
+
+  // Each choice alone, then both, then none: a new form over the same store
+  // (a restart) finds what the last run left.
+  const std::pair<bool, bool> choices[] = {
+      {true, false}, {false, true}, {true, true}, {false, false}};
+  for (const auto& [precise, traditional] : choices) {
+    form.mnuPreciseSky->setChecked(precise);
+    form.mnuTraditionalNumbering->setChecked(traditional);
+    FrmMain restarted(platform.Get());
+    EXPECT_EQ(restarted.mnuPreciseSky->isChecked(), precise);
+    EXPECT_EQ(restarted.mnuTraditionalNumbering->isChecked(), traditional);
+    EXPECT_EQ(restarted.Reading_Choice().sky != &Classic_Sky(), precise);
+    EXPECT_EQ(restarted.Reading_Choice().numbering,
+              traditional ? Numbering::Traditional : Numbering::Classic);
+  }
+  EXPECT_EQ(platform.settings.values.at("Options/PreciseSky"), "0");
+}
+
+TEST_F(FrmMainTest, APreciseTraditionalReadingShowsExactPositionsAsTheCommandLineGivesThem) {
+  Enter_Example();
+  form.mnuPreciseSky->setChecked(true);
+  form.mnuTraditionalNumbering->setChecked(true);
+  form.cmdRashi->click();
+  FrmDisplay* display = form.Display();
+  ASSERT_TRUE(display);
+  std::ostringstream out, err;
+  ASSERT_EQ(Run_Command({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time", "08:30",
+                         "--zone", "34", "--lon", "77:13E", "--lat", "28:36N", "--sky", "precise",
+                         "--numbering", "traditional", "--json"},
+                        out, err),
+            0);
+  const QJsonArray bodies =
+      QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object()["bodies"].toArray();
+  ASSERT_EQ(bodies.size(), 7);
+  for (int k = 0; k < 7; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const QJsonObject body = bodies[k].toObject();
+    EXPECT_EQ(display->lblKarmicSabianNumber[i]->text(), QString::number(body["degree"].toInt()));
+    EXPECT_EQ(display->lblExactPosition[i]->text().toStdString(),
+              Exact_Position_Text(k, body["longitude"].toDouble()));
+    EXPECT_EQ(display->lblExactPosition[i]->objectName(),
+              QStringLiteral("lblExactPosition_%1").arg(k));
+    EXPECT_EQ(display->lblReadingMethod[i]->text(), "Precise sky (files), traditional numbering");
+    // Both lines fit whole in the caption row, right of the caption, apart.
+    const QLabel* method = display->lblReadingMethod[i];
+    const QLabel* exact = display->lblExactPosition[i];
+    const QGroupBox* frame = display->fraSabian[i];
+    EXPECT_GE(method->width(), method->sizeHint().width()) << k;
+    EXPECT_GE(exact->width(), exact->sizeHint().width()) << k;
+    EXPECT_GT(method->x(), QFontMetrics(frame->font()).horizontalAdvance(frame->title())) << k;
+    EXPECT_LE(method->geometry().right(), exact->x()) << k;
+    EXPECT_LE(exact->geometry().right(), frame->width()) << k;
+  }
+  EXPECT_EQ(display->lblExactPosition[0]->text(), QString::fromUtf8("Sun 22°23'18\" Cancer"));
+  EXPECT_EQ(display->lblKarmicSabianName[0]->text(), QString::fromUtf8("23º Cancer"));
+  // The saved documents say the same.
+  const std::string text = Render_Text(display->Document());
+  EXPECT_NE(text.find("Sky: Precise sky (Swiss Ephemeris, ephemeris files), traditional degree "
+                      "numbering\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("Sun 22°23'18\" Cancer\n"), std::string::npos);
+
+  // The classic reading shows its exact positions too.
+  Back();
+  form.mnuPreciseSky->setChecked(false);
+  form.mnuTraditionalNumbering->setChecked(false);
+  form.cmdRashi->click();
+  ASSERT_TRUE(form.Display());
+  EXPECT_EQ(form.Display()->lblExactPosition[0]->text(),
+            QString::fromUtf8("Sun 22°31'13\" Cancer"));
+  EXPECT_EQ(form.Display()->lblReadingMethod[0]->text(), "Classic sky, classic numbering");
+  EXPECT_EQ(form.Display()->lblKarmicSabianNumber[0]->text(), "112");
 }
 
 TEST_F(FrmMainTest, BackKeepsTheEntriesAndASecondReadingIsIdentical) {

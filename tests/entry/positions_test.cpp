@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace halvarin {
 namespace {
 
@@ -67,6 +69,41 @@ TEST_F(PositionsTest, EachBodyFillsItsOwnIndex) {
 TEST_F(PositionsTest, ADegreeOutsideTheTableIsAnError) {
   EXPECT_THROW(Position_Texts(361, table), std::out_of_range);
   EXPECT_THROW(Position_Texts(-1, table), std::out_of_range);
+}
+
+TEST(ExactPosition, WholeArcSecondsPassedWithinTheSign) {
+  struct Case {
+    int body;
+    double longitude;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 90 + 22 + 31 / 60.0 + 7.5 / 3600, "Sun 22\u00B031'07\" Cancer"},
+      {1, 0.0, "Moon 0\u00B000'00\" Aries"},
+      {1, 360.0, "Moon 0\u00B000'00\" Aries"},  // the classic engines' full circle
+      {6, 359.99999999, "Saturn 29\u00B059'59\" Pisces"},
+      {2, 30.0, "Mercury 0\u00B000'00\" Taurus"},
+      {3, std::nextafter(30.0, 0.0), "Venus 29\u00B059'59\" Aries"},
+      {4, 245 + 9.0 / 60, "Mars 5\u00B009'00\" Sagittarius"},
+      {5, 300.999722222, "Jupiter 0\u00B059'58\" Aquarius"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Exact_Position_Text(c.body, c.longitude), c.text) << c.longitude;
+  }
+}
+
+TEST(ExactPosition, LiesInTheDegreeTheReadingCountsFrom) {
+  // Longitudes just below each whole degree: the place shown never rounds up
+  // into the next degree.
+  for (int degree = 1; degree <= 360; ++degree) {
+    const double lambda = std::nextafter(static_cast<double>(degree), 0.0);
+    const std::string text = Exact_Position_Text(0, lambda);
+    const int inSign = (degree - 1) % 30;
+    const std::string expected =
+        "Sun " + std::to_string(inSign) + "\u00B059'59\" " +
+        std::string(kSignNames[static_cast<std::size_t>((degree - 1) / 30)]);
+    ASSERT_EQ(text, expected) << degree;
+  }
 }
 
 }  // namespace
