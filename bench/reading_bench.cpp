@@ -76,7 +76,7 @@ BENCHMARK(BM_SwissEphemerisAlone);
 void BM_PreciseSevenDegreeNumbers(benchmark::State& state) {
   const std::vector<BirthData> births = Spread_Of_Births();
   const halvarin::PreciseSky sky;
-  const halvarin::ReadingChoice choice{&sky, halvarin::Numbering::Traditional, std::nullopt};
+  const halvarin::ReadingChoice choice{&sky, halvarin::Numbering::Traditional};
   std::size_t i = 0;
   for (auto _ : state) {
     const BirthData& birth = births[i++ & 1023];

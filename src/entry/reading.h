@@ -25,7 +25,7 @@ struct ReadingChoice {
   Numbering numbering = Numbering::Classic;
   // How sure the birth time is; none asks for no window at all. With an
   // unknown time the reading is made for 12:00 of the birth day.
-  std::optional<TimeWindow> window;
+  std::optional<TimeWindow> window = std::nullopt;
 };
 
 struct Reading {
