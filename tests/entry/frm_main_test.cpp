@@ -630,6 +630,12 @@ TEST_F(FrmMainTest, TheTimeWindowListAndTheDisplaysWindowLines) {
     QLabel* line = display->lblWindowLine[1];
     EXPECT_GE(line->y(), display->lblQuestSabianMeaning[1]->geometry().bottom());
     EXPECT_LE(line->geometry().bottom(), display->lblQuestSabianNumber[1]->y());
+    // The longest line a reading can give fits the room whole.
+    const QString longest = QString::fromUtf8(
+        "Born at an unknown time on 30 September 2050, the Moon could be at any of the 16 "
+        "degrees from 17º Sagittarius to 2º Capricorn");
+    display->Write_Window_Line(1, longest);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
     Back();
   }
 }
