@@ -1,12 +1,12 @@
 // Renders the main form and a filled reading display to PNG files, offscreen:
 //   halvarin_screenshots OUTPUT_FOLDER
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QAction>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <iostream>
 
 #include "app/frm_about.h"
