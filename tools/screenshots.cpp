@@ -2,14 +2,14 @@
 // saving chosen), a filled reading display, the About box and the exit screen
 // to PNG files, offscreen:
 //   halvarin_screenshots OUTPUT_FOLDER
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QAction>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <iostream>
 
@@ -96,6 +96,30 @@ int main(int argc, char* argv[]) {
   if (!display) return 1;
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-precise.png")) && ok;
+
+  // The classic sky again, the birth time within an hour: the Moon's tab
+  // says which degrees the hour holds.
+  display->cmdOK->click();
+  main.mnuPreciseSky->setChecked(false);
+  main.mnuTraditionalNumbering->setChecked(false);
+  main.cboTimeWindow->setCurrentIndex(2);
+  QApplication::processEvents();
+  ok = Save(&main, folder + QStringLiteral("/frmMain-window.png")) && ok;
+  main.cmdRashi_Click();
+  display = main.Display();
+  if (!display) return 1;
+  display->TabScripts_Click(2);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-window.png")) && ok;
+  // An unknown time: the whole day.
+  display->cmdOK->click();
+  main.cboTimeWindow->setCurrentIndex(4);
+  main.cmdRashi_Click();
+  display = main.Display();
+  if (!display) return 1;
+  display->TabScripts_Click(2);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-unknown.png")) && ok;
 
   halvarin::ClockSeededRandom random;
   halvarin::FrmAbout* about = halvarin::Show_About({&messages, &browser, {}, &random}, display);

@@ -47,6 +47,16 @@ constexpr std::size_t kRequiredColumns = 7;
 constexpr auto kUnset = static_cast<std::uint32_t>(-1);
 
 constexpr std::string_view kResultHeader = ",sun,moon,mercury,venus,mars,jupiter,saturn\n";
+// An input with a window column gets, after the degree numbers, each body's
+// degrees in the row's window, blank-separated ("17 18"), empty for a row
+// without a window.
+constexpr std::string_view kWindowResultHeader =
+    ",sun_window,moon_window,mercury_window,venus_window,mars_window,jupiter_window,"
+    "saturn_window\n";
+// The optional column of a birth-time window: minutes 0 to 720, "unknown",
+// or empty for none.
+constexpr std::string_view kWindowColumn = "window";
+constexpr auto kNoColumn = static_cast<std::uint32_t>(-1);
 
 // ---------------------------------------------------------------------------
 // A growing byte buffer written through a raw pointer: room is made once for
@@ -122,6 +132,7 @@ char* Write_Csv_Field(char* p, std::string_view field) {
 // Where each required column stands in a record.
 struct Columns {
   std::array<std::uint32_t, kColumnNames.size()> index{};
+  std::uint32_t window = kNoColumn;  // the optional window column, if named
   std::uint32_t count = 0;
 };
 
@@ -148,7 +159,7 @@ class RowProcessor {
   ValueError Read_Values(const Chunk& chunk, const CsvRecord& record);
   ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
                                std::string_view lon, std::string_view lat);
-  void Write_Csv(Chunk& chunk, const CsvRecord& record, const PlanetSymbols& symbols);
+  void Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading);
   void Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading);
 
   const Columns& columns_;
@@ -157,6 +168,7 @@ class RowProcessor {
   Entries entries_;  // every value is set anew for each row
   bool hasPlace_ = false;
   PlaceReading place_;  // the row's place, when it has one
+  std::optional<TimeWindow> window_;
   std::string json_;
 };
 
@@ -168,11 +180,23 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
   };
   entries_.name.assign(field(kName));
   hasPlace_ = !field(kPlace).empty();
-  // The reading command's order: date, time, zone, daylight saving, longitude, latitude.
+  // The reading command's order: date, time (or the window of an unknown
+  // time), zone, daylight saving, longitude, latitude.
   if (ValueError error = Parse_Date_Value(field(kDate), kColumnNames[kDate], entries_)) {
     return error;
   }
-  if (ValueError error = Parse_Time_Value(field(kTime), kColumnNames[kTime], entries_)) {
+  window_.reset();
+  if (columns_.window != kNoColumn) {
+    const std::string_view window = chunk.Field(record.firstField + columns_.window);
+    if (ValueError error = Parse_Window_Value(window, kWindowColumn, true, window_)) return error;
+  }
+  if (window_ && window_->unknownTime) {
+    // The time column is not read: the reading of an unknown time is made
+    // for 12:00.
+    entries_.hour = 12;
+    entries_.minute = 0;
+    entries_.second = 0;
+  } else if (ValueError error = Parse_Time_Value(field(kTime), kColumnNames[kTime], entries_)) {
     return error;
   }
   if (hasPlace_)
@@ -246,7 +270,9 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   }
   ReadingOutcome outcome;
   try {
-    outcome = Run_Reading(entries_, {}, settings_.choice);
+    ReadingChoice choice = settings_.choice;
+    choice.window = window_;
+    outcome = Run_Reading(entries_, {}, choice);
   } catch (const std::exception& error) {
     // Only the precise sky can fail, when its library refuses a moment.
     Fail(chunk, record, error.what());
@@ -259,11 +285,12 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   if (settings_.json) {
     Write_Json(chunk, record, *outcome.reading);
   } else {
-    Write_Csv(chunk, record, outcome.reading->symbols);
+    Write_Csv(chunk, record, *outcome.reading);
   }
 }
 
-void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const PlanetSymbols& symbols) {
+void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
+  const PlanetSymbols& symbols = reading.symbols;
   const std::uint32_t first = record.firstField;
   const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
   const std::uint32_t bytes = chunk.csv.fieldEnds[first + record.fieldCount - 1] - start;
@@ -278,8 +305,24 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Planet
     *p++ = ',';
     p = std::to_chars(p, p + 3, n).ptr;
   }
-  *p++ = '\n';
+  if (columns_.window == kNoColumn) {
+    *p++ = '\n';
+    chunk.out.Commit(p);
+    return;
+  }
   chunk.out.Commit(p);
+  std::string windows;
+  for (std::size_t k = 0; k < reading.degreesInWindow.size(); ++k) {
+    windows += ',';
+    if (!reading.window) continue;
+    const std::vector<SymbolNumber>& degrees = reading.degreesInWindow[k];
+    for (std::size_t i = 0; i < degrees.size(); ++i) {
+      if (i != 0) windows += ' ';
+      windows += std::to_string(degrees[i]);
+    }
+  }
+  windows += '\n';
+  chunk.out.Append(windows);
 }
 
 void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
@@ -338,6 +381,12 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
         return where + "the header names the column " + Quoted(kColumnNames[c]) + " twice";
       }
       columns.index[c] = f;
+    }
+    if (Same_Name(name, kWindowColumn)) {
+      if (columns.window != kNoColumn) {
+        return where + "the header names the column " + Quoted(kWindowColumn) + " twice";
+      }
+      columns.window = f;
     }
   }
   const bool hasPlace = columns.index[kPlace] != kUnset;
@@ -610,6 +659,10 @@ int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSetti
       names.resize(static_cast<std::size_t>(Write_Csv_Field(p, name) - names.data()));
     }
     names += kResultHeader;
+    if (columns.window != kNoColumn) {
+      names.pop_back();  // the line end
+      names += kWindowResultHeader;
+    }
     if (!out.Write(names, error)) {
       err << error << "\n";
       return kExitRefused;

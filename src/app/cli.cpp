@@ -46,11 +46,13 @@ constexpr std::string_view kUsage =
     "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}, or --place TEXT for the last three\n"
     "            [--json | --format text|json|html|pdf] [--output FILE]\n"
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
+    "            [--time-window MINUTES] (--time unknown for an unknown time)\n"
     "  zones     the 71 time zones: list position, a tab, the entry's text\n"
     "  places    places in the atlas whose name begins with QUERY: places QUERY [--json]\n"
     "  symbols   the 360 Sabian degrees, or one: symbols [N] [--json]\n"
     "  batch     many readings from CSV rows: batch [FILE|-] [--json] [--output FILE] [--jobs N]\n"
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
+    "            (a 'window' column gives each row a birth-time window)\n"
     "\n"
     "Run 'halvarin COMMAND --help' for a command's options, 'halvarin --version' for the\n"
     "program's version. Without a command, halvarin opens its window.\n";
@@ -60,12 +62,15 @@ constexpr std::string_view kReadingHelp =
     "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
     "                        [--json | --format text|json|html|pdf] [--output FILE]\n"
     "                        [--sky classic|precise] [--numbering classic|traditional]\n"
+    "                        [--time-window MINUTES]\n"
     "       halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --place TEXT\n"
     "                        [--dst | --no-dst] [--zone N|TEXT] [--lon ...] [--lat ...] ...\n"
     "\n"
     "  --name TEXT        the person's name\n"
     "  --date YYYY-MM-DD  the birth date, 1901-01-01 to 2050-12-31\n"
-    "  --time HH:MM[:SS]  the local clock time of birth (seconds are ignored)\n"
+    "  --time HH:MM[:SS]  the local clock time of birth (seconds are ignored), or unknown:\n"
+    "                     the reading is made for 12:00 and says, for each body, every\n"
+    "                     degree it reaches during the local birth day\n"
     "  --zone N|TEXT      the time zone: list position 0 to 70, or the entry's exact text\n"
     "                     (see 'halvarin zones')\n"
     "  --dst              daylight saving time was in force\n"
@@ -91,6 +96,10 @@ constexpr std::string_view kReadingHelp =
     "  --numbering N      classic (the default): degree N is the whole degrees passed, 0 read\n"
     "                     as 360; traditional: the degree being travelled, whole degrees\n"
     "                     passed plus one\n"
+    "  --time-window MINUTES\n"
+    "                     the birth time give or take MINUTES (0 to 720): the reading says,\n"
+    "                     for each body, every degree it reaches at some whole minute of the\n"
+    "                     window; JSON gives each body \"degreesInWindow\", their sorted list\n"
     "With --sky or --numbering the reading says which sky and numbering made it and gives\n"
     "each body's exact position.\n";
 
@@ -130,7 +139,11 @@ constexpr std::string_view kBatchHelp =
     "zone a list position 0 to 70 or an entry's exact text, lon DEG:MIN{E|W}, lat\n"
     "DEG:MIN{N|S} (an empty coordinate counts as not given); dst is 1, yes, true or y when\n"
     "daylight saving time was in force and 0, no, false, n or empty when not. Blank lines\n"
-    "are skipped.\n"
+    "are skipped. An optional column window gives a row a birth-time window: whole minutes\n"
+    "0 to 720 either side of its time, or unknown (the time column is then not read and the\n"
+    "reading is made for 12:00), or empty for none. CSV output then adds the columns\n"
+    "sun_window to saturn_window, each body's degrees in the window separated by blanks\n"
+    "(empty for a row without a window); JSON lines give each body \"degreesInWindow\".\n"
     "\n"
     "A column place names the birth place as 'halvarin reading --place' takes it; with it\n"
     "the columns zone, dst, lon and lat may be left out. In a row with a place, their empty\n"
@@ -177,8 +190,8 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
 }
 
 const std::vector<std::string_view> kReadingValued = {
-    "--name",   "--date",   "--time", "--zone",      "--lon",  "--lat",
-    "--format", "--output", "--sky",  "--numbering", "--place"};
+    "--name",   "--date",   "--time", "--zone",      "--lon",   "--lat",
+    "--format", "--output", "--sky",  "--numbering", "--place", "--time-window"};
 const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering"};
 
 // Options of the form --key VALUE or --key=VALUE, and flags.
@@ -249,6 +262,31 @@ void Read_Value(const OptionReader& options, const std::string& key, Entries& en
   if (ValueError error = parse(*text, key, entries)) options.Fail(*error);
 }
 
+// --time unknown, in any case.
+bool Unknown_Time(const OptionReader& options) {
+  std::optional<TimeWindow> window;
+  const auto time = options.Get("--time");
+  return time && !Parse_Window_Value(*time, "--time", true, window) && window &&
+         window->unknownTime;
+}
+
+// --time-window MINUTES, or --time unknown; neither asks for no window.
+std::optional<TimeWindow> Read_Window(const OptionReader& options) {
+  std::optional<TimeWindow> window;
+  if (const auto minutes = options.Get("--time-window")) {
+    if (Unknown_Time(options)) {
+      options.Fail("--time-window and --time unknown ask for two windows");
+    }
+    if (minutes->empty()) options.Fail("--time-window needs a number of minutes, 0 to 720");
+    if (ValueError error = Parse_Window_Value(*minutes, "--time-window", false, window)) {
+      options.Fail(*error);
+    }
+  } else if (Unknown_Time(options)) {
+    window = TimeWindow{true, 0};
+  }
+  return window;
+}
+
 Entries Read_Reading_Options(const OptionReader& options) {
   if (!options.Positional().empty()) {
     options.Fail("unexpected argument " + Quoted(options.Positional().front()));
@@ -256,7 +294,12 @@ Entries Read_Reading_Options(const OptionReader& options) {
   Entries entries;
   entries.name = options.Get("--name").value_or("");
   Read_Value(options, "--date", entries, Parse_Date_Value, true, "the birth date, YYYY-MM-DD");
-  Read_Value(options, "--time", entries, Parse_Time_Value, true, "the birth time, HH:MM[:SS]");
+  if (Unknown_Time(options)) {
+    // The reading of an unknown time is made for 12:00.
+    entries.hour = 12;
+  } else {
+    Read_Value(options, "--time", entries, Parse_Time_Value, true, "the birth time, HH:MM[:SS]");
+  }
   // A place gives the zone; without one the zone must be given.
   Read_Value(options, "--zone", entries, Parse_Zone_Value, !options.Has("--place"),
              "a list position 0 to 70 (see 'halvarin zones'), or --place");
@@ -348,7 +391,8 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   const OptionReader options("reading", args, kReadingValued, {"--dst", "--no-dst", "--json"});
   const std::string format = Read_Format(options);
   std::optional<PreciseSky> precise;
-  const ReadingChoice choice = Read_Choice(options, precise);
+  ReadingChoice choice = Read_Choice(options, precise);
+  choice.window = Read_Window(options);
   const bool describe = Describes_Method(options);
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
@@ -377,8 +421,11 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   }
   const SabianTable table = LoadSabianTable();
   const auto make_document = [&] {
-    return describe ? Described_Reading_Document(entries, *outcome.reading, table)
-                    : Reading_Document(entries, outcome.reading->symbols, table);
+    ReadingDocument document = describe
+                                   ? Described_Reading_Document(entries, *outcome.reading, table)
+                                   : Reading_Document(entries, outcome.reading->symbols, table);
+    Add_Time_Window(document, *outcome.reading, table);
+    return document;
   };
   if (format == "pdf") return Write_Pdf(*output, make_document(), err);
   std::ostringstream text;

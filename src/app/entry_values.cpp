@@ -158,6 +158,27 @@ std::string Quoted(std::string_view text) { return Shown(text, kQuotedLength); }
 
 std::string Quoted_Name(std::string_view name) { return Shown(name, std::string_view::npos); }
 
+ValueError Parse_Window_Value(std::string_view text, std::string_view what, bool allowUnknown,
+                              std::optional<TimeWindow>& window) {
+  window.reset();
+  if (text.empty()) return std::nullopt;
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (allowUnknown && lower == "unknown") {
+    window = TimeWindow{true, 0};
+    return std::nullopt;
+  }
+  const std::optional<int> minutes = Parse_Digits(text);
+  if (!minutes || *minutes > TimeWindow::kMostMinutes) {
+    return std::string(what) + " takes whole minutes from 0 to 720" +
+           (allowUnknown ? " or unknown" : "") + "; got " + Quoted(text);
+  }
+  window = TimeWindow{false, *minutes};
+  return std::nullopt;
+}
+
 ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries) {
   const auto parts = Split(text, '-');
   std::optional<int> year, month, day;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/time_window.h"
 #include "entry/check_entries.h"
 
 namespace halvarin {
@@ -35,6 +36,12 @@ ValueError Parse_Daylight_Saving_Value(std::string_view text, std::string_view w
 // texts go to the entry checks as they stand, like the form's boxes.
 ValueError Parse_Longitude_Value(std::string_view text, std::string_view what, Entries& entries);
 ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, Entries& entries);
+
+// A birth-time window: whole minutes either side of the birth time, 0 to
+// 720; with `allowUnknown`, also "unknown" (any case) for an unknown time; an
+// empty text asks for no window.
+ValueError Parse_Window_Value(std::string_view text, std::string_view what, bool allowUnknown,
+                              std::optional<TimeWindow>& window);
 
 // A whole number of decimal digits only (no sign, no blanks), up to nine digits.
 std::optional<int> Parse_Digits(std::string_view text);

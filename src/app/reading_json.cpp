@@ -40,6 +40,16 @@ void Append_Body_Json(std::string& out, int body, const Reading& reading,
   out += Json_Number(reading.longitudes[k]);
   out += ", \"degree\": ";
   out += std::to_string(reading.symbols[k]);
+  if (reading.window) {
+    // Only when a window was asked for: without one the output stays as it was.
+    out += ", \"degreesInWindow\": [";
+    const std::vector<SymbolNumber>& degrees = reading.degreesInWindow[k];
+    for (std::size_t i = 0; i < degrees.size(); ++i) {
+      if (i != 0) out += ", ";
+      out += std::to_string(degrees[i]);
+    }
+    out += ']';
+  }
   out += ", \"positions\": ";
   out += positionsJson;
   out += '}';

@@ -23,6 +23,7 @@
 #include "atlas/qt_atlas.h"
 #include "entry/positions.h"
 #include "entry/reading.h"
+#include "entry/window_text.h"
 #include "entry/zone_table.h"
 #include "platform/form_kit.h"
 #include "platform/qt_text.h"
@@ -188,7 +189,24 @@ ReadingChoice FrmMain::Reading_Choice() const {
   ReadingChoice choice;
   if (mnuPreciseSky->isChecked()) choice.sky = &preciseSky_;
   if (mnuTraditionalNumbering->isChecked()) choice.numbering = Numbering::Traditional;
+  choice.window = Time_Window();
   return choice;
+}
+
+std::optional<TimeWindow> FrmMain::Time_Window() const {
+  // "Exact" asks for no window: the reading is as it always was.
+  switch (cboTimeWindow->currentIndex()) {
+    case 1:
+      return TimeWindow{false, 15};
+    case 2:
+      return TimeWindow{false, 60};
+    case 3:
+      return TimeWindow{false, 120};
+    case 4:
+      return TimeWindow{true, 0};
+    default:
+      return std::nullopt;
+  }
 }
 
 void FrmMain::Build_Entry_Area(QGroupBox* frame) {
@@ -221,6 +239,13 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
   White_Caption(chkDST);
   cmbTimeZone =
       Make_List(fraZone, QStringLiteral("cmbTimeZone"), QRect(8, 42, Px(4815) - 16, 22), true);
+  // The time window's list sits in the zone frame's free upper left, right
+  // under the time of birth and level with the daylight-saving box, which
+  // also qualifies the time: the time row has no room left beside it.
+  cboTimeWindow =
+      Make_List(fraZone, QStringLiteral("cboTimeWindow"), QRect(8, 14, chkDST->x() - 14, 22));
+  cboTimeWindow->setToolTip(QStringLiteral("How sure the time of birth is"));
+  cboTimeWindow->setAccessibleName(QStringLiteral("Time of birth window"));
 
   lblZoneFound = Make_Label(frame, QStringLiteral("lblZoneFound"), {},
                             Twips(840, 2425, 4815, kFoundLine), {kLightYellow});
@@ -258,9 +283,10 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
   connect(cmdRashi, &QPushButton::clicked, this, [this] { cmdRashi_Click(); });
 
   // The order in which Tab walks the entries.
-  QWidget* order[] = {txtName,    cboMonth,    cboDate,   cboYear,     cboHH,      cboMM,   cboSS,
-                      chkDST,     cmbTimeZone, txtLatD,   txtLatM,     optLat[0],  txtLonD, txtLonM,
-                      optLong[0], txtMCity,    txtMState, txtMCountry, cmdBrowser, cmdRashi};
+  QWidget* order[] = {txtName,     cboMonth,      cboDate, cboYear,     cboHH,    cboMM,
+                      cboSS,       cboTimeWindow, chkDST,  cmbTimeZone, txtLatD,  txtLatM,
+                      optLat[0],   txtLonD,       txtLonM, optLong[0],  txtMCity, txtMState,
+                      txtMCountry, cmdBrowser,    cmdRashi};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   for (QLineEdit* box : {txtName, txtLatD, txtLatM, txtLonD, txtLonM})
@@ -302,7 +328,11 @@ void FrmMain::Load() {
   Add_Numbers(cboHH, 0, 23);
   Add_Numbers(cboMM, 0, 59);
   Add_Numbers(cboSS, 0, 59);
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS})
+  for (const char* window :
+       {"Exact", "Within 15 Minutes", "Within 1 Hour", "Within 2 Hours", "Unknown"}) {
+    cboTimeWindow->addItem(QLatin1String(window));
+  }
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS, cboTimeWindow})
     list->setCurrentIndex(0);
   cmbTimeZone->setCurrentIndex(kDefaultZonePosition);
   optLat[0]->setChecked(true);
@@ -414,9 +444,15 @@ void FrmMain::cmdRashi_Click() {
       QApplication::quit();
     }
   });
-  display->Set_Document(Described_Reading_Document(entries, reading, table));
+  ReadingDocument document = Described_Reading_Document(entries, reading, table);
+  Add_Time_Window(document, reading, table);
+  display->Set_Document(document);
   const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
+  const auto windowLines =
+      reading.window ? Window_Lines(reading.birth, *reading.window, reading.degreesInWindow, table)
+                     : std::array<std::string, kBodyCount>{};
   for (int k = 0; k < kBodyCount; ++k) {
+    display->Write_Window_Line(k, QString::fromStdString(windowLines[static_cast<std::size_t>(k)]));
     display->Write_Exact_Position(k,
                                   QString::fromStdString(Exact_Position_Text(
                                       k, reading.longitudes[static_cast<std::size_t>(k)])),

@@ -63,6 +63,8 @@ class FrmMain : public QMainWindow {
 
   // The sky and the numbering the Options menu has chosen.
   ReadingChoice Reading_Choice() const;
+  // The birth-time window chosen in cboTimeWindow; none for "Exact".
+  std::optional<TimeWindow> Time_Window() const;
 
   // The reading: the button and the File menu entry both run it.
   void cmdRashi_Click();
@@ -128,6 +130,7 @@ class FrmMain : public QMainWindow {
   QComboBox* cboHH = nullptr;
   QComboBox* cboMM = nullptr;
   QComboBox* cboSS = nullptr;
+  QComboBox* cboTimeWindow = nullptr;  // Exact, Within 15 Minutes, 1 Hour, 2 Hours, Unknown
   QCheckBox* chkDST = nullptr;
   QComboBox* cmbTimeZone = nullptr;
   QLineEdit* txtLatD = nullptr;

@@ -38,16 +38,22 @@ BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone) {
 
 Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
                         const ReadingChoice& choice) {
-  const SkyPositions positions = choice.sky->Longitudes(birth, zone);
+  const BirthData read = choice.window ? Reading_Birth(birth, *choice.window) : birth;
+  const SkyPositions positions = choice.sky->Longitudes(read, zone);
   Reading reading;
   reading.zone = zone;
-  reading.birth = birth;
+  reading.birth = read;
   reading.longitudes = positions.longitudes;
   reading.sky = positions.sky;
   reading.ephemeris = positions.ephemeris;
   reading.numbering = choice.numbering;
   for (std::size_t k = 0; k < reading.longitudes.size(); ++k) {
     reading.symbols[k] = Degree_Number(reading.longitudes[k], choice.numbering);
+  }
+  if (choice.window) {
+    reading.window = choice.window;
+    reading.degreesInWindow =
+        Degrees_In_Window(*choice.sky, read, zone, *choice.window, choice.numbering);
   }
   return reading;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "astro/sky.h"
+#include "astro/time_window.h"
 #include "entry/check_entries.h"
 #include "entry/records.h"
 
@@ -22,6 +23,9 @@ BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone);
 struct ReadingChoice {
   const SkyEngine* sky = &Classic_Sky();
   Numbering numbering = Numbering::Classic;
+  // How sure the birth time is; none asks for no window at all. With an
+  // unknown time the reading is made for 12:00 of the birth day.
+  std::optional<TimeWindow> window = std::nullopt;
 };
 
 struct Reading {
@@ -34,6 +38,10 @@ struct Reading {
   std::string_view sky = "classic";
   std::string_view ephemeris;
   Numbering numbering = Numbering::Classic;
+  // The birth-time window asked for, and for each body the degree numbers it
+  // reaches at some whole minute of it (Degrees_In_Window).
+  std::optional<TimeWindow> window;
+  DegreesInWindow degreesInWindow{};
 };
 
 // The chosen sky's seven longitudes for the birth data, and their degree

@@ -206,6 +206,13 @@ void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
     palette.setColor(QPalette::Window, Qt::black);
     label->setPalette(palette);
   }
+  // What the birth-time window leaves open: in the Quest frame, in the room
+  // between its symbol and its "Number" heading. Hidden until written.
+  lblWindowLine[i] =
+      Make_Label(quest.frame, Array_Name("lblWindowLine", k), QString(),
+                 QRect(Px(120), Px(600 + 915) + 1, Px(3735), Px(2040 - 600 - 915) - 2),
+                 {kLightGreen, false, false, Qt::AlignCenter, 7, true});
+  lblWindowLine[i]->hide();
   Frame3[i] = karmic.frame;
   Frame1[i] = focus.frame;
   Frame4[i] = quest.frame;
@@ -316,6 +323,14 @@ void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const
   const int skyWidth = std::min(sky->sizeHint().width() + 2 * margin, exact->x() - captionEnd);
   sky->setGeometry(captionEnd + (exact->x() - captionEnd - skyWidth) / 2, sky->y(),
                    std::max(skyWidth, 0), height);
+}
+
+void FrmDisplay::Write_Window_Line(int k, const QString& line) {
+  if (k < 0 || k >= kBodyCount) return;
+  QLabel* label = lblWindowLine[static_cast<std::size_t>(k)];
+  label->setText(line);
+  label->setToolTip(line);
+  label->setVisible(!line.isEmpty());
 }
 
 void FrmDisplay::TabScripts_Click(int index) {

@@ -32,6 +32,11 @@ class FrmDisplay : public QMainWindow {
   // what made the reading, at the head of the body's frame.
   void Write_Exact_Position(int k, const QString& exactPosition, const QString& method);
 
+  // Shows what the birth-time window leaves open for body k ("Born within 1
+  // hour of 08:30, the Moon could be at 16º, 17º or 18º Aries") under its
+  // Quest symbol; an empty text shows nothing.
+  void Write_Window_Line(int k, const QString& line);
+
   // Brings the frame of tab `index` (1 to 7) to the front and hides the six
   // behind it; any other index changes nothing.
   void TabScripts_Click(int index);
@@ -65,6 +70,7 @@ class FrmDisplay : public QMainWindow {
   PerBody<QPlainTextEdit> txtKarmicSabianDesc{}, txtFocusSabianDesc{}, txtQuestSabianDesc{};
   PerBody<QLabel> lblExactPosition{};  // the body's exact place, right of the frame's caption
   PerBody<QLabel> lblReadingMethod{};  // the sky and the numbering that made the reading
+  PerBody<QLabel> lblWindowLine{};     // what the birth-time window leaves open
   PerBody<QLabel> Label19{};           // "Interpretation" heading of each Karmic Condition frame
   PerBody<QLabel> Label1{};            // "Interpretation" heading of each Focus frame
   QPushButton* cmdOK = nullptr;        // &Back

@@ -1,5 +1,6 @@
 #include "sabian/reading_document.h"
 
+#include "entry/window_text.h"
 #include "entry/zone_table.h"
 
 namespace halvarin {
@@ -76,6 +77,20 @@ ReadingDocument Described_Reading_Document(const Entries& entries, const Reading
   return document;
 }
 
+void Add_Time_Window(ReadingDocument& document, const Reading& reading, const SabianTable& table) {
+  if (!reading.window) return;
+  const TimeWindow& window = *reading.window;
+  std::string value;
+  if (window.unknownTime) {
+    value = "Unknown: the reading is made for 12:00";
+  } else {
+    value = window.minutes == 0 ? "Exact" : "Within " + Duration_Text(window.minutes);
+  }
+  document.birthData.emplace_back("Time Window", value);
+  const auto lines = Window_Lines(reading.birth, window, reading.degreesInWindow, table);
+  for (std::size_t k = 0; k < document.bodies.size(); ++k) document.bodies[k].windowLine = lines[k];
+}
+
 std::string Render_Text(const ReadingDocument& document) {
   std::string out = document.title + "\n" + document.subtitle + "\n\n";
   for (const auto& [label, value] : document.birthData) out += label + ": " + value + "\n";
@@ -87,6 +102,7 @@ std::string Render_Text(const ReadingDocument& document) {
       out += p.symbol + "\n";
       if (!p.interpretation.empty()) out += p.interpretation + "\n";
     }
+    if (!body.windowLine.empty()) out += "\n" + body.windowLine + "\n";
   }
   return out;
 }
@@ -154,6 +170,7 @@ std::string Render_Html(const ReadingDocument& document) {
       }
       out += "</div>\n";
     }
+    if (!body.windowLine.empty()) out += "<p class=\"window\">" + e(body.windowLine) + "</p>\n";
     out += "</section>\n";
   }
   out += "</body>\n</html>\n";

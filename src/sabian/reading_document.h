@@ -28,6 +28,10 @@ struct DocumentBody {
   std::string heading;        // "Sabian Symbol For Sun"
   std::string exactPosition;  // "Sun 22°31'07\" Cancer"; may be empty: then none is shown
   std::array<DocumentPosition, kPositionCount> positions;
+  // What the birth-time window leaves open, under the symbols: "Born within
+  // 1 hour of 08:30, the Moon could be at 16º, 17º or 18º Aries"; may be
+  // empty: then none is shown.
+  std::string windowLine;
 };
 
 struct ReadingDocument {
@@ -48,6 +52,12 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
 // position under its heading.
 ReadingDocument Described_Reading_Document(const Entries& entries, const Reading& reading,
                                            const SabianTable& table);
+
+// With a birth-time window in the reading: a "Time Window" line among the
+// birth data ("Within 1 Hour", "Unknown: the reading is made for 12:00") and
+// each body's window line (Window_Line). Without one the document is left as
+// it is.
+void Add_Time_Window(ReadingDocument& document, const Reading& reading, const SabianTable& table);
 
 // Plain text, UTF-8, one paragraph a line.
 std::string Render_Text(const ReadingDocument& document);

@@ -107,6 +107,9 @@ void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) 
       blocks.push_back((i == 0 ? Heading_Block(body) : QString()) +
                        Position_Block(body.positions[i]));
     }
+    if (!body.windowLine.empty()) {
+      blocks.push_back(QStringLiteral("<p><i>%1</i></p>").arg(E(body.windowLine)));
+    }
   }
 
   qreal y = 0;

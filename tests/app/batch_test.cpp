@@ -718,3 +718,84 @@ TEST(BatchHelp, HasItsOwnHelpAndAUsageLine) {
 
 }  // namespace
 }  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+// The window column: each row's degreesInWindow and window columns are the
+// reading command's for the same birth and window, with any number of
+// workers; a bad window fails its row only.
+TEST(BatchWindow, RowsEqualTheReadingCommandWithTheSameWindow) {
+  struct Row {
+    std::string window;                 // the column's text
+    std::vector<std::string> readArgs;  // what the reading command takes for it
+  };
+  const Row rows[] = {
+      {"60", {"--time", "08:30", "--time-window", "60"}},
+      {"unknown", {"--time", "unknown"}},
+      {"UNKNOWN", {"--time", "unknown"}},
+      {"0", {"--time", "08:30", "--time-window", "0"}},
+      {"720", {"--time", "08:30", "--time-window", "720"}},
+      {"", {"--time", "08:30"}},
+  };
+  std::string input = "window,name,date,time,zone,dst,lon,lat\n";
+  for (const Row& row : rows) {
+    // An unknown time's time column is not read, so it may be empty.
+    input += row.window + ",Ravi,1990-07-15," + (row.window == "unknown" ? "" : "08:30") +
+             ",34,no,77:13E,28:36N\n";
+  }
+  input += "800,Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n";
+  for (const int jobs : {1, 3}) {
+    BatchSettings settings;
+    settings.json = true;
+    settings.jobs = jobs;
+    const Result json = Batch(input, settings);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.err,
+              "halvarin batch: line 8: window takes whole minutes from 0 to 720 or unknown; got "
+              "'800'\n");
+    std::istringstream lines(json.out);
+    std::string line;
+    std::size_t i = 0;
+    for (; std::getline(lines, line); ++i) {
+      ASSERT_LT(i, std::size(rows));
+      std::vector<std::string> args = {"reading",    "--name", "Ravi",   "--date",
+                                       "1990-07-15", "--zone", "34",     "--lon",
+                                       "77:13E",     "--lat",  "28:36N", "--json"};
+      args.insert(args.end(), rows[i].readArgs.begin(), rows[i].readArgs.end());
+      const Result reading = Halvarin(args);
+      ASSERT_EQ(reading.status, 0) << reading.err;
+      const QJsonArray expected = Json_Of(reading.out)["bodies"].toArray();
+      const QJsonArray got = Json_Of(line)["bodies"].toArray();
+      ASSERT_EQ(got.size(), 7);
+      for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(got[k].toObject()["degree"], expected[k].toObject()["degree"]) << i << "/" << k;
+        EXPECT_EQ(got[k].toObject().contains("degreesInWindow"), !rows[i].window.empty());
+        EXPECT_EQ(got[k].toObject()["degreesInWindow"], expected[k].toObject()["degreesInWindow"])
+            << i << "/" << k;
+      }
+    }
+    EXPECT_EQ(i, std::size(rows));
+  }
+
+  // CSV: the window columns, blank-separated, empty without a window.
+  const Result csv = Batch(
+      "name,date,time,zone,dst,lon,lat,window\n"
+      "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N,60\n"
+      "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N,\n");
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "name,date,time,zone,dst,lon,lat,window,sun,moon,mercury,venus,mars,jupiter,saturn,"
+            "sun_window,moon_window,mercury_window,venus_window,mars_window,jupiter_window,"
+            "saturn_window\n"
+            "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N,60,112,17,126,84,31,112,292,"
+            "112,17 18,126,84,31,112,292\n"
+            "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N,,112,17,126,84,31,112,292,,,,,,,\n");
+  // A second window column is refused like any repeated column.
+  const Result twice = Batch("name,date,time,zone,dst,lon,lat,window,Window\n");
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_EQ(twice.err, "halvarin batch: line 1: the header names the column 'window' twice\n");
+}
+
+}  // namespace
+}  // namespace halvarin

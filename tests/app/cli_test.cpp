@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "entry/reading.h"
+#include "entry/window_text.h"
 #include "entry/zone_table.h"
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
@@ -712,6 +713,107 @@ TEST(Version, NamesTheLicenseAndSwissEphemeris) {
   EXPECT_NE(version.out.find("License: GNU Affero General Public License, version 3 or later"),
             std::string::npos);
   EXPECT_NE(version.out.find("Swiss Ephemeris 2."), std::string::npos) << version.out;
+}
+
+}  // namespace
+}  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+// --time-window and --time unknown: each body's degreesInWindow is the core's
+// answer for the same birth, the reading of an unknown time is the reading
+// for 12:00, and the documents carry the window lines.
+TEST(ReadingCommand, TimeWindowsInJsonAndText) {
+  const SabianTable table = LoadSabianTable();
+  struct Case {
+    std::vector<std::string> args;
+    TimeWindow window;
+    const char* readAs;  // the time the reading itself is made for
+  };
+  const Case cases[] = {
+      {With(kExample, "--time-window", "0"), {false, 0}, "08:30"},
+      {With(kExample, "--time-window", "60"), {false, 60}, "08:30"},
+      {With(With(kExample, "--time-window", "720"), "--time", "23:50"), {false, 720}, "23:50"},
+      {With(kExample, "--time", "unknown"), {true, 0}, "12:00"},
+      {With(kExample, "--time", "Unknown"), {true, 0}, "12:00"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> json = c.args;
+    json.push_back("--json");
+    const Result r = Halvarin(json);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonArray bodies = Json_Of(r.out)["bodies"].toArray();
+    ASSERT_EQ(bodies.size(), 7);
+    Entries entries = test_support::Example_Entries();
+    entries.hour = std::stoi(std::string(c.readAs).substr(0, 2));
+    entries.minute = std::stoi(std::string(c.readAs).substr(3, 2));
+    ReadingChoice choice;
+    choice.window = c.window;
+    const Reading expected = *Run_Reading(entries, {}, choice).reading;
+    EXPECT_EQ(expected.birth.BirthHour, entries.hour);
+    for (int k = 0; k < 7; ++k) {
+      const QJsonObject body = bodies[k].toObject();
+      const auto i = static_cast<std::size_t>(k);
+      EXPECT_EQ(body["degree"].toInt(), expected.symbols[i]) << k;
+      std::vector<SymbolNumber> degrees;
+      for (const QJsonValue d : body["degreesInWindow"].toArray()) degrees.push_back(d.toInt());
+      EXPECT_EQ(degrees, expected.degreesInWindow[i]) << k;
+      EXPECT_TRUE(std::is_sorted(degrees.begin(), degrees.end()));
+      EXPECT_NE(std::find(degrees.begin(), degrees.end(), expected.symbols[i]), degrees.end());
+    }
+    const Result text = Halvarin(c.args);
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const std::string& line :
+         Window_Lines(expected.birth, c.window, expected.degreesInWindow, table)) {
+      if (!line.empty()) {
+        EXPECT_NE(text.out.find("\n" + line + "\n"), std::string::npos) << line;
+      }
+    }
+    EXPECT_NE(text.out.find("Time Window: "), std::string::npos);
+  }
+  // The example's Moon, a few minutes short of 18 deg Aries.
+  const Result hour = Halvarin(With(kExample, "--time-window", "60"));
+  EXPECT_NE(hour.out.find("\nBorn within 1 hour of 08:30, the Moon could be at 17º or 18º Aries\n"),
+            std::string::npos)
+      << hour.out;
+  EXPECT_NE(hour.out.find("Time Window: Within 1 hour\n"), std::string::npos);
+}
+
+TEST(ReadingCommand, WithoutAWindowTheOutputIsAsBefore) {
+  for (const char* format : {"json", "text", "html"}) {
+    const Result plain = Halvarin(With(kExample, "--format", format));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("degreesInWindow"), std::string::npos);
+    EXPECT_EQ(plain.out.find("Time Window"), std::string::npos);
+    EXPECT_EQ(plain.out.find("Born "), std::string::npos);
+  }
+}
+
+TEST(ReadingCommand, TimeWindowRefusals) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } const cases[] = {
+      {With(kExample, "--time-window", "721"),
+       "halvarin reading: --time-window takes whole minutes from 0 to 720; got '721'\n"},
+      {With(kExample, "--time-window", "-5"),
+       "halvarin reading: --time-window takes whole minutes from 0 to 720; got '-5'\n"},
+      {With(kExample, "--time-window", "1h"),
+       "halvarin reading: --time-window takes whole minutes from 0 to 720; got '1h'\n"},
+      {With(kExample, "--time-window", "unknown"),
+       "halvarin reading: --time-window takes whole minutes from 0 to 720; got 'unknown'\n"},
+      {With(kExample, "--time-window", ""),
+       "halvarin reading: --time-window needs a number of minutes, 0 to 720\n"},
+      {With(With(kExample, "--time", "unknown"), "--time-window", "30"),
+       "halvarin reading: --time-window and --time unknown ask for two windows\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Halvarin(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.message);
+  }
 }
 
 }  // namespace

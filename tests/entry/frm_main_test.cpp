@@ -23,6 +23,7 @@
 
 #include "app/cli.h"
 #include "entry/positions.h"
+#include "entry/window_text.h"
 #include "entry/zone_table.h"
 #include "sabian/reading_document.h"
 #include "support/fake_platform.h"
@@ -561,6 +562,113 @@ TEST_F(FrmMainTest, CoordinatesLookup) {
   form.cmdBrowser->click();
   EXPECT_TRUE(platform.messages.shown.empty());
   EXPECT_EQ(platform.lookups.size(), 3u);
+}
+
+}  // namespace
+}  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+// Each choice of the time-window list gives, under each body's symbols, the
+// line the command line's text rule makes from its JSON degreesInWindow, and
+// nothing where the degree cannot change.
+TEST_F(FrmMainTest, TheTimeWindowListAndTheDisplaysWindowLines) {
+  ASSERT_EQ(form.cboTimeWindow->objectName(), "cboTimeWindow");
+  ASSERT_EQ(form.cboTimeWindow->count(), 5);
+  const char* const items[] = {"Exact", "Within 15 Minutes", "Within 1 Hour", "Within 2 Hours",
+                               "Unknown"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(form.cboTimeWindow->itemText(i), items[i]);
+  EXPECT_EQ(form.cboTimeWindow->currentIndex(), 0);
+  EXPECT_FALSE(form.cboTimeWindow->isEditable());
+  // It fits its room: whole items, clear of the daylight-saving box and the
+  // zone list, inside the zone frame.
+  const QRect list = form.cboTimeWindow->geometry();
+  EXPECT_GE(list.width(), form.cboTimeWindow->sizeHint().width());
+  EXPECT_FALSE(list.intersects(form.chkDST->geometry()));
+  EXPECT_FALSE(list.intersects(form.cmbTimeZone->geometry()));
+  EXPECT_TRUE(form.cboTimeWindow->parentWidget()->rect().contains(list));
+
+  Enter_Example();
+  const SabianTable table = LoadSabianTable();
+  struct Case {
+    int item;
+    std::vector<std::string> windowArgs;
+    std::optional<TimeWindow> window;
+  };
+  const Case cases[] = {
+      {0, {}, std::nullopt},
+      {1, {"--time-window", "15"}, TimeWindow{false, 15}},
+      {2, {"--time-window", "60"}, TimeWindow{false, 60}},
+      {3, {"--time-window", "120"}, TimeWindow{false, 120}},
+      {4, {"--time", "unknown"}, TimeWindow{true, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(items[c.item]);
+    form.cboTimeWindow->setCurrentIndex(c.item);
+    EXPECT_EQ(form.Time_Window(), c.window);
+    form.cmdRashi->click();
+    FrmDisplay* display = form.Display();
+    ASSERT_TRUE(display);
+    std::vector<std::string> args = {"reading",    "--name", "RAVI",   "--date",
+                                     "1990-07-15", "--zone", "34",     "--lon",
+                                     "77:13E",     "--lat",  "28:36N", "--json"};
+    if (c.item != 4) args.insert(args.end(), {"--time", "08:30"});
+    args.insert(args.end(), c.windowArgs.begin(), c.windowArgs.end());
+    const QJsonArray bodies = QJsonDocument::fromJson(QByteArray::fromStdString(Run_Json(args)))
+                                  .object()["bodies"]
+                                  .toArray();
+    ASSERT_EQ(bodies.size(), 7);
+    BirthData birth;
+    birth.BirthYear = 1990;
+    birth.BirthMonth = 7;
+    birth.BirthDay = 15;
+    birth.BirthHour = 8;
+    birth.BirthMinute = 30;
+    int shown = 0;
+    for (int k = 0; k < 7; ++k) {
+      QLabel* label = display->lblWindowLine[static_cast<std::size_t>(k)];
+      ASSERT_TRUE(label);
+      EXPECT_EQ(label->objectName(), QStringLiteral("lblWindowLine_%1").arg(k));
+      const QJsonObject body = bodies[k].toObject();
+      // The reading itself is the command line's, for 12:00 when the time
+      // is unknown.
+      EXPECT_EQ(display->lblKarmicSabianNumber[static_cast<std::size_t>(k)]->text(),
+                QString::number(body["degree"].toInt()))
+          << k;
+      if (!c.window) {
+        EXPECT_FALSE(body.contains("degreesInWindow"));
+        EXPECT_TRUE(label->isHidden()) << k;
+        continue;
+      }
+      std::vector<SymbolNumber> degrees;
+      for (const QJsonValue d : body["degreesInWindow"].toArray()) degrees.push_back(d.toInt());
+      ASSERT_FALSE(degrees.empty()) << k;
+      const std::string expected = Window_Line(k, birth, *c.window, degrees, table);
+      EXPECT_EQ(label->text().toStdString(), expected) << k;
+      EXPECT_EQ(label->isHidden(), expected.empty()) << k;
+      if (!expected.empty()) ++shown;
+    }
+    // The Moon, a few minutes short of 18 deg Aries, always has a line.
+    if (c.window && c.item > 1) {
+      EXPECT_FALSE(display->lblWindowLine[1]->isHidden());
+    }
+    if (c.item == 4) {
+      EXPECT_GE(shown, 2);
+    }
+    // The line stays clear of the Quest symbol above it and of the "Number"
+    // heading below it.
+    QLabel* line = display->lblWindowLine[1];
+    EXPECT_GE(line->y(), display->lblQuestSabianMeaning[1]->geometry().bottom());
+    EXPECT_LE(line->geometry().bottom(), display->lblQuestSabianNumber[1]->y());
+    // The longest line a reading can give fits the room whole.
+    const QString longest = QString::fromUtf8(
+        "Born at an unknown time on 30 September 2050, the Moon could be at any of the 16 "
+        "degrees from 17º Sagittarius to 2º Capricorn");
+    display->Write_Window_Line(1, longest);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
+    Back();
+  }
 }
 
 }  // namespace
