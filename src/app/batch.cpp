@@ -187,7 +187,7 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
   }
   window_.reset();
   if (columns_.window != kNoColumn) {
-    const std::string_view window = chunk.Field(record.firstField + columns_.window);
+    const std::string_view window = chunk.csv.Field(record.firstField + columns_.window);
     if (ValueError error = Parse_Window_Value(window, kWindowColumn, true, window_)) return error;
   }
   if (window_ && window_->unknownTime) {
