@@ -333,7 +333,9 @@ class WanderingSky final : public SkyEngine {
     }
   }
 
-  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection&) const override {
+  using SkyEngine::Longitudes;
+  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection&,
+                          ExactOffset) const override {
     using namespace std::chrono;
     const sys_days date{year{birth.BirthYear} / month{static_cast<unsigned>(birth.BirthMonth)} /
                         day{static_cast<unsigned>(birth.BirthDay)}};
