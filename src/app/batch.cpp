@@ -227,13 +227,15 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
 ValueError RowProcessor::Read_Place_Values(std::string_view place, std::string_view zone,
                                            std::string_view dst, std::string_view lon,
                                            std::string_view lat) {
+  place_ = {};
   // Cells given beside the place win over what the place gives.
   BesidePlace beside;
   beside.zone = !zone.empty();
   beside.lon = !lon.empty();
   beside.lat = !lat.empty();
   beside.sayDaylight = "give dst 1 for the first time round, summer time, or 0 for the second";
-  beside.sayZone = "give a zone to take an entry all the same";
+  beside.sayZone = "run with --sky precise for the offset itself, or give a zone to take an entry";
+  beside.exactOffset = settings_.choice.sky->Takes_Exact_Offset();
   entries_.isDaylightSaving = false;
   if (beside.zone) {
     if (ValueError error = Parse_Zone_Value(zone, kColumnNames[kZone], entries_)) return error;
@@ -272,6 +274,7 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   try {
     ReadingChoice choice = settings_.choice;
     choice.window = window_;
+    if (hasPlace_ && place_.zoneFromPlace) choice.offset = place_.offsetSeconds;
     outcome = Run_Reading(entries_, {}, choice);
   } catch (const std::exception& error) {
     // Only the precise sky can fail, when its library refuses a moment.

@@ -79,9 +79,10 @@ constexpr std::string_view kReadingHelp =
     "                     and daylight-saving box for the offset in force at the birth\n"
     "                     time; --lon, --lat and --zone given beside it win. A time the\n"
     "                     clocks skipped is refused; one they repeated needs --dst (summer\n"
-    "                     time, the first time round) or --no-dst (the second). An offset\n"
-    "                     the zone list lacks (Nepal's +5:45) is refused unless --zone\n"
-    "                     says which entry to take.\n"
+    "                     time, the first time round) or --no-dst (the second). The\n"
+    "                     precise sky takes the offset in force to the second; the\n"
+    "                     classic sky refuses an offset the zone list lacks (Nepal's\n"
+    "                     +5:45) unless --zone says which entry to take.\n"
     "  --no-dst           beside --place: summer time was not in force\n"
     "  --lon DEG:MIN{E|W} the birth place's longitude, for example 77:13E\n"
     "  --lat DEG:MIN{N|S} the birth place's latitude, for example 28:36N\n"
@@ -148,7 +149,9 @@ constexpr std::string_view kBatchHelp =
     "A column place names the birth place as 'halvarin reading --place' takes it; with it\n"
     "the columns zone, dst, lon and lat may be left out. In a row with a place, their empty\n"
     "cells give way to the place and filled ones win; dst says which reading of a time the\n"
-    "clocks repeated.\n"
+    "clocks repeated. Under --sky precise a row whose zone comes from its place takes the\n"
+    "offset in force to the second, even one the zone list lacks (Nepal's +5:45); the\n"
+    "classic sky fails such a row unless its zone cell names an entry.\n"
     "\n"
     "  --json         one JSON object a line (line, name, zone, dst, with a place also place,\n"
     "                 timeZone and utcOffsetMinutes, then zoneCorrection, bodies) instead of\n"
@@ -410,9 +413,11 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     beside.sayDaylight =
         "give --dst for the first time round, summer time, or --no-dst for "
         "the second";
-    beside.sayZone = "give --zone to take an entry all the same";
+    beside.sayZone = "give --sky precise for the offset itself, or --zone to take an entry";
+    beside.exactOffset = choice.sky->Takes_Exact_Offset();
     place.emplace();
     if (ValueError error = Fill_From_Place(*query, beside, entries, *place)) options.Fail(*error);
+    if (place->zoneFromPlace) choice.offset = place->offsetSeconds;
   }
   const ReadingOutcome outcome = Run_Reading(entries, {}, choice);
   if (outcome.failure) {

@@ -40,7 +40,14 @@ ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, En
       return Place_Label(match->place) + ": " + zone.message;
   }
   found.offsetSeconds = zone.state.offsetSeconds;
+  found.zoneFromPlace = !beside.zone;
   if (beside.zone) return std::nullopt;
+  if (!zone.choice && beside.exactOffset) {
+    // No entry stands for the offset; the sky takes the offset itself.
+    entries.zonePosition = -1;
+    entries.isDaylightSaving = zone.state.daylight;
+    return std::nullopt;
+  }
   if (!zone.choice) {
     return "the zone list has no entry for " + Offset_Text(zone.state.offsetSeconds) + " (" +
            Zone_Found_Text(match->place, zone.state, time) +

@@ -17,6 +17,9 @@ namespace halvarin {
 struct PlaceReading {
   Place place;
   int offsetSeconds = 0;  // the offset in force at the birth time
+  // True when the zone entry and the box came from the place (none was given
+  // beside it): a sky that takes an exact offset then takes offsetSeconds.
+  bool zoneFromPlace = false;
 };
 
 // What was given beside the place, and how the messages name it.
@@ -25,6 +28,9 @@ struct BesidePlace {
   bool lon = false;
   bool lat = false;
   DaylightSaid said = DaylightSaid::Nothing;
+  // The reading's sky takes the exact offset (the precise sky): an offset
+  // the zone list lacks leaves no entry selected instead of refusing.
+  bool exactOffset = false;
   std::string_view sayDaylight;  // how to say which reading of a repeated time
   std::string_view sayZone;      // how to give a zone entry
 };
@@ -33,7 +39,7 @@ struct BesidePlace {
 // time already read) from the place the atlas finds for `query`, leaving
 // what was given beside it. A message when the atlas is unavailable, the
 // place unknown, the time skipped or repeated there, or the zone list has no
-// entry for the offset in force.
+// entry for the offset in force and the sky does not take exact offsets.
 ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, Entries& entries,
                            PlaceReading& found);
 

@@ -2,6 +2,7 @@
 
 #include "app/json_writer.h"
 #include "entry/positions.h"
+#include "entry/zone_table.h"
 
 namespace halvarin {
 
@@ -83,7 +84,10 @@ void Append_Zone_Members_Json(std::string& out, const Entries& entries, const Pl
   const char* separator = layout == JsonLayout::Lines ? ",\n " : ", ";
   out += separator;
   out += "\"zone\": ";
-  out += std::to_string(entries.zonePosition);
+  // No entry stands for an offset the list lacks (the precise sky's place).
+  out += entries.zonePosition >= 0 && entries.zonePosition < kZoneCount
+             ? std::to_string(entries.zonePosition)
+             : std::string("null");
   out += separator;
   out += "\"dst\": ";
   out += entries.isDaylightSaving ? "true" : "false";

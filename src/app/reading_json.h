@@ -24,7 +24,8 @@ void Append_Positions_Json(std::string& out, SymbolNumber start, const SabianTab
 void Append_Body_Json(std::string& out, int body, const Reading& reading,
                       std::string_view positionsJson);
 
-// The members after the name: "zoneCorrection" and "bodies", with a leading
+// The members after the name: "zoneCorrection" (null when no zone entry was
+// selected) and "bodies", with a leading
 // separator; with `describe`, first "sky", "numbering" and, for the precise
 // sky, "ephemeris". `positionsJson(n)` gives the positions array for degree
 // number n.
@@ -58,7 +59,11 @@ void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonL
   const bool lines = layout == JsonLayout::Lines;
   if (describe) Append_Reading_Method_Json(out, reading, layout);
   out += lines ? ",\n \"zoneCorrection\": " : ", \"zoneCorrection\": ";
-  Append_Zone_Correction_Json(out, reading.zone);
+  if (reading.zoneEntry) {
+    Append_Zone_Correction_Json(out, reading.zone);
+  } else {
+    out += "null";
+  }
   out += lines ? ",\n \"bodies\": [" : ", \"bodies\": [";
   for (int k = 0; k < kBodyCount; ++k) {
     if (lines) {

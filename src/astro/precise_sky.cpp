@@ -56,11 +56,24 @@ double Universal_Julian_Day(const BirthData& birth, const ZoneCorrection& zone) 
   return midnight + minutes / 1440.0;
 }
 
+double Universal_Julian_Day_At(const BirthData& birth, int offsetSeconds) {
+  const double midnight = Julian_Day(birth.BirthMonth, birth.BirthDay, birth.BirthYear) - 0.5;
+  // Whole seconds, exact in a double; a day of seconds divides them as a day
+  // of minutes divides sixty times fewer, so a whole-minute offset gives the
+  // entry's very day.
+  const int seconds = birth.BirthHour * 3600 + birth.BirthMinute * 60 - offsetSeconds;
+  return midnight + seconds / 86400.0;
+}
+
 PreciseSky::PreciseSky(std::string ephemerisFolder)
     : folder_(std::move(ephemerisFolder)), usable_(folder_.size() <= kLongestFolder) {}
 
-SkyPositions PreciseSky::Longitudes(const BirthData& birth, const ZoneCorrection& zone) const {
-  return Longitudes_At(Universal_Julian_Day(birth, zone));
+SkyPositions PreciseSky::Longitudes(const BirthData& birth, const ZoneCorrection& zone,
+                                    ExactOffset offset) const {
+  if (!offset) return Longitudes_At(Universal_Julian_Day(birth, zone));
+  SkyPositions positions = Longitudes_At(Universal_Julian_Day_At(birth, *offset));
+  positions.offsetSeconds = offset;
+  return positions;
 }
 
 SkyPositions PreciseSky::Longitudes_At(double julianDayUt) const {

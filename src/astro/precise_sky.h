@@ -20,6 +20,12 @@ std::string Default_Ephemeris_Folder();
 // no part.
 double Universal_Julian_Day(const BirthData& birth, const ZoneCorrection& zone);
 
+// The same from the offset in force, in seconds east of Greenwich: the local
+// clock time minus the offset, the zone entry and the box left aside. For an
+// offset in whole minutes it is bit for bit the day the entry and box of the
+// same offset give.
+double Universal_Julian_Day_At(const BirthData& birth, int offsetSeconds);
+
 class PreciseSky final : public SkyEngine {
  public:
   // Reads the ephemeris files (1800 to 2399) from `ephemerisFolder`. Where
@@ -27,7 +33,12 @@ class PreciseSky final : public SkyEngine {
   // the longitudes (within a few arc seconds) and the answer says "analytic".
   explicit PreciseSky(std::string ephemerisFolder = Default_Ephemeris_Folder());
 
-  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone) const override;
+  // Universal time from the exact offset when there is one, otherwise from
+  // the zone correction and the box.
+  using SkyEngine::Longitudes;
+  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
+                          ExactOffset offset) const override;
+  bool Takes_Exact_Offset() const override { return true; }
 
   // The seven longitudes at a Julian day in universal time.
   SkyPositions Longitudes_At(double julianDayUt) const;

@@ -7,7 +7,8 @@
 
 namespace halvarin {
 
-SkyPositions ClassicSky::Longitudes(const BirthData& birth, const ZoneCorrection& zone) const {
+SkyPositions ClassicSky::Longitudes(const BirthData& birth, const ZoneCorrection& zone,
+                                    ExactOffset /*offset*/) const {
   SkyPositions positions;
   positions.sky = "classic";
   positions.longitudes = Planet_Longitudes(birth, zone);

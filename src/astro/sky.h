@@ -5,6 +5,7 @@
 // and batch take a SkyEngine and never ask which one it is.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "entry/records.h"
@@ -19,22 +20,46 @@ struct SkyPositions {
   // "analytic" (the library's analytic theory, without files); empty for the
   // classic sky.
   std::string_view ephemeris;
+  // The offset from universal time the sky took, in seconds east of
+  // Greenwich, when it took the exact offset it was given; nothing when the
+  // zone entry and the daylight-saving box gave the time.
+  std::optional<int> offsetSeconds;
 };
+
+// The offset from universal time really in force at the birth place and
+// time, in seconds east of Greenwich, to the second (local mean time runs to
+// the second), when it is known: the atlas finds it for a place. Nothing
+// when the zone entry and the daylight-saving box are all there is.
+using ExactOffset = std::optional<int>;
 
 class SkyEngine {
  public:
   virtual ~SkyEngine() = default;
   // Seven longitudes for this birth. The zone correction is what, added to
-  // the local clock time, gives universal time.
-  virtual SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone) const = 0;
+  // the local clock time, gives universal time. A sky that works from one
+  // universal time takes the exact offset, when there is one, instead of the
+  // zone entry and the box; the classic sky's own time rules take the entry
+  // and the box and leave it aside.
+  virtual SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
+                                  ExactOffset offset) const = 0;
+  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone) const {
+    return Longitudes(birth, zone, std::nullopt);
+  }
+  // True when the sky takes an exact offset, so that a birth needs no zone
+  // entry when the offset in force is known.
+  virtual bool Takes_Exact_Offset() const { return false; }
 };
 
 // The program's own engines, bit for bit what Planet_Longitudes and
 // Moon_Longitude give: the planets take universal time from the zone
 // correction alone, the Moon by its own hemisphere and daylight-saving rule.
+// An exact offset changes nothing: the entry and the box are the classic
+// sky's definition.
 class ClassicSky final : public SkyEngine {
  public:
-  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone) const override;
+  using SkyEngine::Longitudes;
+  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
+                          ExactOffset offset) const override;
 };
 
 // The one classic sky every caller can share.

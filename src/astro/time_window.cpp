@@ -26,10 +26,11 @@ double Edge_Distance(double lambda) {
 class WindowSearch {
  public:
   WindowSearch(const SkyEngine& sky, const BirthData& birth, const ZoneCorrection& zone,
-               MinuteSpan span, Numbering numbering)
+               ExactOffset offset, MinuteSpan span, Numbering numbering)
       : sky_(sky),
         birth_(birth),
         zone_(zone),
+        offset_(offset),
         span_(span),
         numbering_(numbering),
         seen_(static_cast<std::size_t>(span.last - span.first + 1)) {}
@@ -63,7 +64,7 @@ class WindowSearch {
     if (!slot) {
       Minute minute;
       minute.longitudes =
-          sky_.Longitudes(Shift_Birth_Minutes(birth_, span_.first + i), zone_).longitudes;
+          sky_.Longitudes(Shift_Birth_Minutes(birth_, span_.first + i), zone_, offset_).longitudes;
       for (std::size_t k = 0; k < minute.degrees.size(); ++k) {
         minute.degrees[k] = Degree_Number(minute.longitudes[k], numbering_);
         reached_[k].set(static_cast<std::size_t>(minute.degrees[k]));
@@ -99,6 +100,7 @@ class WindowSearch {
   const SkyEngine& sky_;
   BirthData birth_;
   ZoneCorrection zone_;
+  ExactOffset offset_;
   MinuteSpan span_;
   Numbering numbering_;
   std::vector<std::optional<Minute>> seen_;
@@ -145,7 +147,15 @@ MinuteSpan Window_Minutes(const TimeWindow& window) {
 DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
                                   const ZoneCorrection& zone, const TimeWindow& window,
                                   Numbering numbering, int* evaluatedMinutes) {
-  WindowSearch search(sky, Reading_Birth(birth, window), zone, Window_Minutes(window), numbering);
+  return Degrees_In_Window(sky, birth, zone, std::nullopt, window, numbering, evaluatedMinutes);
+}
+
+DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
+                                  const ZoneCorrection& zone, ExactOffset offset,
+                                  const TimeWindow& window, Numbering numbering,
+                                  int* evaluatedMinutes) {
+  WindowSearch search(sky, Reading_Birth(birth, window), zone, offset, Window_Minutes(window),
+                      numbering);
   return search.Run(evaluatedMinutes);
 }
 

@@ -62,4 +62,11 @@ DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
                                   const ZoneCorrection& zone, const TimeWindow& window,
                                   Numbering numbering, int* evaluatedMinutes = nullptr);
 
+// The same with the exact offset in force at the birth, which the sky takes
+// (or leaves) at every minute of the window as it does at the birth's own.
+DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
+                                  const ZoneCorrection& zone, ExactOffset offset,
+                                  const TimeWindow& window, Numbering numbering,
+                                  int* evaluatedMinutes = nullptr);
+
 }  // namespace halvarin

@@ -190,6 +190,7 @@ ReadingChoice FrmMain::Reading_Choice() const {
   if (mnuPreciseSky->isChecked()) choice.sky = &preciseSky_;
   if (mnuTraditionalNumbering->isChecked()) choice.numbering = Numbering::Traditional;
   choice.window = Time_Window();
+  choice.offset = placeOffset_;
   return choice;
 }
 
@@ -499,12 +500,40 @@ void FrmMain::Build_Place_Search() {
   for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM}) {
     connect(list, &QComboBox::currentIndexChanged, this, [this] { Update_Zone_From_Place(); });
   }
+  // Only the person's own changes: the place's are made without these.
+  connect(cmbTimeZone, &QComboBox::activated, this, [this] { Zone_Changed_By_Hand(); });
+  connect(chkDST, &QCheckBox::clicked, this, [this] { Zone_Changed_By_Hand(); });
 }
 
 void FrmMain::Forget_Place() {
   place_.reset();
   repeatedAnswer_.reset();
+  placeOffset_.reset();
   lblZoneFound->clear();
+}
+
+void FrmMain::Zone_Changed_By_Hand() {
+  // The zone and the box as set by hand win over the offset the place gave,
+  // until the birth date or time changes and the place sets them again.
+  if (!place_ || !placeOffset_) return;
+  const QString found = QStringLiteral(
+                            "Zone set by hand: the readings take the zone list and the box as "
+                            "they stand (the atlas found %1).")
+                            .arg(QString::fromStdString(Offset_Text(*placeOffset_)));
+  placeOffset_.reset();
+  lblZoneFound->setText(found);
+  lblZoneFound->setToolTip(found);
+}
+
+void FrmMain::Offer_Precise_Sky(const QString& found, int offsetSeconds) {
+  if (mnuPreciseSky->isChecked()) return;
+  // Asked once for each zone and offset, whatever the answer.
+  if (!preciseSkyOffered_.emplace(std::string(place_->timeZone), offsetSeconds).second) return;
+  const bool accepted = platform_.messages->Ask(
+      found + QStringLiteral("\n\nUse the precise sky for this reading? (Yes ticks Options, "
+                             "Precise Sky Positions.)"),
+      MessageIcon::Information);
+  if (accepted) mnuPreciseSky->setChecked(true);
 }
 
 void FrmMain::Choose_Place(std::uint32_t index) {
@@ -529,6 +558,7 @@ void FrmMain::Choose_Place(std::uint32_t index) {
 
 void FrmMain::Update_Zone_From_Place() {
   if (!place_ || !zoneHistory) return;
+  placeOffset_.reset();
   const Entries e = Gathered_Entries();
   const LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
   // A day the month lacks waits for the checks of the reading.
@@ -554,10 +584,17 @@ void FrmMain::Update_Zone_From_Place() {
     lblZoneFound->setText(To_QString(zone.message));
     return;
   }
+  placeOffset_ = zone.state.offsetSeconds;
   QString found = To_QString(Zone_Found_Text(*place_, zone.state, time));
   if (zone.choice) {
     cmbTimeZone->setCurrentIndex(zone.choice->position);
     chkDST->setChecked(zone.choice->daylightSaving);
+    if (!zone.choice->wholeOffset) {
+      // The standard-time entry with the box: right for the Moon only.
+      found += QStringLiteral(
+          ": the classic planets ignore the Daylight Saving Time box, so the "
+          "classic sky cannot give every body the right time; the precise sky can.");
+    }
   } else {
     // The classic sky takes only the list's offsets.
     found += QStringLiteral(
@@ -567,6 +604,9 @@ void FrmMain::Update_Zone_From_Place() {
   }
   lblZoneFound->setText(found);
   lblZoneFound->setToolTip(found);
+  if (!zone.choice || !zone.choice->wholeOffset) {
+    Offer_Precise_Sky(found, zone.state.offsetSeconds);
+  }
 }
 
 void FrmMain::cmdBrowser_Click() {

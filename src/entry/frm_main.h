@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "astro/precise_sky.h"
 #include "atlas/offset.h"
@@ -61,7 +63,9 @@ class FrmMain : public QMainWindow {
   // Runs when the main form is closed (File, Exit or its close box).
   std::function<void()> onClose;
 
-  // The sky and the numbering the Options menu has chosen.
+  // The sky and the numbering the Options menu has chosen, the window, and
+  // the offset in force at the chosen place while the zone list and the box
+  // stand as the place set them.
   ReadingChoice Reading_Choice() const;
   // The birth-time window chosen in cboTimeWindow; none for "Exact".
   std::optional<TimeWindow> Time_Window() const;
@@ -78,6 +82,8 @@ class FrmMain : public QMainWindow {
 
   // Runs when the offset in force at the chosen place and time has no entry
   // in the zone list, so that only the precise sky can give a right reading.
+  // The form then offers the precise sky itself (once for each zone and
+  // offset), unless it is chosen already.
   std::function<void(int offsetSeconds)> onOffsetBeyondZoneList;
 
   // Where the form finds the atlas and the zone history; the program's own
@@ -110,6 +116,8 @@ class FrmMain : public QMainWindow {
   void Build_Place_Search();
   void Update_Zone_From_Place();
   void Forget_Place();
+  void Offer_Precise_Sky(const QString& found, int offsetSeconds);
+  void Zone_Changed_By_Hand();
 
   Platform platform_;
   ZoneCorrection zoneCorrection_{};
@@ -120,6 +128,12 @@ class FrmMain : public QMainWindow {
   // The answer to "was summer time still in force?" for a repeated time,
   // kept for that place and time.
   std::optional<std::pair<std::int64_t, DaylightSaid>> repeatedAnswer_;
+  // The offset in force at the chosen place and time, to the second, while
+  // the zone list and the box stand as the place set them: a change by hand
+  // wins, and the readings then take the entry and the box.
+  std::optional<int> placeOffset_;
+  // The zones and offsets for which the precise sky was offered: each once.
+  std::set<std::pair<std::string, int>> preciseSkyOffered_;
 
  public:
   // The form's controls, under the names the program gives them.

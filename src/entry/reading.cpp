@@ -39,13 +39,14 @@ BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone) {
 Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
                         const ReadingChoice& choice) {
   const BirthData read = choice.window ? Reading_Birth(birth, *choice.window) : birth;
-  const SkyPositions positions = choice.sky->Longitudes(read, zone);
+  const SkyPositions positions = choice.sky->Longitudes(read, zone, choice.offset);
   Reading reading;
   reading.zone = zone;
   reading.birth = read;
   reading.longitudes = positions.longitudes;
   reading.sky = positions.sky;
   reading.ephemeris = positions.ephemeris;
+  reading.offsetSeconds = positions.offsetSeconds;
   reading.numbering = choice.numbering;
   for (std::size_t k = 0; k < reading.longitudes.size(); ++k) {
     reading.symbols[k] = Degree_Number(reading.longitudes[k], choice.numbering);
@@ -53,7 +54,7 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   if (choice.window) {
     reading.window = choice.window;
     reading.degreesInWindow =
-        Degrees_In_Window(*choice.sky, read, zone, *choice.window, choice.numbering);
+        Degrees_In_Window(*choice.sky, read, zone, choice.offset, *choice.window, choice.numbering);
   }
   return reading;
 }
@@ -80,7 +81,9 @@ ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previou
                            const ReadingChoice& choice) {
   if (auto failure = Check_Entries(entries)) return {failure, std::nullopt};
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, previous);
-  return {std::nullopt, Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice)};
+  Reading reading = Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice);
+  reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
+  return {std::nullopt, std::move(reading)};
 }
 
 }  // namespace halvarin

@@ -26,10 +26,18 @@ struct ReadingChoice {
   // How sure the birth time is; none asks for no window at all. With an
   // unknown time the reading is made for 12:00 of the birth day.
   std::optional<TimeWindow> window = std::nullopt;
+  // The offset really in force at the birth place and time, to the second,
+  // when the atlas found it and the zone entry and box stand as the place
+  // set them. The precise sky takes it; the classic sky takes the entry and
+  // the box all the same.
+  ExactOffset offset = std::nullopt;
 };
 
 struct Reading {
   ZoneCorrection zone;
+  // False when no zone entry was selected, as for an offset the list lacks
+  // that the precise sky took from the place: `zone` then stands for nothing.
+  bool zoneEntry = true;
   BirthData birth;
   BodyLongitudes longitudes{};  // degrees, by Body
   PlanetSymbols symbols{};      // degree numbers, by Body
@@ -38,6 +46,9 @@ struct Reading {
   std::string_view sky = "classic";
   std::string_view ephemeris;
   Numbering numbering = Numbering::Classic;
+  // The exact offset the sky took instead of the zone entry and the box, in
+  // seconds east of Greenwich; nothing when the entry and box gave the time.
+  std::optional<int> offsetSeconds;
   // The birth-time window asked for, and for each body the degree numbers it
   // reaches at some whole minute of it (Degrees_In_Window).
   std::optional<TimeWindow> window;

@@ -1,5 +1,6 @@
 #include "sabian/reading_document.h"
 
+#include "atlas/offset.h"
 #include "entry/window_text.h"
 #include "entry/zone_table.h"
 
@@ -39,7 +40,7 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
   const std::string zone =
       entries.zonePosition >= 0 && entries.zonePosition < kZoneCount
           ? std::string(ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text)
-          : std::string();
+          : std::string("no entry for the offset in force");
   document.birthData = {
       {"Date of Birth", std::to_string(entries.day) + " " +
                             std::string(month < kMonthNames.size() ? kMonthNames[month] : "") +
@@ -70,6 +71,11 @@ ReadingDocument Described_Reading_Document(const Entries& entries, const Reading
                                            const SabianTable& table) {
   ReadingDocument document = Reading_Document(entries, reading.symbols, table);
   document.birthData.emplace_back("Sky", Reading_Method_Text(reading));
+  if (reading.offsetSeconds) {
+    // The sky took the offset in force at the place, not the zone entry.
+    document.birthData.emplace_back(
+        "UTC Offset", Offset_Text(*reading.offsetSeconds) + ", in force at the birth place");
+  }
   for (std::size_t k = 0; k < document.bodies.size(); ++k) {
     document.bodies[k].exactPosition =
         Exact_Position_Text(static_cast<int>(k), reading.longitudes[k]);

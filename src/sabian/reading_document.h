@@ -48,8 +48,9 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
                                  const SabianTable& table);
 
 // The document of a reading that also says what made it: a "Sky" line with
-// the sky and the numbering among the birth data, and each body's exact
-// position under its heading.
+// the sky and the numbering among the birth data (and a "UTC Offset" line
+// when the sky took the offset in force at the place instead of the zone
+// entry), and each body's exact position under its heading.
 ReadingDocument Described_Reading_Document(const Entries& entries, const Reading& reading,
                                            const SabianTable& table);
 

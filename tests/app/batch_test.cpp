@@ -482,6 +482,59 @@ TEST(BatchSky, PreciseRowsEqualThePreciseReadingCommandWithAnyNumberOfWorkers) {
   EXPECT_EQ(Lines(csv.out).at(1), kRaviRow + degrees);
 }
 
+TEST(BatchPlaces, ThePreciseSkyTakesEachPlacesOffsetToTheSecond) {
+  const PreciseSky precise;
+  BatchSettings settings;
+  settings.json = true;
+  settings.choice.sky = &precise;
+  // Row by row against the reading command with the same place and time.
+  const std::string input =
+      "name,date,time,place,zone,dst,lon,lat,window\n"
+      "Ravi,1990-07-15,12:00,Kathmandu,,,,,\n"         // line 2: +5:45, no entry
+      "Ravi,1905-06-01,12:00,Kathmandu,,,,,\n"         // 3: local mean time +5:41:16
+      "Ravi,1990-07-15,12:00,Kathmandu,,,,,60\n"       // 4: with a window
+      "Ravi,1990-07-15,12:00,Kathmandu,34,,,,\n"       // 5: the zone given wins
+      "Ravi,1990-07-15,08:30,\"Pune, India\",,,,,\n";  // 6: an entry for the offset
+  const std::vector<std::vector<std::string>> commands = {
+      {"--place", "Kathmandu", "--date", "1990-07-15", "--time", "12:00"},
+      {"--place", "Kathmandu", "--date", "1905-06-01", "--time", "12:00"},
+      {"--place", "Kathmandu", "--date", "1990-07-15", "--time", "12:00", "--time-window", "60"},
+      {"--place", "Kathmandu", "--date", "1990-07-15", "--time", "12:00", "--zone", "34"},
+      {"--place", "Pune, India", "--date", "1990-07-15", "--time", "08:30"},
+  };
+  for (const int jobs : {1, 3}) {
+    settings.jobs = jobs;
+    const Result r = Batch(input, settings);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), commands.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::vector<std::string> args = {"reading", "--name", "Ravi", "--json", "--sky", "precise"};
+      args.insert(args.end(), commands[i].begin(), commands[i].end());
+      const Result reading = Halvarin(args);
+      ASSERT_EQ(reading.status, 0) << reading.err;
+      const QJsonObject expected = Json_Of(reading.out);
+      const QJsonObject line = Json_Of(lines[i]);
+      for (const char* key : {"bodies", "zone", "dst", "utcOffsetMinutes", "zoneCorrection"}) {
+        EXPECT_EQ(line[key], expected[key]) << "line " << i + 2 << ": " << key;
+      }
+    }
+    // The place's offset, not the entry's: the rows with and without the
+    // zone cell lie a quarter of an hour apart.
+    EXPECT_NE(Json_Of(lines[0])["bodies"], Json_Of(lines[3])["bodies"]);
+    EXPECT_TRUE(Json_Of(lines[0])["zone"].isNull());
+    EXPECT_EQ(Json_Of(lines[3])["zone"].toInt(), 34);
+  }
+  // The classic sky still fails the row, and says what would take it.
+  const Result classic = Batch(input, {true, 1});
+  EXPECT_EQ(classic.status, 1);
+  EXPECT_NE(classic.err.find("line 2: the zone list has no entry for +5:45"), std::string::npos);
+  EXPECT_NE(classic.err.find("run with --sky precise"), std::string::npos) << classic.err;
+  EXPECT_NE(classic.err.find("line 3: the zone list has no entry for +5:41:16"), std::string::npos)
+      << classic.err;
+}
+
 TEST(BatchSky, TheCommandTakesSkyAndNumbering) {
   const Result refused = Halvarin({"batch", "--sky", "exact"});
   EXPECT_EQ(refused.status, kExitRefused);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <swephexp.h>
 #include <unistd.h>
 
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <sstream>
 
+#include "astro/precise_sky.h"
 #include "entry/reading.h"
 #include "entry/window_text.h"
 #include "entry/zone_table.h"
@@ -486,6 +488,138 @@ TEST(ReadingCommand, ClocksThatSkippedOrRepeatedAndOffsetsTheListLacks) {
   const Result taken = Halvarin(nepal);
   EXPECT_EQ(taken.status, 0) << taken.err;
   EXPECT_EQ(Json_Of(taken.out)["utcOffsetMinutes"].toInt(), 345);
+}
+
+std::vector<std::string> Precise(std::vector<std::string> args) {
+  args.push_back("--sky");
+  args.push_back("precise");
+  return args;
+}
+
+// The longitudes of a JSON reading's bodies, by Body.
+BodyLongitudes Longitudes_Of(const QJsonObject& json) {
+  BodyLongitudes longitudes{};
+  const QJsonArray bodies = json["bodies"].toArray();
+  EXPECT_EQ(bodies.size(), kBodyCount);
+  for (int k = 0; k < kBodyCount && k < bodies.size(); ++k) {
+    longitudes[static_cast<std::size_t>(k)] = bodies[k].toObject()["longitude"].toDouble();
+  }
+  return longitudes;
+}
+
+TEST(ReadingCommand, ThePreciseSkyTakesThePlacesOffsetToTheSecond) {
+  // Each place reading against the same universal time given another way:
+  // by hand, with a zone entry (and box) and the clock time moved to suit.
+  const struct {
+    const char* what;
+    std::vector<std::string> byPlace, byHand;
+    double utcOffsetMinutes;
+    bool zoneEntry;
+    bool dstByHand = false;
+  } cases[] = {
+      // 12:00 at +5:45 is 06:15 UT, which is 11:45 at +5:30.
+      {"Kathmandu, +5:45", Place_Args("Kathmandu", "1990-07-15", "12:00"),
+       With(kExample, "--time", "11:45"), 345, false},
+      // A whole offset with its entry: the very longitudes of the entry.
+      {"Pune, +5:30", Place_Args("Pune, India", "1990-07-15", "08:30"), kExample, 330, true},
+      // Newfoundland summer time, -2:30: the standard entry -3:30 with the box.
+      {"St. John's, -2:30", Place_Args("St. John's, Canada", "1990-07-15", "12:00"),
+       With(With(kExample, "--time", "12:00"), "--zone", "50"), -150, true, true},
+      // Kathmandu in 1975 kept +5:30.
+      {"Kathmandu 1975, +5:30", Place_Args("Kathmandu", "1975-03-10", "23:50"),
+       With(With(kExample, "--date", "1975-03-10"), "--time", "23:50"), 330, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> byHand = Precise(c.byHand);
+    byHand.push_back("--json");
+    if (c.dstByHand) byHand.push_back("--dst");
+    const Result place = Halvarin(Precise(c.byPlace));
+    const Result hand = Halvarin(byHand);
+    ASSERT_EQ(place.status, 0) << c.what << ": " << place.err;
+    ASSERT_EQ(hand.status, 0) << c.what << ": " << hand.err;
+    const QJsonObject json = Json_Of(place.out);
+    EXPECT_EQ(json["utcOffsetMinutes"].toDouble(), c.utcOffsetMinutes) << c.what;
+    EXPECT_EQ(json["sky"].toString(), "precise") << c.what;
+    // Longitudes and degrees, bit for bit.
+    EXPECT_EQ(json["bodies"], Json_Of(hand.out)["bodies"]) << c.what;
+    EXPECT_EQ(json["zone"].isNull(), !c.zoneEntry) << c.what;
+    EXPECT_EQ(json["zoneCorrection"].isNull(), !c.zoneEntry) << c.what;
+  }
+}
+
+TEST(ReadingCommand, ThePreciseSkyTakesLocalMeanTimeToTheSecond) {
+  // Kathmandu kept its local mean time, 5:41:16 ahead, until 1920: 12:00
+  // there on 1 June 1905 is 06:18:44 universal time.
+  const Result r = Halvarin(Precise(Place_Args("Kathmandu", "1905-06-01", "12:00")));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject json = Json_Of(r.out);
+  EXPECT_DOUBLE_EQ(json["utcOffsetMinutes"].toDouble(), 5 * 60 + 41 + 16 / 60.0);
+  EXPECT_TRUE(json["zone"].isNull());
+  const double instant = swe_julday(1905, 6, 1, 6 + 18 / 60.0 + 44 / 3600.0, SE_GREG_CAL);
+  const BodyLongitudes expected = PreciseSky().Longitudes_At(instant).longitudes;
+  const BodyLongitudes got = Longitudes_Of(json);
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    // A second of time moves the Moon 0.00014 degrees.
+    EXPECT_NEAR(got[k], expected[k], 1e-6) << kBodyNames[k];
+  }
+  // The text says that the offset, not a zone entry, gave the time.
+  std::vector<std::string> args = Precise(Place_Args("Kathmandu", "1905-06-01", "12:00"));
+  args.erase(std::find(args.begin(), args.end(), "--json"));
+  const Result text = Halvarin(args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\nZone: no entry for the offset in force\n"), std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\nUTC Offset: +5:41:16, in force at the birth place\n"),
+            std::string::npos);
+}
+
+TEST(ReadingCommand, TheClassicSkyStillRefusesAnOffsetTheListLacks) {
+  for (const char* date : {"1990-07-15", "1905-06-01"}) {
+    const Result r = Halvarin(Place_Args("Kathmandu", date, "12:00"));
+    EXPECT_EQ(r.status, kExitRefused) << date;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("so the classic sky cannot give a right reading; give --sky precise"),
+              std::string::npos)
+        << r.err;
+    std::vector<std::string> classic = Place_Args("Kathmandu", date, "12:00");
+    classic.push_back("--sky");
+    classic.push_back("classic");
+    EXPECT_EQ(Halvarin(classic).status, kExitRefused) << date;
+  }
+  // A zone given beside the place wins in the precise sky too: its entry and
+  // box give the time, not the offset in force.
+  std::vector<std::string> nepal = Precise(Place_Args("Kathmandu", "1990-07-15", "12:00"));
+  nepal.push_back("--zone");
+  nepal.push_back("34");
+  const Result taken = Halvarin(nepal);
+  ASSERT_EQ(taken.status, 0) << taken.err;
+  std::vector<std::string> json = Precise(With(kExample, "--time", "12:00"));
+  json.push_back("--json");
+  EXPECT_EQ(Json_Of(taken.out)["bodies"], Json_Of(Halvarin(json).out)["bodies"]);
+  EXPECT_EQ(Json_Of(taken.out)["utcOffsetMinutes"].toInt(), 345);
+}
+
+TEST(ReadingCommand, AWindowAtAPlaceInThePreciseSkyKeepsTheOffset) {
+  // The window moves the birth on the local clock; every minute keeps the
+  // place's offset, as the same universal times given by hand show.
+  for (const char* minutes : {"15", "60", "720"}) {
+    const Result place = Halvarin(
+        With(Precise(Place_Args("Kathmandu", "1990-07-15", "12:00")), "--time-window", minutes));
+    std::vector<std::string> byHand =
+        With(Precise(With(kExample, "--time", "11:45")), "--time-window", minutes);
+    byHand.push_back("--json");
+    const Result hand = Halvarin(byHand);
+    ASSERT_EQ(place.status, 0) << place.err;
+    ASSERT_EQ(hand.status, 0) << hand.err;
+    const QJsonArray a = Json_Of(place.out)["bodies"].toArray();
+    const QJsonArray b = Json_Of(hand.out)["bodies"].toArray();
+    ASSERT_EQ(a.size(), kBodyCount);
+    for (int k = 0; k < kBodyCount; ++k) {
+      EXPECT_EQ(a[k].toObject()["degreesInWindow"], b[k].toObject()["degreesInWindow"])
+          << minutes << " " << kBodyNames[static_cast<std::size_t>(k)];
+      EXPECT_FALSE(a[k].toObject()["degreesInWindow"].toArray().isEmpty());
+    }
+  }
 }
 
 TEST(PlacesCommand, ListsMatchesAsTextOrJson) {

@@ -199,6 +199,63 @@ TEST(PreciseTime, LocalClockMinusTheZoneOffsetMinusAnHourForDaylightSaving) {
   }
 }
 
+TEST(PreciseTime, AnExactOffsetToTheSecondTakesThePlaceOfTheEntryAndTheBox) {
+  struct Case {
+    const char* what;
+    BirthData birth;
+    int offsetSeconds;
+    int year, month, day;  // the universal-time moment
+    double hours;
+  };
+  const Case cases[] = {
+      {"Nepal +5:45", Birth(1990, 7, 15, 12, 0), 20700, 1990, 7, 15, 6.25},
+      {"local mean time +5:41:16", Birth(1905, 6, 1, 12, 0), 20476, 1905, 6, 1,
+       6 + 18 / 60.0 + 44 / 3600.0},
+      {"the box ticked is left aside", Birth(1990, 7, 15, 12, 0, true), 20700, 1990, 7, 15, 6.25},
+      {"west, into the next day", Birth(1990, 7, 15, 22, 0), -9000, 1990, 7, 16, 0.5},
+      {"into the year before", Birth(1901, 1, 1, 0, 10), 37800, 1900, 12, 31, 13 + 40 / 60.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double expected = swe_julday(c.year, c.month, c.day, c.hours, SE_GREG_CAL);
+    EXPECT_NEAR(Universal_Julian_Day_At(c.birth, c.offsetSeconds), expected, 1e-8);
+  }
+  // A whole-minute offset gives the day of the entry (and box) of that
+  // offset bit for bit, whatever zone correction comes beside it.
+  const PreciseSky sky;
+  for (const BirthData& b : Spread_Of_Births(200)) {
+    const ZoneCorrection zone = Zone_Of(b);
+    const int offset = -(zone.CorrectionHours * 3600 + zone.CorrectionMinutes * 60) +
+                       (b.IsDaylightSaving ? 3600 : 0);
+    EXPECT_EQ(Universal_Julian_Day_At(b, offset), Universal_Julian_Day(b, zone));
+    const SkyPositions byOffset = sky.Longitudes(b, {3, 0}, offset);
+    EXPECT_EQ(byOffset.longitudes, sky.Longitudes(b, zone).longitudes);
+    EXPECT_EQ(byOffset.offsetSeconds, offset);
+    EXPECT_FALSE(sky.Longitudes(b, zone).offsetSeconds);
+    // The classic sky keeps its entry and box: the offset changes nothing.
+    const SkyPositions classic = Classic_Sky().Longitudes(b, zone, offset + 2700);
+    EXPECT_EQ(classic.longitudes, Classic_Sky().Longitudes(b, zone).longitudes);
+    EXPECT_FALSE(classic.offsetSeconds);
+  }
+  EXPECT_TRUE(sky.Takes_Exact_Offset());
+  EXPECT_FALSE(Classic_Sky().Takes_Exact_Offset());
+}
+
+TEST(PreciseTime, AReadingTakesTheOffsetItsChoiceCarries) {
+  const PreciseSky sky;
+  const BirthData b = Birth(1990, 7, 15, 12, 0);
+  ReadingChoice choice{&sky, Numbering::Classic};
+  choice.offset = 20700;
+  const Reading atOffset = Compute_Reading(b, {-5, -30}, choice);
+  EXPECT_EQ(atOffset.offsetSeconds, 20700);
+  EXPECT_EQ(atOffset.longitudes, sky.Longitudes(Birth(1990, 7, 15, 11, 45), {-5, -30}).longitudes);
+  // The classic reading with the same choice is the classic reading.
+  choice.sky = &Classic_Sky();
+  const Reading classic = Compute_Reading(b, {-5, -30}, choice);
+  EXPECT_FALSE(classic.offsetSeconds);
+  EXPECT_EQ(classic.longitudes, Compute_Reading(b, {-5, -30}).longitudes);
+}
+
 TEST(PreciseTime, ThePlaceAndTheMoonsHemisphereRulePlayNoPart) {
   const PreciseSky sky;
   BirthData west = Birth(1975, 10, 20, 21, 45, true);

@@ -71,7 +71,8 @@ void Step_Back(BirthData& b) {
 // The oracle: every minute of the window asked of the sky, one by one.
 DegreesInWindow Minute_By_Minute(const SkyEngine& sky, const BirthData& birth,
                                  const ZoneCorrection& zone, const TimeWindow& window,
-                                 Numbering numbering, int* minutesAsked = nullptr) {
+                                 Numbering numbering, int* minutesAsked = nullptr,
+                                 ExactOffset offset = std::nullopt) {
   BirthData t = birth;
   int count = 0;
   if (window.unknownTime) {
@@ -84,7 +85,7 @@ DegreesInWindow Minute_By_Minute(const SkyEngine& sky, const BirthData& birth,
   }
   std::array<std::set<SymbolNumber>, kBodyCount> seen;
   for (int i = 0; i < count; ++i, Step_Forward(t)) {
-    const BodyLongitudes longitudes = sky.Longitudes(t, zone).longitudes;
+    const BodyLongitudes longitudes = sky.Longitudes(t, zone, offset).longitudes;
     for (std::size_t k = 0; k < seen.size(); ++k) {
       seen[k].insert(Degree_Number(longitudes[k], numbering));
     }
@@ -277,6 +278,49 @@ TEST(DegreesInWindow, EqualsEveryMinuteOnRandomBirthsInBothSkiesAndNumberings) {
   }
 }
 
+TEST(DegreesInWindow, EveryMinuteKeepsTheExactOffsetOfThePlace) {
+  // Offsets the zone list lacks: Nepal's +5:45, local mean time to the
+  // second, Newfoundland's summer -2:30.
+  const int offsets[] = {5 * 3600 + 45 * 60, 5 * 3600 + 41 * 60 + 16, -9000};
+  const TimeWindow windows[] = {{false, 15}, {false, 60}, {false, 720}, {true, 0}};
+  std::mt19937 rng(1905);
+  for (int i = 0; i < 24; ++i) {
+    const BirthData birth = Random_Birth(rng);
+    const int offset = offsets[static_cast<std::size_t>(i) % std::size(offsets)];
+    const TimeWindow window = windows[static_cast<std::size_t>(i) % std::size(windows)];
+    const Numbering n = i % 2 == 0 ? Numbering::Classic : Numbering::Traditional;
+    SCOPED_TRACE(Describe(birth, Zone_Of(birth), window, n) + " offset " + std::to_string(offset));
+    for (const SkyCase& s : Both_Skies()) {
+      int evaluated = 0;
+      const DegreesInWindow fast =
+          Degrees_In_Window(*s.sky, birth, Zone_Of(birth), offset, window, n, &evaluated);
+      int asked = 0;
+      EXPECT_EQ(fast, Minute_By_Minute(*s.sky, birth, Zone_Of(birth), window, n, &asked, offset))
+          << s.name;
+      EXPECT_LE(evaluated, asked);
+    }
+    // The classic sky keeps to its entry and box.
+    EXPECT_EQ(Degrees_In_Window(Classic_Sky(), birth, Zone_Of(birth), offset, window, n),
+              Degrees_In_Window(Classic_Sky(), birth, Zone_Of(birth), window, n));
+  }
+  // The precise sky's window at +5:45 is the window at the same universal
+  // times given by the entry for +5:30, a quarter of an hour earlier on the
+  // clock; the Moon's degrees there differ from those of the entry's own.
+  const BirthData noon = Birth(1990, 7, 15, 12, 0);
+  const BirthData quarterBefore = Birth(1990, 7, 15, 11, 45);
+  for (const TimeWindow window : {TimeWindow{false, 0}, TimeWindow{false, 60}}) {
+    const DegreesInWindow byOffset =
+        Degrees_In_Window(Precise(), noon, {}, 20700, window, Numbering::Classic);
+    EXPECT_EQ(byOffset,
+              Degrees_In_Window(Precise(), quarterBefore, {-5, -30}, window, Numbering::Classic));
+  }
+  const auto moon = static_cast<std::size_t>(BodyIndex(Body::Moon));
+  const DegreesInWindow asEntered =
+      Degrees_In_Window(Precise(), noon, {}, {false, 0}, Numbering::Classic);
+  EXPECT_NE(Degrees_In_Window(Precise(), noon, {}, 20700, {false, 0}, Numbering::Classic)[moon],
+            asEntered[moon]);
+}
+
 TEST(DegreesInWindow, EqualsEveryMinuteAcrossMidnightMonthAndYearEnds) {
   struct Case {
     BirthData birth;
@@ -333,7 +377,9 @@ class WanderingSky final : public SkyEngine {
     }
   }
 
-  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection&) const override {
+  using SkyEngine::Longitudes;
+  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection&,
+                          ExactOffset) const override {
     using namespace std::chrono;
     const sys_days date{year{birth.BirthYear} / month{static_cast<unsigned>(birth.BirthMonth)} /
                         day{static_cast<unsigned>(birth.BirthDay)}};
