@@ -24,8 +24,9 @@ constexpr const char* kMonthNames[] = {"January",   "February", "March",    "Apr
                                        "September", "October",  "November", "December"};
 
 std::string Clock_Text(const LocalTime& time) {
-  std::string text = std::to_string(time.hour);
-  if (text.size() < 2) text.insert(0, "0");
+  std::string text;
+  if (time.hour < 10) text += '0';
+  text += std::to_string(time.hour);
   text += ':';
   if (time.minute < 10) text += '0';
   text += std::to_string(time.minute);

@@ -477,7 +477,8 @@ TEST(BatchSky, PreciseRowsEqualThePreciseReadingCommandWithAnyNumberOfWorkers) {
   const Result csv = Batch(kHeader + "\n" + kRaviRow + "\n", settings);
   std::string degrees;
   for (const QJsonValue body : reading["bodies"].toArray()) {
-    degrees += "," + std::to_string(body.toObject()["degree"].toInt());
+    degrees += ',';
+    degrees += std::to_string(body.toObject()["degree"].toInt());
   }
   EXPECT_EQ(Lines(csv.out).at(1), kRaviRow + degrees);
 }
@@ -583,7 +584,10 @@ TEST(BatchJobs, RowsAroundTheBufferSizesEqualRowsOneAtATime) {
   for (std::size_t i = 0; i < std::size(lengths); ++i) {
     // The name's first bytes tell the rows apart: a row whose start is lost
     // shows.
-    std::string name = "R" + std::to_string(i) + "-" + std::string(lengths[i], 'n');
+    std::string name(1, 'R');
+    name += std::to_string(i);
+    name += '-';
+    name.append(lengths[i], 'n');
     name.resize(lengths[i]);
     const std::string row = name + rest + "\n";
     input += row;

@@ -115,10 +115,10 @@ Generated Generate(std::mt19937& random, std::size_t records, std::size_t larges
       for (std::size_t i = 0; i < length; ++i) {
         field += special ? kAlphabet[draw(0, sizeof kAlphabet - 2)] : kAlphabet[draw(0, 4)];
       }
-      if (f == 0 && fields == 1 && field.empty()) field = "x";  // not a blank line
+      if (f == 0 && fields == 1 && field.empty()) field.assign(1, 'x');  // not a blank line
       std::string written;
       if (Csv_Needs_Quotes(field) || draw(0, 5) == 0) {
-        written = "\"";
+        written.assign(1, '"');
         for (const char c : field) {
           if (c == '"') written += '"';
           written += c;
