@@ -124,7 +124,10 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
 std::string Zone_Found_Text(const Place& place, const ZoneState& state, const LocalTime& time) {
   std::string text(place.timeZone);
   text += ": ";
-  if (!state.name.empty()) {
+  if (state.abbreviation == "LMT" || state.offsetSeconds % 60 != 0) {
+    // Before the zone kept a standard time the clock followed the Sun there.
+    text += "local mean time";
+  } else if (!state.name.empty()) {
     text += state.name;
   } else if (!state.abbreviation.empty()) {
     text += state.abbreviation;

@@ -505,6 +505,9 @@ void FrmMain::Build_Place_Search() {
   connect(chkDST, &QCheckBox::clicked, this, [this] { Zone_Changed_By_Hand(); });
 }
 
+// A line the person must not miss, on the form's black ground.
+const QColor kWarningAmber{0xFF, 0xB0, 0x40};
+
 void FrmMain::Forget_Place() {
   place_.reset();
   repeatedAnswer_.reset();
@@ -521,8 +524,15 @@ void FrmMain::Zone_Changed_By_Hand() {
                             "they stand (the atlas found %1).")
                             .arg(QString::fromStdString(Offset_Text(*placeOffset_)));
   placeOffset_.reset();
-  lblZoneFound->setText(found);
-  lblZoneFound->setToolTip(found);
+  Show_Zone_Found(found, false);
+}
+
+void FrmMain::Show_Zone_Found(const QString& text, bool warning) {
+  QPalette palette = lblZoneFound->palette();
+  palette.setColor(QPalette::WindowText, warning ? kWarningAmber : kLightYellow);
+  lblZoneFound->setPalette(palette);
+  lblZoneFound->setText(text);
+  lblZoneFound->setToolTip(text);
 }
 
 void FrmMain::Offer_Precise_Sky(const QString& found, int offsetSeconds) {
@@ -602,11 +612,14 @@ void FrmMain::Update_Zone_From_Place() {
         "right reading; the precise sky can.");
     if (onOffsetBeyondZoneList) onOffsetBeyondZoneList(zone.state.offsetSeconds);
   }
-  lblZoneFound->setText(found);
-  lblZoneFound->setToolTip(found);
-  if (!zone.choice || !zone.choice->wholeOffset) {
-    Offer_Precise_Sky(found, zone.state.offsetSeconds);
-  }
+  const bool classicFalls = !zone.choice || !zone.choice->wholeOffset;
+  // The line has room for one row: what the person must know comes first, in
+  // a colour of its own; the whole text is the tool tip.
+  Show_Zone_Found(classicFalls && !mnuPreciseSky->isChecked()
+                      ? QStringLiteral("Precise sky only: ") + found
+                      : found,
+                  classicFalls && !mnuPreciseSky->isChecked());
+  if (classicFalls) Offer_Precise_Sky(found, zone.state.offsetSeconds);
 }
 
 void FrmMain::cmdBrowser_Click() {

@@ -115,6 +115,8 @@ class FrmMain : public QMainWindow {
 
   void Build_Place_Search();
   void Update_Zone_From_Place();
+  // The line under the zone frame; a warning in a colour of its own.
+  void Show_Zone_Found(const QString& text, bool warning);
   void Forget_Place();
   void Offer_Precise_Sky(const QString& found, int offsetSeconds);
   void Zone_Changed_By_Hand();

@@ -153,6 +153,22 @@ TEST(ZoneChoice, EveryEntryIsChosenForItsOwnOffsetAndAbbreviation) {
   EXPECT_EQ(Zone_Entry_Offset_Minutes(50), -210);
 }
 
+TEST(PlaceZone, LocalMeanTimeIsNamedSo) {
+  Place kathmandu;
+  kathmandu.name = "Kathmandu";
+  kathmandu.timeZone = "Asia/Kathmandu";
+  const QtZoneHistory zones;
+  const ZoneOutcome before =
+      Place_Zone(zones, kathmandu, At(1905, 6, 1, 12, 0), DaylightSaid::Nothing);
+  EXPECT_EQ(Zone_Found_Text(kathmandu, before.state, At(1905, 6, 1, 12, 0)),
+            "Asia/Kathmandu: local mean time, +5:41:16 on 1 June 1905");
+  const ZoneOutcome after =
+      Place_Zone(zones, kathmandu, At(1990, 7, 15, 12, 0), DaylightSaid::Nothing);
+  const std::string text = Zone_Found_Text(kathmandu, after.state, At(1990, 7, 15, 12, 0));
+  EXPECT_EQ(text.find("local mean time"), std::string::npos) << text;
+  EXPECT_NE(text.find("+5:45 on 15 July 1990"), std::string::npos) << text;
+}
+
 TEST(PlaceZone, FindsTheEntryAndSaysWhatItFound) {
   const QtZoneHistory zones;
   Place pune;

@@ -129,6 +129,13 @@ TEST_F(PlaceFormTest, AnOffsetTheListLacksIsSaidAndOffersThePreciseSky) {
   EXPECT_TRUE(form.lblZoneFound->text().contains("+5:45"));
   EXPECT_TRUE(form.lblZoneFound->text().contains("the classic sky cannot give a right reading"));
   EXPECT_EQ(form.cmbTimeZone->currentIndex(), 29);
+  // The line has room for one row: the warning comes first, in its own colour.
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith("Precise sky only: Asia/Kathmandu: "));
+  const QColor warning = form.lblZoneFound->palette().color(QPalette::WindowText);
+  // A place the list holds is said plainly, in the line's usual colour.
+  form.Choose_Place(Index_Of("Pune, India"));
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith("Asia/Kolkata: "));
+  EXPECT_NE(form.lblZoneFound->palette().color(QPalette::WindowText), warning);
 }
 
 // The command line's reading for the same birth and place, as JSON.
