@@ -5,36 +5,18 @@
 #include <swephexp.h>
 
 #include "astro/precise_sky.h"
+#include "births.h"
 #include "entry/reading.h"
 
 namespace {
 
 using halvarin::BirthData;
-using halvarin::ZoneCorrection;
 
-// Births spread over the supported years so that no one path is favoured.
+using halvarin::bench_support::Zone_Of;
+using halvarin::bench_support::Zones;
+
 std::vector<BirthData> Spread_Of_Births() {
-  std::vector<BirthData> births;
-  for (int i = 0; i < 1024; ++i) {
-    BirthData b;
-    b.BirthYear = static_cast<std::int16_t>(1901 + (i * 37) % 150);
-    b.BirthMonth = static_cast<std::int16_t>(1 + (i * 7) % 12);
-    b.BirthDay = static_cast<std::int16_t>(1 + (i * 11) % 28);
-    b.BirthHour = static_cast<std::int16_t>((i * 5) % 24);
-    b.BirthMinute = static_cast<std::int16_t>((i * 13) % 60);
-    b.ZoneHours = static_cast<std::int16_t>(i % 13);
-    b.ZoneMinutes = static_cast<std::int16_t>(i % 3 == 0 ? 30 : 0);
-    b.LonDegrees = static_cast<std::int16_t>((i * 17) % 180);
-    b.IsEast = i % 2 == 0;
-    b.IsDaylightSaving = i % 5 == 0;
-    births.push_back(b);
-  }
-  return births;
-}
-
-ZoneCorrection Zone_Of(const BirthData& birth) {
-  return {static_cast<std::int16_t>(birth.IsEast ? -birth.ZoneHours : birth.ZoneHours),
-          static_cast<std::int16_t>(birth.IsEast ? -birth.ZoneMinutes : birth.ZoneMinutes)};
+  return halvarin::bench_support::Spread_Of_Births(1024, Zones::WithHalfHoursAndSummerTime);
 }
 
 void BM_SevenDegreeNumbers(benchmark::State& state) {

@@ -7,33 +7,17 @@
 
 #include "astro/precise_sky.h"
 #include "astro/time_window.h"
+#include "births.h"
 
 namespace {
 
 using halvarin::BirthData;
-using halvarin::ZoneCorrection;
 
-// Births spread over the form's years and zones.
+using halvarin::bench_support::Zone_Of;
+using halvarin::bench_support::Zones;
+
 std::vector<BirthData> Window_Births() {
-  std::vector<BirthData> births;
-  for (int i = 0; i < 64; ++i) {
-    BirthData b;
-    b.BirthYear = static_cast<std::int16_t>(1901 + (i * 37) % 150);
-    b.BirthMonth = static_cast<std::int16_t>(1 + (i * 7) % 12);
-    b.BirthDay = static_cast<std::int16_t>(1 + (i * 11) % 28);
-    b.BirthHour = static_cast<std::int16_t>((i * 5) % 24);
-    b.BirthMinute = static_cast<std::int16_t>((i * 13) % 60);
-    b.ZoneHours = static_cast<std::int16_t>(i % 13);
-    b.LonDegrees = static_cast<std::int16_t>((i * 17) % 180);
-    b.IsEast = i % 2 == 0;
-    births.push_back(b);
-  }
-  return births;
-}
-
-ZoneCorrection Zone_Of(const BirthData& b) {
-  const int sign = b.IsEast ? -1 : 1;
-  return {static_cast<std::int16_t>(sign * b.ZoneHours), 0};
+  return halvarin::bench_support::Spread_Of_Births(64, Zones::WholeHours);
 }
 
 const halvarin::SkyEngine& Sky(int which) {

@@ -18,15 +18,14 @@
 
 #include "app/cli.h"
 #include "astro/precise_sky.h"
+#include "support/run_command.h"
 
 namespace halvarin {
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using test_support::Halvarin;
+using test_support::Json_Of;
+using test_support::Result;
 
 Result Batch(const std::string& input, BatchSettings settings = {},
              std::size_t pieceSize = SIZE_MAX) {
@@ -34,12 +33,6 @@ Result Batch(const std::string& input, BatchSettings settings = {},
   std::ostringstream out, err;
   StreamSink sink(out);
   const int status = Run_Batch(source, sink, err, settings);
-  return {status, out.str(), err.str()};
-}
-
-Result Halvarin(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = Run_Command(args, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -58,13 +51,6 @@ std::vector<std::string> Reading_Args(const Birth& b) {
   for (char& c : dst) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (dst == "yes" || dst == "1" || dst == "true" || dst == "y") args.push_back("--dst");
   return args;
-}
-
-QJsonObject Json_Of(const std::string& text) {
-  QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << text;
-  return doc.object();
 }
 
 // ",sun,moon,...,saturn" as the reading command gives them for the birth.

@@ -18,25 +18,15 @@
 #include "entry/zone_table.h"
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
+#include "support/run_command.h"
 
 namespace halvarin {
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result Halvarin(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = Run_Command(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-const std::vector<std::string> kExample = {"reading", "--name", "Ravi",   "--date", "1990-07-15",
-                                           "--time",  "08:30",  "--zone", "34",     "--lon",
-                                           "77:13E",  "--lat",  "28:36N"};
+using test_support::Halvarin;
+using test_support::Json_Of;
+using test_support::kExample;
+using test_support::Result;
 
 std::vector<std::string> With(std::vector<std::string> args, const std::string& key,
                               std::optional<std::string> value) {
@@ -55,13 +45,6 @@ std::vector<std::string> With(std::vector<std::string> args, const std::string& 
     args.push_back(*value);
   }
   return args;
-}
-
-QJsonObject Json_Of(const std::string& text) {
-  QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-  return doc.object();
 }
 
 TEST(ZonesCommand, ListsTheSeventyOneEntries) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/births.h"
+
 namespace halvarin {
 namespace {
 
@@ -168,15 +170,7 @@ TEST(DegreeNumber, WholeDegreesWithZeroReadAs360) {
   for (const auto& [lambda, expected] : cases) EXPECT_EQ(Degree_Number(lambda), expected) << lambda;
 }
 
-BirthData Birth(int year, int month, int day, int hour, int minute) {
-  BirthData b;
-  b.BirthYear = static_cast<std::int16_t>(year);
-  b.BirthMonth = static_cast<std::int16_t>(month);
-  b.BirthDay = static_cast<std::int16_t>(day);
-  b.BirthHour = static_cast<std::int16_t>(hour);
-  b.BirthMinute = static_cast<std::int16_t>(minute);
-  return b;
-}
+using test_support::Birth;
 
 TEST(PlanetCalculation, KnownBirthsGiveKnownDegrees) {
   struct Case {

@@ -20,6 +20,7 @@
 #include "astro/planet_position.h"
 #include "astro/precise_sky.h"
 #include "entry/reading.h"
+#include "support/births.h"
 
 namespace halvarin {
 namespace {
@@ -40,16 +41,7 @@ double Arc_Seconds_Between(double a, double b) {
   return d * 3600;
 }
 
-BirthData Birth(int year, int month, int day, int hour, int minute, bool dst = false) {
-  BirthData b;
-  b.BirthYear = static_cast<std::int16_t>(year);
-  b.BirthMonth = static_cast<std::int16_t>(month);
-  b.BirthDay = static_cast<std::int16_t>(day);
-  b.BirthHour = static_cast<std::int16_t>(hour);
-  b.BirthMinute = static_cast<std::int16_t>(minute);
-  b.IsDaylightSaving = dst;
-  return b;
-}
+using test_support::Birth;
 
 // A spread of births over the form's years.
 std::vector<BirthData> Spread_Of_Births(int count) {
@@ -148,12 +140,7 @@ TEST(ClassicSky, TheDefaultReadingIsTheEnginesDegreeNumbers) {
 
 TEST(ClassicSky, TraditionalNumberingOfTheClassicSky) {
   // The overview example: the Sun at 112.52 is 112 classic and 113 traditional.
-  BirthData b = Birth(1990, 7, 15, 8, 30);
-  b.ZoneHours = 5;
-  b.ZoneMinutes = 30;
-  b.LonDegrees = 77;
-  b.LonMinutes = 13;
-  b.IsEast = true;
+  const BirthData b = test_support::Example_Birth();
   const Reading classic = Compute_Reading(b, {-5, -30});
   const Reading traditional =
       Compute_Reading(b, {-5, -30}, {&Classic_Sky(), Numbering::Traditional});

@@ -19,19 +19,12 @@
 #include <vector>
 
 #include "astro/precise_sky.h"
+#include "support/births.h"
 
 namespace halvarin {
 namespace {
 
-BirthData Birth(int year, int month, int day, int hour, int minute) {
-  BirthData b;
-  b.BirthYear = static_cast<std::int16_t>(year);
-  b.BirthMonth = static_cast<std::int16_t>(month);
-  b.BirthDay = static_cast<std::int16_t>(day);
-  b.BirthHour = static_cast<std::int16_t>(hour);
-  b.BirthMinute = static_cast<std::int16_t>(minute);
-  return b;
-}
+using test_support::Birth;
 
 // ---------------------------------------------------------------------------
 // The test's own calendar: one minute forward or back at a time.
@@ -428,12 +421,7 @@ TEST(DegreesInWindow, TheExampleBirthsMoonWithinAnHour) {
   // 15 July 1990, 08:30 IST: the Moon is at 17.995 deg, a few minutes short
   // of 18 deg Aries, so an hour either way holds 17 and 18 and nothing else;
   // the Sun stays in 112 (22 deg Cancer).
-  BirthData birth = Birth(1990, 7, 15, 8, 30);
-  birth.ZoneHours = 5;
-  birth.ZoneMinutes = 30;
-  birth.LonDegrees = 77;
-  birth.LonMinutes = 13;
-  birth.IsEast = true;
+  const BirthData birth = test_support::Example_Birth();
   const DegreesInWindow degrees =
       Degrees_In_Window(Classic_Sky(), birth, {-5, -30}, {false, 60}, Numbering::Classic);
   EXPECT_EQ(degrees[static_cast<std::size_t>(BodyIndex(Body::Moon))],

@@ -4,18 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/births.h"
+
 namespace halvarin {
 namespace {
 
-BirthData Birth(int year, int month, int day, int hour, int minute) {
-  BirthData b;
-  b.BirthYear = static_cast<std::int16_t>(year);
-  b.BirthMonth = static_cast<std::int16_t>(month);
-  b.BirthDay = static_cast<std::int16_t>(day);
-  b.BirthHour = static_cast<std::int16_t>(hour);
-  b.BirthMinute = static_cast<std::int16_t>(minute);
-  return b;
-}
+using test_support::Birth;
 
 TEST(WindowPhrase, MinutesHoursAndTheUnknownDay) {
   struct Case {

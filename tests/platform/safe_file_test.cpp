@@ -16,25 +16,14 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "support/run_command.h"
 
 namespace halvarin {
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result Halvarin(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = Run_Command(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-const std::vector<std::string> kExample = {"reading", "--name", "Ravi",   "--date", "1990-07-15",
-                                           "--time",  "08:30",  "--zone", "34",     "--lon",
-                                           "77:13E",  "--lat",  "28:36N"};
+using test_support::Halvarin;
+using test_support::kExample;
+using test_support::Result;
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
   args.insert(args.end(), more.begin(), more.end());

@@ -1,0 +1,44 @@
+// The command line run inside the test: its exit status and what it wrote,
+// and the reading everyone knows as its arguments.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+
+namespace halvarin::test_support {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+inline Result Halvarin(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = Run_Command(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// 15 July 1990, 08:30 Indian Time, 77 13 East, 28 36 North.
+inline const std::vector<std::string> kExample = {
+    "reading", "--name", "Ravi",  "--date", "1990-07-15", "--time", "08:30",
+    "--zone",  "34",     "--lon", "77:13E", "--lat",      "28:36N"};
+
+// The JSON object in `text`; a text that does not parse fails the test.
+inline QJsonObject Json_Of(const std::string& text) {
+  QJsonParseError error{};
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << text;
+  return doc.object();
+}
+
+}  // namespace halvarin::test_support
