@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
-#include "app/csv_reader.h"
+#include "cli/batch.h"
+#include "cli/csv_reader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cli.h"
+#include "cli/cli.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/cli.h"
 #include "app/shell.h"
+#include "cli/cli.h"
 #include "platform/form_kit.h"
 #include "platform/qt_platform.h"
 

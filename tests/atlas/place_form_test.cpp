@@ -17,9 +17,9 @@
 #include <QTest>
 #include <sstream>
 
-#include "app/cli.h"
 #include "atlas/place_completer.h"
 #include "atlas/qt_atlas.h"
+#include "cli/cli.h"
 #include "entry/frm_main.h"
 #include "entry/positions.h"
 #include "sabian/frm_display.h"

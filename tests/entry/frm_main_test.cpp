@@ -21,7 +21,7 @@
 #include <QTest>
 #include <sstream>
 
-#include "app/cli.h"
+#include "cli/cli.h"
 #include "entry/positions.h"
 #include "entry/window_text.h"
 #include "entry/zone_table.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli.h"
+#include "cli/cli.h"
 #include "support/run_command.h"
 
 namespace halvarin {

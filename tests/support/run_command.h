@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli.h"
+#include "cli/cli.h"
 
 namespace halvarin::test_support {
 

@@ -1,10 +1,10 @@
-#include "app/csv_reader.h"
+#include "cli/csv_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "app/entry_values.h"
+#include "cli/entry_values.h"
 
 namespace halvarin {
 

@@ -1,4 +1,4 @@
-#include "app/place_values.h"
+#include "cli/place_values.h"
 
 #include "atlas/qt_atlas.h"
 

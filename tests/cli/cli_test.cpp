@@ -1,4 +1,4 @@
-#include "app/cli.h"
+#include "cli/cli.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

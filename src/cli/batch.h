@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/csv_reader.h"
+#include "cli/csv_reader.h"
 #include "entry/reading.h"
 
 namespace halvarin {

@@ -1,6 +1,6 @@
-#include "app/reading_json.h"
+#include "cli/reading_json.h"
 
-#include "app/json_writer.h"
+#include "cli/json_writer.h"
 #include "entry/positions.h"
 #include "entry/zone_table.h"
 

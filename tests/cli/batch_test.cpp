@@ -1,4 +1,4 @@
-#include "app/batch.h"
+#include "cli/batch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/cli.h"
 #include "astro/precise_sky.h"
+#include "cli/cli.h"
 #include "support/run_command.h"
 
 namespace halvarin {

@@ -1,7 +1,7 @@
 // The CSV reader gives the same records however its input arrives: in one
 // piece or in reads of any size, and whatever number of records or bytes it
 // is asked to gather at a time.
-#include "app/csv_reader.h"
+#include "cli/csv_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
+#include "cli/batch.h"
 
 namespace halvarin {
 namespace {

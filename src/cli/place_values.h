@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/entry_values.h"
 #include "atlas/atlas.h"
 #include "atlas/place_fill.h"
+#include "cli/entry_values.h"
 
 namespace halvarin {
 

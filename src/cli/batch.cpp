@@ -1,4 +1,4 @@
-#include "app/batch.h"
+#include "cli/batch.h"
 
 #include <algorithm>
 #include <array>
@@ -17,12 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/cli.h"
-#include "app/csv_reader.h"
-#include "app/entry_values.h"
-#include "app/json_writer.h"
-#include "app/place_values.h"
-#include "app/reading_json.h"
+#include "cli/cli.h"
+#include "cli/csv_reader.h"
+#include "cli/entry_values.h"
+#include "cli/json_writer.h"
+#include "cli/place_values.h"
+#include "cli/reading_json.h"
 #include "entry/reading.h"
 #include "platform/safe_file.h"
 #include "sabian/sabian_table.h"

@@ -1,4 +1,4 @@
-#include "app/entry_values.h"
+#include "cli/entry_values.h"
 
 #include <array>
 #include <charconv>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/place_values.h"
+#include "cli/place_values.h"
 #include "entry/check_entries.h"
 #include "entry/reading.h"
 #include "sabian/sabian_table.h"

@@ -1,4 +1,4 @@
-#include "app/cli.h"
+#include "cli/cli.h"
 
 #include <swephexp.h>
 #include <unistd.h>
@@ -16,15 +16,15 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/batch.h"
-#include "app/entry_values.h"
-#include "app/json_writer.h"
-#include "app/place_values.h"
-#include "app/reading_json.h"
 #include "app/web_pages.h"
 #include "astro/precise_sky.h"
 #include "atlas/atlas.h"
 #include "atlas/qt_atlas.h"
+#include "cli/batch.h"
+#include "cli/entry_values.h"
+#include "cli/json_writer.h"
+#include "cli/place_values.h"
+#include "cli/reading_json.h"
 #include "entry/check_entries.h"
 #include "entry/positions.h"
 #include "entry/reading.h"
