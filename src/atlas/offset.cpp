@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "entry/date_text.h"
+
 namespace halvarin {
 
 namespace {
@@ -17,13 +19,13 @@ std::int64_t Days_From_Civil(std::int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-std::string Clock_Text(const LocalTime& t) {
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%02d:%02d", t.hour, t.minute);
-  std::string out(text.data());
+// "02:00", or "02:00:30" when the seconds are not 0.
+std::string Clock_With_Seconds(const LocalTime& t) {
+  std::string out = Clock_Text(t.hour, t.minute);
   if (t.second != 0) {
-    std::snprintf(text.data(), text.size(), ":%02d", t.second);
-    out += text.data();
+    out += ':';
+    if (t.second < 10) out += '0';
+    out += std::to_string(t.second);
   }
   return out;
 }
@@ -111,14 +113,14 @@ OffsetAt Offset_At(const ZoneHistory& zones, std::string_view zoneId, const Loca
       high = middle;
     }
   }
-  result.jumpFrom = Clock_Text(Local_Time_Of(high + before->offsetSeconds));
-  result.jumpTo = Clock_Text(Local_Time_Of(high + after->offsetSeconds));
+  result.jumpFrom = Clock_With_Seconds(Local_Time_Of(high + before->offsetSeconds));
+  result.jumpTo = Clock_With_Seconds(Local_Time_Of(high + after->offsetSeconds));
   return result;
 }
 
 std::string Skipped_Time_Message(const OffsetAt& offset, const LocalTime& time) {
   return "The clocks went from " + offset.jumpFrom + " to " + offset.jumpTo +
-         " that night: " + Clock_Text(time) + " never happened there.";
+         " that night: " + Clock_With_Seconds(time) + " never happened there.";
 }
 
 std::string Offset_Text(int offsetSeconds) {

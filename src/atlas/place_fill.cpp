@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "entry/date_text.h"
+
 namespace halvarin {
 
 namespace {
@@ -17,20 +19,6 @@ std::pair<int, int> Degrees_Minutes(double magnitude, int largestDegrees) {
     minutes = 59;
   }
   return {degrees, minutes};
-}
-
-constexpr const char* kMonthNames[] = {"January",   "February", "March",    "April",
-                                       "May",       "June",     "July",     "August",
-                                       "September", "October",  "November", "December"};
-
-std::string Clock_Text(const LocalTime& time) {
-  std::string text;
-  if (time.hour < 10) text += '0';
-  text += std::to_string(time.hour);
-  text += ':';
-  if (time.minute < 10) text += '0';
-  text += std::to_string(time.minute);
-  return text;
 }
 
 }  // namespace
@@ -72,10 +60,7 @@ std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
   return message;
 }
 
-std::string Date_Text(const LocalTime& time) {
-  return std::to_string(time.day) + " " + kMonthNames[(time.month - 1) % 12] + " " +
-         std::to_string(time.year);
-}
+std::string Date_Text(const LocalTime& time) { return Date_Text(time.day, time.month, time.year); }
 
 ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const LocalTime& time,
                        DaylightSaid said) {
@@ -94,7 +79,7 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
     case ClockKind::Repeated:
       if (said == DaylightSaid::Nothing) {
         outcome.finding = ZoneFinding::Repeated;
-        outcome.message = Clock_Text(time) + " came twice at " + where +
+        outcome.message = Clock_Text(time.hour, time.minute) + " came twice at " + where +
                           ": the clocks went back from " + Offset_Text(offset.state.offsetSeconds) +
                           " to " + Offset_Text(offset.other.offsetSeconds) +
                           " that night; say whether summer time was still in force";

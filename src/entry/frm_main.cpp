@@ -21,6 +21,7 @@
 #include "app/web_pages.h"
 #include "atlas/place_completer.h"
 #include "atlas/qt_atlas.h"
+#include "entry/date_text.h"
 #include "entry/positions.h"
 #include "entry/reading.h"
 #include "entry/window_text.h"
@@ -319,10 +320,7 @@ void FrmMain::Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLin
 
 void FrmMain::Load() {
   setWindowTitle(QStringLiteral("Halvarin v1.40"));
-  for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
-                            "August", "September", "October", "November", "December"}) {
-    cboMonth->addItem(QLatin1String(month));
-  }
+  for (int month = 1; month <= 12; ++month) cboMonth->addItem(To_QString(Month_Name(month)));
   for (const ZoneRow& row : ZoneTable) cmbTimeZone->addItem(To_QString(row.text));
   Add_Numbers(cboDate, 1, 31);
   Add_Numbers(cboYear, 1901, 2050);

@@ -1,17 +1,13 @@
 #include "entry/window_text.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "entry/date_text.h"
 #include "entry/positions.h"
 
 namespace halvarin {
 
 namespace {
-
-constexpr std::array<const char*, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 constexpr std::array<const char*, kBodyCount> kBodyInText = {
     "the Sun", "the Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
@@ -49,15 +45,12 @@ std::string Duration_Text(int minutes) {
 }
 
 std::string Window_Phrase(const BirthData& birth, const TimeWindow& window) {
-  char text[64];
   if (window.unknownTime) {
-    const int month = std::clamp<int>(birth.BirthMonth, 1, 12);
-    std::snprintf(text, sizeof text, "at an unknown time on %d %s %d", birth.BirthDay,
-                  kMonthNames[static_cast<std::size_t>(month - 1)], birth.BirthYear);
-    return text;
+    return "at an unknown time on " +
+           Date_Text(birth.BirthDay, std::clamp<int>(birth.BirthMonth, 1, 12), birth.BirthYear);
   }
-  std::snprintf(text, sizeof text, " of %02d:%02d", birth.BirthHour, birth.BirthMinute);
-  return "within " + Duration_Text(window.minutes) + text;
+  return "within " + Duration_Text(window.minutes) + " of " +
+         Clock_Text(birth.BirthHour, birth.BirthMinute);
 }
 
 std::string Degree_List_Text(const std::vector<SymbolNumber>& degrees, const SabianTable& table) {

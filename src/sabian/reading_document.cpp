@@ -1,16 +1,13 @@
 #include "sabian/reading_document.h"
 
 #include "atlas/offset.h"
+#include "entry/date_text.h"
 #include "entry/window_text.h"
 #include "entry/zone_table.h"
 
 namespace halvarin {
 
 namespace {
-
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 std::string Two_Digits(int value) {
   std::string text = std::to_string(value);
@@ -36,15 +33,12 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
   ReadingDocument document;
   document.title = "Halvarin v1.40";
   document.subtitle = "Sabian Symbol Astrology Reading for " + entries.name;
-  const auto month = static_cast<std::size_t>(entries.monthPosition);
   const std::string zone =
       entries.zonePosition >= 0 && entries.zonePosition < kZoneCount
           ? std::string(ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text)
           : std::string("no entry for the offset in force");
   document.birthData = {
-      {"Date of Birth", std::to_string(entries.day) + " " +
-                            std::string(month < kMonthNames.size() ? kMonthNames[month] : "") +
-                            " " + std::to_string(entries.year)},
+      {"Date of Birth", Date_Text(entries.day, entries.monthPosition + 1, entries.year)},
       {"Time of Birth", Two_Digits(entries.hour) + ":" + Two_Digits(entries.minute) + ":" +
                             Two_Digits(entries.second)},
       {"Zone", zone},
