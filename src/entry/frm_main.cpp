@@ -483,9 +483,9 @@ void FrmMain::Build_Place_Search() {
       [this]() -> const Atlas* {
         const Atlas* atlas = atlasSource ? atlasSource() : nullptr;
         if (!atlas) {
-          lblZoneFound->setText(
-              QStringLiteral("The place atlas is unavailable: enter the "
-                             "coordinates and the zone by hand."));
+          Show_Zone_Found(QStringLiteral("The place atlas is unavailable: enter the "
+                                         "coordinates and the zone by hand."),
+                          false);
         }
         return atlas;
       },
@@ -510,7 +510,7 @@ void FrmMain::Forget_Place() {
   place_.reset();
   repeatedAnswer_.reset();
   placeOffset_.reset();
-  lblZoneFound->clear();
+  Show_Zone_Found({}, false);
 }
 
 void FrmMain::Zone_Changed_By_Hand() {
@@ -571,7 +571,7 @@ void FrmMain::Update_Zone_From_Place() {
   const LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
   // A day the month lacks waits for the checks of the reading.
   if (Local_Time_Of(Seconds_Of(time)).day != time.day) {
-    lblZoneFound->setText(QStringLiteral("%1: no such date").arg(To_QString(place_->timeZone)));
+    Show_Zone_Found(QStringLiteral("%1: no such date").arg(To_QString(place_->timeZone)), false);
     return;
   }
   DaylightSaid said = DaylightSaid::Nothing;
@@ -589,7 +589,7 @@ void FrmMain::Update_Zone_From_Place() {
     zone = Place_Zone(*zoneHistory, *place_, time, said);
   }
   if (zone.finding != ZoneFinding::Found) {
-    lblZoneFound->setText(To_QString(zone.message));
+    Show_Zone_Found(To_QString(zone.message), false);
     return;
   }
   placeOffset_ = zone.state.offsetSeconds;
@@ -613,10 +613,8 @@ void FrmMain::Update_Zone_From_Place() {
   const bool classicFalls = !zone.choice || !zone.choice->wholeOffset;
   // The line has room for one row: what the person must know comes first, in
   // a colour of its own; the whole text is the tool tip.
-  Show_Zone_Found(classicFalls && !mnuPreciseSky->isChecked()
-                      ? QStringLiteral("Precise sky only: ") + found
-                      : found,
-                  classicFalls && !mnuPreciseSky->isChecked());
+  const bool warn = classicFalls && !mnuPreciseSky->isChecked();
+  Show_Zone_Found(warn ? QStringLiteral("Precise sky only: ") + found : found, warn);
   if (classicFalls) Offer_Precise_Sky(found, zone.state.offsetSeconds);
 }
 

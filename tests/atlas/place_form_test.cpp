@@ -136,6 +136,15 @@ TEST_F(PlaceFormTest, AnOffsetTheListLacksIsSaidAndOffersThePreciseSky) {
   form.Choose_Place(Index_Of("Pune, India"));
   EXPECT_TRUE(form.lblZoneFound->text().startsWith("Asia/Kolkata: "));
   EXPECT_NE(form.lblZoneFound->palette().color(QPalette::WindowText), warning);
+  // Nor does a warning's colour or tool tip outlive it when the place goes.
+  form.Choose_Place(Index_Of("Kathmandu"));
+  ASSERT_EQ(form.lblZoneFound->palette().color(QPalette::WindowText), warning);
+  form.txtMCity->setFocus();
+  form.txtMCity->end(false);
+  QTest::keyClick(form.txtMCity, Qt::Key_Backspace);
+  EXPECT_TRUE(form.lblZoneFound->text().isEmpty());
+  EXPECT_TRUE(form.lblZoneFound->toolTip().isEmpty());
+  EXPECT_NE(form.lblZoneFound->palette().color(QPalette::WindowText), warning);
 }
 
 // The command line's reading for the same birth and place, as JSON.
