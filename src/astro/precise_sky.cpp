@@ -49,14 +49,15 @@ std::string Default_Ephemeris_Folder() {
 }
 
 double Universal_Julian_Day(const BirthData& birth, const ZoneCorrection& zone) {
-  // Julian_Day gives the Julian date of the day's noon.
-  const double midnight = Julian_Day(birth.BirthMonth, birth.BirthDay, birth.BirthYear) - 0.5;
-  const int minutes = birth.BirthHour * 60 + birth.BirthMinute + zone.CorrectionHours * 60 +
-                      zone.CorrectionMinutes - (birth.IsDaylightSaving ? 60 : 0);
-  return midnight + minutes / 1440.0;
+  // The correction is what, added to the clock, gives universal time: the
+  // offset east of Greenwich is its negative, an hour more under summer time.
+  const int correctionMinutes =
+      zone.CorrectionHours * 60 + zone.CorrectionMinutes - (birth.IsDaylightSaving ? 60 : 0);
+  return Universal_Julian_Day_At(birth, -60 * correctionMinutes);
 }
 
 double Universal_Julian_Day_At(const BirthData& birth, int offsetSeconds) {
+  // Julian_Day gives the Julian date of the day's noon.
   const double midnight = Julian_Day(birth.BirthMonth, birth.BirthDay, birth.BirthYear) - 0.5;
   // Whole seconds, exact in a double; a day of seconds divides them as a day
   // of minutes divides sixty times fewer, so a whole-minute offset gives the

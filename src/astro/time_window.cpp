@@ -1,10 +1,11 @@
 #include "astro/time_window.h"
 
 #include <bitset>
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+
+#include "astro/planet_position.h"
 
 namespace halvarin {
 
@@ -111,20 +112,16 @@ class WindowSearch {
 }  // namespace
 
 BirthData Shift_Birth_Minutes(const BirthData& birth, int minutes) {
-  using namespace std::chrono;
-  const sys_days date{year{birth.BirthYear} / month{static_cast<unsigned>(birth.BirthMonth)} /
-                      day{static_cast<unsigned>(birth.BirthDay)}};
-  const sys_time<std::chrono::minutes> moved =
-      date + hours{birth.BirthHour} + std::chrono::minutes{birth.BirthMinute + minutes};
-  const sys_days movedDay = floor<days>(moved);
-  const year_month_day ymd{movedDay};
-  const hh_mm_ss<std::chrono::minutes> clock{moved - movedDay};
+  // The local calendar moves as universal time does under a correction.
+  const CalendarMoment moved =
+      Universal_Birth_Time(birth.BirthYear, birth.BirthMonth, birth.BirthDay, birth.BirthHour,
+                           birth.BirthMinute, 0, minutes);
   BirthData shifted = birth;
-  shifted.BirthYear = static_cast<std::int16_t>(static_cast<int>(ymd.year()));
-  shifted.BirthMonth = static_cast<std::int16_t>(static_cast<unsigned>(ymd.month()));
-  shifted.BirthDay = static_cast<std::int16_t>(static_cast<unsigned>(ymd.day()));
-  shifted.BirthHour = static_cast<std::int16_t>(clock.hours().count());
-  shifted.BirthMinute = static_cast<std::int16_t>(clock.minutes().count());
+  shifted.BirthYear = static_cast<std::int16_t>(moved.year);
+  shifted.BirthMonth = static_cast<std::int16_t>(moved.month);
+  shifted.BirthDay = static_cast<std::int16_t>(moved.day);
+  shifted.BirthHour = static_cast<std::int16_t>(moved.hour);
+  shifted.BirthMinute = static_cast<std::int16_t>(moved.minute);
   return shifted;
 }
 

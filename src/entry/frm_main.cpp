@@ -447,15 +447,11 @@ void FrmMain::cmdRashi_Click() {
   Add_Time_Window(document, reading, table);
   display->Set_Document(document);
   const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
-  const auto windowLines =
-      reading.window ? Window_Lines(reading.birth, *reading.window, reading.degreesInWindow, table)
-                     : std::array<std::string, kBodyCount>{};
+  // The exact places and the window lines are the document's own.
   for (int k = 0; k < kBodyCount; ++k) {
-    display->Write_Window_Line(k, QString::fromStdString(windowLines[static_cast<std::size_t>(k)]));
-    display->Write_Exact_Position(k,
-                                  QString::fromStdString(Exact_Position_Text(
-                                      k, reading.longitudes[static_cast<std::size_t>(k)])),
-                                  method);
+    const DocumentBody& body = document.bodies[static_cast<std::size_t>(k)];
+    display->Write_Window_Line(k, QString::fromStdString(body.windowLine));
+    display->Write_Exact_Position(k, QString::fromStdString(body.exactPosition), method);
     const BodyPositions positions = Body_Positions(symbols[static_cast<std::size_t>(k)], table);
     for (int i = 0; i < kPositionCount; ++i) {
       display->Write_Position(k, static_cast<Position>(i), positions[static_cast<std::size_t>(i)]);
