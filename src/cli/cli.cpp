@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -356,7 +358,7 @@ bool Describes_Method(const OptionReader& options) {
   return options.Has("--sky") || options.Has("--numbering");
 }
 
-int Write_File(const std::string& path, const std::string& content, std::ostream& err) {
+int Write_File(const std::string& path, std::string_view content, std::ostream& err) {
   const SaveOutcome saved = Save_Bytes(path, content);
   if (saved.saved) return kExitOk;
   err << "halvarin reading: cannot write " << Quoted_Name(path) << ": " << saved.error.toStdString()
@@ -378,12 +380,8 @@ int Write_Pdf(const std::string& path, const ReadingDocument& document, std::ost
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
   const QByteArray pdf = Document_Bytes(document, DocumentFormat::Pdf);
-  const SaveOutcome saved =
-      Save_Bytes(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-  if (saved.saved) return kExitOk;
-  err << "halvarin reading: cannot write " << Quoted_Name(path) << ": " << saved.error.toStdString()
-      << "\n";
-  return kExitRefused;
+  return Write_File(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                    err);
 }
 
 int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -520,7 +518,7 @@ const Atlas& Required_Atlas(const OptionReader& options) {
 }
 
 int Command_Places(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() > 1 && Is_Help(args[1])) {
+  if (Help_Asked(args, {"--limit"})) {
     out << kPlacesHelp;
     return kExitOk;
   }
@@ -674,6 +672,10 @@ std::streamsize FdOutput::xsputn(const char* s, std::streamsize n) {
 
 int FdOutput::sync() { return Flush() ? 0 : -1; }
 
+// The sub-commands, as Run_Command dispatches them.
+constexpr std::array<std::string_view, 5> kCommands = {"reading", "zones", "symbols", "places",
+                                                       "batch"};
+
 int Run_Command_To_Fd(const std::vector<std::string>& args, int fd, std::ostream& err) {
   FdOutput buffer(fd);
   std::ostream out(&buffer);
@@ -681,8 +683,8 @@ int Run_Command_To_Fd(const std::vector<std::string>& args, int fd, std::ostream
   out.flush();
   if (buffer.Error() == 0) return status;
   if (!buffer.Reported()) {
-    const bool named = !args.empty() && (args[0] == "reading" || args[0] == "zones" ||
-                                         args[0] == "symbols" || args[0] == "batch");
+    const bool named =
+        !args.empty() && std::find(kCommands.begin(), kCommands.end(), args[0]) != kCommands.end();
     err << "halvarin" << (named ? " " + args[0] : std::string())
         << ": cannot write standard output: " << std::strerror(buffer.Error()) << "\n";
   }

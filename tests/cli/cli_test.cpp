@@ -299,6 +299,8 @@ TEST(Commands, HelpAfterOtherOptionsGivesTheCommandsHelp) {
   EXPECT_EQ(Halvarin({"reading", "--date", "bad", "-h"}).out, readingHelp);
   EXPECT_EQ(Halvarin({"symbols", "12", "--help"}).out, Halvarin({"symbols", "--help"}).out);
   EXPECT_EQ(Halvarin({"zones", "--help"}).out.rfind("Usage: halvarin zones", 0), 0u);
+  EXPECT_EQ(Halvarin({"places", "Pune", "--json", "--help"}).out,
+            Halvarin({"places", "--help"}).out);
   // An option that takes a value, last and without it: no help asked.
   EXPECT_EQ(Halvarin({"reading", "--name"}).err, "halvarin reading: --name needs a value\n");
   EXPECT_EQ(Halvarin({"reading", "--date", "x", "--name"}).err,
@@ -316,7 +318,7 @@ TEST(Commands, HelpAfterOtherOptionsGivesTheCommandsHelp) {
 TEST(Commands, AFailedStandardOutputIsAnError) {
   const std::vector<std::vector<std::string>> commands = {
       kExample,   {"symbols"},           {"symbols", "1"}, {"zones"},
-      {"--help"}, {"reading", "--help"}, {"--version"}};
+      {"--help"}, {"reading", "--help"}, {"--version"},    {"places", "Pune"}};
   const auto run = [](const std::vector<std::string>& args, int fd) {
     std::ostringstream err;
     const int status = Run_Command_To_Fd(args, fd, err);
