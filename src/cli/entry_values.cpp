@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "cli/json_writer.h"
 #include "entry/zone_table.h"
 
 namespace halvarin {
@@ -72,41 +73,6 @@ std::optional<int> Parse_Digits(std::string_view text) {
 
 namespace {
 
-// The length of the UTF-8 sequence at the start of `text` (overlong forms,
-// surrogates and values beyond U+10FFFF refused), or 0 when it is not one;
-// the code point in `point`.
-std::size_t Utf8_Sequence(std::string_view text, char32_t& point) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  if (lead < 0x80) {
-    point = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    point = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    point = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    point = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    point = (point << 6) | (byte(i) & 0x3Fu);
-  }
-  if ((length == 3 && (point < 0x800 || (point >= 0xD800 && point <= 0xDFFF))) ||
-      (length == 4 && (point < 0x10000 || point > 0x10FFFF))) {
-    return 0;
-  }
-  return length;
-}
-
 std::string Shown(std::string_view text, std::size_t maxCharacters) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string shown = "'";
@@ -119,7 +85,7 @@ std::string Shown(std::string_view text, std::size_t maxCharacters) {
     }
     ++characters;
     char32_t point = 0;
-    const std::size_t length = Utf8_Sequence(text.substr(at), point);
+    const std::size_t length = Utf8_Sequence(text.substr(at), &point);
     if (length == 0) {  // not UTF-8: the byte's value
       const auto b = static_cast<unsigned char>(text[at++]);
       shown += "\\x";

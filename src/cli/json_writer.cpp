@@ -6,16 +6,16 @@
 
 namespace halvarin {
 
-namespace {
-
-// The length of the valid UTF-8 sequence at the start of `s`, or 0.
-std::size_t Utf8_Sequence_Length(std::string_view s) {
+std::size_t Utf8_Sequence(std::string_view s, char32_t* point) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(0);
   std::size_t length = 0;
   unsigned min = 0;
   unsigned code = 0;
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) {
+    if (point) *point = lead;
+    return 1;
+  }
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2, min = 0x80, code = lead & 0x1Fu;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -31,17 +31,18 @@ std::size_t Utf8_Sequence_Length(std::string_view s) {
     code = (code << 6) | (byte(i) & 0x3Fu);
   }
   if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  if (point) *point = code;
   return length;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 std::string Json_String(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
   out += '"';
   while (!text.empty()) {
-    const std::size_t length = Utf8_Sequence_Length(text);
+    const std::size_t length = Utf8_Sequence(text);
     if (length == 0) {
       out += "\\ufffd";
       text.remove_prefix(1);
