@@ -38,11 +38,12 @@ constexpr std::size_t kJsonChunkRows = 64;
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
 // The columns every input names, in the order of Columns::index, then the
-// place column that an input may add: with it, zone, dst, lon and lat may be
-// left out, and their empty cells give way to the place.
-constexpr std::array<std::string_view, 8> kColumnNames = {"name", "date", "time", "zone",
-                                                          "dst",  "lon",  "lat",  "place"};
-enum Column { kName = 0, kDate, kTime, kZone, kDst, kLon, kLat, kPlace };
+// columns an input may add: the place (with it, zone, dst, lon and lat may be
+// left out, and their empty cells give way to the place) and the birth-time
+// window (minutes 0 to 720, "unknown", or empty for none).
+constexpr std::array<std::string_view, 9> kColumnNames = {"name", "date", "time",  "zone",  "dst",
+                                                          "lon",  "lat",  "place", "window"};
+enum Column { kName = 0, kDate, kTime, kZone, kDst, kLon, kLat, kPlace, kWindow };
 constexpr std::size_t kRequiredColumns = 7;
 constexpr auto kUnset = static_cast<std::uint32_t>(-1);
 
@@ -53,10 +54,6 @@ constexpr std::string_view kResultHeader = ",sun,moon,mercury,venus,mars,jupiter
 constexpr std::string_view kWindowResultHeader =
     ",sun_window,moon_window,mercury_window,venus_window,mars_window,jupiter_window,"
     "saturn_window\n";
-// The optional column of a birth-time window: minutes 0 to 720, "unknown",
-// or empty for none.
-constexpr std::string_view kWindowColumn = "window";
-constexpr auto kNoColumn = static_cast<std::uint32_t>(-1);
 
 // ---------------------------------------------------------------------------
 // A growing byte buffer written through a raw pointer: room is made once for
@@ -132,7 +129,6 @@ char* Write_Csv_Field(char* p, std::string_view field) {
 // Where each required column stands in a record.
 struct Columns {
   std::array<std::uint32_t, kColumnNames.size()> index{};
-  std::uint32_t window = kNoColumn;  // the optional window column, if named
   std::uint32_t count = 0;
 };
 
@@ -185,10 +181,8 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
   if (ValueError error = Parse_Date_Value(field(kDate), kColumnNames[kDate], entries_)) {
     return error;
   }
-  window_.reset();
-  if (columns_.window != kNoColumn) {
-    const std::string_view window = chunk.csv.Field(record.firstField + columns_.window);
-    if (ValueError error = Parse_Window_Value(window, kWindowColumn, true, window_)) return error;
+  if (ValueError error = Parse_Window_Value(field(kWindow), kColumnNames[kWindow], true, window_)) {
+    return error;
   }
   if (window_ && window_->unknownTime) {
     // The time column is not read: the reading of an unknown time is made
@@ -308,7 +302,7 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
     *p++ = ',';
     p = std::to_chars(p, p + 3, n).ptr;
   }
-  if (columns_.window == kNoColumn) {
+  if (columns_.index[kWindow] == kUnset) {
     *p++ = '\n';
     chunk.out.Commit(p);
     return;
@@ -384,12 +378,6 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
         return where + "the header names the column " + Quoted(kColumnNames[c]) + " twice";
       }
       columns.index[c] = f;
-    }
-    if (Same_Name(name, kWindowColumn)) {
-      if (columns.window != kNoColumn) {
-        return where + "the header names the column " + Quoted(kWindowColumn) + " twice";
-      }
-      columns.window = f;
     }
   }
   const bool hasPlace = columns.index[kPlace] != kUnset;
@@ -662,7 +650,7 @@ int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSetti
       names.resize(static_cast<std::size_t>(Write_Csv_Field(p, name) - names.data()));
     }
     names += kResultHeader;
-    if (columns.window != kNoColumn) {
+    if (columns.index[kWindow] != kUnset) {
       names.pop_back();  // the line end
       names += kWindowResultHeader;
     }
