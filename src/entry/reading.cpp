@@ -59,22 +59,36 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   return reading;
 }
 
-std::string Reading_Method_Text(const Reading& reading) {
-  std::string text = reading.sky == "precise" ? "Precise sky (Swiss Ephemeris, " : "Classic sky";
-  if (reading.sky == "precise") {
-    text += reading.ephemeris == "files" ? "ephemeris files)" : "analytic theory)";
-  }
-  text += reading.numbering == Numbering::Traditional ? ", traditional degree numbering"
-                                                      : ", classic degree numbering";
+namespace {
+
+// The words that say which sky and which numbering made a reading.
+struct MethodWords {
+  std::string_view classicSky, filesSky, analyticSky, classicNumbering, traditionalNumbering;
+};
+constexpr MethodWords kMethodWords{"Classic sky", "Precise sky (Swiss Ephemeris, ephemeris files)",
+                                   "Precise sky (Swiss Ephemeris, analytic theory)",
+                                   ", classic degree numbering", ", traditional degree numbering"};
+constexpr MethodWords kShortMethodWords{"Classic sky", "Precise sky (files)",
+                                        "Precise sky (analytic)", ", classic numbering",
+                                        ", traditional numbering"};
+
+std::string Method_Text(const Reading& reading, const MethodWords& words) {
+  std::string text(reading.sky != "precise"       ? words.classicSky
+                   : reading.ephemeris == "files" ? words.filesSky
+                                                  : words.analyticSky);
+  text += reading.numbering == Numbering::Traditional ? words.traditionalNumbering
+                                                      : words.classicNumbering;
   return text;
 }
 
+}  // namespace
+
+std::string Reading_Method_Text(const Reading& reading) {
+  return Method_Text(reading, kMethodWords);
+}
+
 std::string Reading_Method_Short_Text(const Reading& reading) {
-  std::string text = reading.sky == "precise" ? "Precise sky (" : "Classic sky";
-  if (reading.sky == "precise") text += reading.ephemeris == "files" ? "files)" : "analytic)";
-  text += reading.numbering == Numbering::Traditional ? ", traditional numbering"
-                                                      : ", classic numbering";
-  return text;
+  return Method_Text(reading, kShortMethodWords);
 }
 
 ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous,
