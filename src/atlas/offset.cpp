@@ -1,6 +1,7 @@
 #include "atlas/offset.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 
 #include "entry/date_text.h"
@@ -8,16 +9,6 @@
 namespace halvarin {
 
 namespace {
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-std::int64_t Days_From_Civil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const auto yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
 
 // "02:00", or "02:00:30" when the seconds are not 0.
 std::string Clock_With_Seconds(const LocalTime& t) {
@@ -33,32 +24,27 @@ std::string Clock_With_Seconds(const LocalTime& t) {
 }  // namespace
 
 std::int64_t Seconds_Of(const LocalTime& t) {
-  return Days_From_Civil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) *
-             86400 +
-         t.hour * 3600 + t.minute * 60 + t.second;
+  using namespace std::chrono;
+  // A day past the month's end runs on into the next month.
+  const sys_days date{year{t.year} / month{static_cast<unsigned>(t.month)} / day{1}};
+  const sys_seconds moment =
+      date + days{t.day - 1} + hours{t.hour} + minutes{t.minute} + seconds{t.second};
+  return moment.time_since_epoch().count();
 }
 
-LocalTime Local_Time_Of(std::int64_t seconds) {
-  std::int64_t days = seconds / 86400;
-  std::int64_t rest = seconds % 86400;
-  if (rest < 0) {
-    rest += 86400;
-    --days;
-  }
-  // Civil date from a day count.
-  const std::int64_t z = days + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const auto doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
+LocalTime Local_Time_Of(std::int64_t secondsSince1970) {
+  using namespace std::chrono;
+  const sys_seconds moment{seconds{secondsSince1970}};
+  const sys_days date = floor<days>(moment);
+  const year_month_day ymd{date};
+  const hh_mm_ss<seconds> clock{moment - date};
   LocalTime t;
-  t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  t.year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (t.month <= 2));
-  t.hour = static_cast<int>(rest / 3600);
-  t.minute = static_cast<int>(rest / 60 % 60);
-  t.second = static_cast<int>(rest % 60);
+  t.year = static_cast<int>(ymd.year());
+  t.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+  t.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  t.hour = static_cast<int>(clock.hours().count());
+  t.minute = static_cast<int>(clock.minutes().count());
+  t.second = static_cast<int>(clock.seconds().count());
   return t;
 }
 
