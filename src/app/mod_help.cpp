@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/web_links.h"
-#include "entry/frm_main.h"
+#include "forms/frm_main.h"
+#include "forms/web_links.h"
 
 namespace halvarin {
 

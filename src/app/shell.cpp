@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "app/frm_exit_screen.h"
 #include "app/mod_help.h"
-#include "entry/frm_main.h"
+#include "forms/frm_exit_screen.h"
+#include "forms/frm_main.h"
 
 namespace halvarin {
 

@@ -3,7 +3,7 @@
 // time.
 #pragma once
 
-#include "entry/records.h"
+#include "birth/records.h"
 
 namespace halvarin {
 

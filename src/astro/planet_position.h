@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "entry/records.h"
+#include "birth/records.h"
 
 namespace halvarin {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "entry/records.h"
+#include "birth/records.h"
 
 namespace halvarin {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "astro/sky.h"
-#include "entry/records.h"
+#include "birth/records.h"
 
 namespace halvarin {
 

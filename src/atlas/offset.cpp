@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "entry/date_text.h"
+#include "birth/date_text.h"
 
 namespace halvarin {
 

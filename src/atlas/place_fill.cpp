@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "entry/date_text.h"
+#include "birth/date_text.h"
 
 namespace halvarin {
 

@@ -10,7 +10,7 @@
 #include "atlas/atlas.h"
 #include "atlas/offset.h"
 #include "atlas/zone_choice.h"
-#include "entry/check_entries.h"
+#include "birth/check_entries.h"
 
 namespace halvarin {
 

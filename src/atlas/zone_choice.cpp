@@ -1,6 +1,6 @@
 #include "atlas/zone_choice.h"
 
-#include "entry/zone_table.h"
+#include "birth/zone_table.h"
 
 namespace halvarin {
 

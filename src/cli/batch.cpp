@@ -23,8 +23,8 @@
 #include "cli/json_writer.h"
 #include "cli/place_values.h"
 #include "cli/reading_json.h"
-#include "entry/reading.h"
 #include "platform/safe_file.h"
+#include "reading/reading.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "cli/csv_reader.h"
-#include "entry/reading.h"
+#include "reading/reading.h"
 
 namespace halvarin {
 

@@ -18,21 +18,21 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/web_pages.h"
 #include "astro/precise_sky.h"
 #include "atlas/atlas.h"
 #include "atlas/qt_atlas.h"
+#include "birth/check_entries.h"
+#include "birth/zone_table.h"
 #include "cli/batch.h"
 #include "cli/entry_values.h"
 #include "cli/json_writer.h"
 #include "cli/place_values.h"
 #include "cli/reading_json.h"
-#include "entry/check_entries.h"
-#include "entry/positions.h"
-#include "entry/reading.h"
-#include "entry/zone_table.h"
-#include "sabian/reading_document.h"
-#include "sabian/reading_files.h"
+#include "platform/web_pages.h"
+#include "reading/positions.h"
+#include "reading/reading.h"
+#include "reading/reading_document.h"
+#include "reading/reading_files.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {

@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "birth/zone_table.h"
 #include "cli/json_writer.h"
-#include "entry/zone_table.h"
 
 namespace halvarin {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "astro/time_window.h"
-#include "entry/check_entries.h"
+#include "birth/check_entries.h"
 
 namespace halvarin {
 

@@ -1,8 +1,8 @@
 #include "cli/reading_json.h"
 
+#include "birth/zone_table.h"
 #include "cli/json_writer.h"
-#include "entry/positions.h"
-#include "entry/zone_table.h"
+#include "reading/positions.h"
 
 namespace halvarin {
 

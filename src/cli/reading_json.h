@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "birth/check_entries.h"
 #include "cli/place_values.h"
-#include "entry/check_entries.h"
-#include "entry/reading.h"
+#include "reading/reading.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {

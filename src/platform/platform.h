@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "entry/check_entries.h"
+#include "birth/check_entries.h"
 
 class QPagedPaintDevice;
 class QWidget;

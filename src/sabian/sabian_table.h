@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "entry/records.h"
+#include "birth/records.h"
 
 namespace halvarin {
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include "app/frm_about.h"
-#include "app/frm_exit_screen.h"
 #include "app/mod_help.h"
-#include "entry/frm_main.h"
+#include "forms/frm_about.h"
+#include "forms/frm_exit_screen.h"
+#include "forms/frm_main.h"
 #include "platform/qt_platform.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"

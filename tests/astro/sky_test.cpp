@@ -19,7 +19,7 @@
 #include "astro/ephemeris.h"
 #include "astro/planet_position.h"
 #include "astro/precise_sky.h"
-#include "entry/reading.h"
+#include "reading/reading.h"
 #include "support/births.h"
 
 namespace halvarin {

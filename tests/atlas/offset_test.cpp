@@ -9,7 +9,7 @@
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
 #include "atlas/zone_choice.h"
-#include "entry/zone_table.h"
+#include "birth/zone_table.h"
 
 namespace halvarin {
 namespace {

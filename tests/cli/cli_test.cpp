@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "astro/precise_sky.h"
-#include "entry/reading.h"
-#include "entry/window_text.h"
-#include "entry/zone_table.h"
+#include "birth/zone_table.h"
+#include "reading/reading.h"
+#include "reading/window_text.h"
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
 #include "support/run_command.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "entry/records.h"
+#include "birth/records.h"
 
 namespace halvarin::test_support {
 

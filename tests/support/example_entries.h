@@ -2,7 +2,7 @@
 // longitude 77 13 East, latitude 28 36 North.
 #pragma once
 
-#include "entry/check_entries.h"
+#include "birth/check_entries.h"
 
 namespace halvarin::test_support {
 

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "entry/frm_main.h"
+#include "forms/frm_main.h"
 
 namespace halvarin::test_support {
 

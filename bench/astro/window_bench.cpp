@@ -1,0 +1,70 @@
+// The birth-time window: the degrees each body reaches over a whole unknown
+// day and over two hours either side, in both skies, beside asking the sky
+// about every minute of the day.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "astro/precise_sky.h"
+#include "astro/time_window.h"
+#include "support/births.h"
+
+namespace {
+
+using halvarin::BirthData;
+
+using halvarin::bench_support::Zone_Of;
+using halvarin::bench_support::Zones;
+
+std::vector<BirthData> Window_Births() {
+  return halvarin::bench_support::Spread_Of_Births(64, Zones::WholeHours);
+}
+
+const halvarin::SkyEngine& Sky(int which) {
+  static const halvarin::PreciseSky precise;
+  return which == 0 ? halvarin::Classic_Sky() : static_cast<const halvarin::SkyEngine&>(precise);
+}
+
+// range(0): 0 classic sky, 1 precise sky; range(1): window minutes, -1 for an
+// unknown time.
+void BM_DegreesInWindow(benchmark::State& state) {
+  const auto births = Window_Births();
+  const halvarin::SkyEngine& sky = Sky(static_cast<int>(state.range(0)));
+  const halvarin::TimeWindow window{state.range(1) < 0,
+                                    static_cast<int>(std::max<std::int64_t>(0, state.range(1)))};
+  std::size_t i = 0;
+  double evaluated = 0;
+  for (auto _ : state) {
+    const BirthData& birth = births[i++ % births.size()];
+    int minutes = 0;
+    benchmark::DoNotOptimize(halvarin::Degrees_In_Window(sky, birth, Zone_Of(birth), window,
+                                                         halvarin::Numbering::Classic, &minutes));
+    evaluated += minutes;
+  }
+  state.counters["minutesAsked"] =
+      benchmark::Counter(evaluated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DegreesInWindow)
+    ->ArgNames({"precise", "window"})
+    ->Args({0, -1})
+    ->Args({1, -1})
+    ->Args({0, 120})
+    ->Args({1, 120})
+    ->Unit(benchmark::kMillisecond);
+
+// The same day asked minute by minute, for comparison.
+void BM_EveryMinuteOfADay(benchmark::State& state) {
+  const auto births = Window_Births();
+  const halvarin::SkyEngine& sky = Sky(static_cast<int>(state.range(0)));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const BirthData& birth = births[i++ % births.size()];
+    for (int m = -720; m < 720; ++m) {
+      benchmark::DoNotOptimize(
+          sky.Longitudes(halvarin::Shift_Birth_Minutes(birth, m), Zone_Of(birth)).longitudes);
+    }
+  }
+}
+BENCHMARK(BM_EveryMinuteOfADay)->ArgName("precise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,72 @@
+// One birth's seven degree numbers, both engines, from BirthData; and one
+// precise reading side by side with Swiss Ephemeris alone for the same seven
+// bodies at the same instants.
+#include <benchmark/benchmark.h>
+#include <swephexp.h>
+
+#include "astro/precise_sky.h"
+#include "reading/reading.h"
+#include "support/births.h"
+
+namespace {
+
+using halvarin::BirthData;
+
+using halvarin::bench_support::Zone_Of;
+using halvarin::bench_support::Zones;
+
+std::vector<BirthData> Spread_Of_Births() {
+  return halvarin::bench_support::Spread_Of_Births(1024, Zones::WithHalfHoursAndSummerTime);
+}
+
+void BM_SevenDegreeNumbers(benchmark::State& state) {
+  const std::vector<BirthData> births = Spread_Of_Births();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const BirthData& birth = births[i++ & 1023];
+    benchmark::DoNotOptimize(halvarin::Compute_Reading(birth, Zone_Of(birth)).symbols);
+  }
+}
+BENCHMARK(BM_SevenDegreeNumbers);
+
+// The library alone: seven apparent longitudes of date at instants worked out
+// beforehand, with the ephemeris files.
+void BM_SwissEphemerisAlone(benchmark::State& state) {
+  const std::vector<BirthData> births = Spread_Of_Births();
+  std::vector<double> instants;
+  for (const BirthData& b : births) {
+    instants.push_back(halvarin::Universal_Julian_Day(b, Zone_Of(b)));
+  }
+  swe_set_ephe_path(halvarin::Default_Ephemeris_Folder().c_str());
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const double instant = instants[i++ & 1023];
+    double longitudes[7];
+    for (int body = SE_SUN; body <= SE_SATURN; ++body) {
+      double result[6];
+      char error[AS_MAXCH];
+      swe_calc_ut(instant, body, SEFLG_SWIEPH, result, error);
+      longitudes[body] = result[0];
+    }
+    benchmark::DoNotOptimize(longitudes);
+  }
+}
+BENCHMARK(BM_SwissEphemerisAlone);
+
+// A precise reading: the universal time, the library's seven longitudes, how
+// they were found, and the degree numbers.
+void BM_PreciseSevenDegreeNumbers(benchmark::State& state) {
+  const std::vector<BirthData> births = Spread_Of_Births();
+  const halvarin::PreciseSky sky;
+  const halvarin::ReadingChoice choice{&sky, halvarin::Numbering::Traditional};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const BirthData& birth = births[i++ & 1023];
+    benchmark::DoNotOptimize(halvarin::Compute_Reading(birth, Zone_Of(birth), choice).symbols);
+  }
+}
+BENCHMARK(BM_PreciseSevenDegreeNumbers);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,441 @@
+#include "forms/frm_display.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+
+#include "forms/frm_about.h"
+#include "forms/outreach_texts.h"
+#include "forms/web_links.h"
+#include "platform/form_kit.h"
+#include "platform/qt_text.h"
+#include "reading/reading_files.h"
+
+namespace halvarin {
+
+using namespace form_kit;
+
+namespace {
+
+// Where the six elements of a position frame lie: the two left-hand frames
+// share one arrangement, the taller "Quest" frame has its own.
+struct PositionLayout {
+  QRect frame;
+  int nameTop;
+  QRect symbol;
+  int numberHeadingTop;
+  int numberTop;
+  int interpretationHeadingTop;
+  QRect interpretation;
+};
+
+const PositionLayout kLayouts[kPositionCount] = {
+    {Twips(120, 240, 6255, 2655), Px(120), Twips(240, 360, 5775, 675), Px(1080), Px(1320), Px(1560),
+     Twips(120, 1800, 6015, 735)},
+    {Twips(120, 2880, 6255, 2655), Px(120), Twips(240, 360, 5775, 675), Px(1080), Px(1320),
+     Px(1560), Twips(120, 1800, 6015, 735)},
+    {Twips(6480, 240, 3975, 5295), Px(240), Twips(120, 600, 3735, 915), Px(2040), Px(2400),
+     Px(3120), Twips(120, 3360, 3735, 1815)},
+};
+
+// A heading sized to its text and centred over the frame.
+QLabel* Heading(QWidget* frame, const QString& name, const QString& text, int top) {
+  auto* label = new ClickLabel(text, frame);
+  label->setObjectName(name);
+  label->setFont(Form_Font(8.25, true, true));
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kWhite);
+  label->setPalette(palette);
+  label->adjustSize();
+  label->move((frame->width() - label->width()) / 2, top);
+  return label;
+}
+
+}  // namespace
+
+FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
+    : QMainWindow(parent), platform_(std::move(platform)) {
+  setObjectName(QStringLiteral("frmDisplay"));
+  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  QWidget* client =
+      Make_Form_Client(this, QStringLiteral("frmDisplayClient"), {Px(10710), Px(8055)});
+
+  auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 10695, 615));
+  Label61 = Add_Slogan(frame2, *platform_.browser);
+
+  QStringList captions;
+  for (const std::string_view body : kBodyNames) {
+    captions << QStringLiteral("Sabian Symbol For ") + To_QString(body);
+  }
+  TabScripts = new TabStrip(QStringLiteral("TabScripts"), captions, 4, client);
+  TabScripts->setGeometry(Twips(0, 600, 10695, 855).adjusted(2, 4, -2, -2));
+  connect(TabScripts, &TabStrip::tabClicked, this, [this](int index) { TabScripts_Click(index); });
+
+  for (int k = 0; k < kBodyCount; ++k) Build_Body_Frame(client, k);
+  Show_Front_Frame();
+
+  auto* frame5 = Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 7080, 10695, 975));
+  cmdOK = Make_Button(frame5, QStringLiteral("cmdOK"), QStringLiteral("&Back"),
+                      Twips(7440, 280, 1260, 465), true);
+  cmdExit = Make_Button(frame5, QStringLiteral("cmdExit"), QStringLiteral("&Exit"),
+                        Twips(8760, 280, 1260, 465), true);
+  connect(cmdOK, &QPushButton::clicked, this, [this] { emit backRequested(); });
+  // Leaving through Exit unloads the form, as its close box does.
+  connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+  // This form's front banner is fixed: the "fully branded" one.
+  const Banners banners =
+      Add_Banners(frame5, QRect(6, 5, Px(7440) - 18, Px(975) - 10), *platform_.browser);
+  lblCobrand = banners.coBrand;
+  lblFullBrand = banners.fullBrand;
+
+  Build_Menus();
+  Centre_On_First_Show(this);
+  Show_Focus_Marks(this);
+
+  // The window keeps the size of its contents and its menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Ctrl+PageDown and Ctrl+PageUp step through the tabs as in any tabbed
+  // window; Ctrl+Tab and Ctrl+Shift+Tab do too (Tab_Step_Of_Key), caught as
+  // key presses because some platforms never report them as shortcuts.
+  for (const auto& [keys, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                 std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, by = by] { Step_Tabs(by); });
+  }
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child->focusPolicy() != Qt::NoFocus) child->installEventFilter(this);
+  }
+}
+
+namespace {
+
+// +1 for Ctrl+Tab, -1 for Ctrl+Shift+Tab (which arrives as Backtab, with or
+// without Shift), 0 for any other key.
+int Tab_Step_Of_Key(const QKeyEvent* key) {
+  const Qt::KeyboardModifiers modifiers =
+      key->modifiers() &
+      (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) {
+    return 0;
+  }
+  if (key->key() == Qt::Key_Backtab) return -1;
+  if (key->key() == Qt::Key_Tab) return (modifiers & Qt::ShiftModifier) ? -1 : 1;
+  return 0;
+}
+
+}  // namespace
+
+void FrmDisplay::Step_Tabs(int by) {
+  TabScripts_Click((TabScripts->Selected() - 1 + by + kBodyCount) % kBodyCount + 1);
+}
+
+bool FrmDisplay::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (const int by = Tab_Step_Of_Key(key)) {
+      // Claimed before any shortcut, then acted on once, at the press.
+      key->accept();
+      if (event->type() == QEvent::KeyPress) Step_Tabs(by);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmDisplay::Build_Menus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  mnuSaveAs = file->addAction(QStringLiteral("&Save Reading As..."));
+  mnuSaveAs->setObjectName(QStringLiteral("mnuSaveAs"));
+  mnuSaveAs->setShortcut(QKeySequence::Save);
+  connect(mnuSaveAs, &QAction::triggered, this, [this] { Save_Reading_As(); });
+  mnuPrint = file->addAction(QStringLiteral("&Print..."));
+  mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+  mnuPrint->setShortcut(QKeySequence::Print);
+  connect(mnuPrint, &QAction::triggered, this, [this] { Print_Reading(); });
+  mnuCopy = file->addAction(QStringLiteral("&Copy Reading"));
+  mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
+  connect(mnuCopy, &QAction::triggered, this, [this] { Copy_Reading(); });
+  file->addSeparator();
+  mnuFileBack = file->addAction(QStringLiteral("&Back"));
+  mnuFileBack->setObjectName(QStringLiteral("mnuFileBack"));
+  connect(mnuFileBack, &QAction::triggered, this, [this] { emit backRequested(); });
+  file->addSeparator();
+  mnuExit = file->addAction(QStringLiteral("E&xit"));
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+  Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("&Check for Software Update"));
+}
+
+void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
+  const auto i = static_cast<std::size_t>(k);
+  auto* frame = Make_Frame(parent, Array_Name("fraSabian", k),
+                           QStringLiteral("Sabian Symbol For ") + To_QString(kBodyNames[i]),
+                           Twips(0, 1440, 10695, 5655), kLightGreen, true);
+  fraSabian[i] = frame;
+  const PositionControls karmic = Build_Position(frame, k, Position::Karmic);
+  const PositionControls focus = Build_Position(frame, k, Position::Focus);
+  const PositionControls quest = Build_Position(frame, k, Position::Quest);
+  // The frame's caption row, right of its caption: what made the reading,
+  // then the body's exact place, on the frame's black so that its top line
+  // does not run through them. No specified control moves.
+  const int row = Px(240) - 2;
+  lblReadingMethod[i] =
+      Make_Label(frame, Array_Name("lblReadingMethod", k), QString(),
+                 QRect(Px(2700), 0, Px(4300), row), {kLightGrey, false, false, Qt::AlignCenter});
+  lblExactPosition[i] = Make_Label(frame, Array_Name("lblExactPosition", k), QString(),
+                                   QRect(Px(7000), 0, Px(10695) - Px(7000) - 10, row),
+                                   {kWhite, true, false, Qt::AlignCenter});
+  for (QLabel* label : {lblReadingMethod[i], lblExactPosition[i]}) {
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    label->setPalette(palette);
+  }
+  // What the birth-time window leaves open: in the Quest frame, in the room
+  // between its symbol and its "Number" heading. Hidden until written.
+  lblWindowLine[i] =
+      Make_Label(quest.frame, Array_Name("lblWindowLine", k), QString(),
+                 QRect(Px(120), Px(600 + 915) + 1, Px(3735), Px(2040 - 600 - 915) - 2),
+                 {kLightGreen, false, false, Qt::AlignCenter, 7, true});
+  lblWindowLine[i]->hide();
+  Frame3[i] = karmic.frame;
+  Frame1[i] = focus.frame;
+  Frame4[i] = quest.frame;
+  lblKarmicSabianName[i] = karmic.name;
+  lblFocusSabianName[i] = focus.name;
+  lblQuestSabianName[i] = quest.name;
+  lblKarmicSabianMeaning[i] = karmic.symbol;
+  lblFocusSabianMeaning[i] = focus.symbol;
+  lblQuestSabianMeaning[i] = quest.symbol;
+  lblKarmicSabianNumber[i] = karmic.number;
+  lblFocusSabianNumber[i] = focus.number;
+  lblQuestSabianNumber[i] = quest.number;
+  txtKarmicSabianDesc[i] = karmic.interpretation;
+  txtFocusSabianDesc[i] = focus.interpretation;
+  txtQuestSabianDesc[i] = quest.interpretation;
+  Label19[i] = karmic.interpretationHeading;
+  Label1[i] = focus.interpretationHeading;
+  // Two headings open pages when clicked; they look like the others.
+  if (k == BodyIndex(Body::Mars)) {
+    connect(static_cast<ClickLabel*>(Label19[i]), &ClickLabel::clicked, this,
+            [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
+  }
+  if (k == BodyIndex(Body::Sun)) {
+    connect(static_cast<ClickLabel*>(Label1[i]), &ClickLabel::clicked, this,
+            [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+  }
+}
+
+FrmDisplay::PositionControls FrmDisplay::Build_Position(QGroupBox* parent, int k,
+                                                        Position position) {
+  static const char* const kFrameNames[] = {"Frame3", "Frame1", "Frame4"};
+  static const char* const kPrefixes[] = {"Karmic", "Focus", "Quest"};
+  const auto p = static_cast<std::size_t>(position);
+  const PositionLayout& at = kLayouts[p];
+  const QString prefix = QLatin1String(kPrefixes[p]);
+  const auto name = [&](const char* part) {
+    return Array_Name(QStringLiteral("lbl") + prefix + QLatin1String(part), k);
+  };
+
+  PositionControls c{};
+  c.frame =
+      Make_Frame(parent, Array_Name(kFrameNames[p], k), To_QString(kPositionCaptions[p]), at.frame);
+  const int inner = at.frame.width();
+  const LabelLook grey{kLightGrey, true, false, Qt::AlignCenter};
+  c.name = Make_Label(c.frame, name("SabianName"), QStringLiteral("lblName"),
+                      QRect(8, at.nameTop, inner - 16, 18),
+                      {kLightGrey, true, true, Qt::AlignCenter, 9.75});
+  c.symbol = Make_Label(c.frame, name("SabianMeaning"), QString(), at.symbol,
+                        {kLightGrey, true, false, Qt::AlignCenter, 8.25, true});
+  Heading(c.frame, {}, QStringLiteral("Number"), at.numberHeadingTop);
+  c.number = Make_Label(c.frame, name("SabianNumber"), QStringLiteral("lblNumber"),
+                        QRect(8, at.numberTop, inner - 16, 16), grey);
+  const char* headingName = position == Position::Karmic  ? "Label19"
+                            : position == Position::Focus ? "Label1"
+                                                          : "lblQuestInterpretation";
+  c.interpretationHeading = Heading(c.frame, Array_Name(headingName, k),
+                                    QStringLiteral("Interpretation"), at.interpretationHeadingTop);
+  c.interpretation = new QPlainTextEdit(c.frame);
+  c.interpretation->setObjectName(
+      Array_Name(QStringLiteral("txt") + prefix + QStringLiteral("SabianDesc"), k));
+  c.interpretation->setGeometry(at.interpretation);
+  c.interpretation->setReadOnly(true);
+  c.interpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.interpretation->setTabChangesFocus(true);
+  // The focused box is framed in the highlight colour, the same width as its
+  // usual frame and padding, so the text does not move.
+  c.interpretation->setStyleSheet(
+      QStringLiteral("QPlainTextEdit { background: white; color: black; border: 1px solid #808080; "
+                     "padding: 1px; } QPlainTextEdit:focus { border: 2px solid palette(highlight); "
+                     "padding: 0; }"));
+  return c;
+}
+
+void FrmDisplay::Write_Position(int k, Position position, const PositionTexts& texts) {
+  if (k < 0 || k >= kBodyCount) return;
+  const auto i = static_cast<std::size_t>(k);
+  QLabel* const names[] = {lblKarmicSabianName[i], lblFocusSabianName[i], lblQuestSabianName[i]};
+  QLabel* const symbols[] = {lblKarmicSabianMeaning[i], lblFocusSabianMeaning[i],
+                             lblQuestSabianMeaning[i]};
+  QLabel* const numbers[] = {lblKarmicSabianNumber[i], lblFocusSabianNumber[i],
+                             lblQuestSabianNumber[i]};
+  QPlainTextEdit* const descs[] = {txtKarmicSabianDesc[i], txtFocusSabianDesc[i],
+                                   txtQuestSabianDesc[i]};
+  const auto p = static_cast<std::size_t>(position);
+  names[p]->setText(QString::fromStdString(texts.name));
+  symbols[p]->setText(To_QString(texts.symbol));
+  numbers[p]->setText(QString::fromStdString(texts.number));
+  descs[p]->setPlainText(To_QString(texts.interpretation));
+}
+
+void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const QString& method) {
+  if (k < 0 || k >= kBodyCount) return;
+  const auto i = static_cast<std::size_t>(k);
+  QLabel* exact = lblExactPosition[i];
+  QLabel* sky = lblReadingMethod[i];
+  exact->setText(exactPosition);
+  sky->setText(method);
+  sky->setToolTip(method);
+  // Each label as wide as its text, with a little margin: the exact place at
+  // the right end of the row, the method centred between it and the caption.
+  const int height = exact->height();
+  const QGroupBox* frame = fraSabian[i];
+  const int margin = 6;
+  const int exactWidth = exact->sizeHint().width() + 2 * margin;
+  exact->setGeometry(frame->width() - 10 - exactWidth, exact->y(), exactWidth, height);
+  const int captionEnd =
+      16 + QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 2 * margin;
+  const int skyWidth = std::min(sky->sizeHint().width() + 2 * margin, exact->x() - captionEnd);
+  sky->setGeometry(captionEnd + (exact->x() - captionEnd - skyWidth) / 2, sky->y(),
+                   std::max(skyWidth, 0), height);
+}
+
+void FrmDisplay::Write_Window_Line(int k, const QString& line) {
+  if (k < 0 || k >= kBodyCount) return;
+  QLabel* label = lblWindowLine[static_cast<std::size_t>(k)];
+  label->setText(line);
+  label->setToolTip(line);
+  label->setVisible(!line.isEmpty());
+}
+
+void FrmDisplay::TabScripts_Click(int index) {
+  if (index < 1 || index > kBodyCount) return;
+  if (TabScripts->Selected() != index) TabScripts->Tab(index)->setChecked(true);
+  front_ = index - 1;
+  Show_Front_Frame();
+}
+
+void FrmDisplay::Show_Front_Frame() {
+  // The frames behind are hidden, not only covered, so that neither the Tab
+  // key nor a scroll reaches a box nobody can see. A focused box hands the
+  // focus to the same box of the frame in front.
+  const auto front = static_cast<std::size_t>(front_);
+  PerBody<QPlainTextEdit>* const boxes[] = {&txtKarmicSabianDesc, &txtFocusSabianDesc,
+                                            &txtQuestSabianDesc};
+  QPlainTextEdit* takesFocus = nullptr;
+  for (PerBody<QPlainTextEdit>* box : boxes) {
+    for (QPlainTextEdit* each : *box) {
+      if (each->hasFocus()) takesFocus = (*box)[front];
+    }
+  }
+  fraSabian[front]->show();
+  fraSabian[front]->raise();
+  if (takesFocus) takesFocus->setFocus(Qt::OtherFocusReason);
+  for (std::size_t k = 0; k < fraSabian.size(); ++k) {
+    if (k != front) fraSabian[k]->hide();
+  }
+}
+
+void FrmDisplay::Save_Reading_As() {
+  if (!platform_.files) return;
+  static const QStringList kFilters = {QStringLiteral("PDF document (*.pdf)"),
+                                       QStringLiteral("Web page (*.html *.htm)"),
+                                       QStringLiteral("Plain text (*.txt)")};
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString suggested = QStringLiteral("Halvarin reading");
+  const QString name =
+      QString::fromStdString(document_.subtitle).section(QStringLiteral(" for "), 1);
+  if (!name.trimmed().isEmpty()) suggested += QStringLiteral(" - ") + name.trimmed();
+  suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
+  QString filter = kFilters[0];
+  std::optional<QString> path = platform_.files->Save_File_Name(
+      this, QDir(folder).filePath(suggested + QStringLiteral(".pdf")), kFilters, &filter);
+  if (!path) return;
+  // The file's ending decides the format; without one, the chosen file type.
+  std::optional<DocumentFormat> format = Format_From_Path(*path);
+  if (!format) {
+    const int chosen = std::max<int>(0, static_cast<int>(kFilters.indexOf(filter)));
+    static const DocumentFormat kByFilter[] = {DocumentFormat::Pdf, DocumentFormat::Html,
+                                               DocumentFormat::Text};
+    static const char* const kSuffix[] = {".pdf", ".html", ".txt"};
+    format = kByFilter[chosen];
+    *path += QLatin1String(kSuffix[chosen]);
+  }
+  const SaveOutcome outcome = Save_Document(*path, *format, document_);
+  if (!outcome.saved) {
+    platform_.messages->Show(QStringLiteral("The reading could not be saved as \"%1\".\n\n%2")
+                                 .arg(QDir::toNativeSeparators(*path), outcome.error),
+                             MessageIcon::Critical);
+  }
+}
+
+void FrmDisplay::Print_Reading() {
+  if (!platform_.printing) return;
+  platform_.printing->Print(
+      this, [this](QPagedPaintDevice& device) { Paint_Document(device, document_); });
+}
+
+void FrmDisplay::Copy_Reading() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Render_Text(document_)));
+}
+
+void FrmDisplay::Unload() {
+  unloading_ = true;
+  close();
+}
+
+void FrmDisplay::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // The close box leaves the program; Back only unloads the form.
+  if (!unloading_) emit exitRequested();
+}
+
+void FrmDisplay::keyPressEvent(QKeyEvent* event) {
+  if (const int by = Tab_Step_Of_Key(event)) {
+    Step_Tabs(by);
+    return;
+  }
+  // Exit is the form's default and cancel button: Enter and Esc press it,
+  // unless another button has the focus, which then takes Enter itself.
+  const int key = event->key();
+  if (key == Qt::Key_Escape) {
+    cmdExit->click();
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+    } else {
+      cmdExit->click();
+    }
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace halvarin

@@ -1,0 +1,120 @@
+// The reading display: one tab per body, each with its three Sabian symbols.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "birth/records.h"
+#include "platform/form_kit.h"
+#include "platform/platform.h"
+#include "reading/positions.h"
+#include "reading/reading_document.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace halvarin {
+
+class FrmDisplay : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit FrmDisplay(Platform platform, QWidget* parent = nullptr);
+
+  // Writes the four texts of one position of body k: name, symbol, number,
+  // interpretation, in that order.
+  void Write_Position(int k, Position position, const PositionTexts& texts);
+
+  // Shows body k's exact place in its sign ("Sun 22°31'07\" Cancer") and
+  // what made the reading, at the head of the body's frame.
+  void Write_Exact_Position(int k, const QString& exactPosition, const QString& method);
+
+  // Shows what the birth-time window leaves open for body k ("Born within 1
+  // hour of 08:30, the Moon could be at 16º, 17º or 18º Aries") under its
+  // Quest symbol; an empty text shows nothing.
+  void Write_Window_Line(int k, const QString& line);
+
+  // Brings the frame of tab `index` (1 to 7) to the front and hides the six
+  // behind it; any other index changes nothing.
+  void TabScripts_Click(int index);
+
+  // The frame that lies in front of the other six.
+  int Front_Frame() const { return front_; }
+
+  // Unloads the form without counting as leaving the program (Back).
+  void Unload();
+
+  // The reading as a document, for saving, printing and copying.
+  void Set_Document(ReadingDocument document) { document_ = std::move(document); }
+  const ReadingDocument& Document() const { return document_; }
+
+  // File menu: save as PDF, HTML or text; print; copy the text.
+  void Save_Reading_As();
+  void Print_Reading();
+  void Copy_Reading();
+
+  template <typename T>
+  using PerBody = std::array<T*, kBodyCount>;
+
+  form_kit::TabStrip* TabScripts = nullptr;
+  PerBody<QGroupBox> fraSabian{};
+  PerBody<QGroupBox> Frame3{};  // Karmic Condition
+  PerBody<QGroupBox> Frame1{};  // Focus
+  PerBody<QGroupBox> Frame4{};  // Quest
+  PerBody<QLabel> lblKarmicSabianName{}, lblFocusSabianName{}, lblQuestSabianName{};
+  PerBody<QLabel> lblKarmicSabianMeaning{}, lblFocusSabianMeaning{}, lblQuestSabianMeaning{};
+  PerBody<QLabel> lblKarmicSabianNumber{}, lblFocusSabianNumber{}, lblQuestSabianNumber{};
+  PerBody<QPlainTextEdit> txtKarmicSabianDesc{}, txtFocusSabianDesc{}, txtQuestSabianDesc{};
+  PerBody<QLabel> lblExactPosition{};  // the body's exact place, right of the frame's caption
+  PerBody<QLabel> lblReadingMethod{};  // the sky and the numbering that made the reading
+  PerBody<QLabel> lblWindowLine{};     // what the birth-time window leaves open
+  PerBody<QLabel> Label19{};           // "Interpretation" heading of each Karmic Condition frame
+  PerBody<QLabel> Label1{};            // "Interpretation" heading of each Focus frame
+  QPushButton* cmdOK = nullptr;        // &Back
+  QPushButton* cmdExit = nullptr;      // &Exit
+  QLabel* Label61 = nullptr;
+  QLabel* lblCobrand = nullptr;
+  QLabel* lblFullBrand = nullptr;
+  QAction* mnuSaveAs = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuCopy = nullptr;
+  QAction* mnuFileBack = nullptr;
+  QAction* mnuExit = nullptr;
+
+ signals:
+  // Back: the reading is left and the main form comes back.
+  void backRequested();
+  // Exit or the close box: the form has closed and the user leaves the program.
+  void exitRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct PositionControls {
+    QGroupBox* frame;
+    QLabel* name;
+    QLabel* symbol;
+    QLabel* number;
+    QLabel* interpretationHeading;
+    QPlainTextEdit* interpretation;
+  };
+  PositionControls Build_Position(QGroupBox* parent, int k, Position position);
+  void Build_Body_Frame(QWidget* parent, int k);
+  void Build_Menus();
+  void Show_Front_Frame();
+  // Selects the tab `by` places after the selected one, round the strip.
+  void Step_Tabs(int by);
+
+  Platform platform_;
+  ReadingDocument document_;
+  int front_ = 0;
+  bool unloading_ = false;
+};
+
+}  // namespace halvarin

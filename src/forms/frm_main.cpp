@@ -1,0 +1,706 @@
+#include "forms/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "atlas/qt_atlas.h"
+#include "birth/date_text.h"
+#include "birth/zone_table.h"
+#include "forms/frm_about.h"
+#include "forms/frm_display.h"
+#include "forms/outreach_texts.h"
+#include "forms/place_completer.h"
+#include "forms/web_links.h"
+#include "platform/form_kit.h"
+#include "platform/qt_text.h"
+#include "platform/web_pages.h"
+#include "reading/positions.h"
+#include "reading/reading.h"
+#include "reading/reading_document.h"
+#include "reading/window_text.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+using namespace form_kit;
+
+namespace {
+
+constexpr const char* kDigitsOnly = "Only Numbers Are Accepted";
+
+// The line under the zone frame that says what the atlas found pushes what
+// lies below it down by its height (twips).
+constexpr int kFoundLine = 255;
+constexpr const char* kLettersOnly = "Please Enter only Letters";
+
+bool All_Digits(const QString& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+QComboBox* Make_List(QWidget* parent, const QString& name, const QRect& geometry,
+                     bool whiteOnBlack = false) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setGeometry(geometry);
+  list->setEditable(false);
+  list->setMaxVisibleItems(16);
+  if (whiteOnBlack) {
+    list->setStyleSheet(QStringLiteral(
+        "QComboBox { color: white; background: black; border: 1px solid #808080; padding-left: "
+        "3px; } QComboBox:focus { border: 2px solid palette(highlight); padding-left: 2px; } "
+        "QComboBox QAbstractItemView { color: white; background: black; "
+        "selection-background-color: #000080; }"));
+  }
+  return list;
+}
+
+QLineEdit* Make_Box(QWidget* parent, const QString& name, const QRect& geometry,
+                    bool whiteOnBlack = false, int maxLength = 32767) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  box->setMaxLength(maxLength);
+  if (whiteOnBlack) {
+    box->setStyleSheet(QStringLiteral(
+        "QLineEdit { color: white; background: black; border: 1px solid #808080; }"));
+  }
+  return box;
+}
+
+void Add_Numbers(QComboBox* list, int first, int last) {
+  for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
+}
+
+// A white caption on the black ground beside the platform's own light disc or
+// box, whose mark stays dark so that the choice can be seen.
+void White_Caption(QAbstractButton* button) {
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  button->setPalette(palette);
+}
+
+}  // namespace
+
+FrmMain::FrmMain(Platform platform, QWidget* parent)
+    : QMainWindow(parent), platform_(std::move(platform)) {
+  setObjectName(QStringLiteral("frmMain"));
+  QWidget* client =
+      Make_Form_Client(this, QStringLiteral("frmMainClient"), {Px(6540), Px(7455 + kFoundLine)});
+
+  auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 6540, 615));
+  Label61 = Add_Slogan(frame2, *platform_.browser);
+
+  auto* frame6 = Make_Frame(client, QStringLiteral("Frame6"), {}, Twips(0, 600, 6540, 1095));
+  Make_Label(frame6, QStringLiteral("Label3"), QStringLiteral("Welcome to Halvarin!"),
+             QRect(4, 5, Px(6540) - 8, 18), {kLightYellow, true, false, Qt::AlignCenter, 9});
+  Make_Label(frame6, QStringLiteral("Label2"),
+             QStringLiteral("Sabian Symbols are 360 symbolic images and messages corresponding to "
+                            "the 360 degrees of the zodiac. Get your Sabian Symbols Astrology "
+                            "Reading now!"),
+             QRect(8, 24, Px(6540) - 16, Px(1095) - 28),
+             {kLightGreen, true, false, Qt::AlignCenter, 8.25, true});
+
+  auto* frame1 =
+      Make_Frame(client, QStringLiteral("Frame1"), {}, Twips(0, 1680, 6540, 4935 + kFoundLine));
+  Build_Entry_Area(frame1);
+
+  auto* frame5 =
+      Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 6600 + kFoundLine, 6540, 855));
+  const Banners banners =
+      Add_Banners(frame5, QRect(6, 5, Px(6540) - 12, Px(855) - 10), *platform_.browser);
+  lblCobrand = banners.coBrand;
+  lblFullBrand = banners.fullBrand;
+
+  Build_Place_Search();
+  Build_Menus();
+  Load();
+  Centre_On_First_Show(this);
+  // The window keeps the size of its contents and its menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+FrmMain::~FrmMain() {
+  if (display_) delete display_.data();
+}
+
+void FrmMain::Build_Menus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  mnuNext = file->addAction(QStringLiteral("Find My Sabian Symbol Astrology Reading"));
+  mnuNext->setObjectName(QStringLiteral("mnuNext"));
+  connect(mnuNext, &QAction::triggered, this, [this] { cmdRashi_Click(); });
+  file->addSeparator();
+  mnuExit = file->addAction(QStringLiteral("E&xit"));
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  connect(mnuExit, &QAction::triggered, this, [this] { close(); });
+
+  Build_Options_Menu();
+  Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("Check for Software &Update"));
+}
+
+namespace {
+
+// The user's choices are kept under this section of the settings store, as
+// "1" (checked) or "0".
+const QString kOptionsSection = QStringLiteral("Options");
+
+}  // namespace
+
+void FrmMain::Build_Options_Menu() {
+  mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+  mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+  const auto option = [this](const QString& name, const QString& caption, const QString& key) {
+    QAction* action = mnuOptions->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    SettingsStore* settings = platform_.settings;
+    if (settings) {
+      const std::optional<QString> stored = settings->Read(kOptionsSection, key);
+      action->setChecked(stored && *stored == QLatin1String("1"));
+    }
+    // A store that cannot be written leaves the choice for this run only.
+    connect(action, &QAction::toggled, this, [settings, key](bool checked) {
+      if (settings) settings->Write(kOptionsSection, key, QLatin1String(checked ? "1" : "0"));
+    });
+    return action;
+  };
+  mnuPreciseSky = option(QStringLiteral("mnuPreciseSky"), QStringLiteral("Precise Sky Positions"),
+                         QStringLiteral("PreciseSky"));
+  mnuTraditionalNumbering = option(QStringLiteral("mnuTraditionalNumbering"),
+                                   QStringLiteral("Traditional Degree Numbering"),
+                                   QStringLiteral("TraditionalNumbering"));
+}
+
+ReadingChoice FrmMain::Reading_Choice() const {
+  ReadingChoice choice;
+  if (mnuPreciseSky->isChecked()) choice.sky = &preciseSky_;
+  if (mnuTraditionalNumbering->isChecked()) choice.numbering = Numbering::Traditional;
+  choice.window = Time_Window();
+  choice.offset = placeOffset_;
+  return choice;
+}
+
+std::optional<TimeWindow> FrmMain::Time_Window() const {
+  // "Exact" asks for no window: the reading is as it always was.
+  switch (cboTimeWindow->currentIndex()) {
+    case 1:
+      return TimeWindow{false, 15};
+    case 2:
+      return TimeWindow{false, 60};
+    case 3:
+      return TimeWindow{false, 120};
+    case 4:
+      return TimeWindow{true, 0};
+    default:
+      return std::nullopt;
+  }
+}
+
+void FrmMain::Build_Entry_Area(QGroupBox* frame) {
+  const int captionX = 16;
+  const int fieldX = Px(2040);
+  const auto caption = [&](const char* name, const QString& text, int top) {
+    Make_Label(frame, QLatin1String(name), text, QRect(captionX, top, fieldX - captionX - 4, 19));
+  };
+
+  caption("lblName", QStringLiteral("Name"), Px(240));
+  txtName = Make_Box(frame, QStringLiteral("txtName"), Twips(2040, 240, 3615, 285));
+
+  caption("lblDateOfBirth", QStringLiteral("Date of Birth"), Px(600));
+  cboMonth = Make_List(frame, QStringLiteral("cboMonth"), Twips(2040, 600, 1695, 315));
+  cboDate = Make_List(frame, QStringLiteral("cboDate"), Twips(3900, 600, 735, 315));
+  cboYear = Make_List(frame, QStringLiteral("cboYear"), Twips(4800, 600, 855, 315));
+
+  caption("lblTimeOfBirth", QStringLiteral("Time of Birth"), Px(960));
+  cboHH = Make_List(frame, QStringLiteral("cboHH"), Twips(2040, 960, 735, 315));
+  cboMM = Make_List(frame, QStringLiteral("cboMM"), Twips(3000, 960, 735, 315));
+  cboSS = Make_List(frame, QStringLiteral("cboSS"), Twips(3900, 960, 735, 315));
+  Make_Label(frame, QStringLiteral("lblHHMMSS"), QStringLiteral("HH:MM:SS"),
+             QRect(Px(4700), Px(960), Px(6540) - Px(4700) - 4, 21));
+
+  auto* fraZone = Make_Frame(frame, QStringLiteral("fraZone"), QStringLiteral("Zone"),
+                             Twips(840, 1320, 4815, 1095));
+  chkDST = new QCheckBox(QStringLiteral("Daylight Saving Time"), fraZone);
+  chkDST->setObjectName(QStringLiteral("chkDST"));
+  chkDST->setGeometry(Px(4815) - 168, 16, 160, 20);
+  White_Caption(chkDST);
+  cmbTimeZone =
+      Make_List(fraZone, QStringLiteral("cmbTimeZone"), QRect(8, 42, Px(4815) - 16, 22), true);
+  // The time window's list sits in the zone frame's free upper left, right
+  // under the time of birth and level with the daylight-saving box, which
+  // also qualifies the time: the time row has no room left beside it.
+  cboTimeWindow =
+      Make_List(fraZone, QStringLiteral("cboTimeWindow"), QRect(8, 14, chkDST->x() - 14, 22));
+  cboTimeWindow->setToolTip(QStringLiteral("How sure the time of birth is"));
+  cboTimeWindow->setAccessibleName(QStringLiteral("Time of birth window"));
+
+  lblZoneFound = Make_Label(frame, QStringLiteral("lblZoneFound"), {},
+                            Twips(840, 2425, 4815, kFoundLine), {kLightYellow});
+  lblZoneFound->setWordWrap(false);
+
+  auto* frame3 = Make_Frame(frame, QStringLiteral("Frame3"), QStringLiteral("Latitude"),
+                            Twips(840, 2475 + kFoundLine, 2415, 855));
+  Build_Coordinate_Frame(frame3, txtLatD, txtLatM, 2, "optLat", QStringLiteral("North"),
+                         QStringLiteral("South"), optLat);
+  txtLatD->setObjectName(QStringLiteral("txtLatD"));
+  txtLatM->setObjectName(QStringLiteral("txtLatM"));
+  auto* frame4 = Make_Frame(frame, QStringLiteral("Frame4"), QStringLiteral("Longitude"),
+                            Twips(3360, 2475 + kFoundLine, 2295, 855));
+  Build_Coordinate_Frame(frame4, txtLonD, txtLonM, 3, "optLong", QStringLiteral("East"),
+                         QStringLiteral("West"), optLong);
+  txtLonD->setObjectName(QStringLiteral("txtLonD"));
+  txtLonM->setObjectName(QStringLiteral("txtLonM"));
+
+  caption("lblCity", QStringLiteral("City"), Px(3360 + kFoundLine));
+  txtMCity = Make_Box(frame, QStringLiteral("txtMCity"), Twips(2040, 3360 + kFoundLine, 1935, 285));
+  caption("lblState", QStringLiteral("State"), Px(3720 + kFoundLine));
+  txtMState =
+      Make_Box(frame, QStringLiteral("txtMState"), Twips(2040, 3720 + kFoundLine, 1935, 285));
+  caption("lblCountry", QStringLiteral("Country"), Px(4080 + kFoundLine));
+  txtMCountry =
+      Make_Box(frame, QStringLiteral("txtMCountry"), Twips(2040, 4080 + kFoundLine, 1935, 285));
+
+  cmdBrowser = Make_Button(frame, QStringLiteral("cmdBrowser"),
+                           QStringLiteral("Click Here To Find Latitude && Longitude"),
+                           Twips(4200, 3360 + kFoundLine, 1455, 1035), false, true);
+  connect(cmdBrowser, &QPushButton::clicked, this, [this] { cmdBrowser_Click(); });
+  cmdRashi = Make_Button(frame, QStringLiteral("cmdRashi"),
+                         QStringLiteral("Find My Sabian Symbol Astrology Reading"),
+                         Twips(840, 4440 + kFoundLine, 4815, 375), true);
+  connect(cmdRashi, &QPushButton::clicked, this, [this] { cmdRashi_Click(); });
+
+  // The order in which Tab walks the entries.
+  QWidget* order[] = {txtName,     cboMonth,      cboDate, cboYear,     cboHH,    cboMM,
+                      cboSS,       cboTimeWindow, chkDST,  cmbTimeZone, txtLatD,  txtLatM,
+                      optLat[0],   txtLonD,       txtLonM, optLong[0],  txtMCity, txtMState,
+                      txtMCountry, cmdBrowser,    cmdRashi};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+  for (QLineEdit* box : {txtName, txtLatD, txtLatM, txtLonD, txtLonM})
+    box->installEventFilter(this);
+  for (QLineEdit* box : {txtLatD, txtLatM, txtLonD, txtLonM}) Watch_Pasted_Digits(box);
+}
+
+void FrmMain::Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLineEdit*& minutes,
+                                     int degreeLength, const char* optionName,
+                                     const QString& firstOption, const QString& secondOption,
+                                     std::array<QRadioButton*, 2>& options) {
+  const int boxWidth = degreeLength == 3 ? 34 : 28;
+  degrees = Make_Box(frame, {}, QRect(8, 18, boxWidth, 20), true, degreeLength);
+  minutes = Make_Box(frame, {}, QRect(14 + boxWidth, 18, 28, 20), true, 2);
+  Make_Label(frame, {}, QStringLiteral("Deg"), QRect(8, 38, boxWidth, 15),
+             {kWhite, false, false, Qt::AlignCenter});
+  Make_Label(frame, {}, QStringLiteral("Min"), QRect(14 + boxWidth, 38, 28, 15),
+             {kWhite, false, false, Qt::AlignCenter});
+  const int optionX = 50 + boxWidth;
+  const QString captions[] = {firstOption, secondOption};
+  for (int i = 0; i < 2; ++i) {
+    auto* option = new QRadioButton(captions[i], frame);
+    option->setObjectName(Array_Name(optionName, i));
+    option->setGeometry(optionX, 14 + 19 * i, frame->width() - optionX - 4, 19);
+    White_Caption(option);
+    options[static_cast<std::size_t>(i)] = option;
+  }
+}
+
+void FrmMain::Load() {
+  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  for (int month = 1; month <= 12; ++month) cboMonth->addItem(To_QString(Month_Name(month)));
+  for (const ZoneRow& row : ZoneTable) cmbTimeZone->addItem(To_QString(row.text));
+  Add_Numbers(cboDate, 1, 31);
+  Add_Numbers(cboYear, 1901, 2050);
+  Add_Numbers(cboHH, 0, 23);
+  Add_Numbers(cboMM, 0, 59);
+  Add_Numbers(cboSS, 0, 59);
+  for (const char* window :
+       {"Exact", "Within 15 Minutes", "Within 1 Hour", "Within 2 Hours", "Unknown"}) {
+    cboTimeWindow->addItem(QLatin1String(window));
+  }
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS, cboTimeWindow})
+    list->setCurrentIndex(0);
+  cmbTimeZone->setCurrentIndex(kDefaultZonePosition);
+  optLat[0]->setChecked(true);
+  optLong[0]->setChecked(true);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted() && onClose) onClose();
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the button that has the focus, as Space does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+Entries FrmMain::Gathered_Entries() const {
+  Entries e;
+  e.name = txtName->text().toStdString();
+  e.lonDegrees = txtLonD->text().toStdString();
+  e.lonMinutes = txtLonM->text().toStdString();
+  e.latDegrees = txtLatD->text().toStdString();
+  e.latMinutes = txtLatM->text().toStdString();
+  e.monthPosition = cboMonth->currentIndex();
+  e.day = cboDate->currentText().toInt();
+  e.year = cboYear->currentText().toInt();
+  e.hour = cboHH->currentText().toInt();
+  e.minute = cboMM->currentText().toInt();
+  e.second = cboSS->currentText().toInt();
+  e.zonePosition = cmbTimeZone->currentIndex();
+  e.isEast = optLong[0]->isChecked();
+  e.isSouth = optLat[1]->isChecked();
+  e.isDaylightSaving = chkDST->isChecked();
+  return e;
+}
+
+void FrmMain::Zone_Calculation() {
+  zoneCorrection_ = halvarin::Zone_Calculation(cmbTimeZone->currentIndex(), zoneCorrection_);
+}
+
+bool FrmMain::Check_Entries(const Entries& entries) {
+  const std::optional<EntryFailure> failure = halvarin::Check_Entries(entries);
+  if (!failure) return true;
+  platform_.messages->Show(To_QString(failure->message), failure->icon);
+  Focus_Field(failure->focus);
+  return false;
+}
+
+void FrmMain::Focus_Field(EntryField field) {
+  QLineEdit* box = nullptr;
+  switch (field) {
+    case EntryField::Name:
+      box = txtName;
+      break;
+    case EntryField::LonDegrees:
+      box = txtLonD;
+      break;
+    case EntryField::LonMinutes:
+      box = txtLonM;
+      break;
+    case EntryField::LatDegrees:
+      box = txtLatD;
+      break;
+    case EntryField::LatMinutes:
+      box = txtLatM;
+      break;
+    case EntryField::None:
+      return;
+  }
+  box->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::cmdRashi_Click() {
+  const Entries entries = Gathered_Entries();
+  if (!Check_Entries(entries)) return;
+  Zone_Calculation();
+  birthData_ = Fill_Birth_Data(entries, zoneCorrection_);
+  Reading reading;
+  try {
+    reading = Compute_Reading(birthData_, zoneCorrection_, Reading_Choice());
+  } catch (const std::exception& error) {
+    // Only the precise sky can fail, when its library refuses a moment.
+    platform_.messages->Show(QString::fromStdString(error.what()), MessageIcon::Critical);
+    return;
+  }
+  const PlanetSymbols& symbols = reading.symbols;
+  const SabianTable table = LoadSabianTable();
+
+  // Every reading writes into a freshly loaded display.
+  if (display_) delete display_.data();
+  auto* display = new FrmDisplay(platform_);
+  display_ = display;
+  connect(display, &FrmDisplay::backRequested, this, [this] { Back_From_Display(); });
+  connect(display, &FrmDisplay::exitRequested, this, [this] {
+    // The display unloads on the way out; the main form stays hidden.
+    if (display_) {
+      display_->deleteLater();
+      display_.clear();
+    }
+    if (onDisplayExit) {
+      onDisplayExit();
+    } else {
+      QApplication::quit();
+    }
+  });
+  ReadingDocument document = Described_Reading_Document(entries, reading, table);
+  Add_Time_Window(document, reading, table);
+  display->Set_Document(document);
+  const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
+  // The exact places and the window lines are the document's own.
+  for (int k = 0; k < kBodyCount; ++k) {
+    const DocumentBody& body = document.bodies[static_cast<std::size_t>(k)];
+    display->Write_Window_Line(k, QString::fromStdString(body.windowLine));
+    display->Write_Exact_Position(k, QString::fromStdString(body.exactPosition), method);
+    const BodyPositions positions = Body_Positions(symbols[static_cast<std::size_t>(k)], table);
+    for (int i = 0; i < kPositionCount; ++i) {
+      display->Write_Position(k, static_cast<Position>(i), positions[static_cast<std::size_t>(i)]);
+    }
+  }
+  hide();
+  display->show();
+}
+
+void FrmMain::Back_From_Display() {
+  if (display_) {
+    display_->Unload();
+    display_->deleteLater();
+    display_.clear();
+  }
+  show();
+}
+
+void FrmMain::Build_Place_Search() {
+  static const QtZoneHistory systemZones;
+  zoneHistory = &systemZones;
+  atlasSource = [] { return Shared_Atlas(); };
+  placeCompleter = new PlaceCompleter(
+      txtMCity,
+      [this]() -> const Atlas* {
+        const Atlas* atlas = atlasSource ? atlasSource() : nullptr;
+        if (!atlas) {
+          Show_Zone_Found(QStringLiteral("The place atlas is unavailable: enter the "
+                                         "coordinates and the zone by hand."),
+                          false);
+        }
+        return atlas;
+      },
+      [this](std::uint32_t index) { Choose_Place(index); });
+  // Typing over the chosen place's name lets it go: the entries stay as they
+  // are, to be changed by hand.
+  connect(txtMCity, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (place_ && text != To_QString(place_->name)) Forget_Place();
+  });
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM}) {
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { Update_Zone_From_Place(); });
+  }
+  // Only the person's own changes: the place's are made without these.
+  connect(cmbTimeZone, &QComboBox::activated, this, [this] { Zone_Changed_By_Hand(); });
+  connect(chkDST, &QCheckBox::clicked, this, [this] { Zone_Changed_By_Hand(); });
+}
+
+// A line the person must not miss, on the form's black ground.
+const QColor kWarningAmber{0xFF, 0xB0, 0x40};
+
+void FrmMain::Forget_Place() {
+  place_.reset();
+  repeatedAnswer_.reset();
+  placeOffset_.reset();
+  Show_Zone_Found({}, false);
+}
+
+void FrmMain::Zone_Changed_By_Hand() {
+  // The zone and the box as set by hand win over the offset the place gave,
+  // until the birth date or time changes and the place sets them again.
+  if (!place_ || !placeOffset_) return;
+  const QString found = QStringLiteral(
+                            "Zone set by hand: the readings take the zone list and the box as "
+                            "they stand (the atlas found %1).")
+                            .arg(QString::fromStdString(Offset_Text(*placeOffset_)));
+  placeOffset_.reset();
+  Show_Zone_Found(found, false);
+}
+
+void FrmMain::Show_Zone_Found(const QString& text, bool warning) {
+  QPalette palette = lblZoneFound->palette();
+  palette.setColor(QPalette::WindowText, warning ? kWarningAmber : kLightYellow);
+  lblZoneFound->setPalette(palette);
+  lblZoneFound->setText(text);
+  lblZoneFound->setToolTip(text);
+}
+
+void FrmMain::Offer_Precise_Sky(const QString& found, int offsetSeconds) {
+  if (mnuPreciseSky->isChecked()) return;
+  // Asked once for each zone and offset, whatever the answer.
+  if (!preciseSkyOffered_.emplace(std::string(place_->timeZone), offsetSeconds).second) return;
+  const bool accepted = platform_.messages->Ask(
+      found + QStringLiteral("\n\nUse the precise sky for this reading? (Yes ticks Options, "
+                             "Precise Sky Positions.)"),
+      MessageIcon::Information);
+  if (accepted) mnuPreciseSky->setChecked(true);
+}
+
+void FrmMain::Choose_Place(std::uint32_t index) {
+  const Atlas* atlas = atlasSource ? atlasSource() : nullptr;
+  if (!atlas || index >= atlas->Place_Count()) return;
+  const Place place = atlas->Place_At(index);
+  place_ = place;
+  repeatedAnswer_.reset();
+  txtMCity->setText(To_QString(place.name));
+  txtMState->setText(To_QString(place.region));
+  txtMCountry->setText(To_QString(place.country));
+  Entries coordinates;
+  Fill_Coordinates(place, coordinates);
+  txtLatD->setText(QString::fromStdString(coordinates.latDegrees));
+  txtLatM->setText(QString::fromStdString(coordinates.latMinutes));
+  txtLonD->setText(QString::fromStdString(coordinates.lonDegrees));
+  txtLonM->setText(QString::fromStdString(coordinates.lonMinutes));
+  optLat[coordinates.isSouth ? 1 : 0]->setChecked(true);
+  optLong[coordinates.isEast ? 0 : 1]->setChecked(true);
+  Update_Zone_From_Place();
+}
+
+void FrmMain::Update_Zone_From_Place() {
+  if (!place_ || !zoneHistory) return;
+  placeOffset_.reset();
+  const Entries e = Gathered_Entries();
+  const LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
+  // A day the month lacks waits for the checks of the reading.
+  if (Local_Time_Of(Seconds_Of(time)).day != time.day) {
+    Show_Zone_Found(QStringLiteral("%1: no such date").arg(To_QString(place_->timeZone)), false);
+    return;
+  }
+  DaylightSaid said = DaylightSaid::Nothing;
+  if (repeatedAnswer_ && repeatedAnswer_->first == Seconds_Of(time)) said = repeatedAnswer_->second;
+  ZoneOutcome zone = Place_Zone(*zoneHistory, *place_, time, said);
+  if (zone.finding == ZoneFinding::Repeated) {
+    // The clocks went back that night: ask which time round it was.
+    const bool summer = platform_.messages->Ask(
+        To_QString(zone.message) +
+            QStringLiteral(".\n\nWas it the first time round, on summer time? (Yes: summer "
+                           "time; No: the second time round, on standard time.)"),
+        MessageIcon::Information);
+    said = summer ? DaylightSaid::Daylight : DaylightSaid::Standard;
+    repeatedAnswer_ = std::pair(Seconds_Of(time), said);
+    zone = Place_Zone(*zoneHistory, *place_, time, said);
+  }
+  if (zone.finding != ZoneFinding::Found) {
+    Show_Zone_Found(To_QString(zone.message), false);
+    return;
+  }
+  placeOffset_ = zone.state.offsetSeconds;
+  QString found = To_QString(Zone_Found_Text(*place_, zone.state, time));
+  if (zone.choice) {
+    cmbTimeZone->setCurrentIndex(zone.choice->position);
+    chkDST->setChecked(zone.choice->daylightSaving);
+    if (!zone.choice->wholeOffset) {
+      // The standard-time entry with the box: right for the Moon only.
+      found += QStringLiteral(
+          ": the classic planets ignore the Daylight Saving Time box, so the "
+          "classic sky cannot give every body the right time; the precise sky can.");
+    }
+  } else {
+    // The classic sky takes only the list's offsets.
+    found += QStringLiteral(
+        ": no zone entry has this offset, so the classic sky cannot give a "
+        "right reading; the precise sky can.");
+    if (onOffsetBeyondZoneList) onOffsetBeyondZoneList(zone.state.offsetSeconds);
+  }
+  const bool classicFalls = !zone.choice || !zone.choice->wholeOffset;
+  // The line has room for one row: what the person must know comes first, in
+  // a colour of its own; the whole text is the tool tip.
+  const bool warn = classicFalls && !mnuPreciseSky->isChecked();
+  Show_Zone_Found(warn ? QStringLiteral("Precise sky only: ") + found : found, warn);
+  if (classicFalls) Offer_Precise_Sky(found, zone.state.offsetSeconds);
+}
+
+void FrmMain::cmdBrowser_Click() {
+  const std::pair<QLineEdit*, const char*> required[] = {
+      {txtMCity, "Please Enter City"},
+      {txtMState, "Please Enter State"},
+      {txtMCountry, "Please Enter Country"},
+  };
+  for (const auto& [box, message] : required) {
+    // A text of blanks counts as filled: nothing is trimmed here.
+    if (box->text().isEmpty()) {
+      platform_.messages->Show(QLatin1String(message), MessageIcon::Information);
+      box->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  const QString searchText = txtMCity->text() + QLatin1Char(' ') + txtMState->text() +
+                             QLatin1Char(' ') + txtMCountry->text() +
+                             QStringLiteral(" Latitude Longitude");
+  if (!platform_.coordinateLookup) return;
+  // A fresh component per look-up; if it cannot be made, the click ends quietly.
+  if (std::unique_ptr<CoordinateLookup> lookup = platform_.coordinateLookup()) {
+    lookup->Lookup(searchText, QString::fromStdString(Page_Address("home-page")));
+  }
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == txtName) return Filter_Name_Key(key);
+    if (watched == txtLatD || watched == txtLatM || watched == txtLonD || watched == txtLonM) {
+      return Filter_Digit_Key(key);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// The character a key press types, or nothing for keys that type none
+// (arrows, Delete, Tab, shortcuts with Ctrl).
+std::optional<QChar> Typed_Character(const QKeyEvent* key) {
+  if (key->key() == Qt::Key_Backspace) return QChar(8);
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return QChar(13);
+  if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
+  const QString text = key->text();
+  if (text.size() != 1 || !text[0].isPrint()) return std::nullopt;
+  return text[0];
+}
+
+}  // namespace
+
+bool FrmMain::Filter_Name_Key(QKeyEvent* key) {
+  const std::optional<QChar> c = Typed_Character(key);
+  if (!c) return false;
+  const char16_t code = c->unicode();
+  if ((code >= u'A' && code <= u'Z') || code == 8 || code == 13 || code == u' ') return false;
+  if (code >= u'a' && code <= u'z') {
+    // Letters reach the box as capitals.
+    txtName->insert(QString(QChar(code - 32)));
+    return true;
+  }
+  platform_.messages->Show(QLatin1String(kLettersOnly), MessageIcon::Information);
+  return true;
+}
+
+bool FrmMain::Filter_Digit_Key(QKeyEvent* key) {
+  const std::optional<QChar> c = Typed_Character(key);
+  if (!c) return false;
+  const char16_t code = c->unicode();
+  if ((code >= u'0' && code <= u'9') || code == 8) return false;
+  platform_.messages->Show(QLatin1String(kDigitsOnly), MessageIcon::Critical);
+  return true;
+}
+
+void FrmMain::Watch_Pasted_Digits(QLineEdit* box) {
+  // Text that arrives without typing (pasted or dropped) is refused too when
+  // it holds anything but digits, so a reading never runs on such a value.
+  box->setProperty("acceptedText", QString());
+  connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+    if (All_Digits(text)) {
+      box->setProperty("acceptedText", text);
+      return;
+    }
+    const QString accepted = box->property("acceptedText").toString();
+    const QSignalBlocker blocker(box);
+    box->setText(accepted);
+    platform_.messages->Show(QLatin1String(kDigitsOnly), MessageIcon::Critical);
+  });
+}
+
+}  // namespace halvarin

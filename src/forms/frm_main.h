@@ -1,0 +1,175 @@
+// The main form: the birth-data entries, the coordinates look-up and the
+// button that starts a reading.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "astro/precise_sky.h"
+#include "atlas/offset.h"
+#include "atlas/place_fill.h"
+#include "birth/check_entries.h"
+#include "birth/records.h"
+#include "forms/frm_display.h"
+#include "platform/platform.h"
+#include "reading/reading.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace halvarin {
+
+class Atlas;
+class PlaceCompleter;
+
+class FrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit FrmMain(Platform platform, QWidget* parent = nullptr);
+  ~FrmMain() override;
+
+  // The entries as they stand on the form.
+  Entries Gathered_Entries() const;
+
+  // The correction the last reading took from the zone list.
+  ZoneCorrection Zone_Correction() const { return zoneCorrection_; }
+  // The birth data of the last reading (all zero before the first).
+  const BirthData& Birth_Data() const { return birthData_; }
+
+  // Sets the correction from the selected zone entry; with none selected the
+  // correction stays as it was.
+  void Zone_Calculation();
+
+  // The display of the current reading, while one is shown.
+  FrmDisplay* Display() const { return display_; }
+
+  // Runs when the user leaves the display with Exit or its close box. The
+  // shell sets it; by default the program ends.
+  std::function<void()> onDisplayExit;
+  // Runs when the main form is closed (File, Exit or its close box).
+  std::function<void()> onClose;
+
+  // The sky and the numbering the Options menu has chosen, the window, and
+  // the offset in force at the chosen place while the zone list and the box
+  // stand as the place set them.
+  ReadingChoice Reading_Choice() const;
+  // The birth-time window chosen in cboTimeWindow; none for "Exact".
+  std::optional<TimeWindow> Time_Window() const;
+
+  // The reading: the button and the File menu entry both run it.
+  void cmdRashi_Click();
+  // The coordinates look-up.
+  void cmdBrowser_Click();
+
+  // Takes the atlas's place `index` as the birth place: its name, region and
+  // country, its coordinates, and the zone entry and box for the birth date
+  // and time (again whenever those change, while the place stands).
+  void Choose_Place(std::uint32_t index);
+
+  // Runs when the offset in force at the chosen place and time has no entry
+  // in the zone list, so that only the precise sky can give a right reading.
+  // The form then offers the precise sky itself (once for each zone and
+  // offset), unless it is chosen already.
+  std::function<void(int offsetSeconds)> onOffsetBeyondZoneList;
+
+  // Where the form finds the atlas and the zone history; the program's own
+  // by default.
+  std::function<const Atlas*()> atlasSource;
+  const ZoneHistory* zoneHistory = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Load();
+  void Build_Menus();
+  void Build_Entry_Area(QGroupBox* frame);
+  void Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLineEdit*& minutes,
+                              int degreeLength, const char* optionName, const QString& firstOption,
+                              const QString& secondOption, std::array<QRadioButton*, 2>& options);
+  void Watch_Pasted_Digits(QLineEdit* box);
+  bool Filter_Name_Key(QKeyEvent* key);
+  bool Filter_Digit_Key(QKeyEvent* key);
+  bool Check_Entries(const Entries& entries);
+  void Focus_Field(EntryField field);
+  void Back_From_Display();
+  void Build_Options_Menu();
+
+  PreciseSky preciseSky_;
+
+  void Build_Place_Search();
+  void Update_Zone_From_Place();
+  // The line under the zone frame; a warning in a colour of its own.
+  void Show_Zone_Found(const QString& text, bool warning);
+  void Forget_Place();
+  void Offer_Precise_Sky(const QString& found, int offsetSeconds);
+  void Zone_Changed_By_Hand();
+
+  Platform platform_;
+  ZoneCorrection zoneCorrection_{};
+  BirthData birthData_{};
+  QPointer<FrmDisplay> display_;
+  // The place chosen from the atlas, while City still holds its name.
+  std::optional<Place> place_;
+  // The answer to "was summer time still in force?" for a repeated time,
+  // kept for that place and time.
+  std::optional<std::pair<std::int64_t, DaylightSaid>> repeatedAnswer_;
+  // The offset in force at the chosen place and time, to the second, while
+  // the zone list and the box stand as the place set them: a change by hand
+  // wins, and the readings then take the entry and the box.
+  std::optional<int> placeOffset_;
+  // The zones and offsets for which the precise sky was offered: each once.
+  std::set<std::pair<std::string, int>> preciseSkyOffered_;
+
+ public:
+  // The form's controls, under the names the program gives them.
+  QLineEdit* txtName = nullptr;
+  QComboBox* cboMonth = nullptr;
+  QComboBox* cboDate = nullptr;
+  QComboBox* cboYear = nullptr;
+  QComboBox* cboHH = nullptr;
+  QComboBox* cboMM = nullptr;
+  QComboBox* cboSS = nullptr;
+  QComboBox* cboTimeWindow = nullptr;  // Exact, Within 15 Minutes, 1 Hour, 2 Hours, Unknown
+  QCheckBox* chkDST = nullptr;
+  QComboBox* cmbTimeZone = nullptr;
+  QLineEdit* txtLatD = nullptr;
+  QLineEdit* txtLatM = nullptr;
+  QLineEdit* txtLonD = nullptr;
+  QLineEdit* txtLonM = nullptr;
+  std::array<QRadioButton*, 2> optLat{};   // North, South
+  std::array<QRadioButton*, 2> optLong{};  // East, West
+  QLineEdit* txtMCity = nullptr;
+  QLineEdit* txtMState = nullptr;
+  QLineEdit* txtMCountry = nullptr;
+  QPushButton* cmdBrowser = nullptr;
+  QLabel* lblZoneFound = nullptr;  // what the atlas found for the zone
+  PlaceCompleter* placeCompleter = nullptr;
+  QPushButton* cmdRashi = nullptr;
+  QLabel* Label61 = nullptr;
+  QLabel* lblCobrand = nullptr;
+  QLabel* lblFullBrand = nullptr;
+  QAction* mnuNext = nullptr;
+  QAction* mnuExit = nullptr;
+  QMenu* mnuOptions = nullptr;
+  QAction* mnuPreciseSky = nullptr;            // "Precise Sky Positions"
+  QAction* mnuTraditionalNumbering = nullptr;  // "Traditional Degree Numbering"
+};
+
+}  // namespace halvarin

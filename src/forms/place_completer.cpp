@@ -1,0 +1,68 @@
+#include "forms/place_completer.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/qt_text.h"
+
+namespace halvarin {
+
+PlaceListModel::PlaceListModel(std::function<const Atlas*()> atlas, QObject* parent)
+    : QAbstractListModel(parent), atlas_(std::move(atlas)) {}
+
+void PlaceListModel::Set_Query(const QString& query) {
+  beginResetModel();
+  matches_.clear();
+  if (const Atlas* atlas = query.trimmed().isEmpty() ? nullptr : atlas_()) {
+    matches_ = atlas->Find_Places(query.toStdString(), kShown);
+  }
+  endResetModel();
+}
+
+int PlaceListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(matches_.size());
+}
+
+QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const PlaceMatch& match = matches_[static_cast<std::size_t>(index.row())];
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    return To_QString(Place_Label(match.place));
+  }
+  if (role == Qt::UserRole) return QVariant::fromValue(match.index);
+  return {};
+}
+
+PlaceCompleter::PlaceCompleter(QLineEdit* box, std::function<const Atlas*()> atlas,
+                               std::function<void(std::uint32_t)> chosen)
+    : QCompleter(box), places_(new PlaceListModel(std::move(atlas), this)) {
+  setObjectName(QStringLiteral("cmpPlaces"));
+  setModel(places_);
+  // The model holds only matches already: show them all as they are.
+  setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  setMaxVisibleItems(static_cast<int>(PlaceListModel::kShown));
+  setWidget(box);
+  connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+    places_->Set_Query(text);
+    if (places_->rowCount() > 0) {
+      // As wide as the longest offer, so that region and country show whole.
+      const int width =
+          popup()->sizeHintForColumn(0) + popup()->verticalScrollBar()->sizeHint().width() + 8;
+      complete(QRect(0, 0, std::max(box->width(), width), box->height()));
+    } else if (popup()) {
+      popup()->hide();
+    }
+  });
+  // Queued, so that the place's own name goes into the box after the
+  // completer has written the row's text there.
+  connect(
+      this, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+      [chosen = std::move(chosen)](const QModelIndex& index) {
+        chosen(index.data(Qt::UserRole).value<std::uint32_t>());
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace halvarin

@@ -1,0 +1,103 @@
+#include "reading/reading.h"
+
+#include <cstdlib>
+
+#include "birth/zone_table.h"
+
+namespace halvarin {
+
+namespace {
+
+std::int16_t Entry_Number(const std::string& text) {
+  const std::optional<double> value = Number_Text(text);
+  return static_cast<std::int16_t>(value ? Round_Half_Even(*value) : 0);
+}
+
+std::int16_t Small(int value) { return static_cast<std::int16_t>(value); }
+
+}  // namespace
+
+BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone) {
+  BirthData birth;
+  birth.BirthMonth = Small(entries.monthPosition + 1);
+  birth.BirthDay = Small(entries.day);
+  birth.BirthYear = Small(entries.year);
+  birth.BirthHour = Small(entries.hour);
+  birth.BirthMinute = Small(entries.minute);
+  birth.ZoneHours = Small(std::abs(zone.CorrectionHours));
+  birth.ZoneMinutes = Small(std::abs(zone.CorrectionMinutes));
+  birth.LonDegrees = Entry_Number(entries.lonDegrees);
+  birth.LonMinutes = Entry_Number(entries.lonMinutes);
+  birth.LatDegrees = Entry_Number(entries.latDegrees);
+  birth.LatMinutes = Entry_Number(entries.latMinutes);
+  birth.IsEast = entries.isEast;
+  birth.IsSouth = entries.isSouth;
+  birth.IsDaylightSaving = entries.isDaylightSaving;
+  return birth;
+}
+
+Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
+                        const ReadingChoice& choice) {
+  const BirthData read = choice.window ? Reading_Birth(birth, *choice.window) : birth;
+  const SkyPositions positions = choice.sky->Longitudes(read, zone, choice.offset);
+  Reading reading;
+  reading.zone = zone;
+  reading.birth = read;
+  reading.longitudes = positions.longitudes;
+  reading.sky = positions.sky;
+  reading.ephemeris = positions.ephemeris;
+  reading.offsetSeconds = positions.offsetSeconds;
+  reading.numbering = choice.numbering;
+  for (std::size_t k = 0; k < reading.longitudes.size(); ++k) {
+    reading.symbols[k] = Degree_Number(reading.longitudes[k], choice.numbering);
+  }
+  if (choice.window) {
+    reading.window = choice.window;
+    reading.degreesInWindow =
+        Degrees_In_Window(*choice.sky, read, zone, choice.offset, *choice.window, choice.numbering);
+  }
+  return reading;
+}
+
+namespace {
+
+// The words that say which sky and which numbering made a reading.
+struct MethodWords {
+  std::string_view classicSky, filesSky, analyticSky, classicNumbering, traditionalNumbering;
+};
+constexpr MethodWords kMethodWords{"Classic sky", "Precise sky (Swiss Ephemeris, ephemeris files)",
+                                   "Precise sky (Swiss Ephemeris, analytic theory)",
+                                   ", classic degree numbering", ", traditional degree numbering"};
+constexpr MethodWords kShortMethodWords{"Classic sky", "Precise sky (files)",
+                                        "Precise sky (analytic)", ", classic numbering",
+                                        ", traditional numbering"};
+
+std::string Method_Text(const Reading& reading, const MethodWords& words) {
+  std::string text(reading.sky != "precise"       ? words.classicSky
+                   : reading.ephemeris == "files" ? words.filesSky
+                                                  : words.analyticSky);
+  text += reading.numbering == Numbering::Traditional ? words.traditionalNumbering
+                                                      : words.classicNumbering;
+  return text;
+}
+
+}  // namespace
+
+std::string Reading_Method_Text(const Reading& reading) {
+  return Method_Text(reading, kMethodWords);
+}
+
+std::string Reading_Method_Short_Text(const Reading& reading) {
+  return Method_Text(reading, kShortMethodWords);
+}
+
+ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous,
+                           const ReadingChoice& choice) {
+  if (auto failure = Check_Entries(entries)) return {failure, std::nullopt};
+  const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, previous);
+  Reading reading = Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice);
+  reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
+  return {std::nullopt, std::move(reading)};
+}
+
+}  // namespace halvarin

@@ -1,0 +1,85 @@
+// One reading from the entries: the checks, the zone correction, BirthData,
+// both engines and the degree numbers. The forms and the command line share it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "astro/sky.h"
+#include "astro/time_window.h"
+#include "birth/check_entries.h"
+#include "birth/records.h"
+
+namespace halvarin {
+
+// BirthData from entries that passed Check_Entries and the zone correction
+// just taken. Texts become whole numbers, a half going to the even neighbour;
+// only the magnitudes of the correction are kept.
+BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone);
+
+// Which sky gives the longitudes and which numbering turns them into degree
+// numbers. The classic pair is the default.
+struct ReadingChoice {
+  const SkyEngine* sky = &Classic_Sky();
+  Numbering numbering = Numbering::Classic;
+  // How sure the birth time is; none asks for no window at all. With an
+  // unknown time the reading is made for 12:00 of the birth day.
+  std::optional<TimeWindow> window = std::nullopt;
+  // The offset really in force at the birth place and time, to the second,
+  // when the atlas found it and the zone entry and box stand as the place
+  // set them. The precise sky takes it; the classic sky takes the entry and
+  // the box all the same.
+  ExactOffset offset = std::nullopt;
+};
+
+struct Reading {
+  ZoneCorrection zone;
+  // False when no zone entry was selected, as for an offset the list lacks
+  // that the precise sky took from the place: `zone` then stands for nothing.
+  bool zoneEntry = true;
+  BirthData birth;
+  BodyLongitudes longitudes{};  // degrees, by Body
+  PlanetSymbols symbols{};      // degree numbers, by Body
+  // What made the reading: the sky ("classic" or "precise"), how the precise
+  // sky found its longitudes ("files" or "analytic"), and the numbering.
+  std::string_view sky = "classic";
+  std::string_view ephemeris;
+  Numbering numbering = Numbering::Classic;
+  // The exact offset the sky took instead of the zone entry and the box, in
+  // seconds east of Greenwich; nothing when the entry and box gave the time.
+  std::optional<int> offsetSeconds;
+  // The birth-time window asked for, and for each body the degree numbers it
+  // reaches at some whole minute of it (Degrees_In_Window).
+  std::optional<TimeWindow> window;
+  DegreesInWindow degreesInWindow{};
+};
+
+// The chosen sky's seven longitudes for the birth data, and their degree
+// numbers by the chosen numbering. The classic sky runs both engines, the
+// planets first, then the Moon, each with its own time rule.
+Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
+                        const ReadingChoice& choice = {});
+
+// Says which sky and numbering made the reading, for the display and the
+// documents: "Classic sky, classic degree numbering", "Precise sky (Swiss
+// Ephemeris, ephemeris files), traditional degree numbering".
+std::string Reading_Method_Text(const Reading& reading);
+
+// The same, short enough for a line of the display: "Classic sky, classic
+// numbering", "Precise sky (files), traditional numbering".
+std::string Reading_Method_Short_Text(const Reading& reading);
+
+// What a reading request ends in: the first failing check, or the reading.
+struct ReadingOutcome {
+  std::optional<EntryFailure> failure;
+  std::optional<Reading> reading;
+};
+
+// The checks, then the zone correction from the selected list position
+// (`previous` stays when none is selected), then the reading. A failed check
+// computes nothing.
+ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous = {},
+                           const ReadingChoice& choice = {});
+
+}  // namespace halvarin

@@ -1,0 +1,73 @@
+// A reading as a document people keep: the same content as text, HTML or
+// PDF, and as the display shows it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "birth/check_entries.h"
+#include "birth/records.h"
+#include "reading/positions.h"
+#include "reading/reading.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+struct DocumentPosition {
+  std::string caption;  // "Karmic Condition"
+  std::string name;     // "22º Cancer"
+  std::string symbol;
+  std::string number;          // "112"
+  std::string interpretation;  // may be empty: then none is shown
+};
+
+struct DocumentBody {
+  std::string heading;        // "Sabian Symbol For Sun"
+  std::string exactPosition;  // "Sun 22°31'07\" Cancer"; may be empty: then none is shown
+  std::array<DocumentPosition, kPositionCount> positions;
+  // What the birth-time window leaves open, under the symbols: "Born within
+  // 1 hour of 08:30, the Moon could be at 16º, 17º or 18º Aries"; may be
+  // empty: then none is shown.
+  std::string windowLine;
+};
+
+struct ReadingDocument {
+  std::string title;     // "Halvarin v1.40"
+  std::string subtitle;  // "Sabian Symbol Astrology Reading for RAVI"
+  // The birth data as entered: label and value.
+  std::vector<std::pair<std::string, std::string>> birthData;
+  std::array<DocumentBody, kBodyCount> bodies;
+};
+
+// The document of a reading: the entries as the user gave them and the
+// twenty-one positions of the degree numbers.
+ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& symbols,
+                                 const SabianTable& table);
+
+// The document of a reading that also says what made it: a "Sky" line with
+// the sky and the numbering among the birth data (and a "UTC Offset" line
+// when the sky took the offset in force at the place instead of the zone
+// entry), and each body's exact position under its heading.
+ReadingDocument Described_Reading_Document(const Entries& entries, const Reading& reading,
+                                           const SabianTable& table);
+
+// With a birth-time window in the reading: a "Time Window" line among the
+// birth data ("Within 1 Hour", "Unknown: the reading is made for 12:00") and
+// each body's window line (Window_Line). Without one the document is left as
+// it is.
+void Add_Time_Window(ReadingDocument& document, const Reading& reading, const SabianTable& table);
+
+// Plain text, UTF-8, one paragraph a line.
+std::string Render_Text(const ReadingDocument& document);
+
+// A complete HTML page, UTF-8. Every text is escaped: no markup of the user's
+// reaches the page.
+std::string Render_Html(const ReadingDocument& document);
+
+// `text` with &, <, >, " and ' escaped for HTML.
+std::string Html_Escape(std::string_view text);
+
+}  // namespace halvarin

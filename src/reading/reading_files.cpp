@@ -1,0 +1,177 @@
+#include "reading/reading_files.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <memory>
+#include <vector>
+
+#include "platform/qt_text.h"
+#include "platform/safe_file.h"
+
+#if defined(__GLIBC__)
+#include <langinfo.h>
+#endif
+
+namespace halvarin {
+
+namespace {
+
+QString E(std::string_view text) { return To_QString(Html_Escape(text)); }
+
+// One block that must not be split across pages, as rich text.
+QString Title_Block(const ReadingDocument& document) {
+  QString html =
+      QStringLiteral("<h1 style='margin:0'>%1</h1><p style='font-size:large'>%2</p><table>")
+          .arg(E(document.title), E(document.subtitle));
+  for (const auto& [label, value] : document.birthData) {
+    html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
+                .arg(E(label), E(value));
+  }
+  return html + QStringLiteral("</table>");
+}
+
+QString Position_Block(const DocumentPosition& p) {
+  QString html =
+      QStringLiteral("<h3 style='margin-bottom:2px'>%1: %2</h3><p><b>%3</b></p><p>Number %4</p>")
+          .arg(E(p.caption), E(p.name), E(p.symbol), E(p.number));
+  if (!p.interpretation.empty()) html += QStringLiteral("<p>%1</p>").arg(E(p.interpretation));
+  return html;
+}
+
+QString Heading_Block(const DocumentBody& body) {
+  QString html = QStringLiteral("<h2 style='margin-top:12px'>%1</h2>").arg(E(body.heading));
+  if (!body.exactPosition.empty()) {
+    html += QStringLiteral("<p><b>%1</b></p>").arg(E(body.exactPosition));
+  }
+  return html;
+}
+
+}  // namespace
+
+std::optional<DocumentFormat> Format_From_Name(std::string_view name) {
+  if (name == "text") return DocumentFormat::Text;
+  if (name == "html") return DocumentFormat::Html;
+  if (name == "pdf") return DocumentFormat::Pdf;
+  return std::nullopt;
+}
+
+std::optional<DocumentFormat> Format_From_Path(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("txt")) return DocumentFormat::Text;
+  if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+    return DocumentFormat::Html;
+  if (suffix == QLatin1String("pdf")) return DocumentFormat::Pdf;
+  return std::nullopt;
+}
+
+QPageSize Locale_Page_Size() {
+#if defined(__GLIBC__) && defined(_NL_PAPER_WIDTH)
+  // The paper of the user's LC_PAPER, in millimetres.
+  const auto width =
+      static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+  const auto height =
+      static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+  if (width > 0 && height > 0) {
+    const QPageSize size(QSizeF(width, height), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    if (size.id() == QPageSize::Letter || size.id() == QPageSize::A4) return size;
+  }
+#endif
+  const QLocale::Territory territory = QLocale().territory();
+  const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada ||
+                      territory == QLocale::Mexico || territory == QLocale::Philippines ||
+                      territory == QLocale::Chile || territory == QLocale::Colombia;
+  return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) {
+  QPainter painter(&device);
+  const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+  const qreal width = page.width();
+  QFont font(QStringLiteral("Verdana"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(10);
+
+  std::vector<QString> blocks;
+  blocks.push_back(Title_Block(document));
+  for (const DocumentBody& body : document.bodies) {
+    for (std::size_t i = 0; i < body.positions.size(); ++i) {
+      // A body's heading goes with its first position.
+      blocks.push_back((i == 0 ? Heading_Block(body) : QString()) +
+                       Position_Block(body.positions[i]));
+    }
+    if (!body.windowLine.empty()) {
+      blocks.push_back(QStringLiteral("<p><i>%1</i></p>").arg(E(body.windowLine)));
+    }
+  }
+
+  qreal y = 0;
+  for (const QString& html : blocks) {
+    QTextDocument block;
+    block.documentLayout()->setPaintDevice(&device);
+    block.setDefaultFont(font);
+    block.setTextWidth(width);
+    block.setHtml(html);
+    const qreal height = block.size().height();
+    if (y > 0 && y + height > page.height()) {
+      device.newPage();
+      y = 0;
+    }
+    painter.save();
+    painter.translate(0, y);
+    block.drawContents(&painter);
+    painter.restore();
+    y += height;
+  }
+}
+
+QByteArray Document_Bytes(const ReadingDocument& document, DocumentFormat format) {
+  switch (format) {
+    case DocumentFormat::Text:
+      return QByteArray::fromStdString(Render_Text(document));
+    case DocumentFormat::Html:
+      return QByteArray::fromStdString(Render_Html(document));
+    case DocumentFormat::Pdf:
+      break;
+  }
+  // The pages are made in memory, so that the file is written in one go and
+  // every write of it can be checked.
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(Locale_Page_Size());
+    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(To_QString(document.title + " - " + document.subtitle));
+    writer.setCreator(QStringLiteral("Halvarin v1.40"));
+    Paint_Document(writer, document);
+  }
+  return pdf;
+}
+
+SaveOutcome Save_Bytes(const std::string& path, std::string_view bytes) {
+  const std::string error = Save_File(path, bytes);
+  if (error.empty()) return {true, {}};
+  return {false, QString::fromLocal8Bit(error)};
+}
+
+SaveOutcome Save_Bytes(const QString& path, const QByteArray& bytes) {
+  return Save_Bytes(QFile::encodeName(path).toStdString(),
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+SaveOutcome Save_Document(const QString& path, DocumentFormat format,
+                          const ReadingDocument& document) {
+  return Save_Bytes(path, Document_Bytes(document, format));
+}
+
+}  // namespace halvarin

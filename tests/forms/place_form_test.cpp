@@ -1,0 +1,311 @@
+// The main form with the atlas: typing in City offers places, choosing one
+// fills the place's entries and the zone for the birth date and time.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <sstream>
+
+#include "atlas/qt_atlas.h"
+#include "cli/cli.h"
+#include "forms/frm_display.h"
+#include "forms/frm_main.h"
+#include "forms/place_completer.h"
+#include "reading/positions.h"
+#include "reading/reading_document.h"
+#include "support/fake_platform.h"
+
+namespace halvarin {
+namespace {
+
+using test_support::FakePlatform;
+
+class PlaceFormTest : public ::testing::Test {
+ protected:
+  FakePlatform platform;
+  FrmMain form{platform.Get()};
+
+  void SetUp() override { form.show(); }
+
+  void Set_Birth(int month, int day, int year, int hour, int minute) {
+    form.cboMonth->setCurrentIndex(month - 1);
+    form.cboDate->setCurrentText(QString::number(day));
+    form.cboYear->setCurrentText(QString::number(year));
+    form.cboHH->setCurrentText(QString::number(hour));
+    form.cboMM->setCurrentText(QString::number(minute));
+  }
+
+  // The atlas index of the first match of `query`.
+  static std::uint32_t Index_Of(const char* query) {
+    const Atlas* atlas = Shared_Atlas();
+    EXPECT_TRUE(atlas);
+    const auto matches = atlas->Find_Places(query, 1);
+    EXPECT_FALSE(matches.empty()) << query;
+    return matches.empty() ? 0 : matches.front().index;
+  }
+};
+
+TEST_F(PlaceFormTest, TypingOffersPlacesAndChoosingOneFillsTheEntries) {
+  Set_Birth(7, 15, 1990, 8, 30);
+  form.txtMCity->setFocus();
+  QTest::keyClicks(form.txtMCity, QStringLiteral("Poona"));
+  QAbstractItemView* popup = form.placeCompleter->popup();
+  ASSERT_TRUE(popup->isVisible());
+  ASSERT_GE(popup->model()->rowCount(), 1);
+  EXPECT_EQ(popup->model()->index(0, 0).data().toString(), "Pune, Maharashtra, India");
+  // The person picks the first offer.
+  popup->setCurrentIndex(popup->model()->index(0, 0));
+  QTest::keyClick(popup, Qt::Key_Return);
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(form.txtMCity->text(), "Pune");
+  EXPECT_EQ(form.txtMState->text(), "Maharashtra");
+  EXPECT_EQ(form.txtMCountry->text(), "India");
+  EXPECT_EQ(form.txtLatD->text(), "18");
+  EXPECT_EQ(form.txtLatM->text(), "31");
+  EXPECT_TRUE(form.optLat[0]->isChecked());
+  EXPECT_EQ(form.txtLonD->text(), "73");
+  EXPECT_EQ(form.txtLonM->text(), "51");
+  EXPECT_TRUE(form.optLong[0]->isChecked());
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 34);
+  EXPECT_FALSE(form.chkDST->isChecked());
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith("Asia/Kolkata: "));
+  EXPECT_TRUE(form.lblZoneFound->text().endsWith(", +5:30 on 15 July 1990"))
+      << form.lblZoneFound->text().toStdString();
+  EXPECT_TRUE(platform.messages.shown.empty());
+}
+
+TEST_F(PlaceFormTest, TheZoneFollowsTheBirthDateWhileThePlaceStands) {
+  form.Choose_Place(Index_Of("New York"));
+  const struct {
+    int month, day, year, hour, minute;
+    int zone;
+    bool dst;
+    const char* found;
+  } cases[] = {
+      {7, 15, 1990, 12, 0, 24, false, "-4:00 on 15 July 1990"},
+      {1, 15, 1990, 12, 0, 27, false, "-5:00 on 15 January 1990"},
+      {4, 1, 1990, 1, 59, 27, false, "-5:00 on 1 April 1990"},
+  };
+  for (const auto& c : cases) {
+    Set_Birth(c.month, c.day, c.year, c.hour, c.minute);
+    EXPECT_EQ(form.cmbTimeZone->currentIndex(), c.zone) << c.found;
+    EXPECT_EQ(form.chkDST->isChecked(), c.dst) << c.found;
+    EXPECT_TRUE(form.lblZoneFound->text().endsWith(c.found))
+        << form.lblZoneFound->text().toStdString();
+  }
+  // 02:30 never happened that night: the line says so, the zone stays.
+  Set_Birth(4, 1, 1990, 2, 30);
+  EXPECT_TRUE(form.lblZoneFound->text().contains("from 02:00 to 03:00"));
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 27);
+
+  // 01:30 came twice on 28 October: the form asks which time round it was.
+  platform.messages.answer = true;
+  Set_Birth(10, 28, 1990, 1, 30);
+  ASSERT_EQ(platform.messages.asked.size(), 1u);
+  EXPECT_TRUE(platform.messages.asked.front().text.contains("came twice"));
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 24);  // summer time, -4:00
+}
+
+TEST_F(PlaceFormTest, AnOffsetTheListLacksIsSaidAndOffersThePreciseSky) {
+  std::optional<int> offered;
+  form.onOffsetBeyondZoneList = [&](int seconds) { offered = seconds; };
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.cmbTimeZone->setCurrentIndex(29);
+  form.Choose_Place(Index_Of("Kathmandu"));
+  ASSERT_TRUE(offered);
+  EXPECT_EQ(*offered, 5 * 3600 + 45 * 60);
+  EXPECT_TRUE(form.lblZoneFound->text().contains("+5:45"));
+  EXPECT_TRUE(form.lblZoneFound->text().contains("the classic sky cannot give a right reading"));
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 29);
+  // The line has room for one row: the warning comes first, in its own colour.
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith("Precise sky only: Asia/Kathmandu: "));
+  const QColor warning = form.lblZoneFound->palette().color(QPalette::WindowText);
+  // A place the list holds is said plainly, in the line's usual colour.
+  form.Choose_Place(Index_Of("Pune, India"));
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith("Asia/Kolkata: "));
+  EXPECT_NE(form.lblZoneFound->palette().color(QPalette::WindowText), warning);
+  // Nor does a warning's colour or tool tip outlive it when the place goes.
+  form.Choose_Place(Index_Of("Kathmandu"));
+  ASSERT_EQ(form.lblZoneFound->palette().color(QPalette::WindowText), warning);
+  form.txtMCity->setFocus();
+  form.txtMCity->end(false);
+  QTest::keyClick(form.txtMCity, Qt::Key_Backspace);
+  EXPECT_TRUE(form.lblZoneFound->text().isEmpty());
+  EXPECT_TRUE(form.lblZoneFound->toolTip().isEmpty());
+  EXPECT_NE(form.lblZoneFound->palette().color(QPalette::WindowText), warning);
+}
+
+// The command line's reading for the same birth and place, as JSON.
+QJsonObject Command_Reading(const char* place, const char* date, const char* time) {
+  std::ostringstream out, err;
+  const int status = Run_Command({"reading", "--name", "RAVI", "--date", date, "--time", time,
+                                  "--place", place, "--sky", "precise", "--json"},
+                                 out, err);
+  EXPECT_EQ(status, 0) << err.str();
+  return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+}
+
+TEST_F(PlaceFormTest, AnOffsetTheListLacksOffersThePreciseSkyWhichTakesIt) {
+  platform.messages.answer = true;
+  form.txtName->setText(QStringLiteral("RAVI"));
+  Set_Birth(7, 15, 1990, 12, 0);
+  ASSERT_FALSE(form.mnuPreciseSky->isChecked());
+  form.Choose_Place(Index_Of("Kathmandu"));
+  ASSERT_EQ(platform.messages.asked.size(), 1u);
+  const QString question = platform.messages.asked.front().text;
+  EXPECT_TRUE(question.contains("+5:45")) << question.toStdString();
+  EXPECT_TRUE(question.contains("Use the precise sky for this reading?"));
+  EXPECT_TRUE(form.mnuPreciseSky->isChecked());
+  EXPECT_EQ(platform.settings.values.at("Options/PreciseSky"), "1");
+  EXPECT_EQ(form.Reading_Choice().offset, 5 * 3600 + 45 * 60);
+
+  // The reading's exact positions are the command line's for the place.
+  form.cmdRashi->click();
+  FrmDisplay* display = form.Display();
+  ASSERT_TRUE(display);
+  const QJsonArray bodies = Command_Reading("Kathmandu", "1990-07-15", "12:00")["bodies"].toArray();
+  ASSERT_EQ(bodies.size(), kBodyCount);
+  for (int k = 0; k < kBodyCount; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const QJsonObject body = bodies[k].toObject();
+    EXPECT_EQ(display->lblExactPosition[i]->text().toStdString(),
+              Exact_Position_Text(k, body["longitude"].toDouble()));
+    EXPECT_EQ(display->lblKarmicSabianNumber[i]->text(), QString::number(body["degree"].toInt()));
+  }
+  EXPECT_NE(Render_Text(display->Document()).find("UTC Offset: +5:45, in force at the birth place"),
+            std::string::npos);
+}
+
+TEST_F(PlaceFormTest, ThePreciseSkyIsOfferedOnceForEachZoneAndOffset) {
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("Kathmandu"));
+  ASSERT_EQ(platform.messages.asked.size(), 1u);  // declined
+  EXPECT_FALSE(form.mnuPreciseSky->isChecked());
+  // Other times at the same offset, and the place chosen again: no more asking.
+  Set_Birth(7, 16, 1991, 9, 10);
+  form.Choose_Place(Index_Of("Kathmandu"));
+  EXPECT_EQ(platform.messages.asked.size(), 1u);
+  // Local mean time is another offset, asked about once.
+  Set_Birth(6, 1, 1905, 12, 0);
+  ASSERT_EQ(platform.messages.asked.size(), 2u);
+  EXPECT_TRUE(platform.messages.asked.back().text.contains("+5:41:16"));
+  EXPECT_EQ(form.Reading_Choice().offset, 5 * 3600 + 41 * 60 + 16);
+  // With the precise sky chosen there is nothing to offer; the line still says it.
+  form.mnuPreciseSky->setChecked(true);
+  form.Choose_Place(Index_Of("Kolkata"));
+  Set_Birth(7, 15, 1943, 12, 0);  // India's war time, +6:30, has an entry
+  form.Choose_Place(Index_Of("Kathmandu"));
+  Set_Birth(7, 15, 1975, 12, 0);
+  Set_Birth(7, 15, 1990, 12, 0);
+  EXPECT_EQ(platform.messages.asked.size(), 2u);
+  EXPECT_TRUE(form.lblZoneFound->text().contains("the precise sky can"));
+}
+
+TEST_F(PlaceFormTest, SummerTimeTheListLacksSaysTheClassicPlanetsAreAnHourOff) {
+  // Newfoundland's summer time, -2:30: the standard entry -3:30 with the box,
+  // which the classic planets ignore.
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("St. John's, Canada"));
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 50);
+  EXPECT_TRUE(form.chkDST->isChecked());
+  EXPECT_TRUE(form.lblZoneFound->text().contains("-2:30"));
+  EXPECT_TRUE(form.lblZoneFound->text().contains("cannot give every body the right time"));
+  ASSERT_EQ(platform.messages.asked.size(), 1u);
+  EXPECT_TRUE(platform.messages.asked.front().text.contains("Use the precise sky"));
+  EXPECT_EQ(form.Reading_Choice().offset, -9000);
+  // In winter the entry holds the whole offset: nothing to say or offer.
+  Set_Birth(1, 15, 1990, 12, 0);
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 50);
+  EXPECT_FALSE(form.chkDST->isChecked());
+  EXPECT_FALSE(form.lblZoneFound->text().contains("classic"));
+  EXPECT_EQ(platform.messages.asked.size(), 1u);
+  // Nor for a place whose entry holds the offset.
+  form.Choose_Place(Index_Of("Pune, India"));
+  EXPECT_EQ(platform.messages.asked.size(), 1u);
+  EXPECT_EQ(form.Reading_Choice().offset, 19800);
+}
+
+TEST_F(PlaceFormTest, AZoneOrBoxChangedByHandWinsOverThePlacesOffset) {
+  form.txtName->setText(QStringLiteral("RAVI"));
+  form.mnuPreciseSky->setChecked(true);
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("Kathmandu"));
+  ASSERT_EQ(form.Reading_Choice().offset, 20700);
+  // The person takes India's entry for Nepal: the reading takes it.
+  form.cmbTimeZone->setFocus();
+  form.cmbTimeZone->setCurrentIndex(33);
+  QTest::keyClick(form.cmbTimeZone, Qt::Key_Down);
+  ASSERT_EQ(form.cmbTimeZone->currentIndex(), 34);
+  EXPECT_FALSE(form.Reading_Choice().offset);
+  EXPECT_TRUE(form.lblZoneFound->text().contains("set by hand"))
+      << form.lblZoneFound->text().toStdString();
+  form.cmdRashi->click();
+  ASSERT_TRUE(form.Display());
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      Run_Command({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time", "12:00", "--zone",
+                   "34", "--lon", "85:19E", "--lat", "27:42N", "--sky", "precise", "--json"},
+                  out, err),
+      0)
+      << err.str();
+  const QJsonArray bodies =
+      QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object()["bodies"].toArray();
+  ASSERT_EQ(bodies.size(), kBodyCount);
+  EXPECT_EQ(form.Display()->lblExactPosition[1]->text().toStdString(),
+            Exact_Position_Text(1, bodies[1].toObject()["longitude"].toDouble()));
+  form.Display()->cmdOK->click();
+
+  // A new birth time lets the place set the zone and box again.
+  Set_Birth(7, 15, 1990, 12, 5);
+  EXPECT_EQ(form.Reading_Choice().offset, 20700);
+  // The box clicked by hand wins too.
+  form.chkDST->click();
+  EXPECT_FALSE(form.Reading_Choice().offset);
+  // Typing over the place's name lets the place go with its offset.
+  Set_Birth(7, 15, 1990, 12, 10);
+  ASSERT_EQ(form.Reading_Choice().offset, 20700);
+  form.txtMCity->setFocus();
+  form.txtMCity->end(false);
+  QTest::keyClick(form.txtMCity, Qt::Key_Backspace);
+  EXPECT_FALSE(form.Reading_Choice().offset);
+}
+
+TEST_F(PlaceFormTest, TypingOverThePlaceLetsItGoAndHandEntryStands) {
+  Set_Birth(7, 15, 1990, 8, 30);
+  form.Choose_Place(Index_Of("Pune, India"));
+  ASSERT_EQ(form.cmbTimeZone->currentIndex(), 34);
+  form.txtMCity->setFocus();
+  form.txtMCity->end(false);
+  QTest::keyClick(form.txtMCity, Qt::Key_Backspace);
+  EXPECT_TRUE(form.lblZoneFound->text().isEmpty());
+  // The zone chosen by hand now stays whatever the date.
+  form.cmbTimeZone->setCurrentIndex(29);
+  Set_Birth(1, 15, 1990, 8, 30);
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 29);
+  EXPECT_EQ(form.txtLatD->text(), "18");  // what the place gave stays, to change by hand
+}
+
+TEST_F(PlaceFormTest, WithoutTheAtlasTheFormSaysSoAndWorksByHand) {
+  form.atlasSource = [] { return static_cast<const Atlas*>(nullptr); };
+  form.txtMCity->setFocus();
+  QTest::keyClicks(form.txtMCity, QStringLiteral("Pune"));
+  EXPECT_FALSE(form.placeCompleter->popup()->isVisible());
+  EXPECT_TRUE(form.lblZoneFound->text().contains("atlas is unavailable"));
+  EXPECT_EQ(form.txtMCity->text(), "Pune");
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 29);
+}
+
+}  // namespace
+}  // namespace halvarin

@@ -1,0 +1,422 @@
+// Saving, printing and copying a reading, and the reading command's document
+// formats, through the real program where it matters.
+#include "reading/reading_files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "forms/frm_main.h"
+#include "support/fake_platform.h"
+#include "support/form_entries.h"
+
+namespace halvarin {
+namespace {
+
+const QStringList kExample = {"reading", "--name", "Ravi",   "--date", "1990-07-15",
+                              "--time",  "08:30",  "--zone", "34",     "--lon",
+                              "77:13E",  "--lat",  "28:36N"};
+
+struct ProgramRun {
+  int status;
+  QByteArray out;
+  QByteArray err;
+};
+
+ProgramRun Halvarin(QStringList args) {
+  QProcess process;
+  process.start(QStringLiteral(HALVARIN_PROGRAM), args);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The text of a PDF, pages separated by form feeds, white space folded.
+QString Pdf_Text(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
+  QString text = QString::fromUtf8(process.readAllStandardOutput());
+  text.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
+  text.replace(QRegularExpression(QStringLiteral("[ \\t\\n\\r]+")), QStringLiteral(" "));
+  return text;
+}
+
+QString Folded(const QString& text) { return text.simplified(); }
+
+TEST(ReadingFormats, TextHtmlAndPdfOfTheExample) {
+  QTemporaryDir folder;
+  const ProgramRun plain = Halvarin(kExample);
+  ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+  const ProgramRun text = Halvarin(kExample + QStringList{"--format", "text"});
+  EXPECT_EQ(text.out, plain.out);
+
+  const QString html = folder.filePath("reading.html");
+  ASSERT_EQ(Halvarin(kExample + QStringList{"--format", "html", "--output", html}).status, 0);
+  QFile htmlFile(html);
+  ASSERT_TRUE(htmlFile.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(htmlFile.readAll());
+  EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+  EXPECT_TRUE(page.contains("<h3>Karmic Condition: 22º Cancer</h3>"));
+  EXPECT_TRUE(page.contains("<h2>Sabian Symbol For Saturn</h2>"));
+
+  const QString pdf = folder.filePath("reading.pdf");
+  const ProgramRun written = Halvarin(kExample + QStringList{"--format", "pdf", "--output", pdf});
+  ASSERT_EQ(written.status, 0) << written.err.toStdString();
+  EXPECT_TRUE(written.out.isEmpty());
+  const QString pdfText = Pdf_Text(pdf);
+  ASSERT_TRUE(pdfText.contains("Halvarin v1.40 Sabian Symbol Astrology Reading for Ravi"));
+  EXPECT_TRUE(pdfText.contains("Indian Time, IST, +5.3"));
+
+  // Every position of the text document is in the PDF, in order, and no page
+  // break falls inside one.
+  const QStringList blocks = QString::fromUtf8(plain.out).split("\n\n");
+  int cursor = 0;
+  int positions = 0;
+  for (const QString& block : blocks) {
+    const QStringList lines = block.split('\n', Qt::SkipEmptyParts);
+    if (lines.size() < 2 || !lines[0].contains(" (")) continue;
+    const QString heading = lines[0].section(" (", 0, 0);  // "Karmic Condition: 22º Cancer"
+    const QString last = Folded(lines.last()).right(40);
+    const int start = pdfText.indexOf(heading, cursor);
+    ASSERT_GE(start, 0) << heading.toStdString();
+    const int end = pdfText.indexOf(last, start);
+    ASSERT_GE(end, 0) << last.toStdString();
+    EXPECT_EQ(pdfText.mid(start, end - start).indexOf(QChar('\f')), -1)
+        << "a page breaks inside " << heading.toStdString();
+    cursor = end;
+    ++positions;
+  }
+  EXPECT_EQ(positions, 21);
+  EXPECT_GE(pdfText.count(QChar('\f')), 2) << "several pages";
+}
+
+TEST(ReadingFormats, FormatOptionsAreChecked) {
+  EXPECT_EQ(Halvarin(kExample + QStringList{"--format", "pdf"}).err,
+            "halvarin reading: --format pdf needs --output FILE\n");
+  EXPECT_EQ(Halvarin(kExample + QStringList{"--format", "doc"}).status, 2);
+  EXPECT_EQ(Halvarin(kExample + QStringList{"--json", "--format", "html"}).status, 2);
+  EXPECT_EQ(Halvarin(kExample + QStringList{"--json", "--format", "json"}).status, 0);
+}
+
+TEST(ReadingFormats, HtmlEscapesTheName) {
+  QStringList args = kExample;
+  args[2] = "<b>&\"";
+  const ProgramRun html = Halvarin(args + QStringList{"--format", "html"});
+  ASSERT_EQ(html.status, 0);
+  EXPECT_FALSE(html.out.contains("<b>&"));
+  EXPECT_TRUE(html.out.contains("Reading for &lt;b&gt;&amp;&quot;"));
+}
+
+// A save into a folder the user may not write to, as a user other than root
+// (root writes anywhere): it fails with a message, leaves no file behind and
+// keeps the earlier file's bytes.
+TEST(ReadingFormats, AFailedSaveKeepsTheEarlierFile) {
+  QTemporaryDir base;
+  QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                         QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                         QFileDevice::ExeGroup);
+  const QString folder = base.filePath("locked");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  // The other user runs a copy of the program from here: the build folder may
+  // lie where only its owner can reach.
+  const QString program = base.filePath("halvarin");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HALVARIN_PROGRAM), program));
+  QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                     QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+  int files = 0;
+  for (const char* name : {"reading.txt", "reading.pdf"}) {
+    ++files;
+    const QString target = folder + "/" + name;
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier bytes\n");
+    earlier.close();
+    earlier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    const QString format = QString(name).endsWith("pdf") ? "pdf" : "text";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+      std::vector<QByteArray> args = {program.toLocal8Bit()};
+      for (const QString& a : kExample + QStringList{"--format", format, "--output", target}) {
+        args.push_back(a.toUtf8());
+      }
+      std::vector<char*> argv;
+      for (QByteArray& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(91);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2) << name;
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier bytes\n") << name;
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), files)
+        << "no temporary file left";
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+}
+
+// Runs the program under a file-size limit, its signal ignored, as a full
+// disk would stop it: the status and what it wrote on stderr.
+std::pair<int, std::string> Halvarin_Under_Size_Limit(const QStringList& args, rlim_t limit) {
+  int errPipe[2];
+  if (pipe(errPipe) != 0) return {-1, "no pipe"};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(errPipe[0]);
+    dup2(errPipe[1], 2);
+    const rlimit size{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &size);
+    signal(SIGXFSZ, SIG_IGN);
+    std::vector<QByteArray> bytes = {QByteArray(HALVARIN_PROGRAM)};
+    for (const QString& a : args) bytes.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& a : bytes) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(91);
+  }
+  close(errPipe[1]);
+  std::string err;
+  char buffer[4096];
+  for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) err.append(buffer, n);
+  close(errPipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), err};
+}
+
+// A file-size limit fails the last writes, as a full disk does: every output
+// keeps its earlier file, leaves nothing behind, and says why.
+TEST(ReadingFormats, AWriteThatFailsLateKeepsTheEarlierFile) {
+  QTemporaryDir folder;
+  const QString csv = folder.filePath(QStringLiteral("in.csv"));
+  {
+    QFile in(csv);
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write("name,date,time,zone,dst,lon,lat\nRavi,1990-07-15,08:30,34,no,77:13E,28:36N\n");
+  }
+  struct Case {
+    QString name;
+    QStringList args;
+  } const cases[] = {
+      {"reading.txt", kExample + QStringList{"--format", "text"}},
+      {"reading.json", kExample + QStringList{"--json"}},
+      {"reading.html", kExample + QStringList{"--format", "html"}},
+      {"reading.pdf", kExample + QStringList{"--format", "pdf"}},
+      {"batch.jsonl", {"batch", csv, "--json"}},
+  };
+  for (const Case& c : cases) {
+    const QString target = folder.filePath(c.name);
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier bytes\n");
+    earlier.close();
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    const auto [status, err] =
+        Halvarin_Under_Size_Limit(c.args + QStringList{"--output", target}, 3000);
+    EXPECT_EQ(status, 2) << c.name.toStdString() << ": " << err;
+    const std::string command = c.args.front().toStdString();
+    // The last line: the offscreen fonts may say something of their own first.
+    const std::string expected =
+        "halvarin " + command + ": cannot write '" + target.toStdString() + "': File too large\n";
+    EXPECT_TRUE(err.size() >= expected.size() &&
+                err.compare(err.size() - expected.size(), expected.size(), expected) == 0)
+        << err;
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier bytes\n") << c.name.toStdString();
+    earlier.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files)
+        << "no temporary file left";
+    // Without the limit the same command writes the file.
+    EXPECT_EQ(Halvarin(c.args + QStringList{"--output", target}).status, 0);
+    EXPECT_GT(QFileInfo(target).size(), 3000);
+  }
+}
+
+// The window's Save Reading As goes through the same save.
+TEST(ReadingFormats, SaveReadingAsUnderASizeLimitKeepsTheEarlierFile) {
+  ReadingDocument document;
+  document.title = "Halvarin reading";
+  document.subtitle = std::string(5000, 'x');
+  QTemporaryDir folder;
+  for (const DocumentFormat format :
+       {DocumentFormat::Text, DocumentFormat::Html, DocumentFormat::Pdf}) {
+    const QByteArray bytes = Document_Bytes(document, format);
+    ASSERT_GT(bytes.size(), 3000);
+    const QString target = folder.filePath(QStringLiteral("saved"));
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier bytes\n");
+    earlier.close();
+    int pipes[2];
+    ASSERT_EQ(pipe(pipes), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit size{3000, 3000};
+      setrlimit(RLIMIT_FSIZE, &size);
+      signal(SIGXFSZ, SIG_IGN);
+      const SaveOutcome saved = Save_Document(target, format, document);
+      const QByteArray report = saved.saved ? QByteArray("saved") : saved.error.toUtf8();
+      (void)!write(pipes[1], report.constData(), static_cast<std::size_t>(report.size()));
+      _exit(0);
+    }
+    close(pipes[1]);
+    char buffer[512];
+    const ssize_t n = read(pipes[0], buffer, sizeof buffer);
+    close(pipes[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), "File too large");
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier bytes\n");
+    earlier.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
+}
+
+class RecordingFiles final : public FileDialogs {
+ public:
+  std::optional<QString> Save_File_Name(QWidget*, const QString& suggestion,
+                                        const QStringList& filters,
+                                        QString* chosenFilter) override {
+    offered = filters;
+    suggested = suggestion;
+    if (chosenFilter) *chosenFilter = filter;
+    return answer;
+  }
+  std::optional<QString> answer;
+  QString filter;
+  QStringList offered;
+  QString suggested;
+};
+
+class PdfPrinting final : public Printing {
+ public:
+  void Print(QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) override {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    paint(writer);
+  }
+  QByteArray pdf;
+};
+
+class DisplayFileTest : public ::testing::Test {
+ protected:
+  test_support::FakePlatform platform;
+  RecordingFiles files;
+  PdfPrinting printing;
+  std::unique_ptr<FrmMain> form;
+  QTemporaryDir folder;
+
+  void SetUp() override {
+    Platform p = platform.Get();
+    p.files = &files;
+    p.printing = &printing;
+    form = std::make_unique<FrmMain>(p);
+    form->show();
+    test_support::Type_Name_And_Coordinates(*form);
+    form->cmdRashi->click();
+    ASSERT_TRUE(form->Display());
+  }
+
+  FrmDisplay* Display() { return form->Display(); }
+};
+
+TEST_F(DisplayFileTest, FileMenuKeepsItsEntriesInOrder) {
+  QStringList entries;
+  for (QAction* action : Display()->menuBar()->actions().first()->menu()->actions()) {
+    entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  EXPECT_EQ(entries, (QStringList{"&Save Reading As...", "&Print...", "&Copy Reading", "-", "&Back",
+                                  "-", "E&xit"}));
+  EXPECT_EQ(Display()->mnuSaveAs->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(Display()->mnuPrint->shortcut(), QKeySequence(QKeySequence::Print));
+}
+
+TEST_F(DisplayFileTest, SaveAsEachFormat) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"a.txt", "", "Halvarin v1.40\nSabian Symbol Astrology Reading for RAVI\n"},
+      {"b.html", "", "<!DOCTYPE html>"},
+      {"c.pdf", "", "%PDF"},
+      {"d", "Web page (*.html *.htm)", "<!DOCTYPE html>"},  // no ending: the file type decides
+      {"e", "Plain text (*.txt)", "Halvarin v1.40"},
+  };
+  for (const auto& [name, filter, start] : cases) {
+    files.answer = folder.filePath(name);
+    files.filter = filter;
+    Display()->mnuSaveAs->trigger();
+    QString path = *files.answer;
+    if (QString(filter).contains("html")) path += ".html";
+    if (QString(filter).contains("txt")) path += ".txt";
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_TRUE(saved.readAll().startsWith(start)) << name;
+  }
+  EXPECT_TRUE(platform.messages.shown.empty());
+  EXPECT_EQ(files.offered.size(), 3);
+  EXPECT_TRUE(files.suggested.endsWith("Halvarin reading - RAVI.pdf"));
+  files.answer.reset();  // cancelled: nothing happens
+  Display()->mnuSaveAs->trigger();
+  EXPECT_TRUE(platform.messages.shown.empty());
+}
+
+TEST_F(DisplayFileTest, AFailedSaveNamesTheFileAndKeepsTheReading) {
+  QFile blocker(folder.filePath("not-a-folder"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  files.answer = folder.filePath("not-a-folder/reading.pdf");
+  Display()->mnuSaveAs->trigger();
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_TRUE(platform.messages.shown[0].text.contains("not-a-folder/reading.pdf"));
+  EXPECT_TRUE(platform.messages.shown[0].text.startsWith("The reading could not be saved"));
+  EXPECT_EQ(platform.messages.shown[0].icon, MessageIcon::Critical);
+  EXPECT_TRUE(Display()->isVisible());
+}
+
+TEST_F(DisplayFileTest, CopyPutsTheTextDocumentOnTheClipboard) {
+  QApplication::clipboard()->clear();
+  Display()->mnuCopy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), Render_Text(Display()->Document()));
+  EXPECT_TRUE(QApplication::clipboard()->text().contains("Karmic Condition: "));
+}
+
+TEST_F(DisplayFileTest, PrintPaintsThePages) {
+  Display()->mnuPrint->trigger();
+  EXPECT_TRUE(printing.pdf.startsWith("%PDF"));
+  EXPECT_GT(printing.pdf.count("/Type /Page\n") + printing.pdf.count("/Type /Page "), 1);
+  EXPECT_TRUE(Display()->isVisible());
+}
+
+}  // namespace
+}  // namespace halvarin

@@ -1,0 +1,135 @@
+// Renders the main form (as filled in, and with South, West and daylight
+// saving chosen), a filled reading display, the About box and the exit screen
+// to PNG files, offscreen:
+//   halvarin_screenshots OUTPUT_FOLDER
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <iostream>
+
+#include "forms/frm_about.h"
+#include "forms/frm_display.h"
+#include "forms/frm_exit_screen.h"
+#include "forms/frm_main.h"
+#include "platform/qt_platform.h"
+
+namespace {
+
+class SilentMessages final : public halvarin::MessageBoxes {
+ public:
+  void Show(const QString& text, halvarin::MessageIcon) override {
+    std::cerr << "message: " << text.toStdString() << "\n";
+  }
+  bool Ask(const QString& text, halvarin::MessageIcon) override {
+    std::cerr << "question: " << text.toStdString() << "\n";
+    return false;
+  }
+};
+
+class NoBrowser final : public halvarin::Browser {
+ public:
+  bool Open(const QUrl&) override { return false; }
+};
+
+bool Save(QWidget* window, const QString& path) {
+  const bool saved = window->grab().save(path);
+  if (!saved) std::cerr << "cannot write " << path.toStdString() << "\n";
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(folder);
+  SilentMessages messages;
+  NoBrowser browser;
+  halvarin::FrmMain main({&messages, &browser, {}});
+  main.show();
+  main.txtName->setText(QStringLiteral("RAVI"));
+  main.cboMonth->setCurrentIndex(6);
+  main.cboDate->setCurrentIndex(14);
+  main.cboYear->setCurrentText(QStringLiteral("1990"));
+  main.cboHH->setCurrentIndex(8);
+  main.cboMM->setCurrentIndex(30);
+  main.cmbTimeZone->setCurrentIndex(34);
+  main.txtLonD->setText(QStringLiteral("77"));
+  main.txtLonM->setText(QStringLiteral("13"));
+  main.txtLatD->setText(QStringLiteral("28"));
+  main.txtLatM->setText(QStringLiteral("36"));
+  main.txtMCity->setText(QStringLiteral("Pune"));
+  main.txtMState->setText(QStringLiteral("Maharashtra"));
+  main.txtMCountry->setText(QStringLiteral("India"));
+  QApplication::processEvents();
+  bool ok = Save(&main, folder + QStringLiteral("/frmMain.png"));
+  // The other hemispheres and summer time, chosen: their marks must show.
+  main.optLat[1]->setChecked(true);
+  main.optLong[1]->setChecked(true);
+  main.chkDST->setChecked(true);
+  QApplication::processEvents();
+  ok = Save(&main, folder + QStringLiteral("/frmMain-south-west-dst.png")) && ok;
+  main.optLat[0]->setChecked(true);
+  main.optLong[0]->setChecked(true);
+  main.chkDST->setChecked(false);
+  main.cmdRashi_Click();
+  halvarin::FrmDisplay* display = main.Display();
+  if (!display) return 1;
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay.png")) && ok;
+  display->TabScripts_Click(5);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-mars.png")) && ok;
+
+  // The same birth in the precise sky with the traditional numbering.
+  display->cmdOK->click();
+  main.mnuPreciseSky->setChecked(true);
+  main.mnuTraditionalNumbering->setChecked(true);
+  main.cmdRashi_Click();
+  display = main.Display();
+  if (!display) return 1;
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-precise.png")) && ok;
+
+  // The classic sky again, the birth time within an hour: the Moon's tab
+  // says which degrees the hour holds.
+  display->cmdOK->click();
+  main.mnuPreciseSky->setChecked(false);
+  main.mnuTraditionalNumbering->setChecked(false);
+  main.cboTimeWindow->setCurrentIndex(2);
+  QApplication::processEvents();
+  ok = Save(&main, folder + QStringLiteral("/frmMain-window.png")) && ok;
+  main.cmdRashi_Click();
+  display = main.Display();
+  if (!display) return 1;
+  display->TabScripts_Click(2);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-window.png")) && ok;
+  // An unknown time: the whole day.
+  display->cmdOK->click();
+  main.cboTimeWindow->setCurrentIndex(4);
+  main.cmdRashi_Click();
+  display = main.Display();
+  if (!display) return 1;
+  display->TabScripts_Click(2);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-unknown.png")) && ok;
+
+  halvarin::ClockSeededRandom random;
+  halvarin::FrmAbout* about = halvarin::Show_About({&messages, &browser, {}, &random}, display);
+  QApplication::processEvents();
+  ok = Save(about, folder + QStringLiteral("/frmAbout.png")) && ok;
+  about->close();
+
+  halvarin::FrmExitScreen exitScreen({&messages, &browser, {}, &random}, [] {});
+  exitScreen.show();
+  QApplication::processEvents();
+  ok = Save(&exitScreen, folder + QStringLiteral("/frmExitScreen.png")) && ok;
+  return ok ? 0 : 1;
+}
