@@ -100,18 +100,28 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
       }
       break;
   }
-  outcome.choice =
-      Choose_Zone_Entry(outcome.state.offsetSeconds, outcome.state.standardOffsetSeconds,
-                        outcome.state.daylight, outcome.state.abbreviation);
+  ZoneEntryQuery query;
+  query.offsetSeconds = outcome.state.offsetSeconds;
+  query.standardOffsetSeconds = outcome.state.standardOffsetSeconds;
+  query.daylight = outcome.state.daylight;
+  query.abbreviation = outcome.state.abbreviation;
+  query.country = place.country;
+  query.region = place.region;
+  query.year = time.year;
+  outcome.choice = Choose_Zone_Entry(query);
   return outcome;
 }
 
-std::string Zone_Found_Text(const Place& place, const ZoneState& state, const LocalTime& time) {
+std::string Zone_Found_Text(const Place& place, const ZoneState& state, const LocalTime& time,
+                            const std::optional<ZoneEntryChoice>& choice) {
   std::string text(place.timeZone);
   text += ": ";
   if (state.abbreviation == "LMT" || state.offsetSeconds % 60 != 0) {
     // Before the zone kept a standard time the clock followed the Sun there.
     text += "local mean time";
+  } else if (choice && choice->wholeOffset && !state.abbreviation.empty() &&
+             Zone_Entry_Abbreviation(choice->position) == state.abbreviation) {
+    text += Zone_Entry_Name(choice->position);
   } else if (!state.name.empty()) {
     text += state.name;
   } else if (!state.abbreviation.empty()) {
@@ -121,6 +131,58 @@ std::string Zone_Found_Text(const Place& place, const ZoneState& state, const Lo
   }
   text += ", " + Offset_Text(state.offsetSeconds) + " on " + Date_Text(time);
   return text;
+}
+
+std::string No_Zone_Entry_Text(const Place& place, const ZoneState& state, const LocalTime& time) {
+  return "the zone list has no entry for " + Offset_Text(state.offsetSeconds) + " (" +
+         Zone_Found_Text(place, state, time) + "), so the classic sky cannot give a right reading";
+}
+
+std::string Hour_Off_Text(const Place& place, const ZoneState& state, const LocalTime& time,
+                          const std::optional<ZoneEntryChoice>& choice) {
+  return "the zone list has no entry for " + Offset_Text(state.offsetSeconds) + " (" +
+         Zone_Found_Text(place, state, time, choice) +
+         "): with the standard-time entry and the Daylight Saving Time box, the classic "
+         "planets, which ignore the box, run one hour off";
+}
+
+ZoneLine Zone_Line(const Place& place, const ZoneOutcome& outcome, const LocalTime& time,
+                   bool preciseChosen) {
+  ZoneLine line;
+  switch (outcome.finding) {
+    case ZoneFinding::Found:
+      break;
+    case ZoneFinding::Skipped:
+      // Said before the reading is asked for, which refuses it.
+      line.text = std::string(place.timeZone) + ": " + outcome.message;
+      line.warning = true;
+      return line;
+    case ZoneFinding::Repeated:
+      // Asked once, when the reading is asked for: never while the person
+      // is still stepping through the hours.
+      line.text = std::string(place.timeZone) + ": " + Clock_Text(time.hour, time.minute) +
+                  " came twice on " + Date_Text(time) +
+                  " (the clocks went back); the reading will ask which time round it was.";
+      line.warning = true;
+      return line;
+    case ZoneFinding::UnknownZone:
+      line.text = outcome.message;
+      return line;
+  }
+  line.text = Zone_Found_Text(place, outcome.state, time, outcome.choice);
+  const std::string offset = Offset_Text(outcome.state.offsetSeconds);
+  if (!outcome.choice) {
+    line.text += preciseChosen ? "\nNo zone entry has " + offset + "; the precise sky can take it."
+                               : "\nPrecise sky only: no zone entry has " + offset + ".";
+  } else if (!outcome.choice->wholeOffset) {
+    line.text += preciseChosen ? "\nThe precise sky takes " + offset +
+                                     " itself; the classic planets could not."
+                               : "\nPrecise sky only: the classic planets run one hour off.";
+  } else {
+    return line;
+  }
+  line.warning = !preciseChosen;
+  return line;
 }
 
 }  // namespace halvarin

@@ -54,7 +54,35 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
 // "15 July 1990"
 std::string Date_Text(const LocalTime& time);
 
-// "Asia/Kolkata: India Standard Time, +5:30 on 15 July 1990"
-std::string Zone_Found_Text(const Place& place, const ZoneState& state, const LocalTime& time);
+// "Asia/Kolkata: India Standard Time, +5:30 on 15 July 1990". Where the zone
+// entry chosen for the state carries the database's own abbreviation, its
+// name is the one said ("British Double Summer Time", which the database's
+// long names call plain summer time).
+std::string Zone_Found_Text(const Place& place, const ZoneState& state, const LocalTime& time,
+                            const std::optional<ZoneEntryChoice>& choice = std::nullopt);
+
+// "the zone list has no entry for +5:45 (Asia/Kathmandu: ..., +5:45 on 15
+// July 1990), so the classic sky cannot give a right reading": the start of
+// the refusal of such a place with the classic sky; the caller adds the ways
+// out in its own words.
+std::string No_Zone_Entry_Text(const Place& place, const ZoneState& state, const LocalTime& time);
+
+// Where the zone entry is the standard time and the box adds the summer hour:
+// "the classic planets ignore the Daylight Saving Time box and run one hour
+// off at -2:30 (...)".
+std::string Hour_Off_Text(const Place& place, const ZoneState& state, const LocalTime& time,
+                          const std::optional<ZoneEntryChoice>& choice);
+
+// What the main form's zone line says about a place's clock, in rows short
+// enough for it; `warning` when the person must not miss it.
+struct ZoneLine {
+  std::string text;
+  bool warning = false;
+};
+
+// The line for a found clock. `preciseChosen`: the precise sky is chosen and
+// takes the offset itself.
+ZoneLine Zone_Line(const Place& place, const ZoneOutcome& outcome, const LocalTime& time,
+                   bool preciseChosen);
 
 }  // namespace halvarin

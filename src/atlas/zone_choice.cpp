@@ -1,5 +1,8 @@
 #include "atlas/zone_choice.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "birth/zone_table.h"
 
 namespace halvarin {
@@ -19,9 +22,22 @@ std::string_view Text_Part(std::string_view text, int part) {
   return text;
 }
 
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
 bool Names_Summer_Time(std::string_view name) {
-  return name.find("Daylight") != std::string_view::npos ||
-         name.find("Summer") != std::string_view::npos;
+  return Contains(name, "Daylight") || Contains(name, "Summer");
+}
+
+bool Names_War_Time(std::string_view name) { return Contains(name, "War Time"); }
+
+// The database calls the American war time "EWT", "CWT", ... and the months
+// after the war, on the same clocks, "EPT", "CPT", ...
+bool Is_War_Time_Abbreviation(std::string_view abbreviation) {
+  if (abbreviation.size() < 3) return false;
+  const std::string_view end = abbreviation.substr(abbreviation.size() - 2);
+  return end == "WT" || end == "PT";
 }
 
 std::size_t Common_Start(std::string_view a, std::string_view b) {
@@ -30,25 +46,99 @@ std::size_t Common_Start(std::string_view a, std::string_view b) {
   return n;
 }
 
-// The best entry for `offsetMinutes`, or nothing: the zone's own
-// abbreviation first, then one that begins as the zone's does ("CED" for
-// "CEST"), then one named for summer or standard time as the case is, then
-// the first in the list.
-std::optional<int> Entry_For(int offsetMinutes, bool daylight, std::string_view abbreviation) {
+// The entries that belong to a country, or to a state of it: the clocks of
+// those places went by these names.
+struct RegionEntries {
+  std::string_view country;
+  std::string_view region;  // empty: the whole country
+  std::initializer_list<int> positions;
+  int beforeYear = 0;  // non-zero: only for births before that year
+};
+
+// The Soviet Union's republics kept the USSR zones until it ended.
+constexpr int kSovietEnd = 1992;
+
+const RegionEntries kRegionEntries[] = {
+    {"Brazil", {}, {14}},
+    {"China", {}, {23}},
+    {"Hong Kong", {}, {23}},
+    {"Macao", {}, {23}},
+    {"Taiwan", {}, {23}},
+    {"Japan", {}, {38}},
+    {"India", {}, {34}},
+    {"Iran", {}, {37}},
+    {"Australia", "Western Australia", {9, 10}},
+    {"Australia", "South Australia", {56, 57, 58, 59}},
+    {"Australia", "Northern Territory", {5, 6}},
+    {"Australia", "New South Wales", {7, 8}},
+    {"Australia", "Victoria", {7, 8}},
+    {"Australia", "Queensland", {7, 8}},
+    {"Australia", "Tasmania", {7, 8}},
+    {"Australia", "Australian Capital Territory", {7, 8}},
+    {"New Zealand", {}, {46, 47, 48, 49}},
+    {"Russia", {}, {62, 63, 64, 65, 66}},
+    {"Ukraine", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Belarus", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Kazakhstan", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Uzbekistan", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Turkmenistan", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Kyrgyzstan", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Tajikistan", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Georgia", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Armenia", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Azerbaijan", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Moldova", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Lithuania", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Latvia", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Estonia", {}, {62, 63, 64, 65, 66}, kSovietEnd},
+    {"Indonesia", {}, {39, 42, 52, 60}},
+    {"Cabo Verde", {}, {67}},
+    {"Senegal", {}, {67}},
+    {"Gambia", {}, {67}},
+    {"Guinea-Bissau", {}, {67}},
+    {"Mauritania", {}, {67}},
+    {"United Kingdom", {}, {15, 16, 17, 29}},
+    // Dublin kept London's clocks for most of the last century.
+    {"Ireland", {}, {15, 16, 17, 29}},
+};
+
+bool Belongs_To_Place(int position, const ZoneEntryQuery& query) {
+  if (query.country.empty()) return false;
+  for (const RegionEntries& entries : kRegionEntries) {
+    if (entries.country != query.country) continue;
+    if (!entries.region.empty() && entries.region != query.region) continue;
+    if (entries.beforeYear != 0 && query.year >= entries.beforeYear) continue;
+    if (std::find(entries.positions.begin(), entries.positions.end(), position) !=
+        entries.positions.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The best entry for `offsetMinutes`, or nothing, by the order of
+// Choose_Zone_Entry.
+std::optional<int> Entry_For(int offsetMinutes, const ZoneEntryQuery& query, bool daylight,
+                             std::string_view abbreviation) {
+  const bool warTime = Is_War_Time_Abbreviation(abbreviation);
   std::optional<int> best;
   int bestScore = -1;
   for (int p = 0; p < kZoneCount; ++p) {
     if (Zone_Entry_Offset_Minutes(p) != offsetMinutes) continue;
-    const std::string_view text = ZoneTable[static_cast<std::size_t>(p)].text;
-    const std::string_view entryAbbreviation = Text_Part(text, 1);
+    const std::string_view name = Zone_Entry_Name(p);
+    const std::string_view entryAbbreviation = Zone_Entry_Abbreviation(p);
+    if (Names_War_Time(name) && !warTime) continue;
     int score = 0;
     if (!abbreviation.empty() && entryAbbreviation == abbreviation) {
-      score = 1000;
+      score += 100000;
     } else if (const std::size_t common = Common_Start(entryAbbreviation, abbreviation);
                common >= 2) {
-      score = 10 * static_cast<int>(common);
+      score += 10000 * static_cast<int>(common);
     }
-    if (Names_Summer_Time(Text_Part(text, 0)) == daylight) score += 1;
+    if (Belongs_To_Place(p, query)) score += 1000;
+    const bool summerName = Names_Summer_Time(name);
+    if (summerName == daylight) score += 10;
+    if (!summerName && !Names_War_Time(name)) score += 1;
     if (score > bestScore) {
       best = p;
       bestScore = score;
@@ -64,19 +154,37 @@ int Zone_Entry_Offset_Minutes(int position) {
   return -(row.correctionHours * 60 + row.correctionMinutes);
 }
 
-std::optional<ZoneEntryChoice> Choose_Zone_Entry(int offsetSeconds, int standardOffsetSeconds,
-                                                 bool daylight, std::string_view abbreviation) {
-  if (offsetSeconds % 60 != 0) return std::nullopt;
-  if (const auto p = Entry_For(offsetSeconds / 60, daylight, abbreviation)) {
+std::string_view Zone_Entry_Name(int position) {
+  return Text_Part(ZoneTable[static_cast<std::size_t>(position)].text, 0);
+}
+
+std::string_view Zone_Entry_Abbreviation(int position) {
+  return Text_Part(ZoneTable[static_cast<std::size_t>(position)].text, 1);
+}
+
+std::optional<ZoneEntryChoice> Choose_Zone_Entry(const ZoneEntryQuery& query) {
+  if (query.offsetSeconds % 60 != 0) return std::nullopt;
+  if (const auto p =
+          Entry_For(query.offsetSeconds / 60, query, query.daylight, query.abbreviation)) {
     return ZoneEntryChoice{*p, false, true};
   }
-  if (daylight && standardOffsetSeconds % 60 == 0 &&
-      offsetSeconds - standardOffsetSeconds == 3600) {
-    if (const auto p = Entry_For(standardOffsetSeconds / 60, false, {})) {
+  if (query.daylight && query.standardOffsetSeconds % 60 == 0 &&
+      query.offsetSeconds - query.standardOffsetSeconds == 3600) {
+    if (const auto p = Entry_For(query.standardOffsetSeconds / 60, query, false, {})) {
       return ZoneEntryChoice{*p, true, false};
     }
   }
   return std::nullopt;
+}
+
+std::optional<ZoneEntryChoice> Choose_Zone_Entry(int offsetSeconds, int standardOffsetSeconds,
+                                                 bool daylight, std::string_view abbreviation) {
+  ZoneEntryQuery query;
+  query.offsetSeconds = offsetSeconds;
+  query.standardOffsetSeconds = standardOffsetSeconds;
+  query.daylight = daylight;
+  query.abbreviation = abbreviation;
+  return Choose_Zone_Entry(query);
 }
 
 }  // namespace halvarin

@@ -1,6 +1,7 @@
 // The classic sky takes one of the 71 zone entries and the daylight-saving
 // box. For an offset found in the time zone database this picks the pair that
-// gives the bodies the right universal time.
+// gives the bodies the right universal time, under the name the place's own
+// clocks went by.
 #pragma once
 
 #include <optional>
@@ -17,17 +18,41 @@ struct ZoneEntryChoice {
   bool wholeOffset = true;
 };
 
+// What is known of the clock in force: its offset, the zone's standard time,
+// the zone database's abbreviation for that moment, and where and when.
+struct ZoneEntryQuery {
+  int offsetSeconds = 0;
+  int standardOffsetSeconds = 0;
+  bool daylight = false;
+  std::string_view abbreviation;  // as "EDT", "BDST"; may be a number such as "-03"
+  std::string_view country;       // the place's country as the atlas names it
+  std::string_view region;        // its state or province, for Australia's entries
+  int year = 0;                   // the birth year; 0 when unknown
+};
+
 // The entry whose offset is the whole offset in force, with the box clear,
-// where the list has one; among several, the one whose abbreviation is the
-// zone's, then one named for summer or standard time as the case is, then the
-// first. Otherwise the standard-time entry with the box ticked, when summer
-// time one hour ahead was in force. Otherwise nothing: the classic sky cannot
-// take this offset (as Nepal's +5:45 or local mean time).
+// where the list has one. Among several: the one whose abbreviation is the
+// zone database's for that moment (or begins as it does: "CED" for "CEST"),
+// then one that belongs to the place's country or region (Brazil's zone for
+// Sao Paulo, the USSR zones for Moscow), then one named for summer time in
+// summer and a plain standard time otherwise. A war-time entry is taken only
+// while the zone itself kept war time. Otherwise the standard-time entry with
+// the box ticked, when summer time one hour ahead was in force. Otherwise
+// nothing: the classic sky cannot take this offset (as Nepal's +5:45 or
+// local mean time).
+std::optional<ZoneEntryChoice> Choose_Zone_Entry(const ZoneEntryQuery& query);
+
+// The same without a place: the abbreviation and the season decide.
 std::optional<ZoneEntryChoice> Choose_Zone_Entry(int offsetSeconds, int standardOffsetSeconds,
                                                  bool daylight, std::string_view abbreviation);
 
 // The offset east of Greenwich, in minutes, that the entry at `position`
 // stands for.
 int Zone_Entry_Offset_Minutes(int position);
+
+// The name of the entry at `position` ("British Double Summer Time") and its
+// abbreviation ("BDST"), from its text.
+std::string_view Zone_Entry_Name(int position);
+std::string_view Zone_Entry_Abbreviation(int position);
 
 }  // namespace halvarin

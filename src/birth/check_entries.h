@@ -26,6 +26,9 @@ struct Entries {
   bool isEast = true;
   bool isSouth = false;
   bool isDaylightSaving = false;
+  // The birth place in words, as entered (City, State, Country) or as the
+  // atlas names it; empty when none was given. Only documents show it.
+  std::string birthPlace;
 };
 
 enum class MessageIcon { Critical, Information };

@@ -297,7 +297,9 @@ Entries Read_Reading_Options(const OptionReader& options) {
     options.Fail("unexpected argument " + Quoted(options.Positional().front()));
   }
   Entries entries;
-  entries.name = options.Get("--name").value_or("");
+  if (ValueError error = Parse_Name_Value(options.Get("--name").value_or(""), "--name", entries)) {
+    options.Fail(*error);
+  }
   Read_Value(options, "--date", entries, Parse_Date_Value, true, "the birth date, YYYY-MM-DD");
   if (Unknown_Time(options)) {
     // The reading of an unknown time is made for 12:00.
@@ -421,6 +423,11 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   if (outcome.failure) {
     err << "halvarin reading: " << outcome.failure->message << "\n";
     return kExitRefused;
+  }
+  if (place && place->hourOff && !choice.sky->Takes_Exact_Offset()) {
+    // The reading goes out as asked; the person is told what it gets wrong.
+    err << "halvarin reading: warning: " << *place->hourOff
+        << "; give --sky precise for the offset itself\n";
   }
   const SabianTable table = LoadSabianTable();
   const auto make_document = [&] {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "birth/name_rule.h"
 #include "birth/zone_table.h"
 #include "cli/json_writer.h"
 
@@ -240,6 +241,15 @@ ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, En
                                       entries.latMinutes, isNorth);
   if (!error) entries.isSouth = !isNorth;
   return error;
+}
+
+ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries) {
+  if (const std::optional<std::string_view> refusal = Name_Refusal(text)) {
+    return std::string(what) + ": " + std::string(*refusal) + " (A to Z and blanks); got " +
+           Quoted(text);
+  }
+  entries.name.assign(text);
+  return std::nullopt;
 }
 
 }  // namespace halvarin

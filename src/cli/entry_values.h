@@ -43,6 +43,11 @@ ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, En
 ValueError Parse_Window_Value(std::string_view text, std::string_view what, bool allowUnknown,
                               std::optional<TimeWindow>& window);
 
+// The person's name, taken as it stands when every character passes the main
+// form's rule for its name box (letters "A" to "Z", "a" to "z" and blanks);
+// otherwise the form's own message.
+ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries);
+
 // A whole number of decimal digits only (no sign, no blanks), up to nine digits.
 std::optional<int> Parse_Digits(std::string_view text);
 

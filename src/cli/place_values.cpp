@@ -12,6 +12,7 @@ ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, En
   const std::optional<PlaceMatch> match = Find_Place(*atlas, query);
   if (!match) return Unknown_Place_Message(*atlas, query);
   found.place = match->place;
+  entries.birthPlace = Place_Label(match->place);
 
   Entries fromPlace;
   Fill_Coordinates(match->place, fromPlace);
@@ -49,12 +50,13 @@ ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, En
     return std::nullopt;
   }
   if (!zone.choice) {
-    return "the zone list has no entry for " + Offset_Text(zone.state.offsetSeconds) + " (" +
-           Zone_Found_Text(match->place, zone.state, time) +
-           "), so the classic sky cannot give a right reading; " + std::string(beside.sayZone);
+    return No_Zone_Entry_Text(match->place, zone.state, time) + "; " + std::string(beside.sayZone);
   }
   entries.zonePosition = zone.choice->position;
   entries.isDaylightSaving = zone.choice->daylightSaving;
+  if (!zone.choice->wholeOffset) {
+    found.hourOff = Hour_Off_Text(match->place, zone.state, time, zone.choice);
+  }
   return std::nullopt;
 }
 

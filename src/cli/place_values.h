@@ -20,6 +20,9 @@ struct PlaceReading {
   // True when the zone entry and the box came from the place (none was given
   // beside it): a sky that takes an exact offset then takes offsetSeconds.
   bool zoneFromPlace = false;
+  // Set when the zone entry is the standard time and the box adds the summer
+  // hour: what the classic planets, which ignore the box, then get wrong.
+  std::optional<std::string> hourOff;
 };
 
 // What was given beside the place, and how the messages name it.

@@ -115,6 +115,15 @@ std::string Reading_Json(const Entries& entries, const Reading& reading, const S
   std::string out = "{\"name\": ";
   out += Json_String(entries.name);
   Append_Zone_Members_Json(out, entries, place, JsonLayout::Lines);
+  if (!entries.birthPlace.empty()) {
+    out += ",\n \"birthPlace\": ";
+    out += Json_String(entries.birthPlace);
+  }
+  // The coordinates as the reading took them, in the form --lon and --lat take.
+  out += ",\n \"lon\": ";
+  out += Json_String(entries.lonDegrees + ":" + entries.lonMinutes + (entries.isEast ? "E" : "W"));
+  out += ",\n \"lat\": ";
+  out += Json_String(entries.latDegrees + ":" + entries.latMinutes + (entries.isSouth ? "S" : "N"));
   Append_Reading_Members_Json(out, reading, JsonLayout::Lines, describe, [&table](SymbolNumber n) {
     std::string positions;
     Append_Positions_Json(positions, n, table, JsonLayout::Lines);

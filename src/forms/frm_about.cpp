@@ -28,6 +28,16 @@ FrmAbout::FrmAbout(Platform platform, QWidget* owner)
   picIcon->setPixmap(Program_Icon().pixmap(32, 32));
   Label2 = Make_Label(this, QStringLiteral("Label2"), QStringLiteral("Halvarin v1.40"),
                       QRect(64, 22, 300, 20), {kWhite, true, false, Qt::AlignLeft, 9.75});
+  // The license and the credits stand in the free room under the title and
+  // beside the OK button, as --version gives them.
+  lblLicense = Make_Label(this, QStringLiteral("lblLicense"),
+                          QStringLiteral("Free software: GNU AGPL 3.0 or later"),
+                          QRect(64, 42, width() - 80, 16), {kWhite, false, false, Qt::AlignLeft});
+  lblCredits = Make_Label(
+      this, QStringLiteral("lblCredits"),
+      QStringLiteral("Precise sky: Swiss Ephemeris, Astrodienst AG. Places: GeoNames, CC BY 4.0."),
+      QRect(16, 236, width() - 120, 30),
+      {kWhite, false, false, Qt::AlignLeft | Qt::AlignVCenter, 7, true});
   Label1 = Make_Label(
       this, QStringLiteral("Label1"),
       QStringLiteral("Sabian Symbols are 360 symbolic images and messages corresponding to the 360 "

@@ -23,6 +23,8 @@ class FrmAbout : public QDialog {
   QLabel* lblHomePage = nullptr;
   QLabel* Label3 = nullptr;
   QLabel* lblCoBrand = nullptr;
+  QLabel* lblLicense = nullptr;  // the program's license
+  QLabel* lblCredits = nullptr;  // the libraries and data it carries
   QPushButton* cmdOK = nullptr;
 
  private:

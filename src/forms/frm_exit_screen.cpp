@@ -173,6 +173,8 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
     return p;
   }());
   lblGoToHome = goHome;
+  // Tab reaches the link after the referral's button; Enter or Space opens it.
+  Reach_By_Keyboard(goHome);
   connect(goHome, &ClickLabel::clicked, this,
           [this] { Open_Web_Page(*platform_.browser, "quenmoor"); });
 

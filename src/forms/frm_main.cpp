@@ -17,6 +17,7 @@
 
 #include "atlas/qt_atlas.h"
 #include "birth/date_text.h"
+#include "birth/name_rule.h"
 #include "birth/zone_table.h"
 #include "forms/frm_about.h"
 #include "forms/frm_display.h"
@@ -40,10 +41,23 @@ namespace {
 
 constexpr const char* kDigitsOnly = "Only Numbers Are Accepted";
 
-// The line under the zone frame that says what the atlas found pushes what
-// lies below it down by its height (twips).
-constexpr int kFoundLine = 255;
-constexpr const char* kLettersOnly = "Please Enter only Letters";
+// The zone frame holds a caption row for the time window's list, and the
+// lines under it that say what the atlas found have room for three rows: a
+// long zone name with its date, and what the person must know. Both push
+// what lies below them down (twips).
+constexpr int kWindowCaption = 210;
+constexpr int kFoundLine = 660;
+constexpr int kBelowZone = kWindowCaption + kFoundLine;
+
+// The position of "Unknown" in the time window's list.
+constexpr int kUnknownTimeWindow = 4;
+
+// A text that starts a message: its first letter a capital.
+QString Sentence(const std::string& text) {
+  QString sentence = QString::fromStdString(text);
+  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+  return sentence;
+}
 
 bool All_Digits(const QString& text) {
   return std::all_of(text.begin(), text.end(),
@@ -60,7 +74,7 @@ QComboBox* Make_List(QWidget* parent, const QString& name, const QRect& geometry
   if (whiteOnBlack) {
     list->setStyleSheet(QStringLiteral(
         "QComboBox { color: white; background: black; border: 1px solid #808080; padding-left: "
-        "3px; } QComboBox:focus { border: 2px solid palette(highlight); padding-left: 2px; } "
+        "3px; } QComboBox:focus { border: 2px solid #FFFF00; padding-left: 2px; } "
         "QComboBox QAbstractItemView { color: white; background: black; "
         "selection-background-color: #000080; }"));
   }
@@ -74,8 +88,11 @@ QLineEdit* Make_Box(QWidget* parent, const QString& name, const QRect& geometry,
   box->setGeometry(geometry);
   box->setMaxLength(maxLength);
   if (whiteOnBlack) {
-    box->setStyleSheet(QStringLiteral(
-        "QLineEdit { color: white; background: black; border: 1px solid #808080; }"));
+    // The focus is a yellow frame: the platform's own mark is dark, and
+    // would not show on the black ground.
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { color: white; background: black; border: 1px solid #808080; } "
+                       "QLineEdit:focus { border: 2px solid #FFFF00; }"));
   }
   return box;
 }
@@ -92,6 +109,12 @@ void White_Caption(QAbstractButton* button) {
   palette.setColor(QPalette::Text, Qt::black);
   palette.setColor(QPalette::Base, Qt::white);
   button->setPalette(palette);
+  // The platform marks the focus with a dark outline, lost on the black
+  // ground: a yellow frame shows it.
+  const QString kind = QString::fromLatin1(button->metaObject()->className());
+  button->setStyleSheet(QStringLiteral("%1 { color: white; border: 1px solid transparent; } "
+                                       "%1:focus { border: 1px solid #FFFF00; }")
+                            .arg(kind));
 }
 
 }  // namespace
@@ -99,8 +122,14 @@ void White_Caption(QAbstractButton* button) {
 FrmMain::FrmMain(Platform platform, QWidget* parent)
     : QMainWindow(parent), platform_(std::move(platform)) {
   setObjectName(QStringLiteral("frmMain"));
+  // The platform draws the focus of boxes, lists and buttons in the
+  // highlight colour: navy stands out from their grey frames and white
+  // grounds, where the light default blue hardly does.
+  QPalette navyFocus = palette();
+  navyFocus.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+  setPalette(navyFocus);
   QWidget* client =
-      Make_Form_Client(this, QStringLiteral("frmMainClient"), {Px(6540), Px(7455 + kFoundLine)});
+      Make_Form_Client(this, QStringLiteral("frmMainClient"), {Px(6540), Px(7455 + kBelowZone)});
 
   auto* frame2 = Make_Frame(client, QStringLiteral("Frame2"), {}, Twips(0, 0, 6540, 615));
   Label61 = Add_Slogan(frame2, *platform_.browser);
@@ -116,11 +145,11 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
              {kLightGreen, true, false, Qt::AlignCenter, 8.25, true});
 
   auto* frame1 =
-      Make_Frame(client, QStringLiteral("Frame1"), {}, Twips(0, 1680, 6540, 4935 + kFoundLine));
+      Make_Frame(client, QStringLiteral("Frame1"), {}, Twips(0, 1680, 6540, 4935 + kBelowZone));
   Build_Entry_Area(frame1);
 
   auto* frame5 =
-      Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 6600 + kFoundLine, 6540, 855));
+      Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 6600 + kBelowZone, 6540, 855));
   const Banners banners =
       Add_Banners(frame5, QRect(6, 5, Px(6540) - 12, Px(855) - 10), *platform_.browser);
   lblCobrand = banners.coBrand;
@@ -128,6 +157,9 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
 
   Build_Place_Search();
   Build_Menus();
+  // The line says whether the classic sky falls short only while the precise
+  // sky is not chosen.
+  connect(mnuPreciseSky, &QAction::toggled, this, [this] { Show_Place_Line(); });
   Load();
   Centre_On_First_Show(this);
   // The window keeps the size of its contents and its menu bar.
@@ -204,7 +236,7 @@ std::optional<TimeWindow> FrmMain::Time_Window() const {
       return TimeWindow{false, 60};
     case 3:
       return TimeWindow{false, 120};
-    case 4:
+    case kUnknownTimeWindow:
       return TimeWindow{true, 0};
     default:
       return std::nullopt;
@@ -234,54 +266,64 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
              QRect(Px(4700), Px(960), Px(6540) - Px(4700) - 4, 21));
 
   auto* fraZone = Make_Frame(frame, QStringLiteral("fraZone"), QStringLiteral("Zone"),
-                             Twips(840, 1320, 4815, 1095));
+                             Twips(840, 1320, 4815, 1095 + kWindowCaption));
   chkDST = new QCheckBox(QStringLiteral("Daylight Saving Time"), fraZone);
   chkDST->setObjectName(QStringLiteral("chkDST"));
   chkDST->setGeometry(Px(4815) - 168, 16, 160, 20);
   White_Caption(chkDST);
-  cmbTimeZone =
-      Make_List(fraZone, QStringLiteral("cmbTimeZone"), QRect(8, 42, Px(4815) - 16, 22), true);
+  cmbTimeZone = Make_List(fraZone, QStringLiteral("cmbTimeZone"),
+                          QRect(8, 42 + Px(kWindowCaption), Px(4815) - 16, 22), true);
   // The time window's list sits in the zone frame's free upper left, right
-  // under the time of birth and level with the daylight-saving box, which
-  // also qualifies the time: the time row has no room left beside it.
-  cboTimeWindow =
-      Make_List(fraZone, QStringLiteral("cboTimeWindow"), QRect(8, 14, chkDST->x() - 14, 22));
+  // under the time of birth and beside the daylight-saving box, which also
+  // qualifies the time: the time row has no room left beside it. Its caption
+  // stands above it.
+  lblTimeWindow =
+      Make_Label(fraZone, QStringLiteral("lblTimeWindow"), QStringLiteral("Birth time is:"),
+                 QRect(8, 14, chkDST->x() - 14, Px(kWindowCaption) + 2));
+  cboTimeWindow = Make_List(fraZone, QStringLiteral("cboTimeWindow"),
+                            QRect(8, 16 + Px(kWindowCaption), chkDST->x() - 14, 22));
   cboTimeWindow->setToolTip(QStringLiteral("How sure the time of birth is"));
-  cboTimeWindow->setAccessibleName(QStringLiteral("Time of birth window"));
+  cboTimeWindow->setAccessibleName(QStringLiteral("Birth time is:"));
+  // Of an unknown time the reading takes 12:00: the lists hold no time then.
+  connect(cboTimeWindow, &QComboBox::currentIndexChanged, this, [this](int index) {
+    for (QComboBox* list : {cboHH, cboMM, cboSS}) list->setEnabled(index != kUnknownTimeWindow);
+  });
 
+  // The found zone runs over the frame's right margin, free at this height,
+  // and wraps onto as many rows as its longest texts need.
   lblZoneFound = Make_Label(frame, QStringLiteral("lblZoneFound"), {},
-                            Twips(840, 2425, 4815, kFoundLine), {kLightYellow});
-  lblZoneFound->setWordWrap(false);
+                            Twips(840, 2425 + kWindowCaption, 6540 - 840 - 120, kFoundLine),
+                            {kLightYellow, false, false, Qt::AlignLeft | Qt::AlignTop, 8.25, true});
 
   auto* frame3 = Make_Frame(frame, QStringLiteral("Frame3"), QStringLiteral("Latitude"),
-                            Twips(840, 2475 + kFoundLine, 2415, 855));
+                            Twips(840, 2475 + kBelowZone, 2415, 855));
   Build_Coordinate_Frame(frame3, txtLatD, txtLatM, 2, "optLat", QStringLiteral("North"),
                          QStringLiteral("South"), optLat);
   txtLatD->setObjectName(QStringLiteral("txtLatD"));
   txtLatM->setObjectName(QStringLiteral("txtLatM"));
   auto* frame4 = Make_Frame(frame, QStringLiteral("Frame4"), QStringLiteral("Longitude"),
-                            Twips(3360, 2475 + kFoundLine, 2295, 855));
+                            Twips(3360, 2475 + kBelowZone, 2295, 855));
   Build_Coordinate_Frame(frame4, txtLonD, txtLonM, 3, "optLong", QStringLiteral("East"),
                          QStringLiteral("West"), optLong);
   txtLonD->setObjectName(QStringLiteral("txtLonD"));
   txtLonM->setObjectName(QStringLiteral("txtLonM"));
 
-  caption("lblCity", QStringLiteral("City"), Px(3360 + kFoundLine));
-  txtMCity = Make_Box(frame, QStringLiteral("txtMCity"), Twips(2040, 3360 + kFoundLine, 1935, 285));
-  caption("lblState", QStringLiteral("State"), Px(3720 + kFoundLine));
+  caption("lblCity", QStringLiteral("City"), Px(3360 + kBelowZone));
+  txtMCity = Make_Box(frame, QStringLiteral("txtMCity"), Twips(2040, 3360 + kBelowZone, 1935, 285));
+  caption("lblState", QStringLiteral("State"), Px(3720 + kBelowZone));
   txtMState =
-      Make_Box(frame, QStringLiteral("txtMState"), Twips(2040, 3720 + kFoundLine, 1935, 285));
-  caption("lblCountry", QStringLiteral("Country"), Px(4080 + kFoundLine));
+      Make_Box(frame, QStringLiteral("txtMState"), Twips(2040, 3720 + kBelowZone, 1935, 285));
+  caption("lblCountry", QStringLiteral("Country"), Px(4080 + kBelowZone));
   txtMCountry =
-      Make_Box(frame, QStringLiteral("txtMCountry"), Twips(2040, 4080 + kFoundLine, 1935, 285));
+      Make_Box(frame, QStringLiteral("txtMCountry"), Twips(2040, 4080 + kBelowZone, 1935, 285));
 
   cmdBrowser = Make_Button(frame, QStringLiteral("cmdBrowser"),
                            QStringLiteral("Click Here To Find Latitude && Longitude"),
-                           Twips(4200, 3360 + kFoundLine, 1455, 1035), false, true);
+                           Twips(4200, 3360 + kBelowZone, 1455, 1035), false, true);
   connect(cmdBrowser, &QPushButton::clicked, this, [this] { cmdBrowser_Click(); });
   cmdRashi = Make_Button(frame, QStringLiteral("cmdRashi"),
                          QStringLiteral("Find My Sabian Symbol Astrology Reading"),
-                         Twips(840, 4440 + kFoundLine, 4815, 375), true);
+                         Twips(840, 4440 + kBelowZone, 4815, 375), true);
   connect(cmdRashi, &QPushButton::clicked, this, [this] { cmdRashi_Click(); });
 
   // The order in which Tab walks the entries.
@@ -371,6 +413,12 @@ Entries FrmMain::Gathered_Entries() const {
   e.isEast = optLong[0]->isChecked();
   e.isSouth = optLat[1]->isChecked();
   e.isDaylightSaving = chkDST->isChecked();
+  // The place as entered: the parts that are filled, in their order.
+  QStringList place;
+  for (const QLineEdit* box : {txtMCity, txtMState, txtMCountry}) {
+    if (!box->text().trimmed().isEmpty()) place << box->text().trimmed();
+  }
+  e.birthPlace = place.join(QStringLiteral(", ")).toStdString();
   return e;
 }
 
@@ -411,8 +459,11 @@ void FrmMain::Focus_Field(EntryField field) {
 }
 
 void FrmMain::cmdRashi_Click() {
+  if (!Check_Entries(Gathered_Entries())) return;
+  // The clock the place kept may still refuse the reading or ask which time
+  // round it was; the answer may set the zone entry and the box.
+  if (!Check_Place_Clock()) return;
   const Entries entries = Gathered_Entries();
-  if (!Check_Entries(entries)) return;
   Zone_Calculation();
   birthData_ = Fill_Birth_Data(entries, zoneCorrection_);
   Reading reading;
@@ -491,7 +542,7 @@ void FrmMain::Build_Place_Search() {
   connect(txtMCity, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (place_ && text != To_QString(place_->name)) Forget_Place();
   });
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM}) {
+  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboTimeWindow}) {
     connect(list, &QComboBox::currentIndexChanged, this, [this] { Update_Zone_From_Place(); });
   }
   // Only the person's own changes: the place's are made without these.
@@ -506,13 +557,18 @@ void FrmMain::Forget_Place() {
   place_.reset();
   repeatedAnswer_.reset();
   placeOffset_.reset();
+  zoneByHand_ = false;
+  placeLine_.reset();
   Show_Zone_Found({}, false);
 }
 
 void FrmMain::Zone_Changed_By_Hand() {
   // The zone and the box as set by hand win over the offset the place gave,
   // until the birth date or time changes and the place sets them again.
-  if (!place_ || !placeOffset_) return;
+  if (!place_) return;
+  zoneByHand_ = true;
+  placeLine_.reset();
+  if (!placeOffset_) return;
   const QString found = QStringLiteral(
                             "Zone set by hand: the readings take the zone list and the box as "
                             "they stand (the atlas found %1).")
@@ -521,12 +577,12 @@ void FrmMain::Zone_Changed_By_Hand() {
   Show_Zone_Found(found, false);
 }
 
-void FrmMain::Show_Zone_Found(const QString& text, bool warning) {
+void FrmMain::Show_Zone_Found(const QString& text, bool warning, const QString& toolTip) {
   QPalette palette = lblZoneFound->palette();
   palette.setColor(QPalette::WindowText, warning ? kWarningAmber : kLightYellow);
   lblZoneFound->setPalette(palette);
   lblZoneFound->setText(text);
-  lblZoneFound->setToolTip(text);
+  lblZoneFound->setToolTip(toolTip.isEmpty() ? text : toolTip);
 }
 
 void FrmMain::Offer_Precise_Sky(const QString& found, int offsetSeconds) {
@@ -546,9 +602,12 @@ void FrmMain::Choose_Place(std::uint32_t index) {
   const Place place = atlas->Place_At(index);
   place_ = place;
   repeatedAnswer_.reset();
-  txtMCity->setText(To_QString(place.name));
-  txtMState->setText(To_QString(place.region));
-  txtMCountry->setText(To_QString(place.country));
+  // Long names show their start, where the person reads them from.
+  for (auto [box, text] : {std::pair{txtMCity, place.name}, std::pair{txtMState, place.region},
+                           std::pair{txtMCountry, place.country}}) {
+    box->setText(To_QString(text));
+    box->setCursorPosition(0);
+  }
   Entries coordinates;
   Fill_Coordinates(place, coordinates);
   txtLatD->setText(QString::fromStdString(coordinates.latDegrees));
@@ -560,58 +619,113 @@ void FrmMain::Choose_Place(std::uint32_t index) {
   Update_Zone_From_Place();
 }
 
+std::optional<LocalTime> FrmMain::Place_Time() const {
+  const Entries e = Gathered_Entries();
+  LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
+  // Of an unknown time the reading is made for 12:00.
+  if (cboTimeWindow->currentIndex() == kUnknownTimeWindow) {
+    time.hour = 12;
+    time.minute = 0;
+  }
+  // A day the month lacks waits for the checks of the reading.
+  if (Local_Time_Of(Seconds_Of(time)).day != time.day) return std::nullopt;
+  return time;
+}
+
+DaylightSaid FrmMain::Said_About(const LocalTime& time) const {
+  if (repeatedAnswer_ && repeatedAnswer_->first == Seconds_Of(time)) return repeatedAnswer_->second;
+  return DaylightSaid::Nothing;
+}
+
 void FrmMain::Update_Zone_From_Place() {
   if (!place_ || !zoneHistory) return;
   placeOffset_.reset();
-  const Entries e = Gathered_Entries();
-  const LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
-  // A day the month lacks waits for the checks of the reading.
-  if (Local_Time_Of(Seconds_Of(time)).day != time.day) {
+  placeLine_.reset();
+  zoneByHand_ = false;
+  const std::optional<LocalTime> time = Place_Time();
+  if (!time) {
     Show_Zone_Found(QStringLiteral("%1: no such date").arg(To_QString(place_->timeZone)), false);
     return;
   }
-  DaylightSaid said = DaylightSaid::Nothing;
-  if (repeatedAnswer_ && repeatedAnswer_->first == Seconds_Of(time)) said = repeatedAnswer_->second;
-  ZoneOutcome zone = Place_Zone(*zoneHistory, *place_, time, said);
-  if (zone.finding == ZoneFinding::Repeated) {
-    // The clocks went back that night: ask which time round it was.
-    const bool summer = platform_.messages->Ask(
-        To_QString(zone.message) +
-            QStringLiteral(".\n\nWas it the first time round, on summer time? (Yes: summer "
-                           "time; No: the second time round, on standard time.)"),
-        MessageIcon::Information);
-    said = summer ? DaylightSaid::Daylight : DaylightSaid::Standard;
-    repeatedAnswer_ = std::pair(Seconds_Of(time), said);
-    zone = Place_Zone(*zoneHistory, *place_, time, said);
-  }
+  const ZoneOutcome zone = Place_Zone(*zoneHistory, *place_, *time, Said_About(*time));
+  // A repeated time is asked about when the reading is asked for, never while
+  // the person is still stepping through the hours.
   if (zone.finding != ZoneFinding::Found) {
-    Show_Zone_Found(To_QString(zone.message), false);
+    const ZoneLine line = Zone_Line(*place_, zone, *time, mnuPreciseSky->isChecked());
+    Show_Zone_Found(To_QString(line.text), line.warning, To_QString(zone.message));
     return;
   }
   placeOffset_ = zone.state.offsetSeconds;
-  QString found = To_QString(Zone_Found_Text(*place_, zone.state, time));
+  placeLine_ = std::pair(zone, *time);
   if (zone.choice) {
     cmbTimeZone->setCurrentIndex(zone.choice->position);
     chkDST->setChecked(zone.choice->daylightSaving);
-    if (!zone.choice->wholeOffset) {
-      // The standard-time entry with the box: right for the Moon only.
-      found += QStringLiteral(
-          ": the classic planets ignore the Daylight Saving Time box, so the "
-          "classic sky cannot give every body the right time; the precise sky can.");
-    }
-  } else {
-    // The classic sky takes only the list's offsets.
-    found += QStringLiteral(
-        ": no zone entry has this offset, so the classic sky cannot give a "
-        "right reading; the precise sky can.");
-    if (onOffsetBeyondZoneList) onOffsetBeyondZoneList(zone.state.offsetSeconds);
+  } else if (onOffsetBeyondZoneList) {
+    onOffsetBeyondZoneList(zone.state.offsetSeconds);
   }
-  const bool classicFalls = !zone.choice || !zone.choice->wholeOffset;
-  // The line has room for one row: what the person must know comes first, in
-  // a colour of its own; the whole text is the tool tip.
-  const bool warn = classicFalls && !mnuPreciseSky->isChecked();
-  Show_Zone_Found(warn ? QStringLiteral("Precise sky only: ") + found : found, warn);
-  if (classicFalls) Offer_Precise_Sky(found, zone.state.offsetSeconds);
+  Show_Place_Line();
+  if (!zone.choice) {
+    Offer_Precise_Sky(Sentence(No_Zone_Entry_Text(*place_, zone.state, *time)) + QLatin1Char('.'),
+                      zone.state.offsetSeconds);
+  } else if (!zone.choice->wholeOffset) {
+    Offer_Precise_Sky(
+        Sentence(Hour_Off_Text(*place_, zone.state, *time, zone.choice)) + QLatin1Char('.'),
+        zone.state.offsetSeconds);
+  }
+}
+
+void FrmMain::Show_Place_Line() {
+  if (!place_ || !placeLine_) return;
+  const auto& [zone, time] = *placeLine_;
+  const ZoneLine line = Zone_Line(*place_, zone, time, mnuPreciseSky->isChecked());
+  QString toolTip = To_QString(line.text);
+  if (!zone.choice) {
+    toolTip = Sentence(No_Zone_Entry_Text(*place_, zone.state, time)) + QLatin1Char('.');
+  } else if (!zone.choice->wholeOffset) {
+    toolTip = Sentence(Hour_Off_Text(*place_, zone.state, time, zone.choice)) + QLatin1Char('.');
+  }
+  Show_Zone_Found(To_QString(line.text), line.warning, toolTip);
+}
+
+bool FrmMain::Check_Place_Clock() {
+  if (!place_ || !zoneHistory) return true;
+  const std::optional<LocalTime> time = Place_Time();
+  if (!time) return true;
+  ZoneOutcome zone = Place_Zone(*zoneHistory, *place_, *time, Said_About(*time));
+  if (zone.finding == ZoneFinding::Skipped) {
+    platform_.messages->Show(To_QString(Place_Label(*place_) + ": " + zone.message),
+                             MessageIcon::Critical);
+    cboHH->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  // A zone entry chosen by hand stands: the person has said which clock.
+  if (zoneByHand_) return true;
+  if (zone.finding == ZoneFinding::Repeated) {
+    const std::optional<bool> summer = platform_.messages->Ask_Or_Cancel(
+        To_QString(zone.message) +
+            QStringLiteral(".\n\nWas it the first time round, on summer time? (Yes: summer "
+                           "time; No: the second time round, on standard time; Cancel: no "
+                           "reading now.)"),
+        MessageIcon::Information);
+    if (!summer) return false;
+    repeatedAnswer_ =
+        std::pair(Seconds_Of(*time), *summer ? DaylightSaid::Daylight : DaylightSaid::Standard);
+    Update_Zone_From_Place();
+    zone = Place_Zone(*zoneHistory, *place_, *time, Said_About(*time));
+  }
+  if (zone.finding == ZoneFinding::Found && !zone.choice && placeOffset_ &&
+      !mnuPreciseSky->isChecked()) {
+    // The list's entry would be another place's clock: no reading with it.
+    platform_.messages->Show(
+        Sentence(No_Zone_Entry_Text(*place_, zone.state, *time)) +
+            QStringLiteral(".\n\nChoose a zone entry by hand, or the precise sky (Options, "
+                           "Precise Sky Positions), which takes %1 itself.")
+                .arg(QString::fromStdString(Offset_Text(zone.state.offsetSeconds))),
+        MessageIcon::Critical);
+    cmbTimeZone->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
 }
 
 void FrmMain::cmdBrowser_Click() {
@@ -668,13 +782,17 @@ bool FrmMain::Filter_Name_Key(QKeyEvent* key) {
   const std::optional<QChar> c = Typed_Character(key);
   if (!c) return false;
   const char16_t code = c->unicode();
-  if ((code >= u'A' && code <= u'Z') || code == 8 || code == 13 || code == u' ') return false;
-  if (code >= u'a' && code <= u'z') {
+  // Backspace and Enter are keys, not characters of the name.
+  if (code == 8 || code == 13) return false;
+  const char32_t typed = code;
+  if (Name_Character_Passes(typed)) {
+    const char32_t shown = Name_Character_Shown(typed);
+    if (shown == typed) return false;
     // Letters reach the box as capitals.
-    txtName->insert(QString(QChar(code - 32)));
+    txtName->insert(QString(QChar(static_cast<char16_t>(shown))));
     return true;
   }
-  platform_.messages->Show(QLatin1String(kLettersOnly), MessageIcon::Information);
+  platform_.messages->Show(To_QString(messages::kLettersOnly), MessageIcon::Information);
   return true;
 }
 

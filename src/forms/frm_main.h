@@ -115,8 +115,19 @@ class FrmMain : public QMainWindow {
 
   void Build_Place_Search();
   void Update_Zone_From_Place();
-  // The line under the zone frame; a warning in a colour of its own.
-  void Show_Zone_Found(const QString& text, bool warning);
+  // The line under the zone frame; a warning in a colour of its own. The
+  // tool tip says it at length.
+  void Show_Zone_Found(const QString& text, bool warning, const QString& toolTip = {});
+  // The line for the clock the place kept, as the precise sky stands.
+  void Show_Place_Line();
+  // The birth time the place's clock is asked about, or nothing for a day
+  // the month lacks.
+  std::optional<LocalTime> Place_Time() const;
+  DaylightSaid Said_About(const LocalTime& time) const;
+  // Run when the reading is asked for: refuses a time the place's clocks
+  // skipped and an offset the zone list lacks (with the classic sky), and
+  // asks which time round a repeated time was. False stops the reading.
+  bool Check_Place_Clock();
   void Forget_Place();
   void Offer_Precise_Sky(const QString& found, int offsetSeconds);
   void Zone_Changed_By_Hand();
@@ -136,6 +147,11 @@ class FrmMain : public QMainWindow {
   std::optional<int> placeOffset_;
   // The zones and offsets for which the precise sky was offered: each once.
   std::set<std::pair<std::string, int>> preciseSkyOffered_;
+  // What the place's clock was at the birth time, while the place set the
+  // zone entry and the box.
+  std::optional<std::pair<ZoneOutcome, LocalTime>> placeLine_;
+  // The zone entry or the box was changed by hand since the place set them.
+  bool zoneByHand_ = false;
 
  public:
   // The form's controls, under the names the program gives them.
@@ -147,6 +163,7 @@ class FrmMain : public QMainWindow {
   QComboBox* cboMM = nullptr;
   QComboBox* cboSS = nullptr;
   QComboBox* cboTimeWindow = nullptr;  // Exact, Within 15 Minutes, 1 Hour, 2 Hours, Unknown
+  QLabel* lblTimeWindow = nullptr;     // its caption
   QCheckBox* chkDST = nullptr;
   QComboBox* cmbTimeZone = nullptr;
   QLineEdit* txtLatD = nullptr;

@@ -207,6 +207,7 @@ QPushButton* Make_Button(QWidget* parent, const QString& objectName, const QStri
 
 }  // namespace halvarin::form_kit
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace halvarin::form_kit {
@@ -216,6 +217,28 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
   }
   QLabel::mouseReleaseEvent(event);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+      event->key() == Qt::Key_Space) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Reach_By_Keyboard(ClickLabel* label) {
+  label->setFocusPolicy(Qt::StrongFocus);
+  label->setAccessibleName(label->text());
 }
 
 ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QString& text,

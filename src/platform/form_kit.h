@@ -97,7 +97,9 @@ QPushButton* Make_Button(QWidget* parent, const QString& objectName, const QStri
 
 namespace halvarin::form_kit {
 
-// A label that runs `clicked` when the user clicks it.
+// A label that runs `clicked` when the user clicks it. One that takes the
+// keyboard focus (Reach_By_Keyboard) runs it on Enter or Space too, and
+// shows the focus as a frame in its text's colour.
 class ClickLabel : public QLabel {
   Q_OBJECT
 
@@ -109,7 +111,12 @@ class ClickLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
+
+// Lets Tab reach a link label, as it reaches a button.
+void Reach_By_Keyboard(ClickLabel* label);
 
 // A label that opens something when clicked: underlined, with a hand pointer
 // when `hand` is set.

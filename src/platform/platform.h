@@ -26,6 +26,9 @@ class MessageBoxes {
   virtual void Show(const QString& text, MessageIcon icon) = 0;
   // A question with Yes and No buttons; true for Yes.
   virtual bool Ask(const QString& text, MessageIcon icon) = 0;
+  // A question with Yes, No and Cancel buttons; Esc and the close box cancel.
+  // True for Yes, false for No, nothing for Cancel.
+  virtual std::optional<bool> Ask_Or_Cancel(const QString& text, MessageIcon icon) = 0;
 };
 
 // The service that opens an address in the user's default browser. Returns

@@ -57,6 +57,18 @@ bool QtMessageBoxes::Ask(const QString& text, MessageIcon icon) {
   return Exec_Seen(box) == QMessageBox::Yes;
 }
 
+std::optional<bool> QtMessageBoxes::Ask_Or_Cancel(const QString& text, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                  QStringLiteral("Halvarin"), text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  box.setEscapeButton(QMessageBox::Cancel);
+  const int answer = Exec_Seen(box);
+  if (answer == QMessageBox::Yes) return true;
+  if (answer == QMessageBox::No) return false;
+  return std::nullopt;
+}
+
 namespace {
 
 // True when `path` exists and is not a regular file (links followed).

@@ -13,6 +13,7 @@ class QtMessageBoxes final : public MessageBoxes {
  public:
   void Show(const QString& text, MessageIcon icon) override;
   bool Ask(const QString& text, MessageIcon icon) override;
+  std::optional<bool> Ask_Or_Cancel(const QString& text, MessageIcon icon) override;
 };
 
 // QSettings in the user's configuration folder ("Halvarin/Halvarin.conf"),

@@ -43,11 +43,14 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
                             Two_Digits(entries.second)},
       {"Zone", zone},
       {"Daylight Saving Time", entries.isDaylightSaving ? "Yes" : "No"},
-      {"Longitude",
-       Coordinate(entries.lonDegrees, entries.lonMinutes, entries.isEast ? "East" : "West")},
-      {"Latitude",
-       Coordinate(entries.latDegrees, entries.latMinutes, entries.isSouth ? "South" : "North")},
   };
+  if (!entries.birthPlace.empty())
+    document.birthData.emplace_back("Birth Place", entries.birthPlace);
+  document.birthData.insert(document.birthData.end(),
+                            {{"Longitude", Coordinate(entries.lonDegrees, entries.lonMinutes,
+                                                      entries.isEast ? "East" : "West")},
+                             {"Latitude", Coordinate(entries.latDegrees, entries.latMinutes,
+                                                     entries.isSouth ? "South" : "North")}});
   const auto positions = Reading_Positions(symbols, table);
   for (std::size_t k = 0; k < positions.size(); ++k) {
     DocumentBody& body = document.bodies[k];
@@ -83,6 +86,10 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
   std::string value;
   if (window.unknownTime) {
     value = "Unknown: the reading is made for 12:00";
+    // The time lists may still hold a time; the reading did not use it.
+    for (auto& [caption, birthValue] : document.birthData) {
+      if (caption == "Time of Birth") birthValue = "Unknown (the reading is made for 12:00)";
+    }
   } else {
     value = window.minutes == 0 ? "Exact" : "Within " + Duration_Text(window.minutes);
   }

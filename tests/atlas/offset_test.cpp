@@ -141,6 +141,74 @@ TEST(ZoneChoice, TheEntryForTheWholeOffsetOrTheStandardOneWithTheBox) {
   }
 }
 
+TEST(ZoneChoice, TheEntryNamedIsThePlacesOwn) {
+  const struct {
+    const char* what;
+    ZoneEntryQuery query;
+    int expected;
+  } cases[] = {
+      // The database's abbreviation first.
+      {"London 1943, double summer time", {7200, 0, true, "BDST", "United Kingdom", {}, 1943}, 15},
+      {"Adelaide in January: ACDT, not South Australia's own",
+       {37800, 34200, true, "ACDT", "Australia", "South Australia", 1990},
+       5},
+      {"New York in the war", {-14400, -18000, true, "EWT", "United States", {}, 1943}, 28},
+      // Then the place's country or region.
+      {"Sao Paulo", {-10800, -10800, false, "-03", "Brazil", {}, 1990}, 14},
+      {"Beijing", {28800, 28800, false, "CST", "China", {}, 1990}, 23},
+      {"Dublin in summer", {3600, 0, true, "IST", "Ireland", {}, 1990}, 16},
+      {"Dublin in summer, the database's negative summer time",
+       {3600, 3600, false, "IST", "Ireland", {}, 1990},
+       16},
+      {"Perth without an abbreviation",
+       {28800, 28800, false, "", "Australia", "Western Australia", 1990},
+       10},
+      {"Moscow in summer 1990", {14400, 10800, true, "MSD", "Russia", {}, 1990}, 63},
+      {"Kyiv in summer 1985, a Soviet republic",
+       {14400, 10800, true, "MSD", "Ukraine", {}, 1985},
+       63},
+      {"Jakarta", {25200, 25200, false, "WIB", "Indonesia", {}, 1990}, 60},
+      {"Auckland in winter", {43200, 43200, false, "NZST", "New Zealand", {}, 1990}, 47},
+      // Then a plain standard time; a war time only in a war.
+      {"Khartoum", {7200, 7200, false, "CAT", "Sudan", {}, 1990}, 26},
+      {"Sao Paulo with no country", {-10800, -10800, false, "-03", {}, {}, 1990}, 14},
+      {"Nairobi", {10800, 10800, false, "EAT", "Kenya", {}, 1990}, 12},
+  };
+  for (const auto& c : cases) {
+    const auto choice = Choose_Zone_Entry(c.query);
+    ASSERT_TRUE(choice) << c.what;
+    EXPECT_EQ(choice->position, c.expected)
+        << c.what << ": " << ZoneTable[static_cast<std::size_t>(choice->position)].text;
+    EXPECT_FALSE(choice->daylightSaving) << c.what;
+  }
+  // A war-time entry never stands for a clock outside a war.
+  for (int p = 0; p < kZoneCount; ++p) {
+    const int minutes = Zone_Entry_Offset_Minutes(p);
+    for (const bool daylight : {false, true}) {
+      const auto choice = Choose_Zone_Entry(minutes * 60, minutes * 60, daylight, "");
+      ASSERT_TRUE(choice) << p;
+      EXPECT_EQ(std::string_view(ZoneTable[static_cast<std::size_t>(choice->position)].text)
+                    .find("War Time"),
+                std::string_view::npos)
+          << p;
+    }
+  }
+}
+
+TEST(PlaceZone, TheFoundTextNamesTheEntryOfTheDatabasesAbbreviation) {
+  Place london;
+  london.name = "London";
+  london.country = "United Kingdom";
+  london.timeZone = "Europe/London";
+  const QtZoneHistory zones;
+  const LocalTime wartime = At(1943, 7, 15, 12, 0);
+  const ZoneOutcome found = Place_Zone(zones, london, wartime, DaylightSaid::Nothing);
+  ASSERT_TRUE(found.choice);
+  EXPECT_EQ(found.choice->position, 15);
+  EXPECT_EQ(Zone_Found_Text(london, found.state, wartime, found.choice),
+            "Europe/London: British Double Summer Time, +2:00 on 15 July 1943");
+}
+
 TEST(ZoneChoice, EveryEntryIsChosenForItsOwnOffsetAndAbbreviation) {
   for (int p = 0; p < kZoneCount; ++p) {
     const int minutes = Zone_Entry_Offset_Minutes(p);

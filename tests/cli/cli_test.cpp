@@ -935,5 +935,63 @@ TEST(ReadingCommand, TimeWindowRefusals) {
   }
 }
 
+TEST(ReadingCommand, ANameIsTakenByTheFormsRuleWithTheFormsMessage) {
+  const struct {
+    const char* name;
+    bool taken;
+  } cases[] = {
+      {"RAVI KUMAR", true},
+      {"ravi", true},
+      {"Jos\xC3\xA9", false},
+      {"Zo\xC3\xAB", false},
+      {"O'Brien", false},
+      {"Jean-Luc", false},
+      {"\xCE\x9D\xCE\xAF\xCE\xBA\xCE\xB7", false},  // Greek
+      {"R2D2", false},
+  };
+  for (const auto& c : cases) {
+    const Result r = Halvarin(With(kExample, "--name", c.name));
+    EXPECT_EQ(r.status, c.taken ? 0 : 2) << c.name << ": " << r.err;
+    if (c.taken) {
+      // Carried as given, in the JSON as in the text.
+      const Result json = Halvarin(With(With(kExample, "--name", c.name), "--format", "json"));
+      EXPECT_EQ(Json_Of(json.out)["name"].toString().toStdString(), c.name);
+    } else {
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("--name: Please Enter only Letters"), std::string::npos) << r.err;
+    }
+  }
+}
+
+TEST(ReadingCommand, TheJsonNamesTheCoordinatesAndTheBirthPlace) {
+  const Result r = Halvarin(With(kExample, "--format", "json"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject json = Json_Of(r.out);
+  EXPECT_EQ(json["lon"].toString(), "77:13E");
+  EXPECT_EQ(json["lat"].toString(), "28:36N");
+  EXPECT_FALSE(json.contains("birthPlace"));
+  const Result placed = Halvarin({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time",
+                                  "08:30", "--place", "Pune, India", "--json"});
+  ASSERT_EQ(placed.status, 0) << placed.err;
+  const QJsonObject pune = Json_Of(placed.out);
+  EXPECT_EQ(pune["birthPlace"].toString(), "Pune, Maharashtra, India");
+  EXPECT_EQ(pune["lon"].toString(), "73:51E");
+  EXPECT_EQ(pune["lat"].toString(), "18:31N");
+  // The text names the place among the birth data.
+  const Result text = Halvarin({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time",
+                                "08:30", "--place", "Pune, India"});
+  EXPECT_NE(text.out.find("Birth Place: Pune, Maharashtra, India\n"), std::string::npos)
+      << text.out;
+}
+
+TEST(ReadingCommand, AnUnknownTimeIsSaidSoAmongTheBirthData) {
+  const Result r = Halvarin(With(kExample, "--time", "unknown"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Time of Birth: Unknown (the reading is made for 12:00)\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("Time of Birth: 12:00:00"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace halvarin

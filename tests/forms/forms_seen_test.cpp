@@ -4,20 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 #include <functional>
 #include <set>
 
+#include "atlas/place_fill.h"
+#include "atlas/qt_atlas.h"
 #include "forms/frm_about.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
 #include "forms/frm_main.h"
 #include "platform/form_kit.h"
+#include "reading/reading_document.h"
 #include "support/fake_platform.h"
 #include "support/seen_by_user.h"
 
@@ -177,6 +184,213 @@ TEST(FormsSeen, EveryNamedCaptionLiesInsideItsWindowUncovered) {
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
       Expect_Captions_Seen(window);
     });
+  }
+}
+
+// The longest texts the zone line can get: the longest zone name of the
+// atlas with the longest name the zone database gives any zone, a local mean
+// time to the second, a skipped and a repeated time, on the longest date.
+std::vector<std::string> Longest_Zone_Lines() {
+  const Atlas* atlas = Shared_Atlas();
+  if (!atlas) return {};
+  std::set<std::string_view> zones;
+  std::string_view longestZone;
+  for (std::uint32_t i = 0; i < atlas->Place_Count(); ++i) {
+    const std::string_view zone = atlas->Place_At(i).timeZone;
+    zones.insert(zone);
+    if (zone.size() > longestZone.size()) longestZone = zone;
+  }
+  const QtZoneHistory history;
+  std::string longestName;
+  for (const std::string_view zone : zones) {
+    for (const std::int64_t at : {-2208988800LL, -820540800LL, 631152000LL, 647740800LL}) {
+      if (const auto state = history.State_At(zone, at)) {
+        if (state->name.size() > longestName.size()) longestName = state->name;
+      }
+    }
+  }
+  Place place;
+  place.name = "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch";
+  place.timeZone = longestZone;
+  const LocalTime date{2050, 9, 30, 23, 45, 0};
+  std::vector<std::string> lines;
+  for (const bool precise : {false, true}) {
+    ZoneOutcome named;
+    named.state = {-10 * 3600 - 30 * 60, -11 * 3600 - 30 * 60, true, "", longestName};
+    lines.push_back(Zone_Line(place, named, date, precise).text);  // no entry
+    named.choice = ZoneEntryChoice{32, true, false};
+    lines.push_back(Zone_Line(place, named, date, precise).text);  // an hour off
+    ZoneOutcome mean;
+    mean.state = {-(11 * 3600 + 59 * 60 + 59), -(11 * 3600 + 59 * 60 + 59), false, "LMT", ""};
+    lines.push_back(Zone_Line(place, mean, date, precise).text);
+    ZoneOutcome skipped;
+    skipped.finding = ZoneFinding::Skipped;
+    OffsetAt jump;
+    jump.jumpFrom = "23:00";
+    jump.jumpTo = "00:00";
+    skipped.message = Skipped_Time_Message(jump, date);
+    lines.push_back(Zone_Line(place, skipped, date, precise).text);
+    ZoneOutcome repeated;
+    repeated.finding = ZoneFinding::Repeated;
+    lines.push_back(Zone_Line(place, repeated, date, precise).text);
+  }
+  return lines;
+}
+
+TEST(FormsSeen, TheZoneLineIsReadWholeWithItsLongestTexts) {
+  FakePlatform platform;
+  FrmMain form(platform.Get());
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  std::vector<std::string> lines = Longest_Zone_Lines();
+  ASSERT_GE(lines.size(), 10u);
+  // The form's own texts: a zone set by hand beside a local mean time, and
+  // the atlas missing.
+  form.cboYear->setCurrentText(QStringLiteral("1905"));
+  form.cboHH->setCurrentText(QStringLiteral("12"));
+  const auto matches = Shared_Atlas()->Find_Places("Kathmandu", 1);
+  ASSERT_FALSE(matches.empty());
+  form.Choose_Place(matches.front().index);
+  form.chkDST->click();
+  ASSERT_TRUE(form.lblZoneFound->text().contains("+5:41:16"));
+  lines.push_back(form.lblZoneFound->text().toStdString());
+  form.atlasSource = [] { return static_cast<const Atlas*>(nullptr); };
+  form.txtMCity->setFocus();
+  QTest::keyClicks(form.txtMCity, QStringLiteral("Xy"));
+  ASSERT_TRUE(form.lblZoneFound->text().contains("unavailable"));
+  lines.push_back(form.lblZoneFound->text().toStdString());
+  for (const std::string& line : lines) {
+    form.lblZoneFound->setText(QString::fromStdString(line));
+    EXPECT_TRUE(Caption_Fits(form.lblZoneFound)) << "\"" << line << "\" does not fit";
+    EXPECT_TRUE(test_support::Inside_Window(form.lblZoneFound));
+  }
+  // It stays clear of the frames above and below it.
+  const QRect line = form.lblZoneFound->geometry();
+  for (const char* name : {"fraZone", "Frame3", "Frame4"}) {
+    const auto* frame = form.findChild<QWidget*>(QLatin1String(name));
+    ASSERT_TRUE(frame) << name;
+    EXPECT_FALSE(line.intersects(frame->geometry())) << name;
+  }
+}
+
+// The relative luminance of a colour and the contrast of two, as the web's
+// accessibility rules define them.
+double Luminance(QRgb rgb) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(FormsSeen, EveryFocusMarkOnTheMainFormStandsOutAtLeastThreeToOne) {
+  FakePlatform platform;
+  FrmMain form(platform.Get());
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.setAttribute(Qt::WA_KeyboardFocusChange);
+  const std::vector<QWidget*> walk = test_support::Tab_Walk(&form);
+  ASSERT_GT(walk.size(), 10u);
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    QWidget* w = walk[i];
+    walk[(i + 1) % walk.size()]->setFocus(Qt::TabFocusReason);
+    const QImage before = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    w->setFocus(Qt::TabFocusReason);
+    const QImage after = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(before.size(), after.size());
+    // The mark: the pixels whose focused colour stands out at least 3:1
+    // against the same pixel without the focus. A mark is a line at least
+    // as long as the control is wide or tall; a text cursor is not.
+    int marked = 0;
+    for (int y = 0; y < after.height(); ++y) {
+      for (int x = 0; x < after.width(); ++x) {
+        if (Contrast(after.pixel(x, y), before.pixel(x, y)) >= 3.0) ++marked;
+      }
+    }
+    const int needed = std::max(w->width(), w->height()) * after.devicePixelRatio();
+    EXPECT_GE(marked, needed) << Name(w) << ": the focus mark stands out too little";
+  }
+}
+
+TEST(FormsSeen, TheTimeWindowListHasAVisibleCaptionAndUnknownDisablesTheTime) {
+  FakePlatform platform;
+  FrmMain form(platform.Get());
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(form.lblTimeWindow);
+  EXPECT_TRUE(Seen_By_User(form.lblTimeWindow));
+  EXPECT_FALSE(form.lblTimeWindow->text().isEmpty());
+  EXPECT_EQ(form.lblTimeWindow->parentWidget(), form.cboTimeWindow->parentWidget());
+  EXPECT_LE(form.lblTimeWindow->geometry().bottom(), form.cboTimeWindow->y());
+  EXPECT_TRUE(Caption_Fits(form.lblTimeWindow));
+  for (int item = 0; item < form.cboTimeWindow->count(); ++item) {
+    form.cboTimeWindow->setCurrentIndex(item);
+    const bool unknown = form.cboTimeWindow->currentText() == "Unknown";
+    for (QComboBox* list : {form.cboHH, form.cboMM, form.cboSS}) {
+      EXPECT_EQ(list->isEnabled(), !unknown) << form.cboTimeWindow->currentText().toStdString();
+    }
+  }
+  // The document says the time is unknown and the reading is made for 12:00.
+  form.txtName->setText(QStringLiteral("RAVI"));
+  for (QLineEdit* box : {form.txtLonD, form.txtLonM, form.txtLatD, form.txtLatM})
+    box->setText(QStringLiteral("10"));
+  form.cboHH->setCurrentText(QStringLiteral("8"));
+  form.cboMM->setCurrentText(QStringLiteral("30"));
+  form.cboTimeWindow->setCurrentIndex(4);
+  form.cmdRashi->click();
+  ASSERT_TRUE(form.Display());
+  const std::string text = Render_Text(form.Display()->Document());
+  EXPECT_NE(text.find("Time of Birth: Unknown (the reading is made for 12:00)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("08:30"), std::string::npos) << text;
+}
+
+TEST(FormsSeen, TheExitScreensLinkIsReachedAndOpenedByKeyboard) {
+  FakePlatform platform;
+  FrmExitScreen screen(platform.Get(), [] {});
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  const std::vector<QWidget*> walk = test_support::Tab_Walk(&screen);
+  ASSERT_NE(std::find(walk.begin(), walk.end(), screen.lblGoToHome), walk.end());
+  screen.lblGoToHome->setFocus(Qt::TabFocusReason);
+  const std::size_t opened = platform.browser.opened.size();
+  QTest::keyClick(screen.lblGoToHome, Qt::Key_Return);
+  ASSERT_EQ(platform.browser.opened.size(), opened + 1);
+  EXPECT_TRUE(platform.browser.opened.back().toString().endsWith("?page=quenmoor"));
+  QTest::keyClick(screen.lblGoToHome, Qt::Key_Space);
+  EXPECT_EQ(platform.browser.opened.size(), opened + 2);
+}
+
+TEST(FormsSeen, TheAboutBoxNamesTheLicenseAndCreditsWhatItCarries) {
+  FakePlatform platform;
+  FrmAbout about(platform.Get(), nullptr);
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  ASSERT_TRUE(about.lblLicense && about.lblCredits);
+  EXPECT_TRUE(about.lblLicense->text().contains("GNU AGPL 3.0 or later"));
+  EXPECT_TRUE(about.lblCredits->text().contains("Swiss Ephemeris"));
+  EXPECT_TRUE(about.lblCredits->text().contains("GeoNames"));
+  // The specified texts stay as they were, each where it was.
+  EXPECT_EQ(about.Label2->text(), "Halvarin v1.40");
+  EXPECT_EQ(about.Label2->geometry(), QRect(64, 22, 300, 20));
+  EXPECT_EQ(about.Label1->y(), 60);
+  EXPECT_EQ(about.lblCoBrand->y(), 204);
+  for (QLabel* added : {about.lblLicense, about.lblCredits}) {
+    EXPECT_TRUE(Seen_By_User(added));
+    EXPECT_TRUE(Caption_Fits(added)) << added->text().toStdString();
+    for (QWidget* other :
+         {static_cast<QWidget*>(about.Label2), static_cast<QWidget*>(about.Label1),
+          static_cast<QWidget*>(about.lblHomePage), static_cast<QWidget*>(about.Label3),
+          static_cast<QWidget*>(about.lblCoBrand), static_cast<QWidget*>(about.cmdOK)}) {
+      EXPECT_FALSE(added->geometry().intersects(other->geometry()))
+          << added->objectName().toStdString() << " and " << other->objectName().toStdString();
+    }
   }
 }
 

@@ -110,12 +110,12 @@ TEST_F(PlaceFormTest, TheZoneFollowsTheBirthDateWhileThePlaceStands) {
   EXPECT_TRUE(form.lblZoneFound->text().contains("from 02:00 to 03:00"));
   EXPECT_EQ(form.cmbTimeZone->currentIndex(), 27);
 
-  // 01:30 came twice on 28 October: the form asks which time round it was.
+  // 01:30 came twice on 28 October: the line says so; the reading will ask
+  // which time round it was, not the hour list while it is being stepped.
   platform.messages.answer = true;
   Set_Birth(10, 28, 1990, 1, 30);
-  ASSERT_EQ(platform.messages.asked.size(), 1u);
-  EXPECT_TRUE(platform.messages.asked.front().text.contains("came twice"));
-  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 24);  // summer time, -4:00
+  EXPECT_TRUE(platform.messages.asked.empty());
+  EXPECT_TRUE(form.lblZoneFound->text().contains("came twice"));
 }
 
 TEST_F(PlaceFormTest, AnOffsetTheListLacksIsSaidAndOffersThePreciseSky) {
@@ -127,10 +127,11 @@ TEST_F(PlaceFormTest, AnOffsetTheListLacksIsSaidAndOffersThePreciseSky) {
   ASSERT_TRUE(offered);
   EXPECT_EQ(*offered, 5 * 3600 + 45 * 60);
   EXPECT_TRUE(form.lblZoneFound->text().contains("+5:45"));
-  EXPECT_TRUE(form.lblZoneFound->text().contains("the classic sky cannot give a right reading"));
+  EXPECT_TRUE(form.lblZoneFound->toolTip().contains("the classic sky cannot give a right reading"));
   EXPECT_EQ(form.cmbTimeZone->currentIndex(), 29);
-  // The line has room for one row: the warning comes first, in its own colour.
-  EXPECT_TRUE(form.lblZoneFound->text().startsWith("Precise sky only: Asia/Kathmandu: "));
+  // The warning has a row of its own, in its own colour.
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith("Asia/Kathmandu: "));
+  EXPECT_TRUE(form.lblZoneFound->text().contains("\nPrecise sky only: "));
   const QColor warning = form.lblZoneFound->palette().color(QPalette::WindowText);
   // A place the list holds is said plainly, in the line's usual colour.
   form.Choose_Place(Index_Of("Pune, India"));
@@ -221,7 +222,7 @@ TEST_F(PlaceFormTest, SummerTimeTheListLacksSaysTheClassicPlanetsAreAnHourOff) {
   EXPECT_EQ(form.cmbTimeZone->currentIndex(), 50);
   EXPECT_TRUE(form.chkDST->isChecked());
   EXPECT_TRUE(form.lblZoneFound->text().contains("-2:30"));
-  EXPECT_TRUE(form.lblZoneFound->text().contains("cannot give every body the right time"));
+  EXPECT_TRUE(form.lblZoneFound->text().contains("the classic planets run one hour off"));
   ASSERT_EQ(platform.messages.asked.size(), 1u);
   EXPECT_TRUE(platform.messages.asked.front().text.contains("Use the precise sky"));
   EXPECT_EQ(form.Reading_Choice().offset, -9000);

@@ -25,9 +25,15 @@ class RecordingMessages final : public MessageBoxes {
     asked.push_back({text, icon});
     return answer;
   }
+  std::optional<bool> Ask_Or_Cancel(const QString& text, MessageIcon icon) override {
+    asked.push_back({text, icon});
+    if (cancel) return std::nullopt;
+    return answer;
+  }
   std::vector<ShownMessage> shown;
   std::vector<ShownMessage> asked;
   bool answer = false;  // the answer to every question: Yes when true
+  bool cancel = false;  // questions that offer Cancel are cancelled (Esc)
 };
 
 class MemorySettings final : public SettingsStore {

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <iostream>
+#include <optional>
 
+#include "atlas/qt_atlas.h"
 #include "forms/frm_about.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
@@ -29,6 +31,10 @@ class SilentMessages final : public halvarin::MessageBoxes {
   bool Ask(const QString& text, halvarin::MessageIcon) override {
     std::cerr << "question: " << text.toStdString() << "\n";
     return false;
+  }
+  std::optional<bool> Ask_Or_Cancel(const QString& text, halvarin::MessageIcon) override {
+    std::cerr << "question: " << text.toStdString() << "\n";
+    return std::nullopt;
   }
 };
 
@@ -120,6 +126,25 @@ int main(int argc, char* argv[]) {
   display->TabScripts_Click(2);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-unknown.png")) && ok;
+
+  // A place whose summer time the list holds only as the standard entry with
+  // the box: the lines under the zone frame say what the classic sky gets
+  // wrong. A long state shows its start.
+  {
+    halvarin::FrmMain placed({&messages, &browser, {}});
+    placed.show();
+    placed.txtName->setText(QStringLiteral("RAVI"));
+    placed.cboMonth->setCurrentIndex(6);
+    placed.cboDate->setCurrentIndex(14);
+    placed.cboYear->setCurrentText(QStringLiteral("1990"));
+    placed.cboHH->setCurrentIndex(12);
+    if (const halvarin::Atlas* atlas = halvarin::Shared_Atlas()) {
+      const auto matches = atlas->Find_Places("St. John's, Canada", 1);
+      if (!matches.empty()) placed.Choose_Place(matches.front().index);
+    }
+    QApplication::processEvents();
+    ok = Save(&placed, folder + QStringLiteral("/frmMain-place.png")) && ok;
+  }
 
   halvarin::ClockSeededRandom random;
   halvarin::FrmAbout* about = halvarin::Show_About({&messages, &browser, {}, &random}, display);

@@ -1,0 +1,20 @@
+#include "birth/name_rule.h"
+
+namespace halvarin {
+
+bool Name_Character_Passes(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U' ';
+}
+
+char32_t Name_Character_Shown(char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; }
+
+std::optional<std::string_view> Name_Refusal(std::string_view name) {
+  for (const char byte : name) {
+    // Every byte of a character beyond ASCII has its high bit set, and no
+    // such character passes: the bytes can be judged one by one.
+    if (!Name_Character_Passes(static_cast<unsigned char>(byte))) return messages::kLettersOnly;
+  }
+  return std::nullopt;
+}
+
+}  // namespace halvarin

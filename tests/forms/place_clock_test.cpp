@@ -1,0 +1,256 @@
+// The main form never reads with a clock that is not the birth place's: a
+// time the clocks skipped is refused, a repeated time is asked about once,
+// when the reading is asked for, and an offset the zone list lacks is refused
+// with the classic sky. The zone line names the place's own entry and is
+// read whole; what the place gives shows from its start.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <sstream>
+
+#include "atlas/qt_atlas.h"
+#include "birth/zone_table.h"
+#include "cli/cli.h"
+#include "forms/frm_display.h"
+#include "forms/frm_main.h"
+#include "reading/reading_document.h"
+#include "support/fake_platform.h"
+
+namespace halvarin {
+namespace {
+
+using test_support::FakePlatform;
+
+class PlaceClockTest : public ::testing::Test {
+ protected:
+  FakePlatform platform;
+  FrmMain form{platform.Get()};
+
+  void SetUp() override {
+    form.show();
+    form.txtName->setText(QStringLiteral("RAVI"));
+  }
+
+  void Set_Birth(int month, int day, int year, int hour, int minute) {
+    form.cboMonth->setCurrentIndex(month - 1);
+    form.cboDate->setCurrentText(QString::number(day));
+    form.cboYear->setCurrentText(QString::number(year));
+    form.cboHH->setCurrentText(QString::number(hour));
+    form.cboMM->setCurrentText(QString::number(minute));
+  }
+
+  static std::uint32_t Index_Of(const char* query) {
+    const Atlas* atlas = Shared_Atlas();
+    EXPECT_TRUE(atlas);
+    const auto matches = atlas ? atlas->Find_Places(query, 1) : std::vector<PlaceMatch>{};
+    EXPECT_FALSE(matches.empty()) << query;
+    return matches.empty() ? 0 : matches.front().index;
+  }
+
+  QString Last_Message() const {
+    return platform.messages.shown.empty() ? QString() : platform.messages.shown.back().text;
+  }
+
+  void Back() {
+    ASSERT_TRUE(form.Display());
+    form.Display()->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+TEST_F(PlaceClockTest, AnotherPlacesZoneEntryIsNeverTakenForAnOffsetTheListLacks) {
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("Sao Paulo"));
+  ASSERT_EQ(Zone_Entry_Offset_Minutes(form.cmbTimeZone->currentIndex()), -180);
+  // Kathmandu's +5:45 has no entry; the precise sky is declined.
+  platform.messages.answer = false;
+  form.Choose_Place(Index_Of("Kathmandu"));
+  ASSERT_FALSE(form.mnuPreciseSky->isChecked());
+  const std::size_t before = platform.messages.shown.size();
+  form.cmdRashi->click();
+  EXPECT_FALSE(form.Display()) << "read with Sao Paulo's entry";
+  ASSERT_EQ(platform.messages.shown.size(), before + 1);
+  const QString refusal = Last_Message();
+  EXPECT_TRUE(refusal.contains("+5:45")) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains("by hand")) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains("Precise Sky Positions")) << refusal.toStdString();
+  EXPECT_EQ(platform.messages.shown.back().icon, MessageIcon::Critical);
+  EXPECT_EQ(QApplication::focusWidget(), form.cmbTimeZone);
+  // The command line refuses the same birth.
+  std::ostringstream out, err;
+  EXPECT_NE(Run_Command({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time", "12:00",
+                         "--place", "Kathmandu"},
+                        out, err),
+            0);
+  EXPECT_NE(err.str().find("+5:45"), std::string::npos) << err.str();
+
+  // The precise sky, chosen afterwards, takes the offset itself.
+  form.mnuPreciseSky->setChecked(true);
+  form.cmdRashi->click();
+  ASSERT_TRUE(form.Display());
+  Back();
+  form.mnuPreciseSky->setChecked(false);
+  form.cmdRashi->click();
+  EXPECT_FALSE(form.Display());
+  // An entry picked by hand wins, as always.
+  form.cmbTimeZone->setFocus();
+  form.cmbTimeZone->setCurrentIndex(33);
+  QTest::keyClick(form.cmbTimeZone, Qt::Key_Down);
+  ASSERT_EQ(form.cmbTimeZone->currentIndex(), 34);
+  form.cmdRashi->click();
+  ASSERT_TRUE(form.Display());
+  EXPECT_NE(Render_Text(form.Display()->Document()).find("Zone: Indian Time, IST, +5.3"),
+            std::string::npos);
+}
+
+TEST_F(PlaceClockTest, ATimeTheClocksSkippedIsRefusedWithTheFocusOnTheHour) {
+  form.Choose_Place(Index_Of("New York"));
+  Set_Birth(4, 1, 1990, 2, 30);
+  form.txtName->setFocus();
+  form.cmdRashi->click();
+  EXPECT_FALSE(form.Display());
+  ASSERT_FALSE(platform.messages.shown.empty());
+  EXPECT_TRUE(Last_Message().contains("from 02:00 to 03:00")) << Last_Message().toStdString();
+  EXPECT_TRUE(Last_Message().contains("02:30 never happened")) << Last_Message().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), form.cboHH);
+  // The next minute after the jump is read.
+  Set_Birth(4, 1, 1990, 3, 30);
+  form.cmdRashi->click();
+  EXPECT_TRUE(form.Display());
+}
+
+TEST_F(PlaceClockTest, ARepeatedTimeIsAskedOnceWhenTheReadingIsAskedFor) {
+  form.Choose_Place(Index_Of("New York"));
+  Set_Birth(10, 28, 1990, 0, 30);
+  // Stepping through the hours asks nothing and swallows no key.
+  form.cboHH->setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(form.cboHH, Qt::Key_Down);
+  EXPECT_EQ(form.cboHH->currentText(), "3");
+  EXPECT_TRUE(platform.messages.asked.empty());
+  form.cboHH->setCurrentText(QStringLiteral("1"));
+  EXPECT_TRUE(platform.messages.asked.empty());
+  EXPECT_TRUE(form.lblZoneFound->text().contains("came twice"))
+      << form.lblZoneFound->text().toStdString();
+
+  // Esc cancels the reading rather than choosing.
+  platform.messages.cancel = true;
+  form.cmdRashi->click();
+  ASSERT_EQ(platform.messages.asked.size(), 1u);
+  EXPECT_TRUE(platform.messages.asked.back().text.contains("came twice"));
+  EXPECT_FALSE(form.Display());
+
+  // Yes: the first time round, summer time.
+  platform.messages.cancel = false;
+  platform.messages.answer = true;
+  form.cmdRashi->click();
+  ASSERT_EQ(platform.messages.asked.size(), 2u);
+  ASSERT_TRUE(form.Display());
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 24);  // Eastern Daylight Time, -4:00
+  Back();
+  // Asked once for that time: a second reading takes the answer.
+  form.cmdRashi->click();
+  EXPECT_EQ(platform.messages.asked.size(), 2u);
+  ASSERT_TRUE(form.Display());
+  Back();
+  // No: the second time round, standard time.
+  Set_Birth(10, 28, 1990, 1, 45);
+  platform.messages.answer = false;
+  form.cmdRashi->click();
+  ASSERT_EQ(platform.messages.asked.size(), 3u);
+  ASSERT_TRUE(form.Display());
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 27);  // Eastern Standard Time, -5:00
+}
+
+TEST_F(PlaceClockTest, TheEntryNamedIsThePlacesOwn) {
+  const struct {
+    const char* place;
+    int month, day, year;
+    int zone;
+    const char* said;  // on the zone line
+  } cases[] = {
+      {"Sao Paulo", 7, 15, 1990, 14, nullptr},
+      {"Beijing", 7, 15, 1990, 23, nullptr},
+      {"Khartoum", 7, 15, 1990, 26, nullptr},
+      {"Dublin, Ireland", 7, 15, 1990, 16, nullptr},
+      {"London, United Kingdom", 7, 15, 1943, 15, "British Double Summer Time, +2:00"},
+      {"New York", 7, 15, 1943, 28, nullptr},  // Eastern War Time, in the war
+      {"Moscow", 7, 15, 1990, 63, nullptr},
+  };
+  for (const auto& c : cases) {
+    Set_Birth(c.month, c.day, c.year, 12, 0);
+    form.Choose_Place(Index_Of(c.place));
+    EXPECT_EQ(form.cmbTimeZone->currentIndex(), c.zone)
+        << c.place << ": " << form.cmbTimeZone->currentText().toStdString();
+    if (c.said) {
+      EXPECT_TRUE(form.lblZoneFound->text().contains(QString::fromUtf8(c.said)))
+          << form.lblZoneFound->text().toStdString();
+    }
+  }
+}
+
+TEST_F(PlaceClockTest, AStandardEntryWithTheBoxSaysTheClassicPlanetsRunAnHourOff) {
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("St. John's, Canada"));
+  ASSERT_EQ(form.cmbTimeZone->currentIndex(), 50);
+  ASSERT_TRUE(form.chkDST->isChecked());
+  EXPECT_TRUE(form.lblZoneFound->text().contains("Precise sky only"));
+  EXPECT_TRUE(form.lblZoneFound->text().contains("one hour off"));
+  // The command line says it on standard error and reads all the same.
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Command({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time", "12:00",
+                         "--place", "St. John's, Canada"},
+                        out, err),
+            0);
+  EXPECT_FALSE(out.str().empty());
+  EXPECT_NE(err.str().find("halvarin reading: warning: "), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("one hour off"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << "one line: " << err.str();
+  // With the precise sky, nothing to warn of.
+  std::ostringstream preciseOut, preciseErr;
+  EXPECT_EQ(Run_Command({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time", "12:00",
+                         "--place", "St. John's, Canada", "--sky", "precise"},
+                        preciseOut, preciseErr),
+            0);
+  EXPECT_EQ(preciseErr.str(), "");
+}
+
+TEST_F(PlaceClockTest, ALongStateOrCountryShowsItsStart) {
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("St. John's, Canada"));
+  ASSERT_EQ(form.txtMState->text(), "Newfoundland and Labrador");
+  for (QLineEdit* box : {form.txtMCity, form.txtMState, form.txtMCountry}) {
+    EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+  }
+  // The box shows its start: the first letters lie inside it.
+  const QRect shown = form.txtMState->cursorRect();
+  EXPECT_LT(shown.left(), form.txtMState->width() / 4);
+}
+
+TEST_F(PlaceClockTest, DocumentsNameTheBirthPlaceAndTheCoordinates) {
+  Set_Birth(7, 15, 1990, 8, 30);
+  form.Choose_Place(Index_Of("Pune, India"));
+  form.cmdRashi->click();
+  ASSERT_TRUE(form.Display());
+  const std::string text = Render_Text(form.Display()->Document());
+  EXPECT_NE(text.find("Birth Place: Pune, Maharashtra, India\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Longitude: 73\u00B051' East\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Latitude: 18\u00B031' North\n"), std::string::npos) << text;
+  Back();
+  // A place typed by hand, as entered.
+  form.txtMCity->setText(QStringLiteral("Springfield"));
+  form.txtMState->clear();
+  form.txtMCountry->setText(QStringLiteral("Freedonia"));
+  form.cmdRashi->click();
+  ASSERT_TRUE(form.Display());
+  EXPECT_NE(Render_Text(form.Display()->Document()).find("Birth Place: Springfield, Freedonia\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvarin
