@@ -33,7 +33,7 @@ awk -v rows="$ROWS" 'BEGIN {
   print "name,date,time,zone,dst,lon,lat"
   for (i = 0; i < rows; i++) {
     name = first[1 + i % 12] " " last[1 + int(i / 12) % 8]
-    if (i % 17 == 0) name = "\"" last[1 + i % 8] " " first[1 + int(i / 7) % 12] "\""
+    if (i % 17 == 0) name = "\"" last[1 + i % 8] ", " first[1 + int(i / 7) % 12] "\""
     year = 1901 + (i * 37) % 150
     month = 1 + (i * 7) % 12
     day = 1 + (i * 11) % 28

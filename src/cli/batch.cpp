@@ -174,9 +174,7 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
                ? std::string_view()
                : chunk.csv.Field(record.firstField + columns_.index[column]);
   };
-  if (ValueError error = Parse_Name_Value(field(kName), kColumnNames[kName], entries_)) {
-    return error;
-  }
+  entries_.name.assign(field(kName));
   hasPlace_ = !field(kPlace).empty();
   // The reading command's order: date, time (or the window of an unknown
   // time), zone, daylight saving, longitude, latitude.

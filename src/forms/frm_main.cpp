@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -109,25 +110,55 @@ void White_Caption(QAbstractButton* button) {
   palette.setColor(QPalette::Text, Qt::black);
   palette.setColor(QPalette::Base, Qt::white);
   button->setPalette(palette);
-  // The platform marks the focus with a dark outline, lost on the black
-  // ground: a yellow frame shows it.
-  const QString kind = QString::fromLatin1(button->metaObject()->className());
-  button->setStyleSheet(QStringLiteral("%1 { color: white; border: 1px solid transparent; } "
-                                       "%1:focus { border: 1px solid #FFFF00; }")
-                            .arg(kind));
 }
+
+// A yellow frame around the control of the form that has the keyboard focus,
+// on the black ground just outside it. The platform's own marks are drawn in
+// the form's colours and hardly stand out on black or on the white of a box;
+// yellow on black stands out nineteen to one.
+class FocusRing : public QWidget {
+ public:
+  // The ring's distance outside the control; the gaps between the form's
+  // controls are at least twice as wide.
+  static constexpr int kRingGap = 3;
+
+  explicit FocusRing(QWidget* client) : QWidget(client) {
+    setObjectName(QStringLiteral("focusRing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { Follow(now); });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+
+ private:
+  void Follow(QWidget* focused) {
+    QWidget* client = parentWidget();
+    if (!focused || focused == this || !client->isAncestorOf(focused)) {
+      hide();
+      return;
+    }
+    setGeometry(QRect(focused->mapTo(client, QPoint(0, 0)), focused->size())
+                    .adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap));
+    raise();
+    show();
+    update();
+  }
+};
 
 }  // namespace
 
 FrmMain::FrmMain(Platform platform, QWidget* parent)
     : QMainWindow(parent), platform_(std::move(platform)) {
   setObjectName(QStringLiteral("frmMain"));
-  // The platform draws the focus of boxes, lists and buttons in the
-  // highlight colour: navy stands out from their grey frames and white
-  // grounds, where the light default blue hardly does.
-  QPalette navyFocus = palette();
-  navyFocus.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
-  setPalette(navyFocus);
   QWidget* client =
       Make_Form_Client(this, QStringLiteral("frmMainClient"), {Px(6540), Px(7455 + kBelowZone)});
 
@@ -155,6 +186,7 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
   lblCobrand = banners.coBrand;
   lblFullBrand = banners.fullBrand;
 
+  new FocusRing(client);
   Build_Place_Search();
   Build_Menus();
   // The line says whether the classic sky falls short only while the precise

@@ -308,10 +308,13 @@ TEST(Commands, HelpAfterOtherOptionsGivesTheCommandsHelp) {
   EXPECT_EQ(Halvarin({"batch", "--jobs"}).err, "halvarin batch: --jobs needs a value\n");
   EXPECT_EQ(Halvarin({"batch", "in.csv", "--jobs", "2", "--help"}).out,
             Halvarin({"batch", "--help"}).out);
-  // As an option's value it is the value.
+  // As an option's value it is the value: here a name, which the name rule
+  // then refuses, naming it.
   const Result named = Halvarin(With(kExample, "--name", "--help"));
-  EXPECT_EQ(named.status, 0) << named.err;
-  EXPECT_NE(named.out.find("Reading for --help\n"), std::string::npos);
+  EXPECT_EQ(named.status, 2) << named.err;
+  EXPECT_EQ(named.out, "");
+  EXPECT_NE(named.err.find("--name: Please Enter only Letters"), std::string::npos) << named.err;
+  EXPECT_NE(named.err.find("got '--help'"), std::string::npos) << named.err;
 }
 
 // Output that cannot be written makes every command fail and say why.
@@ -714,8 +717,10 @@ TEST(ReadingSky, WithoutTheOptionsNothingIsAdded) {
   std::vector<std::string> json = kExample;
   json.push_back("--json");
   const QJsonObject object = Json_Of(Halvarin(json).out);
-  // The zone entry and the box come with every reading; no sky, no numbering.
-  EXPECT_EQ(object.keys(), (QStringList{"bodies", "dst", "name", "zone", "zoneCorrection"}));
+  // The zone entry, the box and the coordinates come with every reading; no
+  // sky, no numbering.
+  EXPECT_EQ(object.keys(),
+            (QStringList{"bodies", "dst", "lat", "lon", "name", "zone", "zoneCorrection"}));
   EXPECT_EQ(plain.out.find("Sky:"), std::string::npos);
   // Asking for the classic pair by name gives the same degrees, and says so.
   std::vector<std::string> named = json;

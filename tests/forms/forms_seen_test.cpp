@@ -298,10 +298,14 @@ TEST(FormsSeen, EveryFocusMarkOnTheMainFormStandsOutAtLeastThreeToOne) {
   ASSERT_GT(walk.size(), 10u);
   for (std::size_t i = 0; i < walk.size(); ++i) {
     QWidget* w = walk[i];
+    // What the person sees where the control lies and just around it, with
+    // what the window draws there.
+    const QRect place =
+        QRect(w->mapTo(&form, QPoint(0, 0)), w->size()).adjusted(-3, -3, 3, 3) & form.rect();
     walk[(i + 1) % walk.size()]->setFocus(Qt::TabFocusReason);
-    const QImage before = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage before = form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     w->setFocus(Qt::TabFocusReason);
-    const QImage after = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage after = form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(before.size(), after.size());
     // The mark: the pixels whose focused colour stands out at least 3:1
     // against the same pixel without the focus. A mark is a line at least

@@ -81,7 +81,7 @@ TEST_F(PlaceClockTest, AnotherPlacesZoneEntryIsNeverTakenForAnOffsetTheListLacks
   EXPECT_TRUE(refusal.contains("by hand")) << refusal.toStdString();
   EXPECT_TRUE(refusal.contains("Precise Sky Positions")) << refusal.toStdString();
   EXPECT_EQ(platform.messages.shown.back().icon, MessageIcon::Critical);
-  EXPECT_EQ(QApplication::focusWidget(), form.cmbTimeZone);
+  EXPECT_EQ(form.focusWidget(), form.cmbTimeZone);
   // The command line refuses the same birth.
   std::ostringstream out, err;
   EXPECT_NE(Run_Command({"reading", "--name", "RAVI", "--date", "1990-07-15", "--time", "12:00",
@@ -118,7 +118,7 @@ TEST_F(PlaceClockTest, ATimeTheClocksSkippedIsRefusedWithTheFocusOnTheHour) {
   ASSERT_FALSE(platform.messages.shown.empty());
   EXPECT_TRUE(Last_Message().contains("from 02:00 to 03:00")) << Last_Message().toStdString();
   EXPECT_TRUE(Last_Message().contains("02:30 never happened")) << Last_Message().toStdString();
-  EXPECT_EQ(QApplication::focusWidget(), form.cboHH);
+  EXPECT_EQ(form.focusWidget(), form.cboHH);
   // The next minute after the jump is read.
   Set_Birth(4, 1, 1990, 3, 30);
   form.cmdRashi->click();
@@ -175,7 +175,7 @@ TEST_F(PlaceClockTest, TheEntryNamedIsThePlacesOwn) {
     const char* said;  // on the zone line
   } cases[] = {
       {"Sao Paulo", 7, 15, 1990, 14, nullptr},
-      {"Beijing", 7, 15, 1990, 23, nullptr},
+      {"Beijing", 7, 15, 1995, 23, nullptr},  // China kept summer time until 1991
       {"Khartoum", 7, 15, 1990, 26, nullptr},
       {"Dublin, Ireland", 7, 15, 1990, 16, nullptr},
       {"London, United Kingdom", 7, 15, 1943, 15, "British Double Summer Time, +2:00"},
@@ -228,7 +228,7 @@ TEST_F(PlaceClockTest, ALongStateOrCountryShowsItsStart) {
     EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
   }
   // The box shows its start: the first letters lie inside it.
-  const QRect shown = form.txtMState->cursorRect();
+  const QRect shown = form.txtMState->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   EXPECT_LT(shown.left(), form.txtMState->width() / 4);
 }
 

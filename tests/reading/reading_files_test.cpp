@@ -25,6 +25,8 @@
 #include <csignal>
 
 #include "forms/frm_main.h"
+#include "reading/reading_document.h"
+#include "sabian/sabian_table.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"
 
@@ -117,12 +119,23 @@ TEST(ReadingFormats, FormatOptionsAreChecked) {
 }
 
 TEST(ReadingFormats, HtmlEscapesTheName) {
+  // The command line's name rule keeps such signs out of a name given there.
   QStringList args = kExample;
   args[2] = "<b>&\"";
-  const ProgramRun html = Halvarin(args + QStringList{"--format", "html"});
-  ASSERT_EQ(html.status, 0);
-  EXPECT_FALSE(html.out.contains("<b>&"));
-  EXPECT_TRUE(html.out.contains("Reading for &lt;b&gt;&amp;&quot;"));
+  const ProgramRun refused = Halvarin(args + QStringList{"--format", "html"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(refused.out.isEmpty());
+  // Text pasted into the form's name box, and a birth place typed there, may
+  // hold them: the page escapes both.
+  Entries entries;
+  entries.name = "<b>&\"";
+  entries.birthPlace = "<i>&\"";
+  const std::string html =
+      Render_Html(Reading_Document(entries, {1, 2, 3, 4, 5, 6, 7}, LoadSabianTable()));
+  EXPECT_EQ(html.find("<b>&"), std::string::npos);
+  EXPECT_EQ(html.find("<i>&"), std::string::npos);
+  EXPECT_NE(html.find("Reading for &lt;b&gt;&amp;&quot;"), std::string::npos);
+  EXPECT_NE(html.find("&lt;i&gt;&amp;&quot;"), std::string::npos);
 }
 
 // A save into a folder the user may not write to, as a user other than root
