@@ -144,6 +144,16 @@ int main(int argc, char* argv[]) {
     }
     QApplication::processEvents();
     ok = Save(&placed, folder + QStringLiteral("/frmMain-place.png")) && ok;
+    // The keyboard focus on a latitude box: the yellow ring around it.
+    placed.activateWindow();
+    QApplication::processEvents();
+    placed.txtLatD->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (placed.txtLatD->hasFocus()) {
+      ok = Save(&placed, folder + QStringLiteral("/frmMain-focus.png")) && ok;
+    } else {
+      std::cerr << "no keyboard focus here: frmMain-focus.png left out\n";
+    }
   }
 
   halvarin::ClockSeededRandom random;
@@ -156,5 +166,13 @@ int main(int argc, char* argv[]) {
   exitScreen.show();
   QApplication::processEvents();
   ok = Save(&exitScreen, folder + QStringLiteral("/frmExitScreen.png")) && ok;
+  // Tab reaches the link to the maker's other programs.
+  exitScreen.activateWindow();
+  QApplication::processEvents();
+  exitScreen.lblGoToHome->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  if (exitScreen.lblGoToHome->hasFocus()) {
+    ok = Save(&exitScreen, folder + QStringLiteral("/frmExitScreen-link-focus.png")) && ok;
+  }
   return ok ? 0 : 1;
 }
