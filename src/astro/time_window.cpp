@@ -52,7 +52,7 @@ class WindowSearch {
         seen_(static_cast<std::size_t>(span.last - span.first + 1)) {
     // Bounds per minute; a point without a bound (infinity) is never
     // settled by distance, so each of its minutes is asked.
-    const BodyLongitudes perDay = Most_Degrees_Per_Day(birth);
+    const BodyLongitudes perDay = Most_Degrees_Per_Day(birth, chart.node);
     for (std::size_t k = 0; k < perMinute_.size(); ++k) perMinute_[k] = perDay[k] / kMinutesPerDay;
   }
 
@@ -149,8 +149,12 @@ double Most_Midheaven_Degrees_Per_Day() {
   return kMostTurnDegreesPerDay / std::cos(kMostObliquity);
 }
 
-BodyLongitudes Most_Degrees_Per_Day(const BirthData& birth) {
+BodyLongitudes Most_Degrees_Per_Day(const BirthData& birth, NodeKind node) {
   BodyLongitudes bounds = kMostDegreesPerDay;
+  if (node == NodeKind::True) {
+    bounds[static_cast<std::size_t>(BodyIndex(Body::NorthNode))] =
+        std::numeric_limits<double>::infinity();
+  }
   const double latitude = birth.LatDegrees + birth.LatMinutes / 60.0;
   bounds[static_cast<std::size_t>(BodyIndex(Body::Ascendant))] =
       Most_Ascendant_Degrees_Per_Day(latitude);

@@ -46,15 +46,13 @@ MinuteSpan Window_Minutes(const TimeWindow& window);
 // either sky, indexed by Body. The real sky's fastest are the Moon near
 // perigee (about 15.4 a day), Mercury (about 2.2), Venus (1.26), the Sun
 // (1.02), Mars (0.8), Jupiter (0.24) and Saturn (0.13); the classic engines
-// stay within these too. Uranus (0.065), Neptune (0.042) and Pluto (0.041)
-// come from the precise sky alone. The node's bound holds for both kinds:
-// the mean node moves back 0.053 a day, evenly; the true node wobbles about
-// it, from 0.26 a day back to 0.15 forward between 1901 and 2050 (sampled
-// every hour), and its bound leaves it twice that room. The Ascendant and
-// the Midheaven follow the turning sky (Most_Degrees_Per_Day). The
-// exactness of Degrees_In_Window rests on these bounds.
-inline constexpr BodyLongitudes kMostDegreesPerDay = {1.1,  17.0, 2.5,  1.5, 1.0, 0.3, 0.2,
-                                                      0.08, 0.05, 0.05, 0.5, 0.0, 0.0};
+// stay within these too. Uranus (0.065), Neptune (0.042), Pluto (0.041) and
+// the mean node (0.053, back, evenly) come from the precise sky alone. The
+// Ascendant and the Midheaven follow the turning sky, and the true node has
+// no bound here (Most_Degrees_Per_Day). The exactness of Degrees_In_Window
+// rests on these bounds.
+inline constexpr BodyLongitudes kMostDegreesPerDay = {1.1,  17.0, 2.5,  1.5,  1.0, 0.3, 0.2,
+                                                      0.08, 0.05, 0.05, 0.06, 0.0, 0.0};
 
 // The most the Ascendant and the Midheaven move in a day at a latitude
 // (degrees, north positive): the sky turns at most 361 degrees a day, and
@@ -76,8 +74,15 @@ inline constexpr BodyLongitudes kMostDegreesPerDay = {1.1,  17.0, 2.5,  1.5, 1.0
 double Most_Ascendant_Degrees_Per_Day(double latitude);
 double Most_Midheaven_Degrees_Per_Day();
 
-// Every point's bound, indexed by Body, for a birth place.
-BodyLongitudes Most_Degrees_Per_Day(const BirthData& birth);
+// Every point's bound, indexed by Body, for a birth place and a node. The
+// true node, the Moon's osculating node, wobbles about the mean one, from
+// 0.26 a day back to 0.15 forward between 1901 and 2050; but it is worked out
+// from the Moon's speed, which steps a little where the ephemeris files join
+// their pieces, and there the node steps too (by a third of an arc second
+// within one minute, seen in 1927). No bound from sampling is safe against
+// steps nobody has listed, so the true node has none (infinity): every
+// minute of the window is asked for it, which costs little.
+BodyLongitudes Most_Degrees_Per_Day(const BirthData& birth, NodeKind node = NodeKind::Mean);
 
 // For each point, indexed by Body, the degree numbers (by `numbering`, sorted
 // from 1 to 360) it has at one or more whole minutes of the window, the

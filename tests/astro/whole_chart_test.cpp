@@ -321,16 +321,16 @@ TEST(WholeChart, AReadingGivesThirteenPointsAndSaysWhichNode) {
 TEST(WholeChartSpeedBounds, NoPointOutrunsItsBoundBetweenTwoMinutes) {
   std::mt19937 rng(1846);
   double fastest[kPointCount] = {};
+  double fastestTrueNode = 0;
   for (int i = 0; i < 3000; ++i) {
     const Latitude latitude{std::uniform_int_distribution<int>(0, 65)(rng),
                             std::uniform_int_distribution<int>(0, 59)(rng)};
     BirthData b = Random_Birth(rng, latitude, i % 2 == 0);
-    const NodeKind node = i % 2 == 0 ? NodeKind::Mean : NodeKind::True;
     const ZoneCorrection zone = Zone_Of(b);
-    const SkyPositions a = Sky().Points(b, zone, std::nullopt, {true, node});
+    const SkyPositions a = Sky().Points(b, zone, std::nullopt, {true, NodeKind::Mean});
     const SkyPositions c =
-        Sky().Points(Shift_Birth_Minutes(b, 1), zone, std::nullopt, {true, node});
-    const BodyLongitudes bounds = Most_Degrees_Per_Day(b);
+        Sky().Points(Shift_Birth_Minutes(b, 1), zone, std::nullopt, {true, NodeKind::Mean});
+    const BodyLongitudes bounds = Most_Degrees_Per_Day(b, NodeKind::Mean);
     for (std::size_t k = kBodyCount; k < kPointCount; ++k) {
       const double perDay =
           std::fabs(Arc_Seconds_Between(a.longitudes[k], c.longitudes[k])) / 3600 * 1440;
@@ -341,16 +341,30 @@ TEST(WholeChartSpeedBounds, NoPointOutrunsItsBoundBetweenTwoMinutes) {
                                             ? perDay / bounds[k] * Most_Degrees_Per_Day({})[k]
                                             : perDay);
     }
+    // The true node strays well past the mean node's bound.
+    const double trueNode = [&] {
+      const ChartPoints chart{true, NodeKind::True};
+      const auto node = static_cast<std::size_t>(BodyIndex(Body::NorthNode));
+      return std::fabs(Arc_Seconds_Between(
+                 Sky().Points(b, zone, std::nullopt, chart).longitudes[node],
+                 Sky()
+                     .Points(Shift_Birth_Minutes(b, 1), zone, std::nullopt, chart)
+                     .longitudes[node])) /
+             3600 * 1440;
+    }();
+    fastestTrueNode = std::max(fastestTrueNode, trueNode);
   }
   const BodyLongitudes equator = Most_Degrees_Per_Day({});
   for (std::size_t k = kBodyCount; k < kPointCount; ++k) {
     std::printf("  %-10s fastest %.4f deg/day, bound %.4f\n", std::string(kBodyNames[k]).c_str(),
                 fastest[k], equator[k]);
-    // The node's bound leaves the true node twice the room it was seen to
-    // take; the others' are within a factor of two of the fastest seen.
-    const double share = k == BodyIndex(Body::NorthNode) ? 0.25 : 0.5;
-    EXPECT_GT(fastest[k], share * equator[k]) << kBodyNames[k];
+    // Each bound is within a factor of two of the fastest seen.
+    EXPECT_GT(fastest[k], 0.5 * equator[k]) << kBodyNames[k];
   }
+  std::printf("  true node  fastest %.4f deg/day, no bound\n", fastestTrueNode);
+  EXPECT_GT(fastestTrueNode, 2 * equator[static_cast<std::size_t>(BodyIndex(Body::NorthNode))]);
+  EXPECT_TRUE(std::isinf(Most_Degrees_Per_Day(
+      {}, NodeKind::True)[static_cast<std::size_t>(BodyIndex(Body::NorthNode))]));
 }
 
 TEST(WholeChartSpeedBounds, TheAscendantsBoundGrowsTowardThePolarCircleAndEndsThere) {

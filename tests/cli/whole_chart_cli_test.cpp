@@ -61,7 +61,7 @@ TEST(WholeChartCommand, RefusedWithoutThePreciseSky) {
       {Plus(kExample, {"--sky", "precise", "--node", "true"}),
        "halvarin reading: --node needs --whole-chart\n"},
       {Plus(kExample, {"--sky", "precise", "--whole-chart", "--node", "osculating"}),
-       "halvarin reading: --node takes mean or true; got \"osculating\"\n"},
+       "halvarin reading: --node takes mean or true; got 'osculating'\n"},
       {Plus(kExample, {"--sky", "precise", "--whole-chart", "--whole-chart"}),
        "halvarin reading: --whole-chart is given twice\n"},
       {Plus(batch, {"--whole-chart"}), "halvarin batch: the whole chart needs --sky precise\n"},
