@@ -85,12 +85,12 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
                     To_QString(kBodyNames[static_cast<std::size_t>(k)]);
   }
   // The seven tabs take two rows of four. The whole chart's thirteen keep
-  // the same captions and widths: the seven on the first row, the six on the
-  // second, four columns in view at a time and the strip's scroll buttons
-  // for the rest, as a tab bar too narrow for its tabs has.
+  // the same captions, whole even in bold: the seven on the first row, the
+  // six on the second, three columns in view at a time and the strip's
+  // scroll buttons for the rest, as a tab bar too narrow for its tabs has.
   TabScripts = pointCount_ == kBodyCount
                    ? new TabStrip(QStringLiteral("TabScripts"), captions, 4, client)
-                   : new TabStrip(QStringLiteral("TabScripts"), captions, kBodyCount, client, 4);
+                   : new TabStrip(QStringLiteral("TabScripts"), captions, kBodyCount, client, 3);
   TabScripts->setGeometry(Twips(0, 600, 10695, 855).adjusted(2, 4, -2, -2));
   connect(TabScripts, &TabStrip::tabClicked, this, [this](int index) { TabScripts_Click(index); });
 

@@ -280,11 +280,14 @@ TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int t
   }
   connect(&group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (!checked) return;
-    // The selected tab's column comes into view.
+    // The selected tab's column comes into view. A focused tab that scrolls
+    // out of view loses the focus, so ask first.
+    const bool focusInStrip =
+        std::any_of(tabs_.begin(), tabs_.end(), [](QToolButton* tab) { return tab->hasFocus(); });
     const int column = (id - 1) % tabsPerRow_;
     if (column < firstColumn_) Scroll_To(column);
     if (column >= firstColumn_ + visibleColumns_) Scroll_To(column - visibleColumns_ + 1);
-    Update_Focus_Stop();
+    Update_Focus_Stop(focusInStrip);
   });
   if (!tabs_.empty()) tabs_.front()->setChecked(true);
 }
@@ -294,10 +297,8 @@ void TabStrip::Scroll_To(int firstColumn) {
   Lay_Out();
 }
 
-void TabStrip::Update_Focus_Stop() {
-  bool focusInStrip = false;
+void TabStrip::Update_Focus_Stop(bool focusInStrip) {
   for (QToolButton* tab : tabs_) {
-    focusInStrip = focusInStrip || tab->hasFocus();
     // A click still focuses any tab; the Tab key stops on the selected one.
     tab->setFocusPolicy(tab->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }

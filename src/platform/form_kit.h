@@ -161,7 +161,9 @@ class TabStrip : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Update_Focus_Stop();
+  // Only the selected tab is a stop of the Tab key; when the focus was in
+  // the strip, it goes to the selected tab.
+  void Update_Focus_Stop(bool focusInStrip);
   int Columns() const { return std::min(tabsPerRow_, Count()); }
   void Scroll_To(int firstColumn);
   void Lay_Out();

@@ -223,14 +223,14 @@ TEST_F(WholeChartDisplay, TheScrollButtonsBringTheOtherColumnsIntoView) {
   EXPECT_EQ(strip->First_Column(), 0);
   EXPECT_FALSE(strip->Scroll_Left()->isEnabled());
   EXPECT_TRUE(strip->Scroll_Right()->isEnabled());
-  // Sun to Venus above, Uranus to the North Node below.
+  // Sun to Mercury above, Uranus to Pluto below.
   for (int index = 1; index <= kPointCount; ++index) {
     const int column = (index - 1) % kBodyCount;
-    EXPECT_EQ(strip->Tab(index)->isVisible(), column < 4) << index;
+    EXPECT_EQ(strip->Tab(index)->isVisible(), column < 3) << index;
   }
   EXPECT_EQ(strip->Tab(8)->y(), strip->Tab(1)->y() + strip->height() / 2);
   for (int click = 0; click < 5; ++click) strip->Scroll_Right()->click();
-  EXPECT_EQ(strip->First_Column(), 3);  // no further than the last column
+  EXPECT_EQ(strip->First_Column(), 4);  // no further than the last column
   EXPECT_FALSE(strip->Scroll_Right()->isEnabled());
   EXPECT_TRUE(strip->Tab(7)->isVisible());
   EXPECT_TRUE(strip->Tab(13)->isVisible());
@@ -241,7 +241,7 @@ TEST_F(WholeChartDisplay, TheScrollButtonsBringTheOtherColumnsIntoView) {
   EXPECT_EQ(strip->Selected(), 13);
   EXPECT_EQ(display.Front_Frame(), 12);
   strip->Scroll_Left()->click();
-  EXPECT_EQ(strip->First_Column(), 2);
+  EXPECT_EQ(strip->First_Column(), 3);
   // The scroll buttons are no stop of the Tab key.
   EXPECT_EQ(strip->Scroll_Left()->focusPolicy(), Qt::NoFocus);
   // Selecting the Sun brings its column back.
