@@ -249,7 +249,8 @@ TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int t
       "QToolButton { color: black; background: #c0c0c0; border: 1px solid #808080; "
       "border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 2px; }"
       "QToolButton:checked { background: #ffffff; font-weight: bold; border-bottom: none; }"
-      "QToolButton:focus { border: 1px dotted black; }"));
+      "QToolButton:focus { border: 1px dotted black; }"
+      "QToolButton:disabled { color: #808080; }"));
   for (int i = 0; i < captions.size(); ++i) {
     auto* tab = new QToolButton(this);
     tab->setText(captions[i]);
@@ -261,20 +262,21 @@ TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int t
     tab->installEventFilter(this);
   }
   if (visibleColumns_ < Columns()) {
-    // Qt's own tab bar arrows: they scroll by one column, repeat while held,
-    // and take no focus, since the selection itself scrolls too.
-    const auto arrow = [this, &objectName](Qt::ArrowType type, const char* name, int by) {
+    // A tab bar's scroll buttons: they scroll by one column, repeat while
+    // held, and take no focus, since the selection itself scrolls too. The
+    // arrows are characters of the font, so they grow with it at any scale.
+    const auto arrow = [this, &objectName](QChar glyph, const char* name, int by) {
       auto* button = new QToolButton(this);
       button->setObjectName(objectName + QLatin1String(name));
-      button->setArrowType(type);
+      button->setText(glyph);
       button->setAutoRepeat(true);
       button->setFocusPolicy(Qt::NoFocus);
       button->setStyleSheet(QStringLiteral("QToolButton { border-radius: 0px; padding: 0px; }"));
       connect(button, &QToolButton::clicked, this, [this, by] { Scroll_To(firstColumn_ + by); });
       return button;
     };
-    scrollLeft_ = arrow(Qt::LeftArrow, "_ScrollLeft", -1);
-    scrollRight_ = arrow(Qt::RightArrow, "_ScrollRight", 1);
+    scrollLeft_ = arrow(QChar(0x25C0), "_ScrollLeft", -1);  // a black left-pointing triangle
+    scrollRight_ = arrow(QChar(0x25B6), "_ScrollRight", 1);
     scrollLeft_->setToolTip(QStringLiteral("Earlier tabs"));
     scrollRight_->setToolTip(QStringLiteral("Later tabs"));
   }
