@@ -52,6 +52,35 @@ BENCHMARK(BM_DegreesInWindow)
     ->Args({1, 120})
     ->Unit(benchmark::kMillisecond);
 
+// The whole chart's thirteen points over an unknown day in the precise sky,
+// at a latitude (range(0), degrees north): the planets and the node by their
+// bounds, the angles every minute near and beyond the polar circles.
+void BM_WholeChartUnknownDay(benchmark::State& state) {
+  auto births = Window_Births();
+  for (BirthData& b : births) b.LatDegrees = static_cast<std::int16_t>(state.range(0));
+  const halvarin::SkyEngine& sky = Sky(1);
+  const halvarin::ChartPoints chart{true, halvarin::NodeKind::True};
+  std::size_t i = 0;
+  double evaluated = 0;
+  for (auto _ : state) {
+    const BirthData& birth = births[i++ % births.size()];
+    int minutes = 0;
+    benchmark::DoNotOptimize(halvarin::Degrees_In_Window(sky, birth, Zone_Of(birth), std::nullopt,
+                                                         {true, 0}, halvarin::Numbering::Classic,
+                                                         chart, &minutes));
+    evaluated += minutes;
+  }
+  state.counters["minutesAsked"] =
+      benchmark::Counter(evaluated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeChartUnknownDay)
+    ->ArgName("latitude")
+    ->Arg(0)
+    ->Arg(45)
+    ->Arg(70)
+    ->Arg(89)
+    ->Unit(benchmark::kMillisecond);
+
 // The same day asked minute by minute, for comparison.
 void BM_EveryMinuteOfADay(benchmark::State& state) {
   const auto births = Window_Births();

@@ -1,6 +1,7 @@
 // One birth's seven degree numbers, both engines, from BirthData; and one
 // precise reading side by side with Swiss Ephemeris alone for the same seven
-// bodies at the same instants.
+// bodies at the same instants, and the same for the whole chart's thirteen
+// points.
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
@@ -66,6 +67,65 @@ void BM_PreciseSevenDegreeNumbers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreciseSevenDegreeNumbers);
+
+// Births with latitudes from the equator to 89 degrees, for the angles.
+std::vector<BirthData> Births_With_Latitudes() {
+  std::vector<BirthData> births = Spread_Of_Births();
+  for (std::size_t i = 0; i < births.size(); ++i) {
+    births[i].LatDegrees = static_cast<std::int16_t>((i * 29) % 90);
+    births[i].LatMinutes = static_cast<std::int16_t>((i * 7) % 60);
+    births[i].IsSouth = i % 3 == 0;
+  }
+  return births;
+}
+
+// The library alone for the whole chart: the ten bodies and the node, then
+// the houses for the Ascendant and the Midheaven, at instants and places
+// worked out beforehand.
+void BM_SwissEphemerisAloneWholeChart(benchmark::State& state) {
+  const std::vector<BirthData> births = Births_With_Latitudes();
+  std::vector<double> instants;
+  std::vector<halvarin::GeoPlace> places;
+  for (const BirthData& b : births) {
+    instants.push_back(halvarin::Universal_Julian_Day(b, Zone_Of(b)));
+    places.push_back(halvarin::Birth_Place(b));
+  }
+  swe_set_ephe_path(halvarin::Default_Ephemeris_Folder().c_str());
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t k = i++ & 1023;
+    double longitudes[13];
+    for (int body = SE_SUN; body <= SE_MEAN_NODE; ++body) {
+      double result[6];
+      char error[AS_MAXCH];
+      swe_calc_ut(instants[k], body, SEFLG_SWIEPH, result, error);
+      longitudes[body] = result[0];
+    }
+    double cusps[13];
+    double angles[10];
+    swe_houses_ex(instants[k], SEFLG_SWIEPH, places[k].latitude, places[k].longitude, 'O', cusps,
+                  angles);
+    longitudes[11] = angles[SE_ASC];
+    longitudes[12] = angles[SE_MC];
+    benchmark::DoNotOptimize(longitudes);
+  }
+}
+BENCHMARK(BM_SwissEphemerisAloneWholeChart);
+
+// A whole-chart precise reading: the universal time and place, the library's
+// thirteen points, and the degree numbers.
+void BM_PreciseWholeChartDegreeNumbers(benchmark::State& state) {
+  const std::vector<BirthData> births = Births_With_Latitudes();
+  const halvarin::PreciseSky sky;
+  halvarin::ReadingChoice choice{&sky, halvarin::Numbering::Traditional};
+  choice.chart = {true, halvarin::NodeKind::Mean};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const BirthData& birth = births[i++ & 1023];
+    benchmark::DoNotOptimize(halvarin::Compute_Reading(birth, Zone_Of(birth), choice).symbols);
+  }
+}
+BENCHMARK(BM_PreciseWholeChartDegreeNumbers);
 
 }  // namespace
 

@@ -26,6 +26,13 @@ double Universal_Julian_Day(const BirthData& birth, const ZoneCorrection& zone);
 // same offset give.
 double Universal_Julian_Day_At(const BirthData& birth, int offsetSeconds);
 
+// The birth place as the library takes it: degrees, north and east positive.
+struct GeoPlace {
+  double latitude = 0;
+  double longitude = 0;
+};
+GeoPlace Birth_Place(const BirthData& birth);
+
 class PreciseSky final : public SkyEngine {
  public:
   // Reads the ephemeris files (1800 to 2399) from `ephemerisFolder`. Where
@@ -43,9 +50,27 @@ class PreciseSky final : public SkyEngine {
   // The seven longitudes at a Julian day in universal time.
   SkyPositions Longitudes_At(double julianDayUt) const;
 
+  // The chart's points for a birth: one universal time for all of them, as
+  // for the seven, and the birth place for the Ascendant and the Midheaven.
+  using SkyEngine::Points;
+  SkyPositions Points(const BirthData& birth, const ZoneCorrection& zone, ExactOffset offset,
+                      const ChartPoints& chart, PointMask which) const override;
+  bool Gives_Whole_Chart() const override { return true; }
+
+  // The chart's points in `which` at a Julian day in universal time and a
+  // place; the others are left at 0.
+  SkyPositions Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,
+                         PointMask which) const;
+
   const std::string& Ephemeris_Folder() const { return folder_; }
 
  private:
+  // One body's apparent longitude, by the library's number for it (0 the
+  // Sun to 9 Pluto, 10 the mean node, 11 the true node): every body of the
+  // sky comes through here. `analytic` is set once the files fail, and then
+  // asks the analytic theory from the start.
+  double Body_Longitude(int ephemerisBody, double julianDayUt, bool& analytic) const;
+
   std::string folder_;
   bool usable_;  // false when the folder's name is too long for the library
 };

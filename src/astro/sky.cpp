@@ -1,6 +1,7 @@
 #include "astro/sky.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "astro/ephemeris.h"
 #include "astro/planet_position.h"
@@ -14,6 +15,15 @@ SkyPositions ClassicSky::Longitudes(const BirthData& birth, const ZoneCorrection
   positions.longitudes = Planet_Longitudes(birth, zone);
   positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Moon))] = Moon_Longitude(birth);
   return positions;
+}
+
+std::string_view Node_Name(NodeKind node) { return node == NodeKind::Mean ? "mean" : "true"; }
+
+SkyPositions SkyEngine::Points(const BirthData& birth, const ZoneCorrection& zone,
+                               ExactOffset offset, const ChartPoints& chart,
+                               PointMask /*which*/) const {
+  if (chart.wholeChart) throw std::logic_error("this sky gives only the seven bodies");
+  return Longitudes(birth, zone, offset);
 }
 
 const SkyEngine& Classic_Sky() {

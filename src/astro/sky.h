@@ -12,10 +12,35 @@
 
 namespace halvarin {
 
-// The seven longitudes of one birth and how they were found.
+// Which node of the Moon's orbit the whole chart gives: the mean node moves
+// back evenly; the true node is the osculating one, which wobbles about it.
+enum class NodeKind { Mean, True };
+
+// "mean" or "true", as the command line and JSON name them.
+std::string_view Node_Name(NodeKind node);
+
+// The points a reading asks for: the seven bodies, or the whole chart (the
+// seven, then Uranus, Neptune, Pluto, the North Node, the Ascendant and the
+// Midheaven).
+struct ChartPoints {
+  bool wholeChart = false;
+  NodeKind node = NodeKind::Mean;
+
+  int Count() const { return wholeChart ? kPointCount : kBodyCount; }
+  friend bool operator==(const ChartPoints&, const ChartPoints&) = default;
+};
+
+// A set of points, bit k for the point of Body index k.
+using PointMask = unsigned;
+constexpr PointMask Every_Point(int count) { return (PointMask{1} << count) - 1; }
+
+// The longitudes of one birth and how they were found.
 struct SkyPositions {
   BodyLongitudes longitudes{};  // degrees, 0 <= longitude <= 360, indexed by Body
-  std::string_view sky;         // "classic" or "precise"
+  // How many points, from the Sun on, the longitudes hold: the seven, or the
+  // whole chart's thirteen.
+  int count = kBodyCount;
+  std::string_view sky;  // "classic" or "precise"
   // How the precise sky found them: "files" (the ephemeris files) or
   // "analytic" (the library's analytic theory, without files); empty for the
   // classic sky.
@@ -48,6 +73,19 @@ class SkyEngine {
   // True when the sky takes an exact offset, so that a birth needs no zone
   // entry when the offset in force is known.
   virtual bool Takes_Exact_Offset() const { return false; }
+
+  // The longitudes of the chart's points (`count` is chart.Count()). A sky
+  // may leave out those not in `which`: their longitudes are then
+  // meaningless. The seven are what Longitudes gives; a sky without the
+  // whole chart refuses it (std::logic_error).
+  virtual SkyPositions Points(const BirthData& birth, const ZoneCorrection& zone,
+                              ExactOffset offset, const ChartPoints& chart, PointMask which) const;
+  SkyPositions Points(const BirthData& birth, const ZoneCorrection& zone, ExactOffset offset,
+                      const ChartPoints& chart) const {
+    return Points(birth, zone, offset, chart, Every_Point(chart.Count()));
+  }
+  // True when the sky gives the whole chart.
+  virtual bool Gives_Whole_Chart() const { return false; }
 };
 
 // The program's own engines, bit for bit what Planet_Longitudes and

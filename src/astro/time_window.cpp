@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -18,6 +19,18 @@ constexpr double kMinutesPerDay = 1440;
 // longitude a hair's breadth from an edge is never trusted to stay inside.
 constexpr double kEdgeSlackDegrees = 1e-9;
 
+constexpr double kRadians = 3.14159265358979323846 / 180;
+
+// The sky turns 360.9856 degrees a day against the equinox; the nutation's
+// wobble adds far less than the rest of a degree.
+constexpr double kMostTurnDegreesPerDay = 361.0;
+// The obliquity of the ecliptic, nutation included, stays below 23.456
+// degrees from 1901 to 2050.
+constexpr double kMostObliquity = 23.5 * kRadians;
+// Below this the Ascendant's bound is no help: 361 / 0.02 is 12.5 degrees a
+// minute.
+constexpr double kLeastAscendantDivisor = 0.02;
+
 // The distance in degrees from a longitude to the nearest whole degree.
 double Edge_Distance(double lambda) {
   const double f = lambda - std::floor(lambda);
@@ -27,25 +40,33 @@ double Edge_Distance(double lambda) {
 class WindowSearch {
  public:
   WindowSearch(const SkyEngine& sky, const BirthData& birth, const ZoneCorrection& zone,
-               ExactOffset offset, MinuteSpan span, Numbering numbering)
+               ExactOffset offset, MinuteSpan span, Numbering numbering, const ChartPoints& chart)
       : sky_(sky),
         birth_(birth),
         zone_(zone),
         offset_(offset),
         span_(span),
         numbering_(numbering),
-        seen_(static_cast<std::size_t>(span.last - span.first + 1)) {}
+        chart_(chart),
+        count_(chart.Count()),
+        seen_(static_cast<std::size_t>(span.last - span.first + 1)) {
+    // Bounds per minute; a point without a bound (infinity) is never
+    // settled by distance, so each of its minutes is asked.
+    const BodyLongitudes perDay = Most_Degrees_Per_Day(birth, chart.node);
+    for (std::size_t k = 0; k < perMinute_.size(); ++k) perMinute_[k] = perDay[k] / kMinutesPerDay;
+  }
 
   DegreesInWindow Run(int* evaluatedMinutes) {
     const int last = span_.last - span_.first;
+    const PointMask every = Every_Point(count_);
     if (last == 0) {
-      At(0);
+      At(0, every);
     } else {
-      Search(0, last, (1u << kBodyCount) - 1);
+      Search(0, last, every);
     }
     if (evaluatedMinutes != nullptr) *evaluatedMinutes = evaluations_;
     DegreesInWindow result;
-    for (std::size_t k = 0; k < result.size(); ++k) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k) {
       for (SymbolNumber n = 1; n <= 360; ++n) {
         if (reached_[k][static_cast<std::size_t>(n)]) result[k].push_back(n);
       }
@@ -55,40 +76,43 @@ class WindowSearch {
 
  private:
   struct Minute {
+    PointMask known = 0;  // the points asked at this minute so far
     BodyLongitudes longitudes{};
-    PlanetSymbols degrees{};
+    PointSymbols degrees{};
   };
 
-  // The sky at minute i of the window (0 is its first minute), asked once.
-  const Minute& At(int i) {
-    std::optional<Minute>& slot = seen_[static_cast<std::size_t>(i)];
-    if (!slot) {
-      Minute minute;
-      minute.longitudes =
-          sky_.Longitudes(Shift_Birth_Minutes(birth_, span_.first + i), zone_, offset_).longitudes;
-      for (std::size_t k = 0; k < minute.degrees.size(); ++k) {
+  // The sky at minute i of the window (0 is its first minute) for the points
+  // in `open`, each point asked once.
+  const Minute& At(int i, PointMask open) {
+    Minute& minute = seen_[static_cast<std::size_t>(i)];
+    const PointMask missing = open & ~minute.known;
+    if (missing != 0) {
+      if (minute.known == 0) ++evaluations_;
+      const SkyPositions positions = sky_.Points(Shift_Birth_Minutes(birth_, span_.first + i),
+                                                 zone_, offset_, chart_, missing);
+      for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k) {
+        if ((missing & (PointMask{1} << k)) == 0) continue;
+        minute.longitudes[k] = positions.longitudes[k];
         minute.degrees[k] = Degree_Number(minute.longitudes[k], numbering_);
         reached_[k].set(static_cast<std::size_t>(minute.degrees[k]));
       }
-      slot = minute;
-      ++evaluations_;
+      minute.known |= missing;
     }
-    return *slot;
+    return minute;
   }
 
-  // Minutes a to b (a < b) for the bodies in `open`: a body is settled when
+  // Minutes a to b (a < b) for the points in `open`: a point is settled when
   // both ends lie in one degree and neither end can reach an edge of it
   // before the other end's reach begins.
-  void Search(int a, int b, unsigned open) {
-    const Minute& first = At(a);
-    const Minute& last = At(b);
+  void Search(int a, int b, PointMask open) {
+    const Minute& first = At(a, open);
+    const Minute& last = At(b, open);
     const double span = b - a;
-    for (std::size_t k = 0; k < first.degrees.size(); ++k) {
-      const unsigned bit = 1u << k;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k) {
+      const PointMask bit = PointMask{1} << k;
       if ((open & bit) == 0 || first.degrees[k] != last.degrees[k]) continue;
-      const double perMinute = kMostDegreesPerDay[k] / kMinutesPerDay;
-      const double reach = Edge_Distance(first.longitudes[k]) / perMinute +
-                           Edge_Distance(last.longitudes[k]) / perMinute;
+      const double reach = Edge_Distance(first.longitudes[k]) / perMinute_[k] +
+                           Edge_Distance(last.longitudes[k]) / perMinute_[k];
       if (reach > span) open &= ~bit;
     }
     // Two neighbouring minutes hold nothing between them.
@@ -104,12 +128,39 @@ class WindowSearch {
   ExactOffset offset_;
   MinuteSpan span_;
   Numbering numbering_;
-  std::vector<std::optional<Minute>> seen_;
-  std::array<std::bitset<361>, kBodyCount> reached_{};
+  ChartPoints chart_;
+  int count_;
+  BodyLongitudes perMinute_{};
+  std::vector<Minute> seen_;
+  std::array<std::bitset<361>, kPointCount> reached_{};
   int evaluations_ = 0;
 };
 
 }  // namespace
+
+double Most_Ascendant_Degrees_Per_Day(double latitude) {
+  const double divisor =
+      std::cos(kMostObliquity) - std::abs(std::tan(latitude * kRadians)) * std::sin(kMostObliquity);
+  if (!(divisor > kLeastAscendantDivisor)) return std::numeric_limits<double>::infinity();
+  return kMostTurnDegreesPerDay / divisor;
+}
+
+double Most_Midheaven_Degrees_Per_Day() {
+  return kMostTurnDegreesPerDay / std::cos(kMostObliquity);
+}
+
+BodyLongitudes Most_Degrees_Per_Day(const BirthData& birth, NodeKind node) {
+  BodyLongitudes bounds = kMostDegreesPerDay;
+  if (node == NodeKind::True) {
+    bounds[static_cast<std::size_t>(BodyIndex(Body::NorthNode))] =
+        std::numeric_limits<double>::infinity();
+  }
+  const double latitude = birth.LatDegrees + birth.LatMinutes / 60.0;
+  bounds[static_cast<std::size_t>(BodyIndex(Body::Ascendant))] =
+      Most_Ascendant_Degrees_Per_Day(latitude);
+  bounds[static_cast<std::size_t>(BodyIndex(Body::Midheaven))] = Most_Midheaven_Degrees_Per_Day();
+  return bounds;
+}
 
 BirthData Shift_Birth_Minutes(const BirthData& birth, int minutes) {
   // The local calendar moves as universal time does under a correction.
@@ -151,8 +202,16 @@ DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
                                   const ZoneCorrection& zone, ExactOffset offset,
                                   const TimeWindow& window, Numbering numbering,
                                   int* evaluatedMinutes) {
+  return Degrees_In_Window(sky, birth, zone, offset, window, numbering, ChartPoints{},
+                           evaluatedMinutes);
+}
+
+DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
+                                  const ZoneCorrection& zone, ExactOffset offset,
+                                  const TimeWindow& window, Numbering numbering,
+                                  const ChartPoints& chart, int* evaluatedMinutes) {
   WindowSearch search(sky, Reading_Birth(birth, window), zone, offset, Window_Minutes(window),
-                      numbering);
+                      numbering, chart);
   return search.Run(evaluatedMinutes);
 }
 

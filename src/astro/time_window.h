@@ -46,18 +46,55 @@ MinuteSpan Window_Minutes(const TimeWindow& window);
 // either sky, indexed by Body. The real sky's fastest are the Moon near
 // perigee (about 15.4 a day), Mercury (about 2.2), Venus (1.26), the Sun
 // (1.02), Mars (0.8), Jupiter (0.24) and Saturn (0.13); the classic engines
-// stay within these too. The exactness of Degrees_In_Window rests on them.
-inline constexpr BodyLongitudes kMostDegreesPerDay = {1.1, 17.0, 2.5, 1.5, 1.0, 0.3, 0.2};
+// stay within these too. Uranus (0.065), Neptune (0.042), Pluto (0.041) and
+// the mean node (0.053, back, evenly) come from the precise sky alone. The
+// Ascendant and the Midheaven follow the turning sky, and the true node has
+// no bound here (Most_Degrees_Per_Day). The exactness of Degrees_In_Window
+// rests on these bounds.
+inline constexpr BodyLongitudes kMostDegreesPerDay = {1.1,  17.0, 2.5,  1.5,  1.0, 0.3, 0.2,
+                                                      0.08, 0.05, 0.05, 0.06, 0.0, 0.0};
 
-// For each body, indexed by Body, the degree numbers (by `numbering`, sorted
+// The most the Ascendant and the Midheaven move in a day at a latitude
+// (degrees, north positive): the sky turns at most 361 degrees a day, and
+// with the obliquity e (at most 23.5 degrees) and the latitude p the
+// Ascendant turns at most 1 / (cos e - |tan p| sin e) times as fast, the
+// Midheaven at most 1 / cos e times. Within 0.02 of where that divisor
+// vanishes, near and beyond the polar circles, the Ascendant has no useful
+// bound (it can turn back, or leap to the other side of the sky) and the
+// answer is infinity: every minute is then asked.
+//
+// Why: the Ascendant is atan2(cos r, -(sin r cos e + t sin e)), r the
+// sidereal angle and t = tan p, so d Asc / d r = u / D with
+// u = cos e + t sin e sin r and D = cos^2 r + (sin r cos e + t sin e)^2.
+// Written out, D = u^2 + sin^2 e (1 + t^2) cos^2 r, at least u^2, and u is
+// at least cos e - |t| sin e: so the rate is at most 1 / u, at most
+// 1 / (cos e - |t| sin e) while that is positive. The Midheaven is
+// atan2(sin r, cos r cos e), whose rate cos e / (cos^2 r cos^2 e + sin^2 r)
+// is at most 1 / cos e.
+double Most_Ascendant_Degrees_Per_Day(double latitude);
+double Most_Midheaven_Degrees_Per_Day();
+
+// Every point's bound, indexed by Body, for a birth place and a node. The
+// true node, the Moon's osculating node, wobbles about the mean one, from
+// 0.26 a day back to 0.15 forward between 1901 and 2050; but it is worked out
+// from the Moon's speed, which steps a little where the ephemeris files join
+// their pieces, and there the node steps too (by a third of an arc second
+// within one minute, seen in 1927). No bound from sampling is safe against
+// steps nobody has listed, so the true node has none (infinity): every
+// minute of the window is asked for it, which costs little.
+BodyLongitudes Most_Degrees_Per_Day(const BirthData& birth, NodeKind node = NodeKind::Mean);
+
+// For each point, indexed by Body, the degree numbers (by `numbering`, sorted
 // from 1 to 360) it has at one or more whole minutes of the window, the
 // birth's own minute included. Exactly what evaluating every minute gives,
 // from far fewer evaluations: a stretch of minutes whose two ends lie in the
-// same degree, farther from that degree's edges than the body can travel in
+// same degree, farther from that degree's edges than the point can travel in
 // the stretch, holds no other degree; any other stretch is halved. Each
-// minute is asked of the sky at most once, for all seven bodies together;
-// `evaluatedMinutes`, when given, receives how many minutes were asked.
-using DegreesInWindow = std::array<std::vector<SymbolNumber>, kBodyCount>;
+// minute is asked of the sky at most once for each point, for the points
+// still open together; `evaluatedMinutes`, when given, receives how many
+// minutes were asked. The seven bodies unless `chart` asks for the whole
+// chart; the points after those asked for stay empty.
+using DegreesInWindow = std::array<std::vector<SymbolNumber>, kPointCount>;
 DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
                                   const ZoneCorrection& zone, const TimeWindow& window,
                                   Numbering numbering, int* evaluatedMinutes = nullptr);
@@ -68,5 +105,11 @@ DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
                                   const ZoneCorrection& zone, ExactOffset offset,
                                   const TimeWindow& window, Numbering numbering,
                                   int* evaluatedMinutes = nullptr);
+
+// The same for the chart's points.
+DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
+                                  const ZoneCorrection& zone, ExactOffset offset,
+                                  const TimeWindow& window, Numbering numbering,
+                                  const ChartPoints& chart, int* evaluatedMinutes = nullptr);
 
 }  // namespace halvarin

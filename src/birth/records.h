@@ -1,7 +1,9 @@
 // The records that carry one reading through the program.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -43,20 +45,79 @@ struct ZoneCorrection {
   friend bool operator==(const ZoneCorrection&, const ZoneCorrection&) = default;
 };
 
-// The seven displayed bodies, in the order of the display's tabs.
-enum class Body { Sun = 0, Moon, Mercury, Venus, Mars, Jupiter, Saturn };
+// The points a reading can show, in the order of the display's tabs: the
+// seven bodies every reading gives, then the six of the whole chart.
+enum class Body {
+  Sun = 0,
+  Moon,
+  Mercury,
+  Venus,
+  Mars,
+  Jupiter,
+  Saturn,
+  Uranus,
+  Neptune,
+  Pluto,
+  NorthNode,
+  Ascendant,
+  Midheaven
+};
 
+// The classic list: the seven bodies of every reading.
 inline constexpr int kBodyCount = 7;
+// The whole chart: the seven, then Uranus, Neptune, Pluto, the North Node,
+// the Ascendant and the Midheaven.
+inline constexpr int kPointCount = 13;
 
-inline constexpr std::array<std::string_view, kBodyCount> kBodyNames = {
-    "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+inline constexpr std::array<std::string_view, kPointCount> kBodyNames = {
+    "Sun",    "Moon",    "Mercury", "Venus",      "Mars",      "Jupiter",  "Saturn",
+    "Uranus", "Neptune", "Pluto",   "North Node", "Ascendant", "Midheaven"};
 
 constexpr int BodyIndex(Body body) { return static_cast<int>(body); }
 
-// Each body's starting degree number, indexed by Body.
+// Each of the seven bodies' starting degree number, indexed by Body: what the
+// classic engines write.
 using PlanetSymbols = std::array<SymbolNumber, kBodyCount>;
 
-// The engines' longitudes in degrees, indexed by Body like PlanetSymbols.
-using BodyLongitudes = std::array<double, kBodyCount>;
+// The starting degree numbers of a reading's points, indexed by Body from
+// the Sun on: the seven (the default), or the whole chart's thirteen. It
+// reads, loops and compares as a list of just that many.
+class PointSymbols {
+ public:
+  using value_type = SymbolNumber;
+  using iterator = SymbolNumber*;
+  using const_iterator = const SymbolNumber*;
+
+  PointSymbols() = default;
+  // `count` points, kBodyCount to kPointCount, every degree number 0 until
+  // written.
+  explicit PointSymbols(int count) : count_(count < kPointCount ? count : kPointCount) {}
+
+  std::size_t size() const { return static_cast<std::size_t>(count_); }
+  SymbolNumber& operator[](std::size_t k) { return values_[k]; }
+  const SymbolNumber& operator[](std::size_t k) const { return values_[k]; }
+  SymbolNumber* data() { return values_.data(); }
+  const SymbolNumber* data() const { return values_.data(); }
+  iterator begin() { return values_.data(); }
+  iterator end() { return values_.data() + count_; }
+  const_iterator begin() const { return values_.data(); }
+  const_iterator end() const { return values_.data() + count_; }
+
+  friend bool operator==(const PointSymbols& a, const PointSymbols& b) {
+    return a.count_ == b.count_ && std::equal(a.begin(), a.end(), b.begin());
+  }
+  // The seven as the classic engines write them.
+  friend bool operator==(const PointSymbols& a, const PlanetSymbols& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+  }
+
+ private:
+  std::array<SymbolNumber, kPointCount> values_{};
+  int count_ = kBodyCount;
+};
+
+// The skies' longitudes in degrees, indexed by Body like PointSymbols; the
+// classic engines fill the seven.
+using BodyLongitudes = std::array<double, kPointCount>;
 
 }  // namespace halvarin

@@ -47,13 +47,27 @@ enum Column { kName = 0, kDate, kTime, kZone, kDst, kLon, kLat, kPlace, kWindow 
 constexpr std::size_t kRequiredColumns = 7;
 constexpr auto kUnset = static_cast<std::uint32_t>(-1);
 
-constexpr std::string_view kResultHeader = ",sun,moon,mercury,venus,mars,jupiter,saturn\n";
-// An input with a window column gets, after the degree numbers, each body's
-// degrees in the row's window, blank-separated ("17 18"), empty for a row
-// without a window.
-constexpr std::string_view kWindowResultHeader =
-    ",sun_window,moon_window,mercury_window,venus_window,mars_window,jupiter_window,"
-    "saturn_window\n";
+// The result columns, one a point in the order of the display's tabs: the
+// seven, and for the whole chart six more.
+constexpr std::array<std::string_view, kPointCount> kResultColumns = {
+    "sun",    "moon",    "mercury", "venus", "mars",      "jupiter",  "saturn",
+    "uranus", "neptune", "pluto",   "node",  "ascendant", "midheaven"};
+// ",sun,moon,...,saturn\n" and so on for the points a reading gives; an
+// input with a window column gets, after the degree numbers, each point's
+// degrees in the row's window ("sun_window" ...), blank-separated ("17 18"),
+// empty for a row without a window.
+std::string Result_Header(int pointCount, bool window) {
+  std::string names;
+  for (int pass = 0; pass < (window ? 2 : 1); ++pass) {
+    for (int k = 0; k < pointCount; ++k) {
+      names += ',';
+      names += kResultColumns[static_cast<std::size_t>(k)];
+      if (pass == 1) names += "_window";
+    }
+  }
+  names += '\n';
+  return names;
+}
 
 // ---------------------------------------------------------------------------
 // A growing byte buffer written through a raw pointer: room is made once for
@@ -287,13 +301,13 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
 }
 
 void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
-  const PlanetSymbols& symbols = reading.symbols;
+  const std::span<const SymbolNumber> symbols = Symbols_Of(reading);
   const std::uint32_t first = record.firstField;
   const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
   const std::uint32_t bytes = chunk.csv.fieldEnds[first + record.fieldCount - 1] - start;
-  // Every field doubled and quoted, its comma, seven numbers of up to three
-  // digits with theirs, and the line end.
-  char* p = chunk.out.Room(2 * std::size_t{bytes} + 3 * record.fieldCount + 4 * kBodyCount + 1);
+  // Every field doubled and quoted, its comma, a number of up to three digits
+  // with its comma for each point, and the line end.
+  char* p = chunk.out.Room(2 * std::size_t{bytes} + 3 * record.fieldCount + 4 * symbols.size() + 1);
   for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
     if (f != 0) *p++ = ',';
     p = Write_Csv_Field(p, chunk.csv.Field(first + f));
@@ -309,7 +323,7 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
   }
   chunk.out.Commit(p);
   std::string windows;
-  for (std::size_t k = 0; k < reading.degreesInWindow.size(); ++k) {
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
     windows += ',';
     if (!reading.window) continue;
     const std::vector<SymbolNumber>& degrees = reading.degreesInWindow[k];
@@ -649,11 +663,7 @@ int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSetti
       if (f != 0) *p++ = ',';
       names.resize(static_cast<std::size_t>(Write_Csv_Field(p, name) - names.data()));
     }
-    names += kResultHeader;
-    if (columns.index[kWindow] != kUnset) {
-      names.pop_back();  // the line end
-      names += kWindowResultHeader;
-    }
+    names += Result_Header(settings.choice.chart.Count(), columns.index[kWindow] != kUnset);
     if (!out.Write(names, error)) {
       err << error << "\n";
       return kExitRefused;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -49,11 +50,13 @@ constexpr std::string_view kUsage =
     "            [--json | --format text|json|html|pdf] [--output FILE]\n"
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
     "            [--time-window MINUTES] (--time unknown for an unknown time)\n"
+    "            [--whole-chart [--node mean|true]] (with --sky precise)\n"
     "  zones     the 71 time zones: list position, a tab, the entry's text\n"
     "  places    places in the atlas whose name begins with QUERY: places QUERY [--json]\n"
     "  symbols   the 360 Sabian degrees, or one: symbols [N] [--json]\n"
     "  batch     many readings from CSV rows: batch [FILE|-] [--json] [--output FILE] [--jobs N]\n"
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
+    "            [--whole-chart [--node mean|true]] (with --sky precise)\n"
     "            (a 'window' column gives each row a birth-time window)\n"
     "\n"
     "Run 'halvarin COMMAND --help' for a command's options, 'halvarin --version' for the\n"
@@ -64,7 +67,7 @@ constexpr std::string_view kReadingHelp =
     "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
     "                        [--json | --format text|json|html|pdf] [--output FILE]\n"
     "                        [--sky classic|precise] [--numbering classic|traditional]\n"
-    "                        [--time-window MINUTES]\n"
+    "                        [--time-window MINUTES] [--whole-chart [--node mean|true]]\n"
     "       halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --place TEXT\n"
     "                        [--dst | --no-dst] [--zone N|TEXT] [--lon ...] [--lat ...] ...\n"
     "\n"
@@ -103,6 +106,12 @@ constexpr std::string_view kReadingHelp =
     "                     the birth time give or take MINUTES (0 to 720): the reading says,\n"
     "                     for each body, every degree it reaches at some whole minute of the\n"
     "                     window; JSON gives each body \"degreesInWindow\", their sorted list\n"
+    "  --whole-chart      the whole chart: after Saturn, Uranus, Neptune, Pluto, the North\n"
+    "                     Node, the Ascendant and the Midheaven (from the birth place's\n"
+    "                     longitude and latitude), each with its three symbols; needs\n"
+    "                     --sky precise\n"
+    "  --node NODE        beside --whole-chart: mean (the default) or true, the node the\n"
+    "                     chart gives; JSON says which as \"node\"\n"
     "With --sky or --numbering the reading says which sky and numbering made it and gives\n"
     "each body's exact position.\n";
 
@@ -145,7 +154,8 @@ constexpr std::string_view kBatchHelp =
     "are skipped. An optional column window gives a row a birth-time window: whole minutes\n"
     "0 to 720 either side of its time, or unknown (the time column is then not read and the\n"
     "reading is made for 12:00), or empty for none. CSV output then adds the columns\n"
-    "sun_window to saturn_window, each body's degrees in the window separated by blanks\n"
+    "sun_window to saturn_window (to midheaven_window for the whole chart), each body's\n"
+    "degrees in the window separated by blanks\n"
     "(empty for a row without a window); JSON lines give each body \"degreesInWindow\".\n"
     "\n"
     "A column place names the birth place as 'halvarin reading --place' takes it; with it\n"
@@ -166,6 +176,10 @@ constexpr std::string_view kBatchHelp =
     "  --numbering N  classic (the default) or traditional, as for 'halvarin reading'; with\n"
     "                 --sky or --numbering each JSON line carries sky, numbering and, for the\n"
     "                 precise sky, ephemeris\n"
+    "  --whole-chart  with --sky precise: the whole chart, as for 'halvarin reading'; CSV\n"
+    "                 adds the columns uranus,neptune,pluto,node,ascendant,midheaven after\n"
+    "                 saturn, JSON lines six more bodies and \"node\"\n"
+    "  --node NODE    beside --whole-chart: mean (the default) or true\n"
     "\n"
     "A row that fails is left out and reported on stderr as 'halvarin batch: line N: MESSAGE',\n"
     "N being the line on which the record starts. Exit status: 0 when every row gave a\n"
@@ -195,9 +209,10 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
 }
 
 const std::vector<std::string_view> kReadingValued = {
-    "--name",   "--date",   "--time", "--zone",      "--lon",   "--lat",
-    "--format", "--output", "--sky",  "--numbering", "--place", "--time-window"};
-const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering"};
+    "--name",   "--date", "--time",      "--zone",  "--lon",         "--lat", "--format",
+    "--output", "--sky",  "--numbering", "--place", "--time-window", "--node"};
+const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering",
+                                                    "--node"};
 
 // Options of the form --key VALUE or --key=VALUE, and flags.
 class OptionReader {
@@ -352,6 +367,19 @@ ReadingChoice Read_Choice(const OptionReader& options, std::optional<PreciseSky>
       options.Fail("--numbering takes classic or traditional; got " + Quoted(*numbering));
     }
   }
+  // The classic sky has no engines for the whole chart's six points.
+  if (options.Has("--whole-chart")) {
+    if (!precise) options.Fail("the whole chart needs --sky precise");
+    choice.chart.wholeChart = true;
+  }
+  if (const auto node = options.Get("--node")) {
+    if (!options.Has("--whole-chart")) options.Fail("--node needs --whole-chart");
+    if (*node == "true") {
+      choice.chart.node = NodeKind::True;
+    } else if (*node != "mean") {
+      options.Fail("--node takes mean or true; got " + Quoted(*node));
+    }
+  }
   return choice;
 }
 
@@ -391,7 +419,8 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     out << kReadingHelp;
     return kExitOk;
   }
-  const OptionReader options("reading", args, kReadingValued, {"--dst", "--no-dst", "--json"});
+  const OptionReader options("reading", args, kReadingValued,
+                             {"--dst", "--no-dst", "--json", "--whole-chart"});
   const std::string format = Read_Format(options);
   std::optional<PreciseSky> precise;
   ReadingChoice choice = Read_Choice(options, precise);
@@ -433,7 +462,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   const auto make_document = [&] {
     ReadingDocument document = describe
                                    ? Described_Reading_Document(entries, *outcome.reading, table)
-                                   : Reading_Document(entries, outcome.reading->symbols, table);
+                                   : Reading_Document(entries, Symbols_Of(*outcome.reading), table);
     Add_Time_Window(document, *outcome.reading, table);
     return document;
   };
@@ -455,7 +484,7 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     out << kBatchHelp;
     return kExitOk;
   }
-  const OptionReader options("batch", args, kBatchValued, {"--json"});
+  const OptionReader options("batch", args, kBatchValued, {"--json", "--whole-chart"});
   if (options.Positional().size() > 1) {
     options.Fail("takes one input file; got " + Quoted(options.Positional()[1]));
   }

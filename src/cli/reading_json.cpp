@@ -77,6 +77,11 @@ void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLa
     out += "\"ephemeris\": ";
     out += Json_String(reading.ephemeris);
   }
+  if (reading.node) {
+    out += separator;
+    out += "\"node\": ";
+    out += Json_String(Node_Name(*reading.node));
+  }
 }
 
 void Append_Zone_Members_Json(std::string& out, const Entries& entries, const PlaceReading* place,

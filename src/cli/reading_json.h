@@ -33,8 +33,8 @@ template <typename PositionsJson>
 void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonLayout layout,
                                  bool describe, PositionsJson&& positionsJson);
 
-// "sky", "numbering" and, for the precise sky, "ephemeris", each with a
-// leading separator.
+// "sky", "numbering", for the precise sky "ephemeris", and for the whole
+// chart "node", each with a leading separator.
 void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLayout layout);
 
 // The members after the name that say which zone entry and box the reading
@@ -65,7 +65,7 @@ void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonL
     out += "null";
   }
   out += lines ? ",\n \"bodies\": [" : ", \"bodies\": [";
-  for (int k = 0; k < kBodyCount; ++k) {
+  for (int k = 0; k < reading.pointCount; ++k) {
     if (lines) {
       out += k == 0 ? "\n  " : ",\n  ";
     } else if (k != 0) {

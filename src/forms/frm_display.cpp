@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "forms/frm_about.h"
 #include "forms/outreach_texts.h"
@@ -66,8 +67,10 @@ QLabel* Heading(QWidget* frame, const QString& name, const QString& text, int to
 
 }  // namespace
 
-FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
-    : QMainWindow(parent), platform_(std::move(platform)) {
+FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
+    : QMainWindow(parent),
+      platform_(std::move(platform)),
+      pointCount_(std::clamp(pointCount, kBodyCount, kPointCount)) {
   setObjectName(QStringLiteral("frmDisplay"));
   setWindowTitle(QStringLiteral("Halvarin v1.40"));
   QWidget* client =
@@ -77,14 +80,21 @@ FrmDisplay::FrmDisplay(Platform platform, QWidget* parent)
   Label61 = Add_Slogan(frame2, *platform_.browser);
 
   QStringList captions;
-  for (const std::string_view body : kBodyNames) {
-    captions << QStringLiteral("Sabian Symbol For ") + To_QString(body);
+  for (int k = 0; k < pointCount_; ++k) {
+    captions << QStringLiteral("Sabian Symbol For ") +
+                    To_QString(kBodyNames[static_cast<std::size_t>(k)]);
   }
-  TabScripts = new TabStrip(QStringLiteral("TabScripts"), captions, 4, client);
+  // The seven tabs take two rows of four. The whole chart's thirteen keep
+  // the same captions, whole even in bold: the seven on the first row, the
+  // six on the second, three columns in view at a time and the strip's
+  // scroll buttons for the rest, as a tab bar too narrow for its tabs has.
+  TabScripts = pointCount_ == kBodyCount
+                   ? new TabStrip(QStringLiteral("TabScripts"), captions, 4, client)
+                   : new TabStrip(QStringLiteral("TabScripts"), captions, kBodyCount, client, 3);
   TabScripts->setGeometry(Twips(0, 600, 10695, 855).adjusted(2, 4, -2, -2));
   connect(TabScripts, &TabStrip::tabClicked, this, [this](int index) { TabScripts_Click(index); });
 
-  for (int k = 0; k < kBodyCount; ++k) Build_Body_Frame(client, k);
+  for (int k = 0; k < pointCount_; ++k) Build_Body_Frame(client, k);
   Show_Front_Frame();
 
   auto* frame5 = Make_Frame(client, QStringLiteral("Frame5"), {}, Twips(0, 7080, 10695, 975));
@@ -139,7 +149,7 @@ int Tab_Step_Of_Key(const QKeyEvent* key) {
 }  // namespace
 
 void FrmDisplay::Step_Tabs(int by) {
-  TabScripts_Click((TabScripts->Selected() - 1 + by + kBodyCount) % kBodyCount + 1);
+  TabScripts_Click((TabScripts->Selected() - 1 + by + pointCount_) % pointCount_ + 1);
 }
 
 bool FrmDisplay::eventFilter(QObject* watched, QEvent* event) {
@@ -287,7 +297,7 @@ FrmDisplay::PositionControls FrmDisplay::Build_Position(QGroupBox* parent, int k
 }
 
 void FrmDisplay::Write_Position(int k, Position position, const PositionTexts& texts) {
-  if (k < 0 || k >= kBodyCount) return;
+  if (k < 0 || k >= pointCount_) return;
   const auto i = static_cast<std::size_t>(k);
   QLabel* const names[] = {lblKarmicSabianName[i], lblFocusSabianName[i], lblQuestSabianName[i]};
   QLabel* const symbols[] = {lblKarmicSabianMeaning[i], lblFocusSabianMeaning[i],
@@ -304,7 +314,7 @@ void FrmDisplay::Write_Position(int k, Position position, const PositionTexts& t
 }
 
 void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const QString& method) {
-  if (k < 0 || k >= kBodyCount) return;
+  if (k < 0 || k >= pointCount_) return;
   const auto i = static_cast<std::size_t>(k);
   QLabel* exact = lblExactPosition[i];
   QLabel* sky = lblReadingMethod[i];
@@ -326,7 +336,7 @@ void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const
 }
 
 void FrmDisplay::Write_Window_Line(int k, const QString& line) {
-  if (k < 0 || k >= kBodyCount) return;
+  if (k < 0 || k >= pointCount_) return;
   QLabel* label = lblWindowLine[static_cast<std::size_t>(k)];
   label->setText(line);
   label->setToolTip(line);
@@ -334,7 +344,7 @@ void FrmDisplay::Write_Window_Line(int k, const QString& line) {
 }
 
 void FrmDisplay::TabScripts_Click(int index) {
-  if (index < 1 || index > kBodyCount) return;
+  if (index < 1 || index > pointCount_) return;
   if (TabScripts->Selected() != index) TabScripts->Tab(index)->setChecked(true);
   front_ = index - 1;
   Show_Front_Frame();
@@ -350,13 +360,13 @@ void FrmDisplay::Show_Front_Frame() {
   QPlainTextEdit* takesFocus = nullptr;
   for (PerBody<QPlainTextEdit>* box : boxes) {
     for (QPlainTextEdit* each : *box) {
-      if (each->hasFocus()) takesFocus = (*box)[front];
+      if (each && each->hasFocus()) takesFocus = (*box)[front];
     }
   }
   fraSabian[front]->show();
   fraSabian[front]->raise();
   if (takesFocus) takesFocus->setFocus(Qt::OtherFocusReason);
-  for (std::size_t k = 0; k < fraSabian.size(); ++k) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(pointCount_); ++k) {
     if (k != front) fraSabian[k]->hide();
   }
 }

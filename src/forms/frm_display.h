@@ -1,4 +1,5 @@
-// The reading display: one tab per body, each with its three Sabian symbols.
+// The reading display: one tab per body, each with its three Sabian symbols;
+// seven tabs, or thirteen for the whole chart.
 #pragma once
 
 #include <QMainWindow>
@@ -22,7 +23,14 @@ class FrmDisplay : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit FrmDisplay(Platform platform, QWidget* parent = nullptr);
+  explicit FrmDisplay(Platform platform, QWidget* parent = nullptr)
+      : FrmDisplay(std::move(platform), kBodyCount, parent) {}
+  // A display of `pointCount` tabs: the seven bodies (kBodyCount) or the
+  // whole chart (kPointCount).
+  FrmDisplay(Platform platform, int pointCount, QWidget* parent = nullptr);
+
+  // How many tabs, one a point, from the Sun on.
+  int Point_Count() const { return pointCount_; }
 
   // Writes the four texts of one position of body k: name, symbol, number,
   // interpretation, in that order.
@@ -37,11 +45,11 @@ class FrmDisplay : public QMainWindow {
   // Quest symbol; an empty text shows nothing.
   void Write_Window_Line(int k, const QString& line);
 
-  // Brings the frame of tab `index` (1 to 7) to the front and hides the six
-  // behind it; any other index changes nothing.
+  // Brings the frame of tab `index` (1 to the number of tabs) to the front
+  // and hides the others behind it; any other index changes nothing.
   void TabScripts_Click(int index);
 
-  // The frame that lies in front of the other six.
+  // The frame that lies in front of the others.
   int Front_Frame() const { return front_; }
 
   // Unloads the form without counting as leaving the program (Back).
@@ -56,8 +64,9 @@ class FrmDisplay : public QMainWindow {
   void Print_Reading();
   void Copy_Reading();
 
+  // One control a point; those past Point_Count() are null.
   template <typename T>
-  using PerBody = std::array<T*, kBodyCount>;
+  using PerBody = std::array<T*, kPointCount>;
 
   form_kit::TabStrip* TabScripts = nullptr;
   PerBody<QGroupBox> fraSabian{};
@@ -112,6 +121,7 @@ class FrmDisplay : public QMainWindow {
   void Step_Tabs(int by);
 
   Platform platform_;
+  int pointCount_ = kBodyCount;
   ReadingDocument document_;
   int front_ = 0;
   bool unloading_ = false;

@@ -248,12 +248,31 @@ void FrmMain::Build_Options_Menu() {
   mnuTraditionalNumbering = option(QStringLiteral("mnuTraditionalNumbering"),
                                    QStringLiteral("Traditional Degree Numbering"),
                                    QStringLiteral("TraditionalNumbering"));
+  mnuOptions->addSeparator();
+  mnuWholeChart = option(QStringLiteral("mnuWholeChart"), QStringLiteral("Whole Chart"),
+                         QStringLiteral("WholeChart"));
+  mnuTrueNode = option(QStringLiteral("mnuTrueNode"), QStringLiteral("True Node"),
+                       QStringLiteral("TrueNode"));
+  // Only the precise sky gives the whole chart: ticking the whole chart
+  // ticks the precise sky, and leaving the precise sky leaves the whole
+  // chart. A stored whole chart brings its sky with it.
+  if (mnuWholeChart->isChecked()) mnuPreciseSky->setChecked(true);
+  connect(mnuWholeChart, &QAction::toggled, this, [this](bool checked) {
+    if (checked) mnuPreciseSky->setChecked(true);
+  });
+  connect(mnuPreciseSky, &QAction::toggled, this, [this](bool checked) {
+    if (!checked) mnuWholeChart->setChecked(false);
+  });
 }
 
 ReadingChoice FrmMain::Reading_Choice() const {
   ReadingChoice choice;
   if (mnuPreciseSky->isChecked()) choice.sky = &preciseSky_;
   if (mnuTraditionalNumbering->isChecked()) choice.numbering = Numbering::Traditional;
+  if (mnuWholeChart->isChecked() && mnuPreciseSky->isChecked()) {
+    choice.chart.wholeChart = true;
+    choice.chart.node = mnuTrueNode->isChecked() ? NodeKind::True : NodeKind::Mean;
+  }
   choice.window = Time_Window();
   choice.offset = placeOffset_;
   return choice;
@@ -506,12 +525,12 @@ void FrmMain::cmdRashi_Click() {
     platform_.messages->Show(QString::fromStdString(error.what()), MessageIcon::Critical);
     return;
   }
-  const PlanetSymbols& symbols = reading.symbols;
+  const PointSymbols& symbols = reading.symbols;
   const SabianTable table = LoadSabianTable();
 
   // Every reading writes into a freshly loaded display.
   if (display_) delete display_.data();
-  auto* display = new FrmDisplay(platform_);
+  auto* display = new FrmDisplay(platform_, reading.pointCount);
   display_ = display;
   connect(display, &FrmDisplay::backRequested, this, [this] { Back_From_Display(); });
   connect(display, &FrmDisplay::exitRequested, this, [this] {
@@ -531,7 +550,7 @@ void FrmMain::cmdRashi_Click() {
   display->Set_Document(document);
   const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
   // The exact places and the window lines are the document's own.
-  for (int k = 0; k < kBodyCount; ++k) {
+  for (int k = 0; k < reading.pointCount; ++k) {
     const DocumentBody& body = document.bodies[static_cast<std::size_t>(k)];
     display->Write_Window_Line(k, QString::fromStdString(body.windowLine));
     display->Write_Exact_Position(k, QString::fromStdString(body.exactPosition), method);

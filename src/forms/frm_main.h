@@ -187,6 +187,8 @@ class FrmMain : public QMainWindow {
   QMenu* mnuOptions = nullptr;
   QAction* mnuPreciseSky = nullptr;            // "Precise Sky Positions"
   QAction* mnuTraditionalNumbering = nullptr;  // "Traditional Degree Numbering"
+  QAction* mnuWholeChart = nullptr;            // "Whole Chart": six more points, precise sky only
+  QAction* mnuTrueNode = nullptr;              // "True Node" instead of the mean node
 };
 
 }  // namespace halvarin

@@ -257,19 +257,23 @@ ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QS
 }  // namespace halvarin::form_kit
 
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace halvarin::form_kit {
 
 TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int tabsPerRow,
-                   QWidget* parent)
-    : QWidget(parent), tabsPerRow_(tabsPerRow) {
+                   QWidget* parent, int visibleColumns)
+    : QWidget(parent),
+      tabsPerRow_(tabsPerRow),
+      visibleColumns_(visibleColumns > 0 ? visibleColumns : tabsPerRow) {
   setObjectName(objectName);
   group_.setExclusive(true);
   setStyleSheet(QStringLiteral(
       "QToolButton { color: black; background: #c0c0c0; border: 1px solid #808080; "
       "border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 2px; }"
       "QToolButton:checked { background: #ffffff; font-weight: bold; border-bottom: none; }"
-      "QToolButton:focus { border: 1px dotted black; }"));
+      "QToolButton:focus { border: 1px dotted black; }"
+      "QToolButton:disabled { color: #808080; }"));
   for (int i = 0; i < captions.size(); ++i) {
     auto* tab = new QToolButton(this);
     tab->setText(captions[i]);
@@ -280,16 +284,46 @@ TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int t
     connect(tab, &QToolButton::clicked, this, [this, i] { emit tabClicked(i + 1); });
     tab->installEventFilter(this);
   }
-  connect(&group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked) Update_Focus_Stop();
+  if (visibleColumns_ < Columns()) {
+    // A tab bar's scroll buttons: they scroll by one column, repeat while
+    // held, and take no focus, since the selection itself scrolls too. The
+    // arrows are characters of the font, so they grow with it at any scale.
+    const auto arrow = [this, &objectName](QChar glyph, const char* name, int by) {
+      auto* button = new QToolButton(this);
+      button->setObjectName(objectName + QLatin1String(name));
+      button->setText(glyph);
+      button->setAutoRepeat(true);
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setStyleSheet(QStringLiteral("QToolButton { border-radius: 0px; padding: 0px; }"));
+      connect(button, &QToolButton::clicked, this, [this, by] { Scroll_To(firstColumn_ + by); });
+      return button;
+    };
+    scrollLeft_ = arrow(QChar(0x25C0), "_ScrollLeft", -1);  // a black left-pointing triangle
+    scrollRight_ = arrow(QChar(0x25B6), "_ScrollRight", 1);
+    scrollLeft_->setToolTip(QStringLiteral("Earlier tabs"));
+    scrollRight_->setToolTip(QStringLiteral("Later tabs"));
+  }
+  connect(&group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (!checked) return;
+    // The selected tab's column comes into view. A focused tab that scrolls
+    // out of view loses the focus, so ask first.
+    const bool focusInStrip =
+        std::any_of(tabs_.begin(), tabs_.end(), [](QToolButton* tab) { return tab->hasFocus(); });
+    const int column = (id - 1) % tabsPerRow_;
+    if (column < firstColumn_) Scroll_To(column);
+    if (column >= firstColumn_ + visibleColumns_) Scroll_To(column - visibleColumns_ + 1);
+    Update_Focus_Stop(focusInStrip);
   });
   if (!tabs_.empty()) tabs_.front()->setChecked(true);
 }
 
-void TabStrip::Update_Focus_Stop() {
-  bool focusInStrip = false;
+void TabStrip::Scroll_To(int firstColumn) {
+  firstColumn_ = std::clamp(firstColumn, 0, std::max(0, Columns() - visibleColumns_));
+  Lay_Out();
+}
+
+void TabStrip::Update_Focus_Stop(bool focusInStrip) {
   for (QToolButton* tab : tabs_) {
-    focusInStrip = focusInStrip || tab->hasFocus();
     // A click still focuses any tab; the Tab key stops on the selected one.
     tab->setFocusPolicy(tab->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
@@ -323,16 +357,45 @@ QToolButton* TabStrip::Tab(int index) const {
 
 void TabStrip::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  Lay_Out();
+}
+
+void TabStrip::Lay_Out() {
   const int rows = (Count() + tabsPerRow_ - 1) / tabsPerRow_;
   const int rowHeight = rows ? height() / rows : height();
+  if (!scrollLeft_) {
+    for (int i = 0; i < Count(); ++i) {
+      const int row = i / tabsPerRow_;
+      const int inRow = std::min(tabsPerRow_, Count() - row * tabsPerRow_);
+      const int column = i % tabsPerRow_;
+      const int width = this->width() / inRow;
+      tabs_[static_cast<std::size_t>(i)]->setGeometry(
+          column * width, row * rowHeight,
+          column == inRow - 1 ? this->width() - column * width : width, rowHeight - 1);
+    }
+    return;
+  }
+  // The scroll buttons side by side at the right end, the full height of
+  // the strip; the columns in view share the rest.
+  const int arrowWidth =
+      std::max(style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this),
+               fontMetrics().height());
+  const int tabsWidth = width() - 2 * arrowWidth;
+  scrollLeft_->setGeometry(tabsWidth, 0, arrowWidth, height() - 1);
+  scrollRight_->setGeometry(tabsWidth + arrowWidth, 0, arrowWidth, height() - 1);
+  scrollLeft_->setEnabled(firstColumn_ > 0);
+  scrollRight_->setEnabled(firstColumn_ + visibleColumns_ < Columns());
+  const int width = tabsWidth / visibleColumns_;
   for (int i = 0; i < Count(); ++i) {
-    const int row = i / tabsPerRow_;
-    const int inRow = std::min(tabsPerRow_, Count() - row * tabsPerRow_);
-    const int column = i % tabsPerRow_;
-    const int width = this->width() / inRow;
-    tabs_[static_cast<std::size_t>(i)]->setGeometry(
-        column * width, row * rowHeight,
-        column == inRow - 1 ? this->width() - column * width : width, rowHeight - 1);
+    QToolButton* tab = tabs_[static_cast<std::size_t>(i)];
+    const int column = i % tabsPerRow_ - firstColumn_;
+    const bool inView = column >= 0 && column < visibleColumns_;
+    if (inView) {
+      tab->setGeometry(column * width, (i / tabsPerRow_) * rowHeight,
+                       column == visibleColumns_ - 1 ? tabsWidth - column * width : width,
+                       rowHeight - 1);
+    }
+    tab->setVisible(inView);
   }
 }
 

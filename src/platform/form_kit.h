@@ -127,6 +127,7 @@ ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QS
 
 #include <QButtonGroup>
 #include <QToolButton>
+#include <algorithm>
 #include <vector>
 
 namespace halvarin::form_kit {
@@ -134,18 +135,29 @@ namespace halvarin::form_kit {
 // A strip of tabs in as many rows as their captions need, numbered from 1.
 // One tab is always selected. The strip is one stop of the Tab key, on the
 // selected tab; the arrow keys select the tab before or after it.
+//
+// With `visibleColumns` fewer than `tabsPerRow`, only that many columns are
+// in view at a time, each as wide as a strip of `visibleColumns` tabs a row
+// makes them, and two scroll buttons at the strip's right end (as a tab bar
+// too narrow for its tabs has) bring the others into view; selecting a tab
+// brings its column into view.
 class TabStrip : public QWidget {
   Q_OBJECT
 
  public:
   TabStrip(const QString& objectName, const QStringList& captions, int tabsPerRow,
-           QWidget* parent = nullptr);
+           QWidget* parent = nullptr, int visibleColumns = 0);
 
   int Selected() const { return group_.checkedId(); }
   // Selects tab `index` as a click does; outside 1 to count nothing changes.
   void Click(int index);
   QToolButton* Tab(int index) const;
   int Count() const { return static_cast<int>(tabs_.size()); }
+  // The first column in view (0 when every column is), and the scroll
+  // buttons (null when every column is in view).
+  int First_Column() const { return firstColumn_; }
+  QToolButton* Scroll_Left() const { return scrollLeft_; }
+  QToolButton* Scroll_Right() const { return scrollRight_; }
 
  signals:
   // A tab was clicked (also when it was already selected).
@@ -156,11 +168,20 @@ class TabStrip : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Update_Focus_Stop();
+  // Only the selected tab is a stop of the Tab key; when the focus was in
+  // the strip, it goes to the selected tab.
+  void Update_Focus_Stop(bool focusInStrip);
+  int Columns() const { return std::min(tabsPerRow_, Count()); }
+  void Scroll_To(int firstColumn);
+  void Lay_Out();
 
   QButtonGroup group_;
   std::vector<QToolButton*> tabs_;
   int tabsPerRow_;
+  int visibleColumns_;
+  int firstColumn_ = 0;
+  QToolButton* scrollLeft_ = nullptr;
+  QToolButton* scrollRight_ = nullptr;
 };
 
 }  // namespace halvarin::form_kit

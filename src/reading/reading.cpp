@@ -1,6 +1,7 @@
 #include "reading/reading.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "birth/zone_table.h"
 
@@ -39,8 +40,16 @@ BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone) {
 Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
                         const ReadingChoice& choice) {
   const BirthData read = choice.window ? Reading_Birth(birth, *choice.window) : birth;
-  const SkyPositions positions = choice.sky->Longitudes(read, zone, choice.offset);
+  if (choice.chart.wholeChart && !choice.sky->Gives_Whole_Chart()) {
+    throw std::invalid_argument("The whole chart needs the precise sky");
+  }
+  const SkyPositions positions = choice.chart.wholeChart
+                                     ? choice.sky->Points(read, zone, choice.offset, choice.chart)
+                                     : choice.sky->Longitudes(read, zone, choice.offset);
   Reading reading;
+  reading.pointCount = choice.chart.Count();
+  reading.symbols = PointSymbols(reading.pointCount);
+  if (choice.chart.wholeChart) reading.node = choice.chart.node;
   reading.zone = zone;
   reading.birth = read;
   reading.longitudes = positions.longitudes;
@@ -48,13 +57,13 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   reading.ephemeris = positions.ephemeris;
   reading.offsetSeconds = positions.offsetSeconds;
   reading.numbering = choice.numbering;
-  for (std::size_t k = 0; k < reading.longitudes.size(); ++k) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(reading.pointCount); ++k) {
     reading.symbols[k] = Degree_Number(reading.longitudes[k], choice.numbering);
   }
   if (choice.window) {
     reading.window = choice.window;
-    reading.degreesInWindow =
-        Degrees_In_Window(*choice.sky, read, zone, choice.offset, *choice.window, choice.numbering);
+    reading.degreesInWindow = Degrees_In_Window(*choice.sky, read, zone, choice.offset,
+                                                *choice.window, choice.numbering, choice.chart);
   }
   return reading;
 }
@@ -63,14 +72,20 @@ namespace {
 
 // The words that say which sky and which numbering made a reading.
 struct MethodWords {
-  std::string_view classicSky, filesSky, analyticSky, classicNumbering, traditionalNumbering;
+  std::string_view classicSky, filesSky, analyticSky, classicNumbering, traditionalNumbering,
+      meanNode, trueNode;
 };
-constexpr MethodWords kMethodWords{"Classic sky", "Precise sky (Swiss Ephemeris, ephemeris files)",
+constexpr MethodWords kMethodWords{"Classic sky",
+                                   "Precise sky (Swiss Ephemeris, ephemeris files)",
                                    "Precise sky (Swiss Ephemeris, analytic theory)",
-                                   ", classic degree numbering", ", traditional degree numbering"};
-constexpr MethodWords kShortMethodWords{"Classic sky", "Precise sky (files)",
-                                        "Precise sky (analytic)", ", classic numbering",
-                                        ", traditional numbering"};
+                                   ", classic degree numbering",
+                                   ", traditional degree numbering",
+                                   ", whole chart with the mean node",
+                                   ", whole chart with the true node"};
+constexpr MethodWords kShortMethodWords{
+    "Classic sky",         "Precise sky (files)",     "Precise sky (analytic)",
+    ", classic numbering", ", traditional numbering", ", mean node",
+    ", true node"};
 
 std::string Method_Text(const Reading& reading, const MethodWords& words) {
   std::string text(reading.sky != "precise"       ? words.classicSky
@@ -78,6 +93,9 @@ std::string Method_Text(const Reading& reading, const MethodWords& words) {
                                                   : words.analyticSky);
   text += reading.numbering == Numbering::Traditional ? words.traditionalNumbering
                                                       : words.classicNumbering;
+  if (reading.node) {
+    text += reading.node == NodeKind::Mean ? words.meanNode : words.trueNode;
+  }
   return text;
 }
 

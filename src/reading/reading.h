@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ struct ReadingChoice {
   // set them. The precise sky takes it; the classic sky takes the entry and
   // the box all the same.
   ExactOffset offset = std::nullopt;
+  // The seven bodies, or the whole chart, which only a sky that gives it
+  // (the precise sky) can read.
+  ChartPoints chart = {};
 };
 
 struct Reading {
@@ -39,8 +43,13 @@ struct Reading {
   // that the precise sky took from the place: `zone` then stands for nothing.
   bool zoneEntry = true;
   BirthData birth;
+  // How many points the reading gives, from the Sun on: the seven, or the
+  // whole chart's thirteen. Every list below holds that many.
+  int pointCount = kBodyCount;
   BodyLongitudes longitudes{};  // degrees, by Body
-  PlanetSymbols symbols{};      // degree numbers, by Body
+  PointSymbols symbols{};       // degree numbers, by Body
+  // The whole chart's node, mean or true; nothing for the seven.
+  std::optional<NodeKind> node;
   // What made the reading: the sky ("classic" or "precise"), how the precise
   // sky found its longitudes ("files" or "analytic"), and the numbering.
   std::string_view sky = "classic";
@@ -55,19 +64,26 @@ struct Reading {
   DegreesInWindow degreesInWindow{};
 };
 
-// The chosen sky's seven longitudes for the birth data, and their degree
-// numbers by the chosen numbering. The classic sky runs both engines, the
-// planets first, then the Moon, each with its own time rule.
+// The reading's degree numbers, one a point.
+inline std::span<const SymbolNumber> Symbols_Of(const Reading& reading) {
+  return {reading.symbols.data(), reading.symbols.size()};
+}
+
+// The chosen sky's longitudes for the birth data, and their degree numbers by
+// the chosen numbering. The classic sky runs both engines, the planets first,
+// then the Moon, each with its own time rule. The whole chart from a sky
+// that cannot give it is refused (std::invalid_argument).
 Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
                         const ReadingChoice& choice = {});
 
 // Says which sky and numbering made the reading, for the display and the
 // documents: "Classic sky, classic degree numbering", "Precise sky (Swiss
-// Ephemeris, ephemeris files), traditional degree numbering".
+// Ephemeris, ephemeris files), traditional degree numbering"; a whole chart
+// adds which node it gives (", whole chart with the mean node").
 std::string Reading_Method_Text(const Reading& reading);
 
 // The same, short enough for a line of the display: "Classic sky, classic
-// numbering", "Precise sky (files), traditional numbering".
+// numbering", "Precise sky (files), traditional numbering, true node".
 std::string Reading_Method_Short_Text(const Reading& reading);
 
 // What a reading request ends in: the first failing check, or the reading.

@@ -30,6 +30,11 @@ std::string Coordinate(const std::string& degrees, const std::string& minutes,
 
 ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& symbols,
                                  const SabianTable& table) {
+  return Reading_Document(entries, std::span<const SymbolNumber>(symbols), table);
+}
+
+ReadingDocument Reading_Document(const Entries& entries, std::span<const SymbolNumber> symbols,
+                                 const SabianTable& table) {
   ReadingDocument document;
   document.title = "Halvarin v1.40";
   document.subtitle = "Sabian Symbol Astrology Reading for " + entries.name;
@@ -51,12 +56,13 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
                                                       entries.isEast ? "East" : "West")},
                              {"Latitude", Coordinate(entries.latDegrees, entries.latMinutes,
                                                      entries.isSouth ? "South" : "North")}});
-  const auto positions = Reading_Positions(symbols, table);
-  for (std::size_t k = 0; k < positions.size(); ++k) {
+  document.bodies.resize(symbols.size());
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
     DocumentBody& body = document.bodies[k];
     body.heading = "Sabian Symbol For " + std::string(kBodyNames[k]);
-    for (std::size_t i = 0; i < positions[k].size(); ++i) {
-      const PositionTexts& p = positions[k][i];
+    const BodyPositions positions = Body_Positions(symbols[k], table);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      const PositionTexts& p = positions[i];
       body.positions[i] = {std::string(kPositionCaptions[i]), p.name, std::string(p.symbol),
                            p.number, std::string(p.interpretation)};
     }
@@ -66,7 +72,7 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
 
 ReadingDocument Described_Reading_Document(const Entries& entries, const Reading& reading,
                                            const SabianTable& table) {
-  ReadingDocument document = Reading_Document(entries, reading.symbols, table);
+  ReadingDocument document = Reading_Document(entries, Symbols_Of(reading), table);
   document.birthData.emplace_back("Sky", Reading_Method_Text(reading));
   if (reading.offsetSeconds) {
     // The sky took the offset in force at the place, not the zone entry.

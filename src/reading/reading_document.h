@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,11 +40,16 @@ struct ReadingDocument {
   std::string subtitle;  // "Sabian Symbol Astrology Reading for RAVI"
   // The birth data as entered: label and value.
   std::vector<std::pair<std::string, std::string>> birthData;
-  std::array<DocumentBody, kBodyCount> bodies;
+  // The seven bodies, or the whole chart's thirteen points, in the order of
+  // the display's tabs.
+  std::vector<DocumentBody> bodies;
 };
 
 // The document of a reading: the entries as the user gave them and the
-// twenty-one positions of the degree numbers.
+// three positions of each point's degree number, from the Sun on.
+ReadingDocument Reading_Document(const Entries& entries, std::span<const SymbolNumber> symbols,
+                                 const SabianTable& table);
+// The same for the seven bodies.
 ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& symbols,
                                  const SabianTable& table);
 

@@ -9,8 +9,9 @@ namespace halvarin {
 
 namespace {
 
-constexpr std::array<const char*, kBodyCount> kBodyInText = {
-    "the Sun", "the Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+constexpr std::array<const char*, kPointCount> kBodyInText = {
+    "the Sun", "the Moon", "Mercury", "Venus",          "Mars",          "Jupiter",      "Saturn",
+    "Uranus",  "Neptune",  "Pluto",   "the North Node", "the Ascendant", "the Midheaven"};
 
 // Lists of this many degrees or more, when they run on without a gap, are
 // given by their first and last.
@@ -96,17 +97,17 @@ std::string Degree_List_Text(const std::vector<SymbolNumber>& degrees, const Sab
 
 std::string Window_Line(int body, const BirthData& birth, const TimeWindow& window,
                         const std::vector<SymbolNumber>& degrees, const SabianTable& table) {
-  if (degrees.size() < 2 || body < 0 || body >= kBodyCount) return {};
+  if (degrees.size() < 2 || body < 0 || body >= kPointCount) return {};
   return "Born " + Window_Phrase(birth, window) + ", " +
          kBodyInText[static_cast<std::size_t>(body)] + " could be at " +
          Degree_List_Text(degrees, table);
 }
 
-std::array<std::string, kBodyCount> Window_Lines(const BirthData& birth, const TimeWindow& window,
-                                                 const DegreesInWindow& degrees,
-                                                 const SabianTable& table) {
-  std::array<std::string, kBodyCount> lines;
-  for (int k = 0; k < kBodyCount; ++k) {
+std::array<std::string, kPointCount> Window_Lines(const BirthData& birth, const TimeWindow& window,
+                                                  const DegreesInWindow& degrees,
+                                                  const SabianTable& table) {
+  std::array<std::string, kPointCount> lines;
+  for (int k = 0; k < kPointCount; ++k) {
     lines[static_cast<std::size_t>(k)] =
         Window_Line(k, birth, window, degrees[static_cast<std::size_t>(k)], table);
   }

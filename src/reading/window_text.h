@@ -32,9 +32,10 @@ std::string Degree_List_Text(const std::vector<SymbolNumber>& degrees, const Sab
 std::string Window_Line(int body, const BirthData& birth, const TimeWindow& window,
                         const std::vector<SymbolNumber>& degrees, const SabianTable& table);
 
-// The seven lines, indexed by Body (empty where nothing can change).
-std::array<std::string, kBodyCount> Window_Lines(const BirthData& birth, const TimeWindow& window,
-                                                 const DegreesInWindow& degrees,
-                                                 const SabianTable& table);
+// The lines of every point, indexed by Body (empty where nothing can change,
+// and for points the reading does not give).
+std::array<std::string, kPointCount> Window_Lines(const BirthData& birth, const TimeWindow& window,
+                                                  const DegreesInWindow& degrees,
+                                                  const SabianTable& table);
 
 }  // namespace halvarin

@@ -223,14 +223,14 @@ TEST(SpeedBounds, NoBodyOutrunsItsBoundBetweenTwoMinutesInEitherSky) {
       Step_Forward(next);
       const BodyLongitudes a = s.sky->Longitudes(birth, zone).longitudes;
       const BodyLongitudes b = s.sky->Longitudes(next, zone).longitudes;
-      for (std::size_t k = 0; k < a.size(); ++k) {
+      for (std::size_t k = 0; k < kBodyCount; ++k) {
         const double perDay = std::fabs(Turn(a[k], b[k])) * 1440;
         fastest[k] = std::max(fastest[k], perDay);
         ASSERT_LE(perDay, kMostDegreesPerDay[k])
             << s.name << " " << kBodyNames[k] << " " << Describe(birth, zone, {}, {});
       }
     }
-    for (std::size_t k = 0; k < fastest.size(); ++k) {
+    for (std::size_t k = 0; k < kBodyCount; ++k) {
       std::printf("%s sky, %-7s fastest %.3f deg/day, bound %.1f\n", s.name,
                   std::string(kBodyNames[k]).c_str(), fastest[k], kMostDegreesPerDay[k]);
       // The sample reaches well into each body's range of speeds, so the
@@ -410,9 +410,11 @@ TEST(DegreesInWindow, AnExactTimeIsTheReadingsOwnDegrees) {
       const DegreesInWindow degrees =
           Degrees_In_Window(*s.sky, birth, zone, {false, 0}, n, &evaluated);
       EXPECT_EQ(evaluated, 1);
-      for (std::size_t k = 0; k < degrees.size(); ++k) {
+      for (std::size_t k = 0; k < kBodyCount; ++k) {
         EXPECT_EQ(degrees[k], std::vector<SymbolNumber>{Degree_Number(longitudes[k], n)});
       }
+      // The whole chart's points are not asked for.
+      for (std::size_t k = kBodyCount; k < kPointCount; ++k) EXPECT_TRUE(degrees[k].empty());
     }
   }
 }

@@ -337,7 +337,12 @@ TEST_F(FrmMainTest, TheOptionsMenuAndItsChoicesSurviveARestart) {
   ASSERT_TRUE(form.mnuOptions);
   EXPECT_EQ(form.mnuOptions->objectName(), "mnuOptions");
   EXPECT_EQ(form.mnuOptions->title(), "&Options");
-  ASSERT_EQ(form.mnuOptions->actions().size(), 2);
+  // The two choices of the sky and the numbering, then, apart, the whole
+  // chart and its node.
+  ASSERT_EQ(form.mnuOptions->actions().size(), 5);
+  EXPECT_TRUE(form.mnuOptions->actions()[2]->isSeparator());
+  EXPECT_EQ(form.mnuOptions->actions()[3], form.mnuWholeChart);
+  EXPECT_EQ(form.mnuOptions->actions()[4], form.mnuTrueNode);
   EXPECT_EQ(form.mnuOptions->actions()[0], form.mnuPreciseSky);
   EXPECT_EQ(form.mnuPreciseSky->text(), "Precise Sky Positions");
   EXPECT_EQ(form.mnuTraditionalNumbering->text(), "Traditional Degree Numbering");

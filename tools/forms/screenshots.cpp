@@ -126,6 +126,21 @@ int main(int argc, char* argv[]) {
   display->TabScripts_Click(2);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-unknown.png")) && ok;
+  // The whole chart in the precise sky, the time within 15 minutes: the
+  // Ascendant's tab, on the strip's second row, says which degrees it can
+  // hold.
+  display->cmdOK->click();
+  main.cboTimeWindow->setCurrentIndex(1);
+  main.mnuWholeChart->setChecked(true);
+  main.cmdRashi_Click();
+  display = main.Display();
+  if (!display) return 1;
+  display->TabScripts_Click(12);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-whole-chart.png")) && ok;
+  display->TabScripts_Click(1);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-whole-chart-sun.png")) && ok;
 
   // A place whose summer time the list holds only as the standard entry with
   // the box: the lines under the zone frame say what the classic sky gets
