@@ -1,6 +1,7 @@
 #include "atlas/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <tuple>
 #include <unordered_map>
@@ -248,19 +249,21 @@ std::size_t Edits_Within(std::string_view a, std::string_view b, std::size_t mos
 
 int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words,
                             std::size_t from, std::size_t nameEnd) const {
-  if (from == words.size()) return 0;
-  if (words.size() - from > kMostQualifierWords) return -1;
   const auto row = Row<fmt::PlaceRecord>(places_, placeIndex);
-  const auto country = Row<fmt::CountryRecord>(countries_, row.country);
   std::optional<fmt::RegionRecord> region;
   if (row.region != fmt::kNoRegion) region = Row<fmt::RegionRecord>(regions_, row.region);
+  if (from == words.size()) return 0;
+  if (words.size() - from > kMostQualifierWords) return -1;
+  const auto country = Row<fmt::CountryRecord>(countries_, row.country);
   const std::size_t namePart = words[nameEnd - 1].part;
-  // reached[j]: how the words from `from` up to j are named, each run of them
-  // naming the region or the country: 0 all wholly, 1 some by a beginning.
-  std::vector<int> reached(words.size() + 1, -1);
-  reached[from] = 0;
+  // reached[j][named]: how the words from `from` up to j are named, each run
+  // of them naming the region or the country, each of the two at most once
+  // (`named` has 1 for the region, 2 for the country): 0 all wholly, 1 some
+  // by a beginning, -1 not at all.
+  constexpr int kRegion = 1, kCountry = 2;
+  std::vector<std::array<int, 4>> reached(words.size() + 1, {-1, -1, -1, -1});
+  reached[from][0] = 0;
   for (std::size_t i = from; i < words.size(); ++i) {
-    if (reached[i] < 0) continue;
     // Within the name's own part ("Portland Oregon") only a whole name
     // counts, so that typing a longer name is not taken for a region.
     const bool partial = words[i].part != namePart;
@@ -269,22 +272,47 @@ int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& w
       if (words[j].part != words[i].part) break;
       if (j > i) chunk += ' ';
       chunk += words[j].text;
-      int how = -1;
-      const auto better = [&how](int other) {
-        if (other >= 0 && (how < 0 || other < how)) how = other;
-      };
+      int byRegion = -1;
       if (region) {
-        better(Names(Text(region->folded), chunk, partial));
-        if (chunk == Text(region->code)) better(0);
+        byRegion = Names(Text(region->folded), chunk, partial);
+        if (chunk == Text(region->code)) byRegion = 0;
       }
-      better(Names(Text(country.folded), chunk, partial));
-      if (chunk == Text(country.code)) better(0);
-      if (how < 0) continue;
-      const int through = std::max(reached[i], how);
-      if (reached[j + 1] < 0 || through < reached[j + 1]) reached[j + 1] = through;
+      int byCountry = Names(Text(country.folded), chunk, partial);
+      if (chunk == Text(country.code)) byCountry = 0;
+      for (int named = 0; named < 4; ++named) {
+        if (reached[i][static_cast<std::size_t>(named)] < 0) continue;
+        for (const auto& [what, how] :
+             {std::pair(kRegion, byRegion), std::pair(kCountry, byCountry)}) {
+          if (how < 0 || (named & what) != 0) continue;
+          const int through = std::max(reached[i][static_cast<std::size_t>(named)], how);
+          int& at = reached[j + 1][static_cast<std::size_t>(named | what)];
+          if (at < 0 || through < at) at = through;
+        }
+      }
     }
   }
-  return reached[words.size()];
+  // Scored 0 to 3, best first: whether every part was named wholly, then
+  // whether the region was named where the place's label shows one (a
+  // query that leaves it out more likely means a place whose label does).
+  const bool labelShowsRegion = region && Text(region->name) != Text(row.name);
+  int score = -1;
+  for (int named = 0; named < 4; ++named) {
+    const int how = reached[words.size()][static_cast<std::size_t>(named)];
+    if (how < 0) continue;
+    const int scored = how * 2 + (labelShowsRegion && (named & kRegion) == 0 ? 1 : 0);
+    if (score < 0 || scored < score) score = scored;
+  }
+  return score;
+}
+
+std::uint64_t Atlas::Qualifier_Key(const fmt::PlaceRecord& row) const {
+  // How the rest of a query names a place depends on its region and country
+  // alone, and on whether its label shows the region.
+  const bool regionIsName =
+      row.region != fmt::kNoRegion &&
+      Text(Row<fmt::RegionRecord>(regions_, row.region).name) == Text(row.name);
+  return (std::uint64_t{row.region} << 32) | (std::uint64_t{row.country} << 1) |
+         (regionIsName ? 1 : 0);
 }
 
 std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t limit) const {
@@ -292,6 +320,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   if (limit == 0 || keys_.count == 0 || Query_Refusal(query)) return matches;
   // The query's words, each with its part.
   std::vector<Word> words;
+  std::vector<std::size_t> partEnds;  // where each part ends in the query
   std::size_t part = 0;
   for (std::size_t start = 0;;) {
     const std::size_t comma = query.find(',', start);
@@ -299,6 +328,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
         start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (part == 0 && folded.empty()) return matches;
     if (!folded.empty()) {
+      partEnds.push_back(comma == std::string_view::npos ? query.size() : comma);
       for (std::size_t at = 0; at <= folded.size();) {
         const std::size_t blank = std::min(folded.find(' ', at), folded.size());
         words.push_back({folded.substr(at, blank - at), part});
@@ -313,12 +343,14 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   struct Best {
     int rank;
     int partial;
+    int other;   // 1 for another name where the place's own counts first
+    int unlike;  // 0 when the place's own name is the query's, as typed
     MatchQuality quality;
   };
   std::unordered_map<std::uint32_t, Best> best;
   // How the rest of the query names a place's region and country, for each
   // pair of them met.
-  std::unordered_map<std::uint32_t, int> named;
+  std::unordered_map<std::uint64_t, int> named;
   std::string name;
   for (std::size_t k = 1; k <= words.size(); ++k) {
     // The name is the first k words; the rest names its region or country.
@@ -327,6 +359,13 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     if (words.size() - k > kMostQualifierWords) continue;
     const bool endsPart = k == words.size() || words[k].part != words[k - 1].part;
     const std::size_t commasInName = words[k - 1].part;
+    // The name as typed, for names that differ only in their accents.
+    std::string_view typed;
+    if (endsPart) {
+      typed = query.substr(0, partEnds[words[k - 1].part]);
+      while (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
+      while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
+    }
     named.clear();
     // The names equal to `name`, then those beginning with it, form one run
     // of the sorted keys.
@@ -357,17 +396,24 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
           continue;
         }
       }
-      const std::uint32_t pair = (std::uint32_t{row.region} << 16) | row.country;
-      auto [how, added] = named.emplace(pair, 0);
+      auto [how, added] = named.emplace(Qualifier_Key(row), 0);
       if (added) how->second = Qualifiers_Match(place, words, k, k);
       if (how->second < 0) continue;
       const MatchQuality quality =
           exact ? (alternate ? MatchQuality::AlternateName : MatchQuality::Name)
                 : (alternate ? MatchQuality::AlternateStart : MatchQuality::NameStart);
-      const Best candidate{Match_Rank(quality), how->second, quality};
+      // A name given with its region or country (as a place's label gives
+      // it) is more likely the place's own than another's other name
+      // ("Manhattan, New York" is not New York City).
+      const int other = exact && alternate && k < words.size() ? 1 : 0;
+      const int unlike =
+          k == words.size() || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
+      const Best candidate{Match_Rank(quality), how->second, other, unlike, quality};
       const auto [at, first] = best.emplace(place, candidate);
-      if (!first && std::tie(candidate.rank, candidate.partial, candidate.quality) <
-                        std::tie(at->second.rank, at->second.partial, at->second.quality)) {
+      if (!first && std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
+                             candidate.quality) < std::tie(at->second.rank, at->second.partial,
+                                                           at->second.other, at->second.unlike,
+                                                           at->second.quality)) {
         at->second = candidate;
       }
     }
@@ -379,16 +425,21 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   struct Ranked {
     int rank;
     int partial;
+    int other;
+    int unlike;
     std::uint32_t place;
     MatchQuality quality;
   };
   std::vector<Ranked> ranked;
   ranked.reserve(best.size());
-  for (const auto& [place, b] : best) ranked.push_back({b.rank, b.partial, place, b.quality});
+  for (const auto& [place, b] : best) {
+    ranked.push_back({b.rank, b.partial, b.other, b.unlike, place, b.quality});
+  }
   // Places are stored by population, largest first: a smaller index is a
   // larger place.
   const auto order = [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.rank, a.partial, a.place) < std::tie(b.rank, b.partial, b.place);
+    return std::tie(a.rank, a.partial, a.other, a.unlike, a.place) <
+           std::tie(b.rank, b.partial, b.other, b.unlike, b.place);
   };
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
@@ -425,7 +476,7 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
     }
   }
   std::unordered_map<std::uint32_t, std::size_t> closest;
-  std::unordered_map<std::uint32_t, int> named;
+  std::unordered_map<std::uint64_t, int> named;
   for (std::uint32_t i = low; i < keys_.count; ++i) {
     const auto key = Row<fmt::KeyRecord>(keys_, i);
     const std::string_view text = Text(key.key);
@@ -434,8 +485,7 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
     if (edits > most) continue;
     const std::uint32_t place = key.place & ~fmt::kAlternateBit;
     const auto row = Row<fmt::PlaceRecord>(places_, place);
-    const std::uint32_t pair = (std::uint32_t{row.region} << 16) | row.country;
-    auto [how, added] = named.emplace(pair, 0);
+    auto [how, added] = named.emplace(Qualifier_Key(row), 0);
     if (added) how->second = Qualifiers_Match(place, words, nameEnd, nameEnd);
     if (how->second < 0) continue;
     const auto [at, firstSeen] = closest.emplace(place, edits);

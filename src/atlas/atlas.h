@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "atlas/atlas_format.h"
 #include "atlas/fold.h"
 
 namespace halvarin {
@@ -75,7 +76,9 @@ class Atlas {
   // ("Washington, D. C."). After a comma a part may be the beginning of a word
   // of the region or country ("Springfield, Ill"); the name followed by a
   // comma or ending the query may be the beginning of a longer name. Ranked
-  // by Match_Rank, then by population, largest first.
+  // by Match_Rank, then by population, largest first; but a name given with
+  // its region or country that is a place's own comes before one that is
+  // another's other name.
   // When nothing matches, names a typing slip or two from the query's first
   // part are offered as suggestions. At most `limit`; nothing for a refused
   // query.
@@ -96,6 +99,7 @@ class Atlas {
   template <typename Record>
   Record Row(const Section& section, std::uint32_t i) const;
   struct Word;
+  std::uint64_t Qualifier_Key(const atlas_format::PlaceRecord& row) const;
   int Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words, std::size_t from,
                        std::size_t nameEnd) const;
   void Suggest(const std::vector<Word>& words, std::size_t limit,

@@ -30,7 +30,10 @@ ZoneState State_Of(const QTimeZone& zone, std::int64_t utcSeconds) {
 // the next one's.
 struct ZoneTimeline {
   static constexpr std::int64_t kFirst = -5364662400;  // 1800-01-01 00:00 UTC
-  static constexpr std::int64_t kLast = 4102444800;    // 2100-01-01 00:00 UTC
+  // Beyond the zone files' last listed change the toolkit reads the rule
+  // for later years otherwise when listing changes than when asked at one
+  // instant; later instants are asked for one by one.
+  static constexpr std::int64_t kLast = 2114380800;  // 2037-01-01 00:00 UTC
   std::vector<std::int64_t> starts;
   std::vector<ZoneState> states;
 };

@@ -11,7 +11,7 @@
 namespace halvarin {
 
 // The zone history of the system's time zone database. Each zone's periods
-// from 1800 to 2100 (its offsets, summer time, abbreviations and names) are
+// from 1800 to 2037 (its offsets, summer time, abbreviations and names) are
 // read once, the first time the zone is asked for, and kept for the whole
 // program, shared by every thread: a batch of many rows in a few zones reads
 // each zone once instead of once a row.

@@ -162,7 +162,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // (a name of several words is matched as a whole).
 const std::map<std::string, std::string> kCountryOtherNames = {
     {"US", "usa|us|united states of america|america"},
-    {"GB", "uk|great britain|britain|england|scotland|wales|northern ireland"},
+    {"GB", "uk|great britain|britain"},  // England, Scotland, ... are its regions
     {"RU", "russian federation"},
     {"KR", "korea|republic of korea"},
     {"KP", "north korea"},
