@@ -2,7 +2,10 @@
 // its first letters to the whole name, narrowed or not, 10 matches each.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QString>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "atlas/place_fill.h"
@@ -40,6 +43,29 @@ BENCHMARK_CAPTURE(BM_FindPlaces, many_words,
                   "s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a "
                   "s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a")
     ->Unit(benchmark::kMillisecond);
+
+// The first look-up: the file mapped, every offset in it checked, one search.
+void BM_FirstLookUp(benchmark::State& state) {
+  QFile file(QString::fromStdString(halvarin::Atlas_Path()));
+  if (!file.open(QIODevice::ReadOnly)) {
+    state.SkipWithError("no atlas file");
+    return;
+  }
+  for (auto _ : state) {
+    const uchar* bytes = file.map(0, file.size());
+    std::string error;
+    const auto atlas = halvarin::Atlas::From_Bytes(
+        std::span(reinterpret_cast<const std::byte*>(bytes), static_cast<std::size_t>(file.size())),
+        error);
+    if (!atlas) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(atlas->Find_Places("Pune", 10));
+    file.unmap(const_cast<uchar*>(bytes));
+  }
+}
+BENCHMARK(BM_FirstLookUp)->Unit(benchmark::kMillisecond);
 
 // A batch row with a place: the search, then the offset in force at the
 // birth time (each zone's periods read once, on the first row).

@@ -357,6 +357,9 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     if (k > 1) name += ' ';
     name += words[k - 1].text;
     if (words.size() - k > kMostQualifierWords) continue;
+    // The rest names a region and a country at most: two parts.
+    if (k < words.size() && words.back().part - words[k].part + 1 > 2) continue;
+    const bool qualified = k < words.size();
     const bool endsPart = k == words.size() || words[k].part != words[k - 1].part;
     const std::size_t commasInName = words[k - 1].part;
     // The name as typed, for names that differ only in their accents.
@@ -396,19 +399,22 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
           continue;
         }
       }
-      auto [how, added] = named.emplace(Qualifier_Key(row), 0);
-      if (added) how->second = Qualifiers_Match(place, words, k, k);
-      if (how->second < 0) continue;
+      int score = 0;
+      if (qualified) {
+        auto [how, added] = named.emplace(Qualifier_Key(row), 0);
+        if (added) how->second = Qualifiers_Match(place, words, k, k);
+        score = how->second;
+        if (score < 0) continue;
+      }
       const MatchQuality quality =
           exact ? (alternate ? MatchQuality::AlternateName : MatchQuality::Name)
                 : (alternate ? MatchQuality::AlternateStart : MatchQuality::NameStart);
       // A name given with its region or country (as a place's label gives
       // it) is more likely the place's own than another's other name
       // ("Manhattan, New York" is not New York City).
-      const int other = exact && alternate && k < words.size() ? 1 : 0;
-      const int unlike =
-          k == words.size() || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
-      const Best candidate{Match_Rank(quality), how->second, other, unlike, quality};
+      const int other = exact && alternate && qualified ? 1 : 0;
+      const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
+      const Best candidate{Match_Rank(quality), score, other, unlike, quality};
       const auto [at, first] = best.emplace(place, candidate);
       if (!first && std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
                              candidate.quality) < std::tie(at->second.rank, at->second.partial,
