@@ -352,7 +352,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   // pair of them met.
   std::unordered_map<std::uint64_t, int> named;
   std::string name;
-  for (std::size_t k = 1; k <= words.size(); ++k) {
+  for (std::size_t k = 1; k <= std::min(words.size(), fmt::kMostNameWords); ++k) {
     // The name is the first k words; the rest names its region or country.
     if (k > 1) name += ' ';
     name += words[k - 1].text;

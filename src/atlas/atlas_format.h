@@ -23,6 +23,10 @@ inline constexpr std::uint32_t kVersion = 2;
 // be refused at once instead of searched at a cost that grows with its length.
 inline constexpr std::size_t kLongestQuery = 300;
 inline constexpr std::size_t kMostQueryParts = 8;
+// The most words a place's name (any of them, folded) has, which the tool
+// checks too: a longer beginning of a query is never looked up as a name, so
+// that the search's cost grows at most linearly with the query's length.
+inline constexpr std::size_t kMostNameWords = 32;
 
 // The sections, in the order of the header's table.
 enum Section : std::uint32_t {

@@ -487,6 +487,12 @@ int main(int argc, char* argv[]) {
   if (regions.size() >= fmt::kNoRegion || countries.size() > 0xFFFF || zones.size() > 0xFFFF) {
     return Fail("too many regions, countries or zones for the atlas's indices");
   }
+  for (const auto& [text, place] : keys) {
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1 >
+        fmt::kMostNameWords) {
+      return Fail("the name \"" + text + "\" has more words than the search looks up");
+    }
+  }
   std::sort(keys.begin(), keys.end());
   std::vector<fmt::KeyRecord> keyRecords;
   keyRecords.reserve(keys.size());
