@@ -181,7 +181,7 @@ TEST(Atlas, RefusesAQueryLongerOrInMorePartsThanAnyPlaceHas) {
 // that place first (or one whose label is the very same). Under the
 // sanitizers, which slow the search tenfold, every seventh place.
 TEST(Atlas, EveryPlacesOwnLabelFindsItFirst) {
-#if defined(__SANITIZE_ADDRESS__) || defined(HALVARIN_SANITIZED)
+#if defined(__SANITIZE_ADDRESS__)
   constexpr std::uint32_t kStep = 7;
 #else
   constexpr std::uint32_t kStep = 1;
