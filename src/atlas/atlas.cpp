@@ -494,12 +494,15 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
     auto [how, added] = named.emplace(Qualifier_Key(row), 0);
     if (added) how->second = Qualifiers_Match(place, words, nameEnd, nameEnd);
     if (how->second < 0) continue;
-    const auto [at, firstSeen] = closest.emplace(place, edits);
-    if (!firstSeen) at->second = std::min(at->second, edits);
+    // At as many edits, a place's own name before another's other name
+    // (Philadelphia, Mississippi before Amman, once Philadelphia).
+    const std::size_t rank = edits * 2 + ((key.place & fmt::kAlternateBit) != 0 ? 1 : 0);
+    const auto [at, firstSeen] = closest.emplace(place, rank);
+    if (!firstSeen) at->second = std::min(at->second, rank);
   }
   std::vector<std::pair<std::size_t, std::uint32_t>> ranked;
   ranked.reserve(closest.size());
-  for (const auto& [place, edits] : closest) ranked.emplace_back(edits, place);
+  for (const auto& [place, rank] : closest) ranked.emplace_back(rank, place);
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
                     ranked.end());

@@ -80,7 +80,8 @@ class Atlas {
   // its region or country that is a place's own comes before one that is
   // another's other name.
   // When nothing matches, names a typing slip or two from the query's first
-  // part are offered as suggestions. At most `limit`; nothing for a refused
+  // part are offered as suggestions: fewest edits first, then own names
+  // before other names, then population. At most `limit`; nothing for a refused
   // query.
   std::vector<PlaceMatch> Find_Places(std::string_view query, std::size_t limit) const;
 
