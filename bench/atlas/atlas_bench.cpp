@@ -2,8 +2,13 @@
 // its first letters to the whole name, narrowed or not, 10 matches each.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QString>
 #include <cstdlib>
+#include <span>
+#include <string>
 
+#include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
 
 namespace {
@@ -25,6 +30,63 @@ BENCHMARK_CAPTURE(BM_FindPlaces, name, "Springfield")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_FindPlaces, narrowed, "Springfield, Illinois, United States")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindPlaces, accents, "sao paulo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, region_without_comma, "Portland Oregon")
+    ->Unit(benchmark::kMillisecond);
+// Nothing matches: every name of the same first letter is measured against it.
+BENCHMARK_CAPTURE(BM_FindPlaces, suggestion, "Sprngfielt")->Unit(benchmark::kMillisecond);
+// The longest and most divided queries the search takes.
+const std::string kLongest(300, 's');
+BENCHMARK_CAPTURE(BM_FindPlaces, longest_query, kLongest.c_str())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, most_parts, "s, s, s, s, s, s, s, s")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, many_words,
+                  "s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a "
+                  "s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a")
+    ->Unit(benchmark::kMillisecond);
+
+// The first look-up: the file mapped, every offset in it checked, one search.
+void BM_FirstLookUp(benchmark::State& state) {
+  QFile file(QString::fromStdString(halvarin::Atlas_Path()));
+  if (!file.open(QIODevice::ReadOnly)) {
+    state.SkipWithError("no atlas file");
+    return;
+  }
+  for (auto _ : state) {
+    const uchar* bytes = file.map(0, file.size());
+    std::string error;
+    const auto atlas = halvarin::Atlas::From_Bytes(
+        std::span(reinterpret_cast<const std::byte*>(bytes), static_cast<std::size_t>(file.size())),
+        error);
+    if (!atlas) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(atlas->Find_Places("Pune", 10));
+    file.unmap(const_cast<uchar*>(bytes));
+  }
+}
+BENCHMARK(BM_FirstLookUp)->Unit(benchmark::kMillisecond);
+
+// A batch row with a place: the search, then the offset in force at the
+// birth time (each zone's periods read once, on the first row).
+void BM_PlaceRow(benchmark::State& state) {
+  std::string error;
+  const halvarin::Atlas* atlas = halvarin::Shared_Atlas(&error);
+  if (!atlas) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const halvarin::QtZoneHistory zones;
+  int year = 1950;
+  for (auto _ : state) {
+    const auto match = halvarin::Find_Place(*atlas, "Pune");
+    const halvarin::LocalTime time{1950 + year % 70, 1 + year % 12, 15, 12, 0, 0};
+    benchmark::DoNotOptimize(
+        halvarin::Place_Zone(zones, match->place, time, halvarin::DaylightSaid::Nothing));
+    ++year;
+  }
+}
+BENCHMARK(BM_PlaceRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

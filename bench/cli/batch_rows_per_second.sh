@@ -2,9 +2,11 @@
 # Rows per second of `halvarin batch` (CSV output) with one and with two
 # worker threads, on generated input.
 #
-#   bench/batch_rows_per_second.sh [ROWS] [PROGRAM] [BATCH OPTIONS...]
+#   bench/batch_rows_per_second.sh [ROWS] [PROGRAM] [--with-places] [BATCH OPTIONS...]
 #
-# BATCH OPTIONS go to every run, for example --sky precise.
+# BATCH OPTIONS go to every run, for example --sky precise. --with-places
+# gives each row a place column (a birth place from the atlas, each row's
+# zone found for its date) instead of zone, dst, lon and lat.
 # ROWS defaults to 1000000; PROGRAM to build-release/halvarin (build it with
 # cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 # -DHALVARIN_BUILD_TESTS=OFF && cmake --build build-release). The input is
@@ -23,14 +25,23 @@ if [[ ! -x "$PROGRAM" ]]; then
   exit 2
 fi
 
+PLACES=0
+if [[ "${3:-}" == --with-places ]]; then
+  PLACES=1
+  set -- "$1" "$2" "${@:4}"
+fi
+
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 INPUT="$WORK/births.csv"
 
-awk -v rows="$ROWS" 'BEGIN {
+awk -v rows="$ROWS" -v places="$PLACES" 'BEGIN {
+  # Places whose offsets the zone list has, at midday (no clock changes then).
+  split("Pune|New York City|London, UK|Tokyo|Sydney, Australia|Berlin|Chicago|Sao Paulo|" \
+        "Mexico City|Cairo|Lagos|Paris|Madrid|Toronto|Los Angeles|Bangkok", where, "|")
   split("ADA BORIS CHIDI DANA EMIL FATIMA GUO HANNA IGOR JUNO KEIKO LIAM", first, " ")
   split("ARNE,BERG,COSTA,DIAZ,EKWUEME,FONG,GARCIA,HOLM", last, ",")
-  print "name,date,time,zone,dst,lon,lat"
+  print places ? "name,date,time,place" : "name,date,time,zone,dst,lon,lat"
   for (i = 0; i < rows; i++) {
     name = first[1 + i % 12] " " last[1 + int(i / 12) % 8]
     if (i % 17 == 0) name = "\"" last[1 + i % 8] ", " first[1 + int(i / 7) % 12] "\""
@@ -42,6 +53,11 @@ awk -v rows="$ROWS" 'BEGIN {
     dst = (i % 5 == 0) ? "yes" : ((i % 3 == 0) ? "" : "0")
     lon = sprintf("%d:%02d%s", (i * 17) % 180, (i * 29) % 60, (i % 2 == 0) ? "E" : "W")
     lat = sprintf("%d:%02d%s", (i * 23) % 90, (i * 31) % 60, (i % 3 == 0) ? "S" : "N")
+    if (places) {
+      printf "%s,%04d-%02d-%02d,%02d:%02d,\"%s\"\n", name, 1950 + (i * 37) % 70, month, day,
+             12, minute, where[1 + i % 16]
+      continue
+    }
     printf "%s,%04d-%02d-%02d,%02d:%02d,%d,%s,%s,%s\n", name, year, month, day, hour, minute,
            i % 71, dst, lon, lat
   }

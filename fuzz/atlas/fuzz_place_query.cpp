@@ -1,5 +1,8 @@
-// The place search: any query, in any bytes, gives at most the asked number
-// of matches, ranked, each a place of the atlas, never a crash or a hang.
+// The place search: any query, in any bytes and of any length, gives at most
+// the asked number of matches, ranked, each a place of the atlas, never a
+// crash or a hang. scripts/fuzz gives this target long inputs and a short
+// time for each, so that a search whose cost grows faster than its query
+// fails here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (matches.size() > kLimit) std::abort();
   for (std::size_t i = 0; i < matches.size(); ++i) {
     if (matches[i].index >= atlas->Place_Count()) std::abort();
-    if (i > 0 && matches[i].quality < matches[i - 1].quality) std::abort();
+    if (i > 0 &&
+        halvarin::Match_Rank(matches[i].quality) < halvarin::Match_Rank(matches[i - 1].quality)) {
+      std::abort();
+    }
   }
   // Folding twice changes nothing.
   const std::string folded = atlas->Fold(query);

@@ -1,7 +1,9 @@
 #include "atlas/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 
 #include "atlas/atlas_format.h"
@@ -103,7 +105,7 @@ std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::st
   }
   for (std::uint32_t i = 0; sound && i < atlas.regions_.count; ++i) {
     const auto r = atlas.Row<fmt::RegionRecord>(atlas.regions_, i);
-    sound = r.name < size && r.folded < size;
+    sound = r.name < size && r.folded < size && r.code < size;
   }
   for (std::uint32_t i = 0; sound && i < atlas.countries_.count; ++i) {
     const auto c = atlas.Row<fmt::CountryRecord>(atlas.countries_, i);
@@ -139,7 +141,51 @@ Place Atlas::Place_At(std::uint32_t index) const {
 
 std::string Atlas::Fold(std::string_view text) const { return Fold_Text(text, Folds(*this)); }
 
+int Match_Rank(MatchQuality quality) {
+  switch (quality) {
+    case MatchQuality::Name:
+    case MatchQuality::AlternateName:
+      return 0;
+    case MatchQuality::NameStart:
+      return 1;
+    case MatchQuality::AlternateStart:
+      return 2;
+    case MatchQuality::Suggestion:
+      break;
+  }
+  return 3;
+}
+
+std::optional<std::string> Atlas::Query_Refusal(std::string_view query) {
+  if (query.size() > fmt::kLongestQuery) {
+    return "the place is " + std::to_string(query.size()) +
+           " characters long, longer than any place's name, region and country together (at "
+           "most " +
+           std::to_string(fmt::kLongestQuery) + ")";
+  }
+  const auto parts = static_cast<std::size_t>(std::count(query.begin(), query.end(), ',')) + 1;
+  if (parts > fmt::kMostQueryParts) {
+    return "the place has " + std::to_string(parts) +
+           " parts set off by commas; a place is named by its name, region and country (at "
+           "most " +
+           std::to_string(fmt::kMostQueryParts) + " parts)";
+  }
+  return std::nullopt;
+}
+
+// One word of a folded query, and which of its parts (set off by commas) it
+// stands in.
+struct Atlas::Word {
+  std::string text;
+  std::size_t part = 0;
+};
+
 namespace {
+
+// The most words a region or country may take in a query after the name,
+// and in one of them: more than any region's and country's names have.
+constexpr std::size_t kMostQualifierWords = 16;
+constexpr std::size_t kMostWordsOfOneQualifier = 8;
 
 // True when `words` (folded, blank-separated) has a word that begins with
 // `start` (folded; it may span several words).
@@ -153,77 +199,316 @@ bool Has_Word_Starting(std::string_view words, std::string_view start) {
   return false;
 }
 
+// How `chunk` names one of the texts: 0 wholly, 1 by the beginning of a word
+// (when `partial` is allowed), -1 not at all. `names` holds several, each
+// after a '|'.
+int Names(std::string_view names, std::string_view chunk, bool partial) {
+  int best = -1;
+  for (std::size_t start = 0; start <= names.size();) {
+    const std::size_t bar = std::min(names.find('|', start), names.size());
+    const std::string_view name = names.substr(start, bar - start);
+    if (name == chunk) return 0;
+    if (partial && Has_Word_Starting(name, chunk)) best = 1;
+    start = bar + 1;
+  }
+  return best;
+}
+
+// The number of edits (a letter added, dropped, changed, or two neighbours
+// swapped) between `a` and `b`, or `most` + 1 when there are more than `most`.
+std::size_t Edits_Within(std::string_view a, std::string_view b, std::size_t most) {
+  const std::size_t n = a.size(), m = b.size();
+  if ((n > m ? n - m : m - n) > most) return most + 1;
+  const std::size_t none = most + 1;
+  // Three rows of the table: two back (for swaps), the last, and this one.
+  std::vector<std::size_t> before(m + 1, none), last(m + 1), row(m + 1);
+  for (std::size_t j = 0; j <= m; ++j) last[j] = std::min(j, none);
+  for (std::size_t i = 1; i <= n; ++i) {
+    std::fill(row.begin(), row.end(), none);
+    row[0] = std::min(i, none);
+    const std::size_t from = i > most ? i - most : 1;
+    const std::size_t to = std::min(m, i + most);
+    std::size_t rowBest = row[0];
+    for (std::size_t j = from; j <= to; ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      std::size_t cost = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        cost = std::min(cost, before[j - 2] + 1);
+      }
+      row[j] = std::min(cost, none);
+      rowBest = std::min(rowBest, row[j]);
+    }
+    if (rowBest > most) return none;
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return last[m];
+}
+
 }  // namespace
 
-bool Atlas::Qualifier_Matches(std::uint32_t placeIndex, std::string_view qualifier) const {
+int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words,
+                            std::size_t from, std::size_t nameEnd) const {
   const auto row = Row<fmt::PlaceRecord>(places_, placeIndex);
-  if (row.region != fmt::kNoRegion &&
-      Has_Word_Starting(Text(Row<fmt::RegionRecord>(regions_, row.region).folded), qualifier)) {
-    return true;
-  }
+  std::optional<fmt::RegionRecord> region;
+  if (row.region != fmt::kNoRegion) region = Row<fmt::RegionRecord>(regions_, row.region);
+  if (from == words.size()) return 0;
+  if (words.size() - from > kMostQualifierWords) return -1;
   const auto country = Row<fmt::CountryRecord>(countries_, row.country);
-  return Text(country.code) == qualifier || Has_Word_Starting(Text(country.folded), qualifier);
+  const std::size_t namePart = words[nameEnd - 1].part;
+  // reached[j][named]: how the words from `from` up to j are named, each run
+  // of them naming the region or the country, each of the two at most once
+  // (`named` has 1 for the region, 2 for the country): 0 all wholly, 1 some
+  // by a beginning, -1 not at all.
+  constexpr int kRegion = 1, kCountry = 2;
+  std::vector<std::array<int, 4>> reached(words.size() + 1, {-1, -1, -1, -1});
+  reached[from][0] = 0;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    // Within the name's own part ("Portland Oregon") only a whole name
+    // counts, so that typing a longer name is not taken for a region.
+    const bool partial = words[i].part != namePart;
+    std::string chunk;
+    for (std::size_t j = i; j < words.size() && j < i + kMostWordsOfOneQualifier; ++j) {
+      if (words[j].part != words[i].part) break;
+      if (j > i) chunk += ' ';
+      chunk += words[j].text;
+      int byRegion = -1;
+      if (region) {
+        byRegion = Names(Text(region->folded), chunk, partial);
+        if (chunk == Text(region->code)) byRegion = 0;
+      }
+      int byCountry = Names(Text(country.folded), chunk, partial);
+      if (chunk == Text(country.code)) byCountry = 0;
+      for (int named = 0; named < 4; ++named) {
+        if (reached[i][static_cast<std::size_t>(named)] < 0) continue;
+        for (const auto& [what, how] :
+             {std::pair(kRegion, byRegion), std::pair(kCountry, byCountry)}) {
+          if (how < 0 || (named & what) != 0) continue;
+          const int through = std::max(reached[i][static_cast<std::size_t>(named)], how);
+          int& at = reached[j + 1][static_cast<std::size_t>(named | what)];
+          if (at < 0 || through < at) at = through;
+        }
+      }
+    }
+  }
+  // Scored 0 to 3, best first: whether every part was named wholly, then
+  // whether the region was named where the place's label shows one (a
+  // query that leaves it out more likely means a place whose label does).
+  const bool labelShowsRegion = region && Text(region->name) != Text(row.name);
+  int score = -1;
+  for (int named = 0; named < 4; ++named) {
+    const int how = reached[words.size()][static_cast<std::size_t>(named)];
+    if (how < 0) continue;
+    const int scored = how * 2 + (labelShowsRegion && (named & kRegion) == 0 ? 1 : 0);
+    if (score < 0 || scored < score) score = scored;
+  }
+  return score;
+}
+
+std::uint64_t Atlas::Qualifier_Key(const fmt::PlaceRecord& row) const {
+  // How the rest of a query names a place depends on its region and country
+  // alone, and on whether its label shows the region.
+  const bool regionIsName =
+      row.region != fmt::kNoRegion &&
+      Text(Row<fmt::RegionRecord>(regions_, row.region).name) == Text(row.name);
+  return (std::uint64_t{row.region} << 32) | (std::uint64_t{row.country} << 1) |
+         (regionIsName ? 1 : 0);
 }
 
 std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t limit) const {
   std::vector<PlaceMatch> matches;
-  if (limit == 0 || keys_.count == 0) return matches;
-  // The name, then the parts that narrow it.
-  std::vector<std::string> parts;
+  if (limit == 0 || keys_.count == 0 || Query_Refusal(query)) return matches;
+  // The query's words, each with its part.
+  std::vector<Word> words;
+  std::vector<std::size_t> partEnds;  // where each part ends in the query
+  std::size_t part = 0;
   for (std::size_t start = 0;;) {
     const std::size_t comma = query.find(',', start);
-    std::string part = Fold(query.substr(
+    const std::string folded = Fold(query.substr(
         start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (parts.empty() || !part.empty()) parts.push_back(std::move(part));
+    if (part == 0 && folded.empty()) return matches;
+    if (!folded.empty()) {
+      partEnds.push_back(comma == std::string_view::npos ? query.size() : comma);
+      for (std::size_t at = 0; at <= folded.size();) {
+        const std::size_t blank = std::min(folded.find(' ', at), folded.size());
+        words.push_back({folded.substr(at, blank - at), part});
+        at = blank + 1;
+      }
+      ++part;
+    }
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  const std::string_view name = parts.front();
-  if (name.empty()) return matches;
 
-  // The names beginning with `name` form one run of the sorted keys.
+  struct Best {
+    int rank;
+    int partial;
+    int other;   // 1 for another name where the place's own counts first
+    int unlike;  // 0 when the place's own name is the query's, as typed
+    MatchQuality quality;
+  };
+  std::unordered_map<std::uint32_t, Best> best;
+  // How the rest of the query names a place's region and country, for each
+  // pair of them met.
+  std::unordered_map<std::uint64_t, int> named;
+  std::string name;
+  for (std::size_t k = 1; k <= std::min(words.size(), fmt::kMostNameWords); ++k) {
+    // The name is the first k words; the rest names its region or country.
+    if (k > 1) name += ' ';
+    name += words[k - 1].text;
+    if (words.size() - k > kMostQualifierWords) continue;
+    // The rest names a region and a country at most: two parts.
+    if (k < words.size() && words.back().part - words[k].part + 1 > 2) continue;
+    const bool qualified = k < words.size();
+    const bool endsPart = k == words.size() || words[k].part != words[k - 1].part;
+    const std::size_t commasInName = words[k - 1].part;
+    // The name as typed, for names that differ only in their accents.
+    std::string_view typed;
+    if (endsPart) {
+      typed = query.substr(0, partEnds[words[k - 1].part]);
+      while (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
+      while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
+    }
+    named.clear();
+    // The names equal to `name`, then those beginning with it, form one run
+    // of the sorted keys.
+    std::uint32_t low = 0, high = keys_.count;
+    while (low < high) {
+      const std::uint32_t middle = low + (high - low) / 2;
+      if (Text(Row<fmt::KeyRecord>(keys_, middle).key) < name) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    for (std::uint32_t i = low; i < keys_.count; ++i) {
+      const auto key = Row<fmt::KeyRecord>(keys_, i);
+      const std::string_view text = Text(key.key);
+      if (text.substr(0, name.size()) != name) break;
+      const bool exact = text.size() == name.size();
+      // A longer name is only for a name that ends a part.
+      if (!exact && !endsPart) break;
+      const std::uint32_t place = key.place & ~fmt::kAlternateBit;
+      const bool alternate = (key.place & fmt::kAlternateBit) != 0;
+      const auto row = Row<fmt::PlaceRecord>(places_, place);
+      if (commasInName > 0) {
+        // A name across commas is the place's own name, with as many.
+        const std::string_view own = Text(row.name);
+        if (alternate ||
+            static_cast<std::size_t>(std::count(own.begin(), own.end(), ',')) != commasInName) {
+          continue;
+        }
+      }
+      int score = 0;
+      if (qualified) {
+        auto [how, added] = named.emplace(Qualifier_Key(row), 0);
+        if (added) how->second = Qualifiers_Match(place, words, k, k);
+        score = how->second;
+        if (score < 0) continue;
+      }
+      const MatchQuality quality =
+          exact ? (alternate ? MatchQuality::AlternateName : MatchQuality::Name)
+                : (alternate ? MatchQuality::AlternateStart : MatchQuality::NameStart);
+      // A name given with its region or country (as a place's label gives
+      // it) is more likely the place's own than another's other name
+      // ("Manhattan, New York" is not New York City).
+      const int other = exact && alternate && qualified ? 1 : 0;
+      const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
+      const Best candidate{Match_Rank(quality), score, other, unlike, quality};
+      const auto [at, first] = best.emplace(place, candidate);
+      if (!first && std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
+                             candidate.quality) < std::tie(at->second.rank, at->second.partial,
+                                                           at->second.other, at->second.unlike,
+                                                           at->second.quality)) {
+        at->second = candidate;
+      }
+    }
+  }
+  if (best.empty()) {
+    Suggest(words, limit, matches);
+    return matches;
+  }
+  struct Ranked {
+    int rank;
+    int partial;
+    int other;
+    int unlike;
+    std::uint32_t place;
+    MatchQuality quality;
+  };
+  std::vector<Ranked> ranked;
+  ranked.reserve(best.size());
+  for (const auto& [place, b] : best) {
+    ranked.push_back({b.rank, b.partial, b.other, b.unlike, place, b.quality});
+  }
+  // Places are stored by population, largest first: a smaller index is a
+  // larger place.
+  const auto order = [](const Ranked& a, const Ranked& b) {
+    return std::tie(a.rank, a.partial, a.other, a.unlike, a.place) <
+           std::tie(b.rank, b.partial, b.other, b.unlike, b.place);
+  };
+  const std::size_t count = std::min(limit, ranked.size());
+  std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
+                    ranked.end(), order);
+  matches.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    matches.push_back({ranked[i].place, ranked[i].quality, Place_At(ranked[i].place)});
+  }
+  return matches;
+}
+
+void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
+                    std::vector<PlaceMatch>& matches) const {
+  // The first part is the name; the later parts narrow as they do a search.
+  std::string name;
+  std::size_t nameEnd = 0;
+  while (nameEnd < words.size() && words[nameEnd].part == 0) {
+    if (nameEnd > 0) name += ' ';
+    name += words[nameEnd++].text;
+  }
+  // A slip in a short name makes another name: one edit from five letters,
+  // two from eight.
+  const std::size_t most = name.size() >= 8 ? 2 : name.size() >= 5 ? 1 : 0;
+  if (most == 0) return;
+  // Names that begin with the same letter: a slip is seldom in the first.
+  const std::string first = name.substr(0, 1);
   std::uint32_t low = 0, high = keys_.count;
   while (low < high) {
     const std::uint32_t middle = low + (high - low) / 2;
-    if (Text(Row<fmt::KeyRecord>(keys_, middle).key) < name) {
+    if (Text(Row<fmt::KeyRecord>(keys_, middle).key) < first) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  // The best quality each place reached.
-  std::unordered_map<std::uint32_t, MatchQuality> best;
+  std::unordered_map<std::uint32_t, std::size_t> closest;
+  std::unordered_map<std::uint64_t, int> named;
   for (std::uint32_t i = low; i < keys_.count; ++i) {
     const auto key = Row<fmt::KeyRecord>(keys_, i);
     const std::string_view text = Text(key.key);
-    if (text.substr(0, name.size()) != name) break;
+    if (text.empty() || text[0] != name[0]) break;
+    const std::size_t edits = Edits_Within(text, name, most);
+    if (edits > most) continue;
     const std::uint32_t place = key.place & ~fmt::kAlternateBit;
-    const bool alternate = (key.place & fmt::kAlternateBit) != 0;
-    const bool exact = text.size() == name.size();
-    const MatchQuality quality =
-        exact ? (alternate ? MatchQuality::AlternateName : MatchQuality::Name)
-              : (alternate ? MatchQuality::AlternateStart : MatchQuality::NameStart);
-    const auto [at, added] = best.emplace(place, quality);
-    if (!added && quality < at->second) at->second = quality;
+    const auto row = Row<fmt::PlaceRecord>(places_, place);
+    auto [how, added] = named.emplace(Qualifier_Key(row), 0);
+    if (added) how->second = Qualifiers_Match(place, words, nameEnd, nameEnd);
+    if (how->second < 0) continue;
+    // At as many edits, a place's own name before another's other name
+    // (Philadelphia, Mississippi before Amman, once Philadelphia).
+    const std::size_t rank = edits * 2 + ((key.place & fmt::kAlternateBit) != 0 ? 1 : 0);
+    const auto [at, firstSeen] = closest.emplace(place, rank);
+    if (!firstSeen) at->second = std::min(at->second, rank);
   }
-  std::vector<std::pair<MatchQuality, std::uint32_t>> ranked;
-  ranked.reserve(best.size());
-  for (const auto& [place, quality] : best) {
-    bool kept = true;
-    for (std::size_t p = 1; kept && p < parts.size(); ++p)
-      kept = Qualifier_Matches(place, parts[p]);
-    if (kept) ranked.emplace_back(quality, place);
-  }
-  // Places are stored by population, largest first: a smaller index is a
-  // larger place.
+  std::vector<std::pair<std::size_t, std::uint32_t>> ranked;
+  ranked.reserve(closest.size());
+  for (const auto& [place, rank] : closest) ranked.emplace_back(rank, place);
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
                     ranked.end());
-  matches.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    matches.push_back({ranked[i].second, ranked[i].first, Place_At(ranked[i].second)});
+    matches.push_back({ranked[i].second, MatchQuality::Suggestion, Place_At(ranked[i].second)});
   }
-  return matches;
 }
 
 std::string Place_Label(const Place& place) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "atlas/atlas_format.h"
 #include "atlas/fold.h"
 
 namespace halvarin {
@@ -26,13 +27,21 @@ struct Place {
   std::string_view timeZone;  // IANA name, as "Asia/Kolkata"
 };
 
-// How well a place's names meet the query, best first.
+// How well a place's names meet the query. Exact names (own or other) rank
+// together, before own names that only begin with the query, before other
+// names that do, before suggestions.
 enum class MatchQuality {
   Name = 0,            // the place's own name, exactly
   AlternateName = 1,   // another of its names, exactly
   NameStart = 2,       // its own name begins with the query
   AlternateStart = 3,  // another of its names begins with the query
+  Suggestion = 4,      // nothing matched; a name a typing slip or two away
 };
+
+// 0 for an exact name, 1 for the beginning of an own name, 2 for the
+// beginning of another, 3 for a suggestion: the order in which matches are
+// ranked, population deciding within each.
+int Match_Rank(MatchQuality quality);
 
 struct PlaceMatch {
   std::uint32_t index = 0;  // the place's index in the atlas
@@ -54,12 +63,26 @@ class Atlas {
   std::size_t Place_Count() const { return places_.count; }
   Place Place_At(std::uint32_t index) const;
 
-  // Places whose name, or one of their other names, begins with the first
-  // part of `query` (up to a comma), compared folded: in any case, with or
-  // without accents. Each later part after a comma narrows the matches to
-  // places whose region or country has a word beginning with it, or whose
-  // country code it is ("Springfield, Illinois", "Pune, IN"). Ranked by match
-  // quality, then by population, largest first; at most `limit`.
+  // Why `query` is refused without a search: longer than any place's label
+  // could be, or in more parts (set off by commas) than a label has; nothing
+  // when it is searched.
+  static std::optional<std::string> Query_Refusal(std::string_view query);
+
+  // Places whose name, or one of their other names, is the beginning of
+  // `query` (compared folded: in any case, with or without accents), the rest
+  // naming the place's region or country: by name, by the code people write
+  // ("OR", "FR") or by another usual name ("UK"), with or without commas
+  // ("Portland Oregon", "Springfield, IL"). A name may itself hold commas
+  // ("Washington, D. C."). After a comma a part may be the beginning of a word
+  // of the region or country ("Springfield, Ill"); the name followed by a
+  // comma or ending the query may be the beginning of a longer name. Ranked
+  // by Match_Rank, then by population, largest first; but a name given with
+  // its region or country that is a place's own comes before one that is
+  // another's other name.
+  // When nothing matches, names a typing slip or two from the query's first
+  // part are offered as suggestions: fewest edits first, then own names
+  // before other names, then population. At most `limit`; nothing for a refused
+  // query.
   std::vector<PlaceMatch> Find_Places(std::string_view query, std::size_t limit) const;
 
   // `text` folded as the atlas folds names.
@@ -76,7 +99,12 @@ class Atlas {
   std::string_view Text(std::uint32_t offset) const;
   template <typename Record>
   Record Row(const Section& section, std::uint32_t i) const;
-  bool Qualifier_Matches(std::uint32_t placeIndex, std::string_view qualifier) const;
+  struct Word;
+  std::uint64_t Qualifier_Key(const atlas_format::PlaceRecord& row) const;
+  int Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words, std::size_t from,
+                       std::size_t nameEnd) const;
+  void Suggest(const std::vector<Word>& words, std::size_t limit,
+               std::vector<PlaceMatch>& matches) const;
 
   std::string_view strings_;
   Section places_, keys_, regions_, countries_, zones_, folds_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace halvarin::atlas_format {
@@ -14,7 +15,18 @@ namespace halvarin::atlas_format {
 static_assert(std::endian::native == std::endian::little);
 
 inline constexpr char kMagic[8] = {'H', 'A', 'L', 'V', 'A', 'T', 'L', 'S'};
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
+
+// The longest query the search takes, in bytes, and the most parts (set off
+// by commas) it may have: well beyond any place's label (its name, region and
+// country), which the tool that builds the atlas checks, so that a query can
+// be refused at once instead of searched at a cost that grows with its length.
+inline constexpr std::size_t kLongestQuery = 300;
+inline constexpr std::size_t kMostQueryParts = 8;
+// The most words a place's name (any of them, folded) has, which the tool
+// checks too: a longer beginning of a query is never looked up as a name, so
+// that the search's cost grows at most linearly with the query's length.
+inline constexpr std::size_t kMostNameWords = 32;
 
 // The sections, in the order of the header's table.
 enum Section : std::uint32_t {
@@ -63,11 +75,13 @@ struct KeyRecord {
 struct RegionRecord {
   std::uint32_t name;    // text offset
   std::uint32_t folded;  // text offset of the folded name
+  std::uint32_t code;    // text offset of the folded code people write ("or"), or of ""
+  std::uint32_t reserved;
 };
 
 struct CountryRecord {
   std::uint32_t name;    // text offset
-  std::uint32_t folded;  // folded name, then folded other names, blank-separated
+  std::uint32_t folded;  // folded name, then folded other names, each after a '|'
   std::uint32_t code;    // text offset of the two-letter code, folded
   std::uint32_t reserved;
 };

@@ -99,12 +99,29 @@ OffsetAt Offset_At(const ZoneHistory& zones, std::string_view zoneId, const Loca
       high = middle;
     }
   }
-  result.jumpFrom = Clock_With_Seconds(Local_Time_Of(high + before->offsetSeconds));
-  result.jumpTo = Clock_With_Seconds(Local_Time_Of(high + after->offsetSeconds));
+  result.jumpFromTime = Local_Time_Of(high + before->offsetSeconds);
+  result.jumpToTime = Local_Time_Of(high + after->offsetSeconds);
+  result.jumpFrom = Clock_With_Seconds(result.jumpFromTime);
+  result.jumpTo = Clock_With_Seconds(result.jumpToTime);
   return result;
 }
 
 std::string Skipped_Time_Message(const OffsetAt& offset, const LocalTime& time) {
+  // A jump across a whole calendar day (a zone moving across the date line)
+  // skipped the date itself, not an hour of its night.
+  const std::int64_t dayStart = Seconds_Of({time.year, time.month, time.day, 0, 0, 0});
+  const std::int64_t from = Seconds_Of(offset.jumpFromTime);
+  const std::int64_t to = Seconds_Of(offset.jumpToTime);
+  if (from <= dayStart && to >= dayStart + 24 * 3600) {
+    const LocalTime lastBefore = Local_Time_Of(from - 1);
+    const auto day_month = [](const LocalTime& t) {
+      return std::to_string(t.day) + " " + std::string(Month_Name(t.month));
+    };
+    return Date_Text(time.day, time.month, time.year) +
+           " was skipped there: the clocks went from " + day_month(lastBefore) + " " +
+           Clock_With_Seconds(lastBefore) + " to " + day_month(offset.jumpToTime) + " " +
+           Clock_With_Seconds(offset.jumpToTime) + ".";
+  }
   return "The clocks went from " + offset.jumpFrom + " to " + offset.jumpTo +
          " that night: " + Clock_With_Seconds(time) + " never happened there.";
 }

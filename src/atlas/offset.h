@@ -58,15 +58,19 @@ struct OffsetAt {
   ZoneState state;
   // Repeated: the second time round. Skipped: the state after the jump.
   ZoneState other;
-  // Skipped: the clock times at which the clocks jumped, as "02:00" and "03:00".
+  // Skipped: the clock times at which the clocks jumped, as "02:00" and "03:00",
+  // and the same with their dates.
   std::string jumpFrom, jumpTo;
+  LocalTime jumpFromTime, jumpToTime;
 };
 
 // The offset in force in zone `zoneId` at clock time `time`.
 OffsetAt Offset_At(const ZoneHistory& zones, std::string_view zoneId, const LocalTime& time);
 
 // The message for a time the clocks skipped: "The clocks went from 02:00 to
-// 03:00 that night: 02:30 never happened there."
+// 03:00 that night: 02:30 never happened there.", or, when they skipped the
+// whole day, "30 December 2011 was skipped there: the clocks went from 29
+// December 23:59:59 to 31 December 00:00."
 std::string Skipped_Time_Message(const OffsetAt& offset, const LocalTime& time);
 
 // An offset as "+5:30", "-4:00", "0:00"; seconds are shown when there are any

@@ -36,15 +36,18 @@ void Fill_Coordinates(const Place& place, Entries& entries) {
 
 std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query) {
   std::vector<PlaceMatch> matches = atlas.Find_Places(query, 1);
-  if (matches.empty()) return std::nullopt;
+  // A suggestion is offered, never taken.
+  if (matches.empty() || matches.front().quality == MatchQuality::Suggestion) return std::nullopt;
   return matches.front();
 }
 
 std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
+  if (const auto refusal = Atlas::Query_Refusal(query)) return *refusal;
   std::string message = "no place in the atlas matches '" + std::string(query) + "'";
   std::string_view name = query.substr(0, query.find(','));
-  std::vector<PlaceMatch> closest;
-  if (name.size() != query.size()) closest = atlas.Find_Places(name, 5);
+  // Names a typing slip away, then the name without its narrowing parts.
+  std::vector<PlaceMatch> closest = atlas.Find_Places(query, 5);
+  if (closest.empty() && name.size() != query.size()) closest = atlas.Find_Places(name, 5);
   // Ever shorter beginnings of the name, down to three letters.
   std::string shorter = atlas.Fold(name);
   while (closest.empty() && shorter.size() > 3) {

@@ -18,11 +18,12 @@ namespace halvarin {
 // nearest minute) with their hemispheres, written into `entries`.
 void Fill_Coordinates(const Place& place, Entries& entries);
 
-// The best match for `query`, if any.
+// The best match for `query`, if any (a suggestion is not a match).
 std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query);
 
 // The message for a query that matches nothing, naming the closest places:
-// those matching the query without its narrowing parts, or a shorter name.
+// the names a typing slip away, those matching the query without its
+// narrowing parts, or a shorter name; or why the query was refused.
 std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query);
 
 // What the person said about summer time at a time the clocks repeated (or

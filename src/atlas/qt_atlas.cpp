@@ -4,14 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <tuple>
+#include <vector>
 
 namespace halvarin {
 
-std::optional<ZoneState> QtZoneHistory::State_At(std::string_view zoneId,
-                                                 std::int64_t utcSeconds) const {
-  const QTimeZone zone(QByteArray(zoneId.data(), static_cast<qsizetype>(zoneId.size())));
-  if (!zone.isValid()) return std::nullopt;
+namespace {
+
+ZoneState State_Of(const QTimeZone& zone, std::int64_t utcSeconds) {
   const QDateTime at = QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
   ZoneState state;
   state.offsetSeconds = zone.offsetFromUtc(at);
@@ -20,6 +24,94 @@ std::optional<ZoneState> QtZoneHistory::State_At(std::string_view zoneId,
   state.abbreviation = zone.abbreviation(at).toStdString();
   state.name = zone.displayName(at, QTimeZone::LongName).toStdString();
   return state;
+}
+
+// A zone's periods between two instants: each state from its start until
+// the next one's.
+struct ZoneTimeline {
+  static constexpr std::int64_t kFirst = -5364662400;  // 1800-01-01 00:00 UTC
+  // Beyond the zone files' last listed change the toolkit reads the rule
+  // for later years otherwise when listing changes than when asked at one
+  // instant; later instants are asked for one by one.
+  static constexpr std::int64_t kLast = 2114380800;  // 2037-01-01 00:00 UTC
+  std::vector<std::int64_t> starts;
+  std::vector<ZoneState> states;
+};
+
+std::shared_ptr<const ZoneTimeline> Read_Timeline(const QTimeZone& zone) {
+  auto timeline = std::make_shared<ZoneTimeline>();
+  timeline->starts.push_back(ZoneTimeline::kFirst);
+  timeline->states.push_back(State_Of(zone, ZoneTimeline::kFirst));
+  for (const QTimeZone::OffsetData& change :
+       zone.transitions(QDateTime::fromSecsSinceEpoch(ZoneTimeline::kFirst + 1, Qt::UTC),
+                        QDateTime::fromSecsSinceEpoch(ZoneTimeline::kLast, Qt::UTC))) {
+    const std::int64_t start = change.atUtc.toSecsSinceEpoch();
+    if (start <= timeline->starts.back()) continue;
+    ZoneState state;
+    state.offsetSeconds = change.offsetFromUtc;
+    state.standardOffsetSeconds = change.standardTimeOffset;
+    state.daylight = change.daylightTimeOffset != 0;
+    state.abbreviation = change.abbreviation.toStdString();
+    timeline->starts.push_back(start);
+    timeline->states.push_back(std::move(state));
+  }
+  // The long names come from another table (the toolkit's Unicode data),
+  // asked once for each kind of period, in the middle of its first one.
+  std::map<std::tuple<int, int, bool, std::string>, std::string> names;
+  for (std::size_t i = 1; i < timeline->states.size(); ++i) {
+    ZoneState& state = timeline->states[i];
+    const auto kind = std::tuple(state.offsetSeconds, state.standardOffsetSeconds, state.daylight,
+                                 state.abbreviation);
+    auto found = names.find(kind);
+    if (found == names.end()) {
+      const std::int64_t end =
+          i + 1 < timeline->starts.size() ? timeline->starts[i + 1] : ZoneTimeline::kLast;
+      const std::int64_t middle = timeline->starts[i] + (end - timeline->starts[i]) / 2;
+      found = names
+                  .emplace(kind, zone.displayName(QDateTime::fromSecsSinceEpoch(middle, Qt::UTC),
+                                                  QTimeZone::LongName)
+                                     .toStdString())
+                  .first;
+    }
+    state.name = found->second;
+  }
+  return timeline;
+}
+
+// Every zone asked for so far (nothing for a name the database lacks).
+std::shared_ptr<const ZoneTimeline> Timeline_Of(std::string_view zoneId) {
+  static std::mutex guard;
+  static std::map<std::string, std::shared_ptr<const ZoneTimeline>, std::less<>> timelines;
+  {
+    const std::lock_guard lock(guard);
+    if (const auto found = timelines.find(zoneId); found != timelines.end()) return found->second;
+  }
+  // Read outside the lock: two threads may both read a zone the first time;
+  // the first kept wins.
+  const QTimeZone zone(QByteArray(zoneId.data(), static_cast<qsizetype>(zoneId.size())));
+  std::shared_ptr<const ZoneTimeline> timeline = zone.isValid() ? Read_Timeline(zone) : nullptr;
+  const std::lock_guard lock(guard);
+  return timelines.emplace(std::string(zoneId), std::move(timeline)).first->second;
+}
+
+}  // namespace
+
+std::optional<ZoneState> QtZoneHistory::Read_Directly(std::string_view zoneId,
+                                                      std::int64_t utcSeconds) {
+  const QTimeZone zone(QByteArray(zoneId.data(), static_cast<qsizetype>(zoneId.size())));
+  if (!zone.isValid()) return std::nullopt;
+  return State_Of(zone, utcSeconds);
+}
+
+std::optional<ZoneState> QtZoneHistory::State_At(std::string_view zoneId,
+                                                 std::int64_t utcSeconds) const {
+  const std::shared_ptr<const ZoneTimeline> timeline = Timeline_Of(zoneId);
+  if (!timeline) return std::nullopt;
+  if (utcSeconds < ZoneTimeline::kFirst || utcSeconds >= ZoneTimeline::kLast) {
+    return Read_Directly(zoneId, utcSeconds);
+  }
+  const auto after = std::upper_bound(timeline->starts.begin(), timeline->starts.end(), utcSeconds);
+  return timeline->states[static_cast<std::size_t>(after - timeline->starts.begin()) - 1];
 }
 
 std::string Atlas_Path() {

@@ -10,11 +10,18 @@
 
 namespace halvarin {
 
-// The zone history of the system's time zone database.
+// The zone history of the system's time zone database. Each zone's periods
+// from 1800 to 2037 (its offsets, summer time, abbreviations and names) are
+// read once, the first time the zone is asked for, and kept for the whole
+// program, shared by every thread: a batch of many rows in a few zones reads
+// each zone once instead of once a row.
 class QtZoneHistory : public ZoneHistory {
  public:
   std::optional<ZoneState> State_At(std::string_view zoneId,
                                     std::int64_t utcSeconds) const override;
+
+  // The same, read from the database afresh on every call.
+  static std::optional<ZoneState> Read_Directly(std::string_view zoneId, std::int64_t utcSeconds);
 };
 
 // Where the atlas file is looked for: the file named by HALVARIN_ATLAS when

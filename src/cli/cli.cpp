@@ -124,12 +124,15 @@ constexpr std::string_view kPlacesHelp =
     "Usage: halvarin places QUERY [--json] [--limit N]\n"
     "\n"
     "Prints the places of the atlas whose name, or one of their other names, begins with\n"
-    "QUERY, in any case and with or without accents. Parts after a comma narrow the search\n"
-    "to a region or country (\"Springfield, Illinois\", \"Pune, India\"). The best matches\n"
-    "come first (an exact name before a longer one), larger places before smaller ones:\n"
-    "one a line, name, region and country, latitude, longitude, time zone and population.\n"
+    "QUERY, in any case and with or without accents. A region or country may follow, with\n"
+    "or without a comma, by name or code (\"Springfield, Illinois\", \"Portland OR\",\n"
+    "\"Pune, India\", \"London UK\"). Exact names come first, then longer ones, larger places\n"
+    "before smaller ones: one a line, name, region and country, latitude, longitude, time\n"
+    "zone and population. When nothing matches, names a typing slip away are printed as\n"
+    "suggestions, and a note on stderr says so. A query longer than any place's name, region\n"
+    "and country (300 characters), or of more than 8 parts, is refused.\n"
     "  --json      an array of objects with name, region, country, latitude, longitude,\n"
-    "              timeZone, population\n"
+    "              timeZone, population, and \"suggestion\": true on a suggestion\n"
     "  --limit N   at most N places, 1 to 1000 (default 20)\n"
     "\n"
     "Place data: GeoNames (www.geonames.org), CC BY 4.0.\n";
@@ -166,7 +169,8 @@ constexpr std::string_view kBatchHelp =
     "classic sky fails such a row unless its zone cell names an entry.\n"
     "\n"
     "  --json         one JSON object a line (line, name, zone, dst, with a place also place,\n"
-    "                 timeZone and utcOffsetMinutes, then zoneCorrection, bodies) instead of\n"
+    "                 timeZone, utcOffsetMinutes and summerTime, then zoneCorrection, bodies)\n"
+    "                 instead of\n"
     "                 CSV; the default CSV is the input's columns followed by the degree\n"
     "                 numbers sun,moon,mercury,venus,mars,jupiter,saturn\n"
     "  --output FILE  write to FILE instead of standard output; it takes the place of an\n"
@@ -553,7 +557,7 @@ const Atlas& Required_Atlas(const OptionReader& options) {
   return *atlas;
 }
 
-int Command_Places(const std::vector<std::string>& args, std::ostream& out) {
+int Command_Places(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (Help_Asked(args, {"--limit"})) {
     out << kPlacesHelp;
     return kExitOk;
@@ -573,8 +577,11 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out) {
     }
     limit = static_cast<std::size_t>(*n);
   }
+  const std::string& query = options.Positional().front();
+  if (const auto refusal = Atlas::Query_Refusal(query)) options.Fail(*refusal);
   const Atlas& atlas = Required_Atlas(options);
-  const std::vector<PlaceMatch> matches = atlas.Find_Places(options.Positional().front(), limit);
+  const std::vector<PlaceMatch> matches = atlas.Find_Places(query, limit);
+  const bool suggested = !matches.empty() && matches.front().quality == MatchQuality::Suggestion;
   std::ostringstream text;
   if (options.Has("--json")) {
     text << "[";
@@ -586,6 +593,7 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out) {
            << ", \"latitude\": " << Json_Number(p.latitude)
            << ", \"longitude\": " << Json_Number(p.longitude)
            << ", \"timeZone\": " << Json_String(p.timeZone) << ", \"population\": " << p.population
+           << (matches[i].quality == MatchQuality::Suggestion ? ", \"suggestion\": true" : "")
            << "}";
     }
     text << (matches.empty() ? "]\n" : "\n]\n");
@@ -595,6 +603,10 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out) {
       text << Place_Label(p) << '\t' << Json_Number(p.latitude) << '\t' << Json_Number(p.longitude)
            << '\t' << p.timeZone << '\t' << p.population << '\n';
     }
+  }
+  if (suggested) {
+    err << "halvarin places: no place matches " << Quoted(query)
+        << "; these are names a typing slip away\n";
   }
   out << text.str();
   return kExitOk;
@@ -741,7 +753,7 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "reading") return Command_Reading(args, out, err);
     if (command == "zones") return Command_Zones(args, out);
     if (command == "symbols") return Command_Symbols(args, out);
-    if (command == "places") return Command_Places(args, out);
+    if (command == "places") return Command_Places(args, out, err);
     if (command == "batch") return Command_Batch(args, out, err);
     err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;
     return kExitRefused;

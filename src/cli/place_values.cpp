@@ -9,6 +9,7 @@ ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, En
   std::string error;
   const Atlas* atlas = Shared_Atlas(&error);
   if (!atlas) return "the place atlas is unavailable: " + error;
+  if (const auto refusal = Atlas::Query_Refusal(query)) return *refusal;
   const std::optional<PlaceMatch> match = Find_Place(*atlas, query);
   if (!match) return Unknown_Place_Message(*atlas, query);
   found.place = match->place;
@@ -41,6 +42,7 @@ ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, En
       return Place_Label(match->place) + ": " + zone.message;
   }
   found.offsetSeconds = zone.state.offsetSeconds;
+  found.summerTime = zone.state.daylight;
   found.zoneFromPlace = !beside.zone;
   if (beside.zone) return std::nullopt;
   if (!zone.choice && beside.exactOffset) {

@@ -16,7 +16,8 @@ namespace halvarin {
 // The place a reading was given, for its output.
 struct PlaceReading {
   Place place;
-  int offsetSeconds = 0;  // the offset in force at the birth time
+  int offsetSeconds = 0;    // the offset in force at the birth time
+  bool summerTime = false;  // summer (daylight-saving) time was in force then
   // True when the zone entry and the box came from the place (none was given
   // beside it): a sky that takes an exact offset then takes offsetSeconds.
   bool zoneFromPlace = false;

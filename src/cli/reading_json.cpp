@@ -113,6 +113,9 @@ void Append_Zone_Members_Json(std::string& out, const Entries& entries, const Pl
   // Whole minutes but for local mean time, which runs to the second.
   out += place->offsetSeconds % 60 == 0 ? std::to_string(place->offsetSeconds / 60)
                                         : Json_Number(place->offsetSeconds / 60.0);
+  out += separator;
+  out += "\"summerTime\": ";
+  out += place->summerTime ? "true" : "false";
 }
 
 std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table,

@@ -39,7 +39,7 @@ void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLa
 
 // The members after the name that say which zone entry and box the reading
 // took: "zone" (the list position) and "dst"; with a place from the atlas
-// also "place" (name, region, country), "timeZone" and "utcOffsetMinutes".
+// also "place" (name, region, country), "timeZone", "utcOffsetMinutes" and "summerTime".
 // Each with a leading separator.
 void Append_Zone_Members_Json(std::string& out, const Entries& entries, const PlaceReading* place,
                               JsonLayout layout);

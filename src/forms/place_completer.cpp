@@ -28,8 +28,13 @@ int PlaceListModel::rowCount(const QModelIndex& parent) const {
 QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const PlaceMatch& match = matches_[static_cast<std::size_t>(index.row())];
-  if (role == Qt::DisplayRole || role == Qt::EditRole) {
-    return To_QString(Place_Label(match.place));
+  if (role == Qt::EditRole) return To_QString(Place_Label(match.place));
+  if (role == Qt::DisplayRole) {
+    // Nothing matched what was typed: the list offers near spellings, and
+    // says so.
+    return To_QString(Place_Label(match.place)) + (match.quality == MatchQuality::Suggestion
+                                                       ? QStringLiteral(" (did you mean this?)")
+                                                       : QString());
   }
   if (role == Qt::UserRole) return QVariant::fromValue(match.index);
   return {};

@@ -15,7 +15,8 @@ class QLineEdit;
 namespace halvarin {
 
 // The matches of the last query, one row each: "Pune, Maharashtra, India",
-// with the place's atlas index under Qt::UserRole.
+// with the place's atlas index under Qt::UserRole. When nothing matches, the
+// places a typing slip away, each shown with "(did you mean this?)".
 class PlaceListModel : public QAbstractListModel {
   Q_OBJECT
 

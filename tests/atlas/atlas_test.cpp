@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "atlas/atlas_format.h"
+#include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
 
 namespace halvarin {
@@ -23,7 +24,15 @@ const Atlas& The_Atlas() {
   return *kept;
 }
 
-TEST(Atlas, HoldsEveryPopulatedPlaceOfAThousand) { EXPECT_GE(The_Atlas().Place_Count(), 100000u); }
+TEST(Atlas, HoldsEveryPopulatedPlaceOfFiveHundred) {
+  EXPECT_GE(The_Atlas().Place_Count(), 190000u);
+  // Nearly every place names its region.
+  std::size_t withoutRegion = 0;
+  for (std::uint32_t i = 0; i < The_Atlas().Place_Count(); ++i) {
+    if (The_Atlas().Place_At(i).region.empty()) ++withoutRegion;
+  }
+  EXPECT_LT(withoutRegion, The_Atlas().Place_Count() / 200) << withoutRegion;
+}
 
 TEST(Atlas, FoldsCaseAccentsAndPunctuation) {
   const struct {
@@ -66,14 +75,131 @@ TEST(Atlas, FindsPlacesByOtherNamesAndWithoutAccents) {
       {"springfield, illinois, united states", "Springfield, Illinois, United States"},
       {"Springfield, Ohio", "Springfield, Ohio, United States"},
       {"Springfield, IL", "Springfield, Illinois, United States"},
-      {"Paris", "Paris, France"},
+      {"Paris", "Paris, Île-de-France, France"},
       {"Paris, Texas", "Paris, Texas, United States"},
       {"Pune, India", "Pune, Maharashtra, India"},
-      {"Kathmandu", "Kathmandu, Nepal"},
+      {"Kathmandu", "Kathmandu, Bagmati Province, Nepal"},
       {"Москва", "Moscow, Russia"},
       {"London, UK", "London, England, United Kingdom"},
   };
   for (const auto& c : cases) EXPECT_EQ(First(c.query), c.first) << c.query;
+}
+
+TEST(Atlas, FindsThePlaceAPersonMeans) {
+  const struct {
+    const char* query;
+    const char* first;
+  } cases[] = {
+      // Among exact names, population decides, whichever name matched.
+      {"Cologne", "Köln, North Rhine-Westphalia, Germany"},
+      {"Calcutta", "Kolkata, West Bengal, India"},
+      {"Madras", "Chennai, Tamil Nadu, India"},
+      {"Canton", "Guangzhou, Guangdong, China"},
+      {"Saint Louis", "St. Louis, Missouri, United States"},
+      {"Washington", "Washington, District of Columbia, United States"},
+      {"Washington, United States", "Washington, District of Columbia, United States"},
+      {"Kiev", "Kyiv, Kyiv City, Ukraine"},
+      {"Rangoon", "Yangon, Myanmar"},
+      // A region or country, with or without a comma, by name or code.
+      {"Portland Oregon", "Portland, Oregon, United States"},
+      {"Portland, OR", "Portland, Oregon, United States"},
+      {"portland or", "Portland, Oregon, United States"},
+      {"London Ontario", "London, Ontario, Canada"},
+      {"Washington, DC", "Washington, District of Columbia, United States"},
+      {"Washington DC", "Washington, District of Columbia, United States"},
+      {"Paris, FR", "Paris, Île-de-France, France"},
+      {"Springfield Illinois", "Springfield, Illinois, United States"},
+      {"Sydney Nova Scotia", "Sydney, Nova Scotia, Canada"},
+      {"Manchester UK", "Manchester, England, United Kingdom"},
+      {"Springfield, USA", "Springfield, Missouri, United States"},
+      {"Moscow Russia", "Moscow, Russia"},
+      {"Paris, Île-de-France", "Paris, Île-de-France, France"},
+      {"Helsinki, Uusimaa", "Helsinki, Uusimaa, Finland"},
+      {"Portland, Maine", "Portland, Maine, United States"},
+      // A name of several words is not taken for a name and a region.
+      {"New York", "New York City, New York, United States"},
+      {"San Fr", "San Francisco, California, United States"},
+      // Today's zones and regions, and small places.
+      {"Ho Chi Minh City", "Ho Chi Minh City, Ho Chi Minh, Vietnam"},
+      {"Hallstatt", "Hallstatt, Upper Austria, Austria"},
+      {"Oymyakon", "Oymyakon, Sakha, Russia"},
+      {"Adamstown, Pitcairn", "Adamstown, Pitcairn"},
+      // Given with its region, a name is the place's own before another's.
+      {"Manhattan, New York", "Manhattan, New York, United States"},
+      // A name holding a comma.
+      {"Mianzhu, Deyang, Sichuan", "Mianzhu, Deyang, Sichuan, Sichuan, China"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(First(c.query), c.first) << c.query;
+}
+
+TEST(Atlas, OffersNamesATypingSlipAwayAsSuggestions) {
+  const struct {
+    const char* query;
+    const char* first;
+  } cases[] = {
+      {"Philadelpia", "Philadelphia, Pennsylvania, United States"},
+      {"Manchestr", "Manchester, England, United Kingdom"},
+      {"Chicgo", "Chicago, Illinois, United States"},
+      {"Chicgo, Illinois", "Chicago, Illinois, United States"},
+      {"Bangaloer", "Bengaluru, Karnataka, India"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PlaceMatch> matches = The_Atlas().Find_Places(c.query, 5);
+    ASSERT_FALSE(matches.empty()) << c.query;
+    EXPECT_EQ(Place_Label(matches.front().place), c.first) << c.query;
+    for (const PlaceMatch& m : matches) EXPECT_EQ(m.quality, MatchQuality::Suggestion) << c.query;
+    // Offered, never taken.
+    EXPECT_FALSE(Find_Place(The_Atlas(), c.query)) << c.query;
+    EXPECT_NE(Unknown_Place_Message(The_Atlas(), c.query).find(c.first), std::string::npos)
+        << c.query;
+  }
+  // A name that matches is never a suggestion, nor is a short slip offered.
+  EXPECT_EQ(The_Atlas().Find_Places("Chicago", 1).front().quality, MatchQuality::Name);
+  EXPECT_TRUE(The_Atlas().Find_Places("Pnue", 5).empty());
+  EXPECT_TRUE(The_Atlas().Find_Places("Chicgo, Atlantis", 5).empty());
+}
+
+TEST(Atlas, RefusesAQueryLongerOrInMorePartsThanAnyPlaceHas) {
+  const std::string longest(atlas_format::kLongestQuery, 'a');
+  EXPECT_FALSE(Atlas::Query_Refusal(longest));
+  EXPECT_TRUE(Atlas::Query_Refusal(longest + "a"));
+  EXPECT_TRUE(The_Atlas().Find_Places(longest + "a", 5).empty());
+  EXPECT_TRUE(The_Atlas().Find_Places(std::string(130000, 'x'), 5).empty());
+  std::string parts = "Springfield";
+  for (std::size_t i = 1; i < atlas_format::kMostQueryParts; ++i) parts += ", Illinois";
+  EXPECT_FALSE(Atlas::Query_Refusal(parts));
+  EXPECT_EQ(First("Mianzhu, Deyang, Sichuan, Sichuan, China"),
+            "Mianzhu, Deyang, Sichuan, Sichuan, China");
+  EXPECT_TRUE(Atlas::Query_Refusal(parts + ", Illinois"));
+  const auto refusal = Atlas::Query_Refusal(std::string(1000, 's'));
+  ASSERT_TRUE(refusal);
+  EXPECT_NE(refusal->find("longer than any place's name, region and country"), std::string::npos);
+  EXPECT_EQ(Unknown_Place_Message(The_Atlas(), std::string(1000, 's')), *refusal);
+}
+
+// Every place's label, as the search prints it, given back as a query finds
+// that place first (or one whose label is the very same). Under the
+// sanitizers, which slow the search tenfold, every seventh place.
+TEST(Atlas, EveryPlacesOwnLabelFindsItFirst) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr std::uint32_t kStep = 7;
+#else
+  constexpr std::uint32_t kStep = 1;
+#endif
+  const Atlas& atlas = The_Atlas();
+  std::size_t missed = 0;
+  for (std::uint32_t i = 0; i < atlas.Place_Count(); i += kStep) {
+    const std::string label = Place_Label(atlas.Place_At(i));
+    const std::vector<PlaceMatch> found = atlas.Find_Places(label, 1);
+    if (!found.empty() && (found.front().index == i || Place_Label(found.front().place) == label)) {
+      continue;
+    }
+    if (++missed <= 20) {
+      ADD_FAILURE() << label << " finds "
+                    << (found.empty() ? std::string("nothing") : Place_Label(found.front().place));
+    }
+  }
+  EXPECT_EQ(missed, 0u);
 }
 
 TEST(Atlas, RanksAnExactNameBeforeALongerOneThenByPopulation) {
@@ -82,8 +208,8 @@ TEST(Atlas, RanksAnExactNameBeforeALongerOneThenByPopulation) {
   for (std::size_t i = 1; i < matches.size(); ++i) {
     const PlaceMatch& a = matches[i - 1];
     const PlaceMatch& b = matches[i];
-    ASSERT_LE(a.quality, b.quality) << i;
-    if (a.quality == b.quality) {
+    ASSERT_LE(Match_Rank(a.quality), Match_Rank(b.quality)) << i;
+    if (Match_Rank(a.quality) == Match_Rank(b.quality)) {
       EXPECT_GE(a.place.population, b.place.population) << i;
     }
   }

@@ -70,6 +70,103 @@ TEST(Offset, ATimeTheClocksSkippedIsAnError) {
             "The clocks went from 02:00 to 03:00 that night: 02:30 never happened there.");
 }
 
+TEST(Offset, AWholeSkippedDaySaysSo) {
+  // Zones that moved across the date line skipped a whole date.
+  const struct {
+    const char* zone;
+    LocalTime time;
+    const char* message;
+  } cases[] = {
+      {"Pacific/Apia", At(2011, 12, 30, 12, 0),
+       "30 December 2011 was skipped there: the clocks went from 29 December 23:59:59 to 31 "
+       "December 00:00."},
+      {"Pacific/Kiritimati", At(1994, 12, 31, 0, 0),
+       "31 December 1994 was skipped there: the clocks went from 30 December 23:59:59 to 1 "
+       "January 00:00."},
+      {"Pacific/Kwajalein", At(1993, 8, 21, 23, 59),
+       "21 August 1993 was skipped there: the clocks went from 20 August 23:59:59 to 22 August "
+       "00:00."},
+  };
+  for (const auto& c : cases) {
+    const OffsetAt offset = Offset_At(QtZoneHistory(), c.zone, c.time);
+    ASSERT_EQ(offset.kind, ClockKind::Skipped) << c.zone;
+    EXPECT_EQ(Skipped_Time_Message(offset, c.time), c.message) << c.zone;
+  }
+}
+
+// The offsets of places whose zones GeoNames has since corrected or the
+// zone database has since split off, at moments where the old zone gave
+// another offset. The offsets are those of the machine's tzdata (2025b when
+// written), which the build checks the atlas's zones against.
+TEST(Offset, PlacesKeepTheirOwnZonesHistory) {
+  const struct {
+    const char* place;
+    LocalTime time;
+    int offsetHours;
+    const char* zone;
+  } cases[] = {
+      {"Zhanjiang", At(1990, 1, 15, 12, 0), 8, "Asia/Shanghai"},  // not Xinjiang's +6
+      {"Lhasa", At(1990, 1, 15, 12, 0), 8, "Asia/Shanghai"},
+      {"Hanoi", At(1972, 1, 15, 12, 0), 7, "Asia/Bangkok"},      // not Saigon's +8
+      {"Saratov", At(2017, 1, 15, 12, 0), 4, "Europe/Saratov"},  // not Volgograd's +3
+      {"Tomsk", At(2016, 7, 15, 12, 0), 7, "Asia/Tomsk"},        // not Novosibirsk's +6
+      {"Kostanay", At(2020, 1, 15, 12, 0), 6, "Asia/Qostanay"},  // not Qyzylorda's +5
+      {"Ciudad Juárez", At(2023, 1, 15, 12, 0), -7, "America/Ciudad_Juarez"},  // not -6
+      {"Punta Arenas", At(2017, 7, 15, 12, 0), -3, "America/Punta_Arenas"},    // not -4
+  };
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  ASSERT_TRUE(atlas) << error;
+  for (const auto& c : cases) {
+    const auto match = Find_Place(*atlas, c.place);
+    ASSERT_TRUE(match) << c.place;
+    EXPECT_EQ(match->place.timeZone, c.zone) << c.place;
+    const ZoneOutcome zone =
+        Place_Zone(QtZoneHistory(), match->place, c.time, DaylightSaid::Nothing);
+    ASSERT_EQ(zone.finding, ZoneFinding::Found) << c.place;
+    EXPECT_EQ(zone.state.offsetSeconds, c.offsetHours * 3600) << c.place;
+  }
+}
+
+// The zone periods read once give what the database gives when asked afresh,
+// at every instant: around each change and between them.
+TEST(Offset, ZonesReadOnceAgreeWithTheDatabase) {
+  const QtZoneHistory zones;
+  for (const char* zone : {"America/New_York", "Asia/Kolkata", "Pacific/Apia",
+                           "Australia/Lord_Howe", "Europe/Moscow"}) {
+    std::int64_t last = 0;
+    for (std::int64_t t = Seconds_Of(At(1880, 1, 1, 0, 0)); t < Seconds_Of(At(2060, 1, 1, 0, 0));
+         t += 89 * 86400 + 3671) {
+      const auto kept = zones.State_At(zone, t);
+      ASSERT_TRUE(kept) << zone;
+      if (last != 0 && kept->offsetSeconds != zones.State_At(zone, last)->offsetSeconds) {
+        // Narrow down to the change itself and look at either side of it.
+        std::int64_t low = last, high = t;
+        while (high - low > 1) {
+          const std::int64_t middle = low + (high - low) / 2;
+          (zones.State_At(zone, middle)->offsetSeconds == kept->offsetSeconds ? high : low) =
+              middle;
+        }
+        for (const std::int64_t at : {low, high}) {
+          const auto fresh = QtZoneHistory::Read_Directly(zone, at);
+          const auto again = zones.State_At(zone, at);
+          EXPECT_EQ(again->offsetSeconds, fresh->offsetSeconds) << zone << " " << at;
+          EXPECT_EQ(again->daylight, fresh->daylight) << zone << " " << at;
+        }
+      }
+      const auto fresh = QtZoneHistory::Read_Directly(zone, t);
+      ASSERT_TRUE(fresh) << zone;
+      EXPECT_EQ(kept->offsetSeconds, fresh->offsetSeconds) << zone << " " << t;
+      EXPECT_EQ(kept->standardOffsetSeconds, fresh->standardOffsetSeconds) << zone << " " << t;
+      EXPECT_EQ(kept->daylight, fresh->daylight) << zone << " " << t;
+      EXPECT_EQ(kept->abbreviation, fresh->abbreviation) << zone << " " << t;
+      EXPECT_EQ(kept->name, fresh->name) << zone << " " << t;
+      last = t;
+    }
+  }
+  EXPECT_FALSE(zones.State_At("Nowhere/Atlantis", 0));
+}
+
 TEST(Offset, ATimeTheClocksRepeatedHasTwoReadings) {
   // 28 October 1990: clocks went back from 02:00 summer time to 01:00.
   const OffsetAt offset = Offset_At(QtZoneHistory(), "America/New_York", At(1990, 10, 28, 1, 30));

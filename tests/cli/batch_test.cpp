@@ -386,6 +386,29 @@ TEST(BatchPlaces, APlaceColumnGivesCoordinatesZoneAndBox) {
   EXPECT_EQ(newYork["utcOffsetMinutes"].toInt(), -300);
 }
 
+TEST(BatchPlaces, AnOverlongPlaceIsReportedAtOnce) {
+  // A megabyte of place: longer than any place's name, region and country.
+  const std::string input =
+      "name,date,time,place\n"
+      "Ann,1990-07-15,08:30," +
+      std::string(1000000, 'x') +
+      "\n"
+      "Ann,1990-07-15,08:30,\"" +
+      std::string(3000, ',') +
+      "\"\n"
+      "Ravi,1990-07-15,08:30,Pune\n";
+  const Result r = Batch(input, {true, 1});
+  EXPECT_EQ(r.status, 1);
+  const std::vector<std::string> errors = Lines(r.err);
+  ASSERT_EQ(errors.size(), 2u) << r.err.substr(0, 500);
+  EXPECT_NE(errors[0].find("line 2: the place is 1000000 characters long"), std::string::npos);
+  EXPECT_NE(errors[1].find("line 3: the place is 3000 characters long"), std::string::npos);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Json_Of(lines[0])["place"].toObject()["name"].toString(), "Pune");
+  EXPECT_FALSE(Json_Of(lines[0])["summerTime"].toBool());
+}
+
 TEST(BatchPlaces, WithoutAPlaceColumnTheOtherColumnsStayRequired) {
   const Result r = Batch("name,date,time,zone,dst,lon\n");
   EXPECT_EQ(r.status, 2);

@@ -386,14 +386,15 @@ TEST(ReadingCommand, APlaceGivesTheZoneEntryAndBoxForTheOffsetInForce) {
     int zone;
     bool dst;
     int utcOffsetMinutes;
+    bool summerTime;  // in force at the place, whatever box the classic sky takes
     const char* timeZone;
   } cases[] = {
-      {"Pune, India", "1990-07-15", "08:30", 34, false, 330, "Asia/Kolkata"},
-      {"New York", "1990-07-15", "12:00", 24, false, -240, "America/New_York"},
-      {"New York", "1990-01-15", "12:00", 27, false, -300, "America/New_York"},
-      {"London, UK", "1970-01-15", "12:00", 16, false, 60, "Europe/London"},
-      {"Sydney, Australia", "1990-01-15", "12:00", 7, false, 660, "Australia/Sydney"},
-      {"Chicago", "1990-12-01", "06:00", 21, false, -360, "America/Chicago"},
+      {"Pune, India", "1990-07-15", "08:30", 34, false, 330, false, "Asia/Kolkata"},
+      {"New York", "1990-07-15", "12:00", 24, false, -240, true, "America/New_York"},
+      {"New York", "1990-01-15", "12:00", 27, false, -300, false, "America/New_York"},
+      {"London, UK", "1970-01-15", "12:00", 16, false, 60, false, "Europe/London"},
+      {"Sydney, Australia", "1990-01-15", "12:00", 7, false, 660, true, "Australia/Sydney"},
+      {"Chicago", "1990-12-01", "06:00", 21, false, -360, false, "America/Chicago"},
   };
   for (const auto& c : cases) {
     const Result r = Halvarin(Place_Args(c.place, c.date, c.time));
@@ -402,6 +403,8 @@ TEST(ReadingCommand, APlaceGivesTheZoneEntryAndBoxForTheOffsetInForce) {
     EXPECT_EQ(json["zone"].toInt(), c.zone) << c.place;
     EXPECT_EQ(json["dst"].toBool(), c.dst) << c.place;
     EXPECT_EQ(json["utcOffsetMinutes"].toInt(), c.utcOffsetMinutes) << c.place;
+    ASSERT_TRUE(json["summerTime"].isBool()) << c.place;
+    EXPECT_EQ(json["summerTime"].toBool(), c.summerTime) << c.place;
     EXPECT_EQ(json["timeZone"].toString().toStdString(), c.timeZone) << c.place;
     EXPECT_EQ(json["place"].toObject().keys(), (QStringList{"country", "name", "region"}));
   }
@@ -637,6 +640,50 @@ TEST(PlacesCommand, ListsMatchesAsTextOrJson) {
   EXPECT_EQ(Halvarin({"places"}).status, kExitRefused);
   EXPECT_EQ(Halvarin({"places", "a", "b"}).status, kExitRefused);
   EXPECT_EQ(Halvarin({"places", "a", "--limit", "0"}).status, kExitRefused);
+}
+
+TEST(PlacesCommand, MarksSuggestionsWhenNothingMatches) {
+  const Result json = Halvarin({"places", "Philadelpia", "--json", "--limit", "3"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const QJsonArray places = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+  ASSERT_FALSE(places.isEmpty());
+  EXPECT_EQ(places.first().toObject()["name"].toString(), "Philadelphia");
+  for (const QJsonValue& place : places) EXPECT_TRUE(place.toObject()["suggestion"].toBool());
+  EXPECT_NE(json.err.find("no place matches 'Philadelpia'"), std::string::npos) << json.err;
+
+  const Result text = Halvarin({"places", "Philadelpia", "--limit", "1"});
+  EXPECT_EQ(text.out.substr(0, text.out.find('\t')), "Philadelphia, Pennsylvania, United States");
+  EXPECT_NE(text.err.find("a typing slip away"), std::string::npos) << text.err;
+  // A match is no suggestion, and says nothing on stderr.
+  const Result match = Halvarin({"places", "Philadelphia", "--json", "--limit", "1"});
+  EXPECT_EQ(match.err, "");
+  EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(match.out))
+                   .array()
+                   .first()
+                   .toObject()
+                   .contains("suggestion"));
+  // The reading takes no suggestion: it names it.
+  const Result reading = Halvarin(Place_Args("Philadelpia", "1990-07-15", "12:00"));
+  EXPECT_EQ(reading.status, kExitRefused);
+  EXPECT_NE(reading.err.find("Philadelphia, Pennsylvania, United States"), std::string::npos)
+      << reading.err;
+}
+
+TEST(PlacesCommand, ALongPlaceIsRefusedAtOnce) {
+  // Longer than any place's name, region and country; or in more parts.
+  const std::string longPlace(130000, 'x');
+  std::string manyParts = "s";
+  for (int i = 0; i < 43000; ++i) manyParts += ", s";
+  for (const std::string& query : {longPlace, manyParts, std::string(301, 's')}) {
+    const Result places = Halvarin({"places", query});
+    EXPECT_EQ(places.status, kExitRefused) << query.size();
+    EXPECT_EQ(places.out, "");
+    const Result reading = Halvarin(Place_Args(query, "1990-07-15", "12:00"));
+    EXPECT_EQ(reading.status, kExitRefused) << query.size();
+    EXPECT_TRUE(reading.err.find("longer than any place's name") != std::string::npos ||
+                reading.err.find("parts set off by commas") != std::string::npos)
+        << reading.err.substr(0, 300);
+  }
 }
 
 TEST(Commands, VersionCreditsThePlaceData) {

@@ -56,6 +56,22 @@ class PlaceFormTest : public ::testing::Test {
   }
 };
 
+TEST_F(PlaceFormTest, ASlipOfTheKeysOffersTheNearNamesAsSuggestions) {
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.txtMCity->setFocus();
+  QTest::keyClicks(form.txtMCity, QStringLiteral("Philadelpia"));
+  QAbstractItemView* popup = form.placeCompleter->popup();
+  ASSERT_TRUE(popup->isVisible());
+  ASSERT_GE(popup->model()->rowCount(), 1);
+  EXPECT_EQ(popup->model()->index(0, 0).data().toString(),
+            "Philadelphia, Pennsylvania, United States (did you mean this?)");
+  popup->setCurrentIndex(popup->model()->index(0, 0));
+  QTest::keyClick(popup, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.txtMCity->text(), "Philadelphia");
+  EXPECT_EQ(form.txtMState->text(), "Pennsylvania");
+}
+
 TEST_F(PlaceFormTest, TypingOffersPlacesAndChoosingOneFillsTheEntries) {
   Set_Birth(7, 15, 1990, 8, 30);
   form.txtMCity->setFocus();

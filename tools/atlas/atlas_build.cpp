@@ -1,7 +1,9 @@
 // Builds the place atlas from GeoNames' tables as the registry packages carry
-// them: cities1000.txt (places of 1,000 people or more, tab-separated) and
-// admin1.json (the names of states and provinces).
-//   halvarin_atlas_build CITIES1000_TXT ADMIN1_JSON OUTPUT
+// them: cities500.txt (places of 500 people or more, tab-separated, 19
+// columns) and admin1.json (the names of states and provinces), and checks
+// every place's zone against the zone database's tables of the countries
+// each zone serves (zone1970.tab, zone.tab; a list separated by ';').
+//   halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ZONE_TABLES OUTPUT
 // The output is written whole or not at all; the exit status says which.
 #include <QChar>
 #include <QFile>
@@ -156,10 +158,16 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   }
 }
 
-// Other names by which people name some countries.
+// Other names by which people name some countries, each set off by a '|'
+// (a name of several words is matched as a whole).
 const std::map<std::string, std::string> kCountryOtherNames = {
-    {"US", "usa united states of america america"},
-    {"GB", "uk great britain britain england scotland wales northern ireland"},
+    {"US", "usa|us|united states of america|america"},
+    {"GB", "uk|great britain|britain"},  // England, Scotland, ... are its regions
+    {"RU", "russian federation"},
+    {"KR", "korea|republic of korea"},
+    {"KP", "north korea"},
+    {"VN", "viet nam"},
+    {"IR", "persia"},
     {"NL", "holland"},
     {"AE", "uae"},
     {"CZ", "czech republic"},
@@ -167,8 +175,75 @@ const std::map<std::string, std::string> kCountryOtherNames = {
     {"CI", "ivory coast"},
     {"SZ", "swaziland"},
     {"MK", "macedonia"},
-    {"TR", "turkey"},
+    {"TR", "turkey|turkiye"},
+    {"VA", "vatican"},
+    {"LA", "laos"},
+    {"SY", "syria"},
+    {"BO", "bolivia"},
+    {"VE", "venezuela"},
+    {"TZ", "tanzania"},
+    {"MD", "moldova"},
+    {"CD", "dr congo|democratic republic of the congo|congo kinshasa"},
+    {"CG", "congo brazzaville"},
 };
+
+// How many places may sit in a zone that the zone database does not give
+// for their country. GeoNames puts a few villages near a border in the
+// neighbour's zone (the one whose time they keep); a dozen such on the
+// tzdata of this writing. A stale or wrong zone for a whole province
+// (Xinjiang time for Guangdong, Saigon's history for Hanoi, Moscow's for
+// Saratov) puts hundreds of places out of their country's zones, and fails
+// the build.
+constexpr std::size_t kMostPlacesOutsideTheirCountrysZones = 30;
+
+// Kosovo's code is GeoNames' own, not one the zone database lists; its
+// clocks keep Belgrade's time.
+const std::set<std::pair<std::string, std::string>> kServedBeyondTheTables = {
+    {"XK", "Europe/Belgrade"},
+};
+
+// The zones that serve each country, as zone1970.tab and zone.tab list them:
+// "AR,UY\tcoordinates\tAmerica/Argentina/Buenos_Aires..." or "CC\t...\tZone";
+// and from tzdata.zi the names that are now links to another zone
+// ("L America/Edmonton America/Yellowknife"), which serve where it serves.
+bool Read_Zone_Table(const QString& path, std::set<std::pair<std::string, std::string>>& served,
+                     std::map<std::string, std::string>& links, std::string& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = "cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
+    return false;
+  }
+  const bool linkFile = path.endsWith(QStringLiteral(".zi"));
+  std::size_t rows = 0;
+  while (!file.atEnd()) {
+    const std::string line = file.readLine().trimmed().toStdString();
+    if (linkFile) {
+      if (line.rfind("L ", 0) != 0) continue;
+      const std::vector<std::string> fields = Split(line, ' ');
+      if (fields.size() != 3) {
+        error = path.toStdString() + " has a link row that is not 'L TARGET NAME': " + line;
+        return false;
+      }
+      links[fields[2]] = fields[1];
+      ++rows;
+      continue;
+    }
+    if (line.empty() || line.front() == '#') continue;
+    const std::vector<std::string> fields = Split(line, '\t');
+    if (fields.size() < 3) {
+      error = path.toStdString() + " has a row of " + std::to_string(fields.size()) +
+              " fields, not 3 or more: " + line;
+      return false;
+    }
+    for (const std::string& country : Split(fields[0], ',')) served.emplace(country, fields[2]);
+    ++rows;
+  }
+  if (rows == 0) {
+    error = path.toStdString() + (linkFile ? " lists no links" : " lists no zones");
+    return false;
+  }
+  return true;
+}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "halvarin_atlas_build: %s\n", message.c_str());
@@ -187,7 +262,17 @@ void Pad(std::string& out) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) return Fail("usage: halvarin_atlas_build CITIES1000_TXT ADMIN1_JSON OUTPUT");
+  if (argc != 5) {
+    return Fail("usage: halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ZONE_TABLES OUTPUT");
+  }
+  const char* outputPath = argv[4];
+  std::set<std::pair<std::string, std::string>> servedZones = kServedBeyondTheTables;
+  std::map<std::string, std::string> zoneLinks;
+  for (const QString& table : QString::fromLocal8Bit(argv[3]).split(u';', Qt::SkipEmptyParts)) {
+    std::string error;
+    if (!Read_Zone_Table(table, servedZones, zoneLinks, error)) return Fail(error);
+  }
+  if (servedZones.empty()) return Fail("no zone tables were given");
 
   QFile adminFile(QString::fromLocal8Bit(argv[2]));
   if (!adminFile.open(QIODevice::ReadOnly)) {
@@ -246,6 +331,48 @@ int main(int argc, char* argv[]) {
     }
     places.push_back(std::move(place));
   }
+
+  // Each place's zone against the zones the database gives its country.
+  const auto serves = [&](const Place& place) {
+    const auto link = zoneLinks.find(place.zone);
+    return servedZones.count({place.countryCode, place.zone}) != 0 ||
+           (link != zoneLinks.end() && servedZones.count({place.countryCode, link->second}) != 0);
+  };
+  std::map<std::pair<std::string, std::string>, std::size_t> outside;
+  std::vector<std::size_t> outsidePlaces;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (!serves(places[i])) {
+      ++outside[{places[i].countryCode, places[i].zone}];
+      outsidePlaces.push_back(i);
+    }
+  }
+  std::fprintf(stderr,
+               "halvarin_atlas_build: %zu places sit in a zone that does not serve their "
+               "country (at most %zu may)\n",
+               outsidePlaces.size(), kMostPlacesOutsideTheirCountrysZones);
+  for (const auto& [pair, count] : outside) {
+    std::fprintf(stderr, "  %s %s: %zu\n", pair.first.c_str(), pair.second.c_str(), count);
+  }
+  if (outsidePlaces.size() > kMostPlacesOutsideTheirCountrysZones) {
+    return Fail("too many places sit in a zone that does not serve their country");
+  }
+  // The few keep the time of the nearest place of their own country whose
+  // zone serves it: a village on the border keeps its country's clocks.
+  for (const std::size_t i : outsidePlaces) {
+    double nearest = 1e9;
+    std::string zone;
+    for (const Place& other : places) {
+      if (other.countryCode != places[i].countryCode || !serves(other)) continue;
+      const double dLat = other.latitude - places[i].latitude;
+      const double dLon = (other.longitude - places[i].longitude) *
+                          std::cos(places[i].latitude * 3.14159265358979 / 180.0);
+      const double distance = dLat * dLat + dLon * dLon;
+      if (distance < nearest) nearest = distance, zone = other.zone;
+    }
+    if (zone.empty()) return Fail(places[i].name + ": no place of its country keeps a zone");
+    places[i].zone = zone;
+  }
+
   std::stable_sort(places.begin(), places.end(),
                    [](const Place& a, const Place& b) { return a.population > b.population; });
 
@@ -267,6 +394,7 @@ int main(int argc, char* argv[]) {
   std::vector<fmt::PlaceRecord> placeRecords;
   std::vector<std::pair<std::string, std::uint32_t>> keys;
   std::size_t alternateCount = 0;
+  std::size_t longestLabel = 0, mostParts = 0, withoutRegion = 0;
 
   for (std::size_t i = 0; i < places.size(); ++i) {
     const Place& place = places[i];
@@ -284,7 +412,14 @@ int main(int argc, char* argv[]) {
           regionIndex.emplace(place.regionKey, static_cast<std::uint16_t>(regions.size()));
       if (added) {
         add_code_points(name->second);
-        regions.push_back({pool.Add(name->second), pool.Add(Fold_Text(name->second, folds))});
+        // Codes of letters are the ones people write ("OR", "DC", "ENG");
+        // numbers ("08") are nobody's way of naming a province.
+        const std::string code = place.regionKey.substr(place.regionKey.find('.') + 1);
+        const bool lettered = std::any_of(code.begin(), code.end(), [](char c) {
+          return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        });
+        regions.push_back({pool.Add(name->second), pool.Add(Fold_Text(name->second, folds)),
+                           pool.Add(lettered ? Fold_Text(code, folds) : std::string()), 0});
       }
       record.region = at->second;
     }
@@ -301,7 +436,7 @@ int main(int argc, char* argv[]) {
         std::string folded = Fold_Text(name, folds);
         if (const auto other = kCountryOtherNames.find(place.countryCode);
             other != kCountryOtherNames.end()) {
-          folded += " " + other->second;
+          folded += "|" + other->second;
         }
         countries.push_back(
             {pool.Add(name), pool.Add(folded), pool.Add(Fold_Text(place.countryCode, folds)), 0});
@@ -314,6 +449,24 @@ int main(int argc, char* argv[]) {
       record.zone = at->second;
     }
     placeRecords.push_back(record);
+    {
+      // The label the search prints must be a query it takes.
+      const auto text = [&pool](std::uint32_t offset) {
+        return std::string(pool.Bytes().c_str() + offset);
+      };
+      std::string label = place.name;
+      if (record.region != fmt::kNoRegion && text(regions[record.region].name) != place.name) {
+        label += ", " + text(regions[record.region].name);
+      }
+      label += ", " + text(countries[record.country].name);
+      const auto parts = static_cast<std::size_t>(std::count(label.begin(), label.end(), ',')) + 1;
+      if (label.size() > fmt::kLongestQuery || parts > fmt::kMostQueryParts) {
+        return Fail("the label \"" + label + "\" is longer than the search takes");
+      }
+      longestLabel = std::max(longestLabel, label.size());
+      mostParts = std::max(mostParts, parts);
+      if (record.region == fmt::kNoRegion) ++withoutRegion;
+    }
 
     std::set<std::string> own;
     for (const auto& text : place.ownNames) {
@@ -333,6 +486,12 @@ int main(int argc, char* argv[]) {
   }
   if (regions.size() >= fmt::kNoRegion || countries.size() > 0xFFFF || zones.size() > 0xFFFF) {
     return Fail("too many regions, countries or zones for the atlas's indices");
+  }
+  for (const auto& [text, place] : keys) {
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1 >
+        fmt::kMostNameWords) {
+      return Fail("the name \"" + text + "\" has more words than the search looks up");
+    }
   }
   std::sort(keys.begin(), keys.end());
   std::vector<fmt::KeyRecord> keyRecords;
@@ -366,21 +525,23 @@ int main(int argc, char* argv[]) {
   section(fmt::kFolds, static_cast<std::uint32_t>(foldRecords.size()),
           [&] { Append_Records(body, foldRecords); });
 
-  QSaveFile out(QString::fromLocal8Bit(argv[3]));
+  QSaveFile out(QString::fromLocal8Bit(outputPath));
   if (!out.open(QIODevice::WriteOnly)) {
-    return Fail(std::string("cannot write ") + argv[3] + ": " + out.errorString().toStdString());
+    return Fail(std::string("cannot write ") + outputPath + ": " + out.errorString().toStdString());
   }
   const auto headerBytes = static_cast<qint64>(sizeof header);
   if (out.write(reinterpret_cast<const char*>(&header), headerBytes) != headerBytes ||
       out.write(body.data(), static_cast<qint64>(body.size())) !=
           static_cast<qint64>(body.size()) ||
       !out.commit()) {
-    return Fail(std::string("cannot write ") + argv[3] + ": " + out.errorString().toStdString());
+    return Fail(std::string("cannot write ") + outputPath + ": " + out.errorString().toStdString());
   }
   std::fprintf(stderr,
-               "halvarin_atlas_build: %zu places (%zu left out without a zone), %zu names, %zu "
-               "alternate names, %zu regions, %zu countries, %zu zones, %zu bytes\n",
-               placeRecords.size(), withoutZone, keyRecords.size(), alternateCount, regions.size(),
-               countries.size(), zones.size(), sizeof header + body.size());
+               "halvarin_atlas_build: %zu places (%zu left out without a zone, %zu without a "
+               "region), %zu names, %zu alternate names, %zu regions, %zu countries, %zu zones, "
+               "%zu bytes; the longest label has %zu bytes, the most parts %zu\n",
+               placeRecords.size(), withoutZone, withoutRegion, keyRecords.size(), alternateCount,
+               regions.size(), countries.size(), zones.size(), sizeof header + body.size(),
+               longestLabel, mostParts);
   return 0;
 }
