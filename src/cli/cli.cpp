@@ -179,10 +179,18 @@ struct Refusal : std::runtime_error {
 
 bool Is_Help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
-// True when --help or -h stands anywhere among a command's arguments, other
+// Nothing but blanks and tabs, or nothing at all.
+bool Is_Blank(std::string_view text) { return text.find_first_not_of(" \t") == text.npos; }
+
+// "--" ends the options: every argument after it is an operand, even one
+// that begins with a dash (places -- -x).
+constexpr std::string_view kEndOfOptions = "--";
+
+// True when --help or -h stands anywhere among a command's options, other
 // than as the value of an option that takes one.
 bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::string_view>& valued) {
   for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == kEndOfOptions) return false;
     if (Is_Help(args[i])) return true;
     for (const std::string_view key : valued) {
       if (args[i] == key) {
@@ -207,6 +215,11 @@ class OptionReader {
       : command_(std::move(command)) {
     for (std::size_t i = 1; i < args.size(); ++i) {
       std::string_view arg = args[i];
+      if (arg == kEndOfOptions) {
+        positional_.insert(positional_.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                           args.end());
+        break;
+      }
       if (arg.size() < 3 || arg.substr(0, 2) != "--") {
         positional_.emplace_back(arg);
         continue;
@@ -297,7 +310,9 @@ Entries Read_Reading_Options(const OptionReader& options) {
     options.Fail("unexpected argument " + Quoted(options.Positional().front()));
   }
   Entries entries;
-  entries.name = options.Get("--name").value_or("");
+  if (ValueError error = Parse_Name_Value(options.Get("--name").value_or(""), "--name", entries)) {
+    options.Fail(*error);
+  }
   Read_Value(options, "--date", entries, Parse_Date_Value, true, "the birth date, YYYY-MM-DD");
   if (Unknown_Time(options)) {
     // The reading of an unknown time is made for 12:00.
@@ -401,6 +416,9 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   Entries entries = Read_Reading_Options(options);
   std::optional<PlaceReading> place;
   if (const auto query = options.Get("--place")) {
+    if (Is_Blank(*query))
+      options.Fail("--place needs a place, for example --place \"Pune, India\"");
+    if (ValueError error = Check_Utf8_Value(*query, "--place")) options.Fail(*error);
     BesidePlace beside;
     beside.zone = options.Has("--zone");
     beside.lon = options.Has("--lon");
@@ -412,6 +430,11 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
         "give --dst for the first time round, summer time, or --no-dst for "
         "the second";
     beside.sayZone = "give --sky precise for the offset itself, or --zone to take an entry";
+    beside.sayClock = options.Has("--dst")
+                          ? "leave out --dst to take the place's clock, or set the clock by hand "
+                            "with --zone (and --dst for summer time)"
+                          : "leave out --no-dst to take the place's clock, or set the clock by "
+                            "hand with --zone";
     beside.exactOffset = choice.sky->Takes_Exact_Offset();
     place.emplace();
     if (ValueError error = Fill_From_Place(*query, beside, entries, *place)) options.Fail(*error);
@@ -523,11 +546,16 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out) {
     return kExitOk;
   }
   const OptionReader options("places", args, {"--limit"}, {"--json"});
-  if (options.Positional().size() != 1) {
-    options.Fail(options.Positional().empty()
-                     ? "needs a QUERY, for example: halvarin places Pune"
-                     : "takes one QUERY; got " + Quoted(options.Positional()[1]) +
-                           " too (put a query of several words in quotes)");
+  if (options.Positional().size() > 1) {
+    options.Fail("takes one QUERY; got " + Quoted(options.Positional()[1]) +
+                 " too (put a query of several words in quotes)");
+  }
+  // An empty or blank query asks for nothing, as a missing one.
+  if (options.Positional().empty() || Is_Blank(options.Positional().front())) {
+    options.Fail("needs a QUERY, for example: halvarin places Pune");
+  }
+  if (ValueError error = Check_Utf8_Value(options.Positional().front(), "the QUERY")) {
+    options.Fail(*error);
   }
   std::size_t limit = 20;
   if (const auto text = options.Get("--limit")) {
