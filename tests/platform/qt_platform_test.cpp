@@ -70,12 +70,14 @@ QMessageBox* Open_Box() {
 OpenedBox Answer_Next_Box(const std::function<void()>& open) {
   OpenedBox seen;
   QTimer::singleShot(0, [&seen] {
-    QTest::qWaitFor([] { return Open_Box() && Open_Box()->isActiveWindow(); }, 30000);
+    const bool active =
+        QTest::qWaitFor([] { return Open_Box() && Open_Box()->isActiveWindow(); }, 30000);
     QMessageBox* box = Open_Box();
     if (!box) {
       ADD_FAILURE() << "no message box opened";
       return;
     }
+    EXPECT_TRUE(active) << "the box never took the focus";
     seen = {box->windowTitle(), box->text(), box->windowFlags(), box->parentWidget(),
             box->isActiveWindow()};
     QAbstractButton* answer = box->button(QMessageBox::Ok);
