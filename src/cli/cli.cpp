@@ -81,7 +81,8 @@ constexpr std::string_view kReadingHelp =
     "                     and daylight-saving box for the offset in force at the birth\n"
     "                     time; --lon, --lat and --zone given beside it win. A time the\n"
     "                     clocks skipped is refused; one they repeated needs --dst (summer\n"
-    "                     time, the first time round) or --no-dst (the second). The\n"
+    "                     time, the first time round) or --no-dst (the second); at other\n"
+    "                     times they must agree with the place's clock. The\n"
     "                     precise sky takes the offset in force to the second; the\n"
     "                     classic sky refuses an offset the zone list lacks (Nepal's\n"
     "                     +5:45) unless --zone says which entry to take.\n"
@@ -112,7 +113,7 @@ constexpr std::string_view kZonesHelp =
     "Prints the 71 time zones in list order: list position, a tab, the entry's text.\n";
 
 constexpr std::string_view kPlacesHelp =
-    "Usage: halvarin places QUERY [--json] [--limit N]\n"
+    "Usage: halvarin places [--] QUERY [--json] [--limit N]\n"
     "\n"
     "Prints the places of the atlas whose name, or one of their other names, begins with\n"
     "QUERY, in any case and with or without accents. Parts after a comma narrow the search\n"
@@ -151,9 +152,11 @@ constexpr std::string_view kBatchHelp =
     "A column place names the birth place as 'halvarin reading --place' takes it; with it\n"
     "the columns zone, dst, lon and lat may be left out. In a row with a place, their empty\n"
     "cells give way to the place and filled ones win; dst says which reading of a time the\n"
-    "clocks repeated. Under --sky precise a row whose zone comes from its place takes the\n"
-    "offset in force to the second, even one the zone list lacks (Nepal's +5:45); the\n"
-    "classic sky fails such a row unless its zone cell names an entry.\n"
+    "clocks repeated and must otherwise agree with the place's clock. A line ends at LF, CRLF\n"
+    "or a CR alone; every cell must be UTF-8 text. Under --sky precise a row whose zone\n"
+    "comes from its place takes the offset in force to the second, even one the zone list\n"
+    "lacks (Nepal's +5:45); the classic sky fails such a row unless its zone cell names an\n"
+    "entry.\n"
     "\n"
     "  --json         one JSON object a line (line, name, zone, dst, with a place also place,\n"
     "                 timeZone and utcOffsetMinutes, then zoneCorrection, bodies) instead of\n"
