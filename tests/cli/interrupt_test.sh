@@ -10,7 +10,13 @@ set -m
 program=$1
 failures=0
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+# Ends every job still running, each a process group of its own under job
+# control: however the script ends, nothing it started runs on.
+stop_jobs() {
+  local leader
+  for leader in $(jobs -p); do kill -- -"$leader" 2>/dev/null; done
+}
+trap 'stop_jobs; rm -rf "$folder"' EXIT
 
 fail() {
   echo "FAIL $*"
@@ -67,7 +73,7 @@ for signal in INT TERM; do
     check_left_alone "waiting, SIG$signal" "$wanted" "$status"
   else
     fail "waiting, SIG$signal: no temporary file appeared"
-    kill "$pid"
+    stop_jobs
     wait "$pid"
   fi
   exec 3>&-
@@ -86,7 +92,7 @@ if wait_for temporary_holds 1000000; then
   check_left_alone "at work, SIGTERM" 143 "$?"
 else
   fail "at work: the temporary file never grew"
-  kill "$pid"
+  stop_jobs
   wait "$pid"
 fi
 
