@@ -12,6 +12,7 @@
 #include "cli/cli.h"
 #include "platform/form_kit.h"
 #include "platform/qt_platform.h"
+#include "platform/safe_file.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ int main(int argc, char* argv[]) {
         close(placeholder);
       }
     }
+    // Interrupted, a command leaves no temporary file of its output behind.
+    halvarin::Remove_Temporary_Files_On_Signals();
     return halvarin::Run_Command_To_Fd(args, STDOUT_FILENO, std::cerr);
   }
 

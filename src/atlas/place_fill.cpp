@@ -21,6 +21,23 @@ std::pair<int, int> Degrees_Minutes(double magnitude, int largestDegrees) {
   return {degrees, minutes};
 }
 
+// "summer time (Eastern Daylight Time, -4:00)", "standard time (India
+// Standard Time, +5:30)", "local mean time (+5:41:16)".
+std::string Clock_Name(const ZoneState& state) {
+  const std::string offset = Offset_Text(state.offsetSeconds);
+  if (state.abbreviation == "LMT" || state.offsetSeconds % 60 != 0) {
+    return "local mean time (" + offset + ")";
+  }
+  std::string text = state.daylight ? "summer time (" : "standard time (";
+  if (!state.name.empty()) {
+    text += state.name + ", ";
+  } else if (!state.abbreviation.empty() && state.abbreviation.front() != '+' &&
+             state.abbreviation.front() != '-') {
+    text += state.abbreviation + ", ";
+  }
+  return text + offset + ")";
+}
+
 }  // namespace
 
 void Fill_Coordinates(const Place& place, Entries& entries) {
@@ -94,12 +111,12 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
       outcome.state = offset.state;
       if (said != DaylightSaid::Nothing &&
           (said == DaylightSaid::Daylight) != outcome.state.daylight) {
-        // What was said overrules the database.
-        outcome.state.daylight = said == DaylightSaid::Daylight;
-        outcome.state.offsetSeconds =
-            outcome.state.standardOffsetSeconds + (outcome.state.daylight ? 3600 : 0);
-        outcome.state.abbreviation.clear();
-        outcome.state.name.clear();
+        // The clock is known: a word about summer time cannot move it. Only
+        // a clock set by hand (a zone entry) reads the time otherwise.
+        outcome.finding = ZoneFinding::Contradicted;
+        outcome.message = "at " + where + " the clocks showed " + Clock_Name(outcome.state) +
+                          (outcome.state.daylight ? "" : ", not summer time");
+        return outcome;
       }
       break;
   }

@@ -26,15 +26,17 @@ std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query)
 // narrowing parts, or a shorter name; or why the query was refused.
 std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query);
 
-// What the person said about summer time at a time the clocks repeated (or
-// beside a place, to overrule the database).
+// What the person said about summer time: it chooses between the two
+// readings of a time the clocks repeated; at any other time it can only
+// agree with the place's clock.
 enum class DaylightSaid { Nothing, Daylight, Standard };
 
 enum class ZoneFinding {
-  Found,        // `state` and, when the list has one, `choice`
-  Skipped,      // the time never happened there: `message`
-  Repeated,     // the time came twice and nobody said which: `message`
-  UnknownZone,  // the database lacks the place's zone: `message`
+  Found,         // `state` and, when the list has one, `choice`
+  Skipped,       // the time never happened there: `message`
+  Repeated,      // the time came twice and nobody said which: `message`
+  UnknownZone,   // the database lacks the place's zone: `message`
+  Contradicted,  // what was said disagrees with the clock in force, `state`: `message`
 };
 
 struct ZoneOutcome {
@@ -47,8 +49,9 @@ struct ZoneOutcome {
 // The offset in force at `place` at clock time `time`, and the zone entry and
 // box that give it. A repeated time takes the summer time for
 // DaylightSaid::Daylight and the standard time for DaylightSaid::Standard;
-// at other times what was said overrules the database (summer time one hour
-// ahead of the standard time, or the standard time).
+// at other times what was said must agree with the clock in force (summer
+// time or not), else the finding is Contradicted and the message says what
+// the clock was.
 ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const LocalTime& time,
                        DaylightSaid said);
 

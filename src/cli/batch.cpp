@@ -144,7 +144,17 @@ char* Write_Csv_Field(char* p, std::string_view field) {
 struct Columns {
   std::array<std::uint32_t, kColumnNames.size()> index{};
   std::uint32_t count = 0;
+  std::vector<std::string> names;  // as the header gives them, for messages
 };
+
+// True when a byte of `bytes` lies outside ASCII: only then need the text be
+// checked as UTF-8, cell by cell.
+bool Beyond_Ascii(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
 
 class RowProcessor {
  public:
@@ -243,6 +253,9 @@ ValueError RowProcessor::Read_Place_Values(std::string_view place, std::string_v
   beside.lat = !lat.empty();
   beside.sayDaylight = "give dst 1 for the first time round, summer time, or 0 for the second";
   beside.sayZone = "run with --sky precise for the offset itself, or give a zone to take an entry";
+  beside.sayClock =
+      "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
+      "cell (and dst 1 for summer time)";
   beside.exactOffset = settings_.choice.sky->Takes_Exact_Offset();
   entries_.isDaylightSaving = false;
   if (beside.zone) {
@@ -273,6 +286,20 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
          std::to_string(record.fieldCount) + (record.fieldCount == 1 ? " field" : " fields") +
              " where the header has " + std::to_string(columns_.count));
     return;
+  }
+  // Every cell is text, carried-through ones too: a byte that is not UTF-8
+  // would turn up as something else in the output.
+  const std::uint32_t first = record.firstField;
+  const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
+  const std::uint32_t end = chunk.csv.fieldEnds[first + record.fieldCount - 1];
+  if (Beyond_Ascii(std::string_view(chunk.csv.text).substr(start, end - start))) {
+    for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
+      if (ValueError error = Check_Utf8_Value(chunk.csv.Field(first + f),
+                                              "the cell of column " + Quoted(columns_.names[f]))) {
+        Fail(chunk, record, *error);
+        return;
+      }
+    }
   }
   if (ValueError error = Read_Values(chunk, record)) {
     Fail(chunk, record, *error);
@@ -384,8 +411,11 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
   }
   columns.index.fill(kUnset);
   columns.count = header.fieldCount;
+  columns.names.clear();
   for (std::uint32_t f = 0; f < header.fieldCount; ++f) {
     const std::string_view name = chunk.csv.Field(header.firstField + f);
+    if (ValueError error = Check_Utf8_Value(name, "the header")) return where + *error;
+    columns.names.emplace_back(name);
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
       if (!Same_Name(name, kColumnNames[c])) continue;
       if (columns.index[c] != kUnset) {

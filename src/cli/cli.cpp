@@ -84,7 +84,8 @@ constexpr std::string_view kReadingHelp =
     "                     and daylight-saving box for the offset in force at the birth\n"
     "                     time; --lon, --lat and --zone given beside it win. A time the\n"
     "                     clocks skipped is refused; one they repeated needs --dst (summer\n"
-    "                     time, the first time round) or --no-dst (the second). The\n"
+    "                     time, the first time round) or --no-dst (the second); at other\n"
+    "                     times they must agree with the place's clock. The\n"
     "                     precise sky takes the offset in force to the second; the\n"
     "                     classic sky refuses an offset the zone list lacks (Nepal's\n"
     "                     +5:45) unless --zone says which entry to take.\n"
@@ -121,7 +122,7 @@ constexpr std::string_view kZonesHelp =
     "Prints the 71 time zones in list order: list position, a tab, the entry's text.\n";
 
 constexpr std::string_view kPlacesHelp =
-    "Usage: halvarin places QUERY [--json] [--limit N]\n"
+    "Usage: halvarin places [--] QUERY [--json] [--limit N]\n"
     "\n"
     "Prints the places of the atlas whose name, or one of their other names, begins with\n"
     "QUERY, in any case and with or without accents. A region or country may follow, with\n"
@@ -164,9 +165,11 @@ constexpr std::string_view kBatchHelp =
     "A column place names the birth place as 'halvarin reading --place' takes it; with it\n"
     "the columns zone, dst, lon and lat may be left out. In a row with a place, their empty\n"
     "cells give way to the place and filled ones win; dst says which reading of a time the\n"
-    "clocks repeated. Under --sky precise a row whose zone comes from its place takes the\n"
-    "offset in force to the second, even one the zone list lacks (Nepal's +5:45); the\n"
-    "classic sky fails such a row unless its zone cell names an entry.\n"
+    "clocks repeated and must otherwise agree with the place's clock. A line ends at LF, CRLF\n"
+    "or a CR alone; every cell must be UTF-8 text. Under --sky precise a row whose zone\n"
+    "comes from its place takes the offset in force to the second, even one the zone list\n"
+    "lacks (Nepal's +5:45); the classic sky fails such a row unless its zone cell names an\n"
+    "entry.\n"
     "\n"
     "  --json         one JSON object a line (line, name, zone, dst, with a place also place,\n"
     "                 timeZone, utcOffsetMinutes and summerTime, then zoneCorrection, bodies)\n"
@@ -197,10 +200,18 @@ struct Refusal : std::runtime_error {
 
 bool Is_Help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
-// True when --help or -h stands anywhere among a command's arguments, other
+// Nothing but blanks and tabs, or nothing at all.
+bool Is_Blank(std::string_view text) { return text.find_first_not_of(" \t") == text.npos; }
+
+// "--" ends the options: every argument after it is an operand, even one
+// that begins with a dash (places -- -x).
+constexpr std::string_view kEndOfOptions = "--";
+
+// True when --help or -h stands anywhere among a command's options, other
 // than as the value of an option that takes one.
 bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::string_view>& valued) {
   for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == kEndOfOptions) return false;
     if (Is_Help(args[i])) return true;
     for (const std::string_view key : valued) {
       if (args[i] == key) {
@@ -226,6 +237,11 @@ class OptionReader {
       : command_(std::move(command)) {
     for (std::size_t i = 1; i < args.size(); ++i) {
       std::string_view arg = args[i];
+      if (arg == kEndOfOptions) {
+        positional_.insert(positional_.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                           args.end());
+        break;
+      }
       if (arg.size() < 3 || arg.substr(0, 2) != "--") {
         positional_.emplace_back(arg);
         continue;
@@ -436,6 +452,9 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   Entries entries = Read_Reading_Options(options);
   std::optional<PlaceReading> place;
   if (const auto query = options.Get("--place")) {
+    if (Is_Blank(*query))
+      options.Fail("--place needs a place, for example --place \"Pune, India\"");
+    if (ValueError error = Check_Utf8_Value(*query, "--place")) options.Fail(*error);
     BesidePlace beside;
     beside.zone = options.Has("--zone");
     beside.lon = options.Has("--lon");
@@ -447,6 +466,11 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
         "give --dst for the first time round, summer time, or --no-dst for "
         "the second";
     beside.sayZone = "give --sky precise for the offset itself, or --zone to take an entry";
+    beside.sayClock = options.Has("--dst")
+                          ? "leave out --dst to take the place's clock, or set the clock by hand "
+                            "with --zone (and --dst for summer time)"
+                          : "leave out --no-dst to take the place's clock, or set the clock by "
+                            "hand with --zone";
     beside.exactOffset = choice.sky->Takes_Exact_Offset();
     place.emplace();
     if (ValueError error = Fill_From_Place(*query, beside, entries, *place)) options.Fail(*error);
@@ -563,11 +587,16 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitOk;
   }
   const OptionReader options("places", args, {"--limit"}, {"--json"});
-  if (options.Positional().size() != 1) {
-    options.Fail(options.Positional().empty()
-                     ? "needs a QUERY, for example: halvarin places Pune"
-                     : "takes one QUERY; got " + Quoted(options.Positional()[1]) +
-                           " too (put a query of several words in quotes)");
+  if (options.Positional().size() > 1) {
+    options.Fail("takes one QUERY; got " + Quoted(options.Positional()[1]) +
+                 " too (put a query of several words in quotes)");
+  }
+  // An empty or blank query asks for nothing, as a missing one.
+  if (options.Positional().empty() || Is_Blank(options.Positional().front())) {
+    options.Fail("needs a QUERY, for example: halvarin places Pune");
+  }
+  if (ValueError error = Check_Utf8_Value(options.Positional().front(), "the QUERY")) {
+    options.Fail(*error);
   }
   std::size_t limit = 20;
   if (const auto text = options.Get("--limit")) {

@@ -52,7 +52,7 @@ class CsvTokenizer {
   bool Full() const { return full_; }
 
  private:
-  enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, ReturnInField, ReturnAfterQuote };
+  enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, Return };
 
   void Append(const char* from, const char* to) {
     if (from == to || overflow_) return;
@@ -91,6 +91,22 @@ class CsvTokenizer {
     End_Record();
   }
 
+  // Line ends inside a quoted field still count as lines: LF, CRLF and a CR
+  // alone each count once, a CRLF split between two feedings included.
+  void Count_Quoted_Lines(const char* p, const char* stop) {
+    for (; p != stop; ++p) {
+      if (*p == '\n') {
+        if (!returnInQuotes_) ++line_;
+        returnInQuotes_ = false;
+      } else if (*p == '\r') {
+        ++line_;
+        returnInQuotes_ = true;
+      } else {
+        returnInQuotes_ = false;
+      }
+    }
+  }
+
   // Checked only where a record has just ended.
   bool Check_Full() {
     full_ = records_->records.size() >= maxRows_ || records_->text.size() >= maxBytes_;
@@ -107,6 +123,7 @@ class CsvTokenizer {
   std::size_t recordFirstField_ = 0;
   std::size_t recordTextStart_ = 0;
   bool recordHasBytes_ = false;  // anything but a line end since the record began
+  bool returnInQuotes_ = false;  // the last byte taken inside quotes was a CR
   bool overflow_ = false;
   RecordProblem problem_ = RecordProblem::None;
   char after_ = 0;
@@ -139,6 +156,7 @@ const char* CsvTokenizer::Feed(const char* p, const char* end) {
         if (*p == '"') {
           ++p;
           recordHasBytes_ = true;
+          returnInQuotes_ = false;
           state_ = State::Quoted;
           break;
         }
@@ -166,7 +184,7 @@ const char* CsvTokenizer::Feed(const char* p, const char* end) {
             break;
           case kReturn:
             ++p;
-            state_ = State::ReturnInField;
+            state_ = State::Return;
             break;
           default:  // a quote inside an unquoted field: kept, and the record marked
             Mark(RecordProblem::QuoteInField);
@@ -181,12 +199,13 @@ const char* CsvTokenizer::Feed(const char* p, const char* end) {
         const auto* quote =
             static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
         const char* stop = quote != nullptr ? quote : end;
-        line_ += static_cast<std::uint64_t>(std::count(p, stop, '\n'));
+        Count_Quoted_Lines(p, stop);
         Append(p, stop);
         p = stop;
         if (quote != nullptr) {
           ++p;
           state_ = State::QuoteInQuoted;
+          returnInQuotes_ = false;
         }
         break;
       }
@@ -209,7 +228,7 @@ const char* CsvTokenizer::Feed(const char* p, const char* end) {
             break;
           case kReturn:
             ++p;
-            state_ = State::ReturnAfterQuote;
+            state_ = State::Return;
             break;
           default:  // the rest of the field is read as it stands
             Mark(RecordProblem::TextAfterQuote, *p);
@@ -217,21 +236,12 @@ const char* CsvTokenizer::Feed(const char* p, const char* end) {
             break;
         }
         break;
-      case State::ReturnInField:
-      case State::ReturnAfterQuote:
-        if (*p == '\n') {
-          ++p;
-          End_Line();
-          if (Check_Full()) return p;
-          break;
-        }
-        if (state_ == State::ReturnAfterQuote) Mark(RecordProblem::TextAfterQuote, '\r');
-        recordHasBytes_ = true;
-        {
-          static constexpr char kReturn[] = "\r";
-          Append(kReturn, kReturn + 1);
-        }
-        state_ = State::Unquoted;
+      case State::Return:
+        // CRLF is one line end; a CR alone is a line end too (as old Mac
+        // spreadsheets write them), and the byte after it starts the next line.
+        if (*p == '\n') ++p;
+        End_Line();
+        if (Check_Full()) return p;
         break;
     }
   }
@@ -322,9 +332,7 @@ std::string Problem_Message(const CsvRecord& record) {
     case RecordProblem::TextAfterQuote: {
       std::string message = "a closing quote is followed by ";
       const auto c = static_cast<unsigned char>(record.after);
-      if (c == '\r') {
-        message += "a carriage return";
-      } else if (c < 0x20 || c >= 0x7F) {
+      if (c < 0x20 || c >= 0x7F) {
         message += "the byte " + std::to_string(c);
       } else {
         message += Quoted(std::string(1, record.after));

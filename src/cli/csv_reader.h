@@ -67,9 +67,9 @@ std::string Problem_Message(const CsvRecord& record);
 // True when a field must be quoted to be written as CSV.
 bool Csv_Needs_Quotes(std::string_view field);
 
-// Reads records from a source. A line ends at LF or CRLF; a CR not followed
-// by LF is part of the field. Lines with nothing on them are skipped, but
-// still counted. A UTF-8 byte order mark at the very start is skipped.
+// Reads records from a source. A line ends at LF, CRLF or a CR alone, outside
+// quotes; inside quotes each is part of the field (and counts as a line). Lines with nothing on
+// them are skipped, but still counted. A UTF-8 byte order mark at the very start is skipped.
 // Malformed quotes do not stop it: the record is marked and the rest of its
 // line read on, so that the next record starts where it should.
 class CsvReader {

@@ -40,17 +40,23 @@ std::string Range_Message(std::string_view part, int first, int last, int got) {
          std::to_string(last) + "; got " + std::to_string(got);
 }
 
+bool All_Digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 ValueError Parse_Coordinate(std::string_view text, std::string_view what, char positive,
                             char negative, std::string_view example, std::string& degrees,
                             std::string& minutes, bool& isPositive) {
   const auto colon = text.find(':');
   char last = text.empty() ? '\0' : text.back();
   if (last >= 'a' && last <= 'z') last = static_cast<char>(last - 'a' + 'A');
-  // A letter before the direction's ("77:13EE", "77:13WE") is not a minute.
-  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  const bool letterBefore = text.size() >= 2 && isLetter(text[text.size() - 2]);
-  if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos ||
-      (last != positive && last != negative) || letterBefore) {
+  if (colon == std::string_view::npos || (last != positive && last != negative) ||
+      !All_Digits(text.substr(0, colon)) ||
+      !All_Digits(text.substr(colon + 1, text.size() - colon - 2))) {
     return std::string(what) + " takes DEG:MIN followed by " + positive + " or " + negative +
            ", for example " + std::string(example) + "; got " + Quoted(text);
   }
@@ -124,6 +130,43 @@ std::string Shown(std::string_view text, std::size_t maxCharacters) {
 std::string Quoted(std::string_view text) { return Shown(text, kQuotedLength); }
 
 std::string Quoted_Name(std::string_view name) { return Shown(name, std::string_view::npos); }
+
+ValueError Check_Utf8_Value(std::string_view text, std::string_view what) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    const std::size_t length = Utf8_Sequence(text.substr(at));
+    if (length == 0) return std::string(what) + " is not UTF-8 text; got " + Quoted(text);
+    at += length;
+  }
+  return std::nullopt;
+}
+
+ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries) {
+  if (ValueError error = Check_Utf8_Value(text, what)) return error;
+  std::size_t units = 0;  // UTF-16 units, as the form's box counts characters
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t point = 0;
+    at += Utf8_Sequence(text.substr(at), &point);
+    // The C0 and C1 controls and DEL: a name is one line of visible text.
+    if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) {
+      return std::string(what) + " holds a control character; got " + Quoted(text);
+    }
+    units += point >= 0x10000 ? 2 : 1;
+  }
+  if (units > kMaxNameLength) {
+    return std::string(what) + " is " + std::to_string(units) +
+           " characters long; a name has at most " + std::to_string(kMaxNameLength);
+  }
+  if (const std::optional<std::string_view> refusal = Name_Refusal(text)) {
+    return std::string(what) + ": " + std::string(*refusal) + " (A to Z and blanks); got " +
+           Quoted(text);
+  }
+  entries.name.assign(text);
+  return std::nullopt;
+}
 
 ValueError Parse_Window_Value(std::string_view text, std::string_view what, bool allowUnknown,
                               std::optional<TimeWindow>& window) {
@@ -241,15 +284,6 @@ ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, En
                                       entries.latMinutes, isNorth);
   if (!error) entries.isSouth = !isNorth;
   return error;
-}
-
-ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries) {
-  if (const std::optional<std::string_view> refusal = Name_Refusal(text)) {
-    return std::string(what) + ": " + std::string(*refusal) + " (A to Z and blanks); got " +
-           Quoted(text);
-  }
-  entries.name.assign(text);
-  return std::nullopt;
 }
 
 }  // namespace halvarin

@@ -17,6 +17,21 @@ using ValueError = std::optional<std::string>;
 // Each parser names the value by `what` (an option such as "--date" or a
 // column such as "date") in its messages, and fills its part of `entries`.
 
+// The most characters the form's name box takes (UTF-16 units, as the box
+// counts them).
+inline constexpr std::size_t kMaxNameLength = 32767;
+
+// The person's name as the form's box could hold it: UTF-8 text, no control
+// characters (ESC, BEL, NUL, DEL, line breaks and tabs included), at most
+// kMaxNameLength characters, and every character one the form's name box
+// lets through (letters "A" to "Z", "a" to "z" and blanks), else the form's
+// own message. The name is taken as it stands.
+ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries);
+
+// Nothing when `text` is UTF-8 throughout, else a message naming the value by
+// `what`.
+ValueError Check_Utf8_Value(std::string_view text, std::string_view what);
+
 // YYYY-MM-DD: a year the form's list holds (1901 to 2050), a month 1 to 12 and
 // a day 1 to 31. Whether the day exists in its month is left to the checks.
 ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries);
@@ -32,8 +47,10 @@ ValueError Parse_Zone_Value(std::string_view text, std::string_view what, Entrie
 ValueError Parse_Daylight_Saving_Value(std::string_view text, std::string_view what,
                                        Entries& entries);
 
-// DEG:MIN followed by E or W (N or S for the latitude). The degree and minute
-// texts go to the entry checks as they stand, like the form's boxes.
+// DEG:MIN followed by E or W (N or S for the latitude): digits, a colon,
+// digits and the letter, nothing else (no blanks, signs or fractions, which
+// the form's digit-only boxes cannot hold either). The degree and minute
+// digits go to the entry checks, which bound them, as they stand.
 ValueError Parse_Longitude_Value(std::string_view text, std::string_view what, Entries& entries);
 ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, Entries& entries);
 
@@ -42,11 +59,6 @@ ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, En
 // empty text asks for no window.
 ValueError Parse_Window_Value(std::string_view text, std::string_view what, bool allowUnknown,
                               std::optional<TimeWindow>& window);
-
-// The person's name, taken as it stands when every character passes the main
-// form's rule for its name box (letters "A" to "Z", "a" to "z" and blanks);
-// otherwise the form's own message.
-ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries);
 
 // A whole number of decimal digits only (no sign, no blanks), up to nine digits.
 std::optional<int> Parse_Digits(std::string_view text);

@@ -35,16 +35,28 @@ ValueError Fill_From_Place(std::string_view query, const BesidePlace& beside, En
   switch (zone.finding) {
     case ZoneFinding::Found:
       break;
+    case ZoneFinding::Contradicted:
+      // A zone entry given beside the place sets the clock by hand, the box
+      // with it: nothing to contradict.
+      if (beside.zone) break;
+      return Place_Label(match->place) + ": " + zone.message + "; " + std::string(beside.sayClock);
     case ZoneFinding::Repeated:
       return zone.message + " (" + std::string(beside.sayDaylight) + ")";
     case ZoneFinding::Skipped:
     case ZoneFinding::UnknownZone:
       return Place_Label(match->place) + ": " + zone.message;
   }
+  found.zoneFromPlace = !beside.zone;
+  if (beside.zone) {
+    // The reading takes the clock set by hand: the entry's offset, an hour
+    // ahead with the box. That is the offset to report, not the place's.
+    found.offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition) +
+                          (entries.isDaylightSaving ? 3600 : 0);
+    found.summerTime = entries.isDaylightSaving;
+    return std::nullopt;
+  }
   found.offsetSeconds = zone.state.offsetSeconds;
   found.summerTime = zone.state.daylight;
-  found.zoneFromPlace = !beside.zone;
-  if (beside.zone) return std::nullopt;
   if (!zone.choice && beside.exactOffset) {
     // No entry stands for the offset; the sky takes the offset itself.
     entries.zonePosition = -1;

@@ -16,7 +16,10 @@ namespace halvarin {
 // The place a reading was given, for its output.
 struct PlaceReading {
   Place place;
-  int offsetSeconds = 0;    // the offset in force at the birth time
+  // The offset the reading took: the one in force at the birth time, or,
+  // with a zone entry given beside the place, the entry's (an hour more with
+  // the box).
+  int offsetSeconds = 0;
   bool summerTime = false;  // summer (daylight-saving) time was in force then
   // True when the zone entry and the box came from the place (none was given
   // beside it): a sky that takes an exact offset then takes offsetSeconds.
@@ -37,6 +40,9 @@ struct BesidePlace {
   bool exactOffset = false;
   std::string_view sayDaylight;  // how to say which reading of a repeated time
   std::string_view sayZone;      // how to give a zone entry
+  // How to take the place's clock instead of a word about summer time that
+  // disagrees with it, or to set the clock by hand.
+  std::string_view sayClock;
 };
 
 // Fills the coordinates, the zone entry and the box of `entries` (date and

@@ -1,13 +1,17 @@
 #include "platform/safe_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <utility>
 
 namespace halvarin {
 
@@ -76,7 +80,82 @@ std::string Unique_Suffix() {
   return suffix;
 }
 
+// The names of the temporary files being written, where a signal handler can
+// read them: fixed slots of plain memory that nothing ever frees, each
+// published by an atomic flag (lock-free atomics are safe in a handler).
+struct TemporarySlot {
+  std::atomic<bool> taken{false};
+  std::atomic<bool> ready{false};
+  std::array<char, 4096 + 256> path{};
+};
+std::array<TemporarySlot, 8> temporarySlots;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+constexpr std::array<int, 3> kCleanUpSignals = {SIGINT, SIGTERM, SIGHUP};
+
+// A slot for `path`, or -1 when all are taken or the name is too long (the
+// file is then written as before, only not removed on a signal).
+int Register_Temporary(const std::string& path) {
+  for (std::size_t i = 0; i < temporarySlots.size(); ++i) {
+    TemporarySlot& slot = temporarySlots[i];
+    if (path.size() >= slot.path.size() || slot.taken.exchange(true)) continue;
+    std::memcpy(slot.path.data(), path.c_str(), path.size() + 1);
+    slot.ready.store(true, std::memory_order_release);
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Unregister_Temporary(int index) {
+  if (index < 0) return;
+  TemporarySlot& slot = temporarySlots[static_cast<std::size_t>(index)];
+  slot.ready.store(false, std::memory_order_release);
+  slot.taken.store(false, std::memory_order_release);
+}
+
+extern "C" void Remove_Temporaries_And_Reraise(int signal) {
+  const int savedErrno = errno;
+  for (TemporarySlot& slot : temporarySlots) {
+    if (slot.ready.load(std::memory_order_acquire)) ::unlink(slot.path.data());
+  }
+  errno = savedErrno;
+  // The handler was reset to the default on entry (SA_RESETHAND): raised
+  // again, the signal ends the program once the handler returns.
+  ::raise(signal);
+}
+
+// Signals held off while a temporary file is made and registered, so that
+// one arriving between the two cannot leave the file behind.
+class HoldSignals {
+ public:
+  HoldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kCleanUpSignals) sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &previous_);
+  }
+  ~HoldSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  HoldSignals(const HoldSignals&) = delete;
+  HoldSignals& operator=(const HoldSignals&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
+
 }  // namespace
+
+void Remove_Temporary_Files_On_Signals() {
+  for (const int signal : kCleanUpSignals) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = Remove_Temporaries_And_Reraise;
+    sigemptyset(&action.sa_mask);
+    for (const int other : kCleanUpSignals) sigaddset(&action.sa_mask, other);
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
 
 SafeFile::SafeFile(std::string path) : path_(std::move(path)) {}
 
@@ -116,11 +195,15 @@ bool SafeFile::Open() {
 
   const std::string folder = Folder_Of(target_);
   const std::string name = target_.substr(target_.rfind('/') + 1);
+  const HoldSignals held;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = folder + "/." + name + "." + Unique_Suffix();
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                  existing ? 0600 : 0666);
-    if (fd_ >= 0) break;
+    if (fd_ >= 0) {
+      slot_ = Register_Temporary(temporary_);
+      break;
+    }
     const int error = errno;
     temporary_.clear();
     if (error != EEXIST) return Fail(error);
@@ -155,6 +238,7 @@ bool SafeFile::Commit() {
   if (::close(fd) != 0 && errno != EINTR) return Fail(errno);
   if (temporary_.empty()) return true;
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
+  Unregister_Temporary(std::exchange(slot_, -1));
   temporary_.clear();
   return true;
 }
@@ -163,6 +247,7 @@ void SafeFile::Cancel() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  Unregister_Temporary(std::exchange(slot_, -1));
   temporary_.clear();
 }
 

@@ -42,6 +42,7 @@ class SafeFile {
   std::string path_;
   std::string target_;     // the regular file replaced (a link's target)
   std::string temporary_;  // beside it; empty when writing directly
+  int slot_ = -1;          // where a signal handler finds its name, if anywhere
   int fd_ = -1;
   bool failed_ = false;
   std::string error_;
@@ -50,5 +51,13 @@ class SafeFile {
 // Writes `bytes` to `path` through a SafeFile: the empty string when saved,
 // else the system's reason.
 std::string Save_File(const std::string& path, std::string_view bytes);
+
+// From now on SIGINT, SIGTERM and SIGHUP remove the temporary files of every
+// SafeFile being written, then end the program as the signal would have (a
+// shell sees status 130, 143 or 129); an earlier file stays as it was. A
+// signal the program was started with ignored stays ignored. The handler
+// does only what a handler may: unlink the names, kept in memory set aside
+// for it, and raise the signal again.
+void Remove_Temporary_Files_On_Signals();
 
 }  // namespace halvarin

@@ -15,11 +15,13 @@ std::string Two_Digits(int value) {
   return text;
 }
 
-// "77°13' East" from the texts of the boxes, as entered.
+// "77°13' East" from the texts of the boxes, as entered, but for the minutes
+// in two digits: "74°00' West", as a clock shows them.
 std::string Coordinate(const std::string& degrees, const std::string& minutes,
                        std::string_view hemisphere) {
   std::string text = degrees;
   text += "\u00B0";
+  if (minutes.size() == 1 && minutes[0] >= '0' && minutes[0] <= '9') text += '0';
   text += minutes;
   text += "' ";
   text += hemisphere;

@@ -8,7 +8,12 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -51,6 +56,55 @@ QString Heading_Block(const DocumentBody& body) {
     html += QStringLiteral("<p><b>%1</b></p>").arg(E(body.exactPosition));
   }
   return html;
+}
+
+// Where the lines of `b` are laid out from, in the document: a paragraph's
+// layout lies within its frame, a table cell's within its table.
+QPointF Layout_Origin(QTextDocument& document, const QTextBlock& b) {
+  return document.documentLayout()->blockBoundingRect(b).topLeft();
+}
+
+// Where a block ends a page: the bottom of its last line that fits, page by
+// page, and finally its own bottom. A block no taller than a page is one.
+std::vector<qreal> Page_Cuts(QTextDocument& block, qreal pageHeight) {
+  const qreal height = block.size().height();
+  if (height <= pageHeight) return {height};
+  std::vector<qreal> lineEnds;
+  for (QTextBlock b = block.begin(); b != block.end(); b = b.next()) {
+    const qreal origin = Layout_Origin(block, b).y();
+    const QTextLayout* lines = b.layout();
+    for (int i = 0; lines && i < lines->lineCount(); ++i) {
+      lineEnds.push_back(origin + lines->lineAt(i).rect().bottom());
+    }
+  }
+  std::sort(lineEnds.begin(), lineEnds.end());
+  std::vector<qreal> cuts;
+  qreal top = 0;
+  while (height - top > pageHeight) {
+    // The last line end on this page; a line taller than a page is cut.
+    auto fit = std::upper_bound(lineEnds.begin(), lineEnds.end(), top + pageHeight);
+    qreal cut = top + pageHeight;
+    if (fit != lineEnds.begin() && *std::prev(fit) > top) cut = *std::prev(fit);
+    cuts.push_back(cut);
+    top = cut;
+  }
+  cuts.push_back(height);
+  return cuts;
+}
+
+// Draws the lines of `block` that begin between `top` and `bottom`, the
+// first of them at `y` on the page. Line by line, so that no line is drawn
+// twice, cut, on two pages.
+void Draw_Lines(QPainter& painter, QTextDocument& block, qreal top, qreal bottom, qreal y) {
+  for (QTextBlock b = block.begin(); b != block.end(); b = b.next()) {
+    const QPointF origin = Layout_Origin(block, b);
+    QTextLayout* lines = b.layout();
+    for (int i = 0; lines && i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      if (origin.y() + line.y() < top || origin.y() + line.y() >= bottom) continue;
+      line.draw(&painter, QPointF(origin.x(), origin.y() - top + y));
+    }
+  }
 }
 
 }  // namespace
@@ -117,6 +171,11 @@ void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) 
     QTextDocument block;
     block.documentLayout()->setPaintDevice(&device);
     block.setDefaultFont(font);
+    // A word wider than the page (a name of one long run of letters) breaks
+    // where it must instead of running off the paper.
+    QTextOption option = block.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    block.setDefaultTextOption(option);
     block.setTextWidth(width);
     block.setHtml(html);
     const qreal height = block.size().height();
@@ -124,11 +183,27 @@ void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) 
       device.newPage();
       y = 0;
     }
-    painter.save();
-    painter.translate(0, y);
-    block.drawContents(&painter);
-    painter.restore();
-    y += height;
+    // Only a block taller than a page (a very long name) is ever split: at
+    // the line ends, a page at a time.
+    const std::vector<qreal> cuts = Page_Cuts(block, page.height());
+    if (cuts.size() == 1) {
+      painter.save();
+      painter.translate(0, y);
+      block.drawContents(&painter);
+      painter.restore();
+      y += height;
+      continue;
+    }
+    qreal top = 0;
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+      if (i != 0) {
+        device.newPage();
+        y = 0;
+      }
+      Draw_Lines(painter, block, top, cuts[i], y);
+      y += cuts[i] - top;
+      top = cuts[i];
+    }
   }
 }
 

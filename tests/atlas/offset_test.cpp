@@ -366,10 +366,24 @@ TEST(PlaceZone, FindsTheEntryAndSaysWhatItFound) {
       Place_Zone(zones, newYork, At(1990, 4, 1, 2, 30), DaylightSaid::Nothing);
   EXPECT_EQ(skipped.finding, ZoneFinding::Skipped);
   EXPECT_NE(skipped.message.find("from 02:00 to 03:00"), std::string::npos);
-  // Saying summer time in January overrules the database: an hour ahead.
+  // Saying summer time in January cannot move the clock: it contradicts it,
+  // and the message says what the clock was.
   const ZoneOutcome said =
       Place_Zone(zones, newYork, At(1990, 1, 15, 12, 0), DaylightSaid::Daylight);
-  EXPECT_EQ(said.state.offsetSeconds, -4 * 3600);
+  EXPECT_EQ(said.finding, ZoneFinding::Contradicted);
+  EXPECT_EQ(said.state.offsetSeconds, -5 * 3600);
+  EXPECT_EQ(said.message,
+            "at New York City on 15 January 1990 the clocks showed standard time (Eastern "
+            "Standard Time, -5:00), not summer time");
+  const ZoneOutcome july =
+      Place_Zone(zones, newYork, At(1990, 7, 15, 12, 0), DaylightSaid::Standard);
+  EXPECT_EQ(july.finding, ZoneFinding::Contradicted);
+  EXPECT_EQ(july.message,
+            "at New York City on 15 July 1990 the clocks showed summer time (Eastern Daylight "
+            "Time, -4:00)");
+  // What agrees with the clock is found as if nothing were said.
+  EXPECT_EQ(Place_Zone(zones, newYork, At(1990, 7, 15, 12, 0), DaylightSaid::Daylight).finding,
+            ZoneFinding::Found);
 
   Place kathmandu;
   kathmandu.name = "Kathmandu";
@@ -379,6 +393,9 @@ TEST(PlaceZone, FindsTheEntryAndSaysWhatItFound) {
   EXPECT_EQ(nepal.finding, ZoneFinding::Found);
   EXPECT_FALSE(nepal.choice);
   EXPECT_EQ(nepal.state.offsetSeconds, 20700);
+  EXPECT_EQ(Place_Zone(zones, kathmandu, At(1905, 6, 1, 12, 0), DaylightSaid::Daylight).message,
+            "at Kathmandu on 1 June 1905 the clocks showed local mean time (+5:41:16), not summer "
+            "time");
 }
 
 TEST(PlaceFill, CoordinatesRoundToTheMinuteWithTheirHemispheres) {

@@ -98,8 +98,12 @@ TEST(BatchCsv, ReaderTable) {
        h + "\"Ravi\nJr\"" + rest + d + "\n", "halvarin batch: line 4: Please Enter Name\n", 1},
       {"CRLF", kHeader + "\r\n" + kRaviRow + "\r\n\"A\r\nB\"" + rest + "\r\n",
        h + ravi + "\"A\r\nB\"" + rest + d + "\n", "", 0},
-      {"a lone CR is data", kHeader + "\nRa\rvi" + rest + "\n", h + "\"Ra\rvi\"" + rest + d + "\n",
-       "", 0},
+      {"a lone CR ends the line", kHeader + "\nRa\rvi" + rest + "\n", h + "vi" + rest + d + "\n",
+       "halvarin batch: line 2: 1 field where the header has 7\n", 1},
+      {"CR line ends, a CR in quotes counting as a line",
+       kHeader + "\r" + kRaviRow + "\r\"A\rB\"" + rest + "\r\r,x" + rest.substr(11) + "\r",
+       h + ravi + "\"A\rB\"" + rest + d + "\n",
+       "halvarin batch: line 6: date takes YYYY-MM-DD, for example 1990-07-15; got 'x'\n", 1},
       {"byte order mark", "\xEF\xBB\xBF" + kHeader + "\n" + kRaviRow + "\n", h + ravi, "", 0},
       {"columns in another order",
        "lat,lon,dst,zone,time,date,name\n28:36N,77:13E,no,34,08:30,1990-07-15,Ravi\n",
@@ -148,6 +152,37 @@ TEST(BatchCsv, ReaderTable) {
   }
 }
 
+// Every cell is UTF-8 text, carried-through ones too: a row with a byte that
+// is not is reported, naming its column; a header with one is refused.
+TEST(BatchCsv, EveryCellIsUtf8Text) {
+  const std::string input =
+      "name,date,time,place,zone,dst,lon,lat,a note\n"
+      "S\xE3o,1990-07-15,08:30,,34,no,77:13E,28:36N,x\n"
+      "Ravi,1990-07-15,08:30,S\xE3o Paulo,,,,,x\n"
+      "Ravi,1990-07-15,08:30,,34,no,77:13E,28:36N,caf\xC3\n"
+      "Ravi,1990-07-15,08:30,,34,no,77:13E,28:36N,\xED\xA0\x80\n"
+      "Jos\xC3\xA9,1990-07-15,08:30,,34,no,77:13E,28:36N,\xE2\x82\xAC\n";
+  for (const bool json : {false, true}) {
+    const Result r = Batch(input, {json, 1});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "halvarin batch: line 2: the cell of column 'name' is not UTF-8 text; got "
+              "'S\\xE3o'\n"
+              "halvarin batch: line 3: the cell of column 'place' is not UTF-8 text; got 'S\\xE3o "
+              "Paulo'\n"
+              "halvarin batch: line 4: the cell of column 'a note' is not UTF-8 text; got "
+              "'caf\\xC3'\n"
+              "halvarin batch: line 5: the cell of column 'a note' is not UTF-8 text; got "
+              "'\\xED\\xA0\\x80'\n");
+    EXPECT_EQ(Lines(r.out).size(), json ? 1u : 2u) << r.out;
+    EXPECT_NE(r.out.find("Jos\xC3\xA9"), std::string::npos);
+  }
+  const Result header = Batch("name,date,time,zone,dst,lon,lat,caf\xE9\n" + kRaviRow + ",x\n");
+  EXPECT_EQ(header.status, 2);
+  EXPECT_EQ(header.out, "");
+  EXPECT_EQ(header.err, "halvarin batch: line 1: the header is not UTF-8 text; got 'caf\\xE9'\n");
+}
+
 TEST(BatchCsv, HeaderRefusals) {
   struct Case {
     std::string label, input, err;
@@ -194,7 +229,7 @@ TEST(BatchRows, GoodRowsEqualTheReadingCommand) {
       {"Kai", "1976-02-29", "12:01", "46", "True", "174:46e", "36:51s"},
       {"Liv", "2001-06-30", "18:45", "Indian Time, IST, +5.3", "y", "10:45E", "59:55N"},
       {"Mo", "1963-11-22", "12:30", "21", "N", "96:48W", "32:47N"},
-      {"Nia", "1999-12-31", "23:59", "35", "false", "  7:05E", "1:2.5S"},
+      {"Nia", "1999-12-31", "23:59", "35", "false", "007:05E", "1:2S"},
   };
   std::string input = "name,date,time,zone,dst,lon,lat\n";
   std::string expected = kHeader + kResultNames + "\n";
@@ -236,6 +271,10 @@ TEST(BatchRows, FailingRowsCarryTheReadingCommandsMessages) {
       {"R", "1990-07-15", "08:30", "Indian", "", "77:13E", "28:36N"},
       {"R", "1990-07-15", "08:30", "34", "", "77:13", "28:36N"},
       {"R", "1990-07-15", "08:30", "34", "", "77:13E", "28N"},
+      {"R", "1990-07-15", "08:30", "34", "", "  7:05E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "0:-0E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "77:13 E", "28:36N"},
+      {"R", "1990-07-15", "08:30", "34", "", "77:13E", "1:2.5S"},
       // Several faults: the first in the reading command's order wins.
       {"", "1990-02-30", "25:00", "99", "", "x", "y"},
       {"", "1990-02-30", "08:30", "34", "", "200:00E", "y"},
@@ -379,7 +418,8 @@ TEST(BatchPlaces, APlaceColumnGivesCoordinatesZoneAndBox) {
   EXPECT_FALSE(byHand.contains("place"));
   const QJsonObject kathmandu = Json_Of(lines[1]);
   EXPECT_EQ(kathmandu["zone"].toInt(), 34);
-  EXPECT_EQ(kathmandu["utcOffsetMinutes"].toInt(), 345);
+  // The offset the reading took: the entry's +5:30, not the place's +5:45.
+  EXPECT_EQ(kathmandu["utcOffsetMinutes"].toInt(), 330);
   const QJsonObject newYork = Json_Of(lines[2]);
   EXPECT_EQ(newYork["zone"].toInt(), 27);  // Eastern Standard Time
   EXPECT_EQ(newYork["dst"].toBool(), false);
@@ -407,6 +447,44 @@ TEST(BatchPlaces, AnOverlongPlaceIsReportedAtOnce) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(Json_Of(lines[0])["place"].toObject()["name"].toString(), "Pune");
   EXPECT_FALSE(Json_Of(lines[0])["summerTime"].toBool());
+}
+
+// Beside a place the dst cell chooses only at a repeated hour; elsewhere one
+// that disagrees with the place's clock fails its row, and an empty one
+// says nothing.
+TEST(BatchPlaces, ADstCellNeverContradictsThePlacesClock) {
+  const std::string input =
+      "name,date,time,place,zone,dst\n"
+      "Ravi,1990-07-15,12:00,New York City,,0\n"     // line 2: summer time was in force
+      "Ravi,1990-07-15,12:00,Pune,,1\n"              // 3: India kept no summer time
+      "Ravi,1990-07-15,12:00,New York City,,\n"      // 4: empty: the place's clock
+      "Ravi,1990-07-15,12:00,New York City,,yes\n"   // 5: agrees
+      "Ravi,1990-01-15,12:00,New York City,,no\n"    // 6: agrees
+      "Ravi,1990-07-15,12:00,New York City,27,0\n";  // 7: the clock set by hand
+  for (const bool json : {false, true}) {
+    const Result r = Batch(input, {json, 1});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "halvarin batch: line 2: New York City, New York, United States: at New York City "
+              "on 15 July 1990 the clocks showed summer time (Eastern Daylight Time, -4:00); "
+              "leave the dst cell empty to take the place's clock, or set the clock by hand with "
+              "a zone cell (and dst 1 for summer time)\n"
+              "halvarin batch: line 3: Pune, Maharashtra, India: at Pune on 15 July 1990 the "
+              "clocks showed standard time (India Standard Time, +5:30), not summer time; leave "
+              "the dst cell empty to take the place's clock, or set the clock by hand with a "
+              "zone cell (and dst 1 for summer time)\n");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), json ? 4u : 5u) << r.out;
+    if (!json) continue;
+    const QJsonObject empty = Json_Of(lines[0]), yes = Json_Of(lines[1]),
+                      january = Json_Of(lines[2]), byHand = Json_Of(lines[3]);
+    EXPECT_EQ(empty["utcOffsetMinutes"].toInt(), -240);
+    EXPECT_EQ(yes["utcOffsetMinutes"].toInt(), -240);
+    EXPECT_EQ(yes["bodies"], empty["bodies"]);
+    EXPECT_EQ(january["utcOffsetMinutes"].toInt(), -300);
+    EXPECT_EQ(byHand["zone"].toInt(), 27);
+    EXPECT_EQ(byHand["utcOffsetMinutes"].toInt(), -300);
+  }
 }
 
 TEST(BatchPlaces, WithoutAPlaceColumnTheOtherColumnsStayRequired) {

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <csignal>
 #include <sstream>
+#include <tuple>
 
 #include "astro/precise_sky.h"
 #include "birth/zone_table.h"
+#include "cli/entry_values.h"
 #include "reading/reading.h"
 #include "reading/window_text.h"
 #include "sabian/sabian_table.h"
@@ -168,15 +170,11 @@ TEST(ReadingCommand, RefusalsGoToStderrWithStatusTwo) {
       {With(kExample, "--name", "   "), "Please Enter Name\n", true},
       {With(kExample, "--lon", "180:00E"),
        "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
-      {With(kExample, "--lon", "12a:00E"),
-       "Please Enter Value Between 0 And 179 in the Degree of Longitude\n", true},
       {With(kExample, "--lon", "77:60E"),
-       "Please Enter Value Between 0 And 59 in the  Minute of Longitude\n", true},
-      {With(kExample, "--lon", "77:E"),
        "Please Enter Value Between 0 And 59 in the  Minute of Longitude\n", true},
       {With(kExample, "--lat", "90:00N"),
        "Please Enter Value Between 0 And 89 in the Degree of Latitude\n", true},
-      {With(kExample, "--lat", "28:x1N"),
+      {With(kExample, "--lat", "28:60N"),
        "Please Enter Value Between 0 And 59 in the  Minute of Latitude\n", true},
       {With(kExample, "--date", "1901-02-29"), "Please Enter Correct Date Or Month!\n", true},
       {With(kExample, "--date", "1990-04-31"), "Please Enter Correct Date Or Month !\n", true},
@@ -231,12 +229,19 @@ TEST(ReadingCommand, RefusalsGoToStderrWithStatusTwo) {
   EXPECT_EQ(lat.err,
             "halvarin reading: --lat is missing: the birth place's latitude, DEG:MIN followed by "
             "N or S, for example 28:36N\n");
-  for (const std::string value : {"77:13EE", "77:13WE", "77:13eE"}) {
+  // Digits, a colon, digits and the letter: nothing else, as the form's
+  // digit-only boxes hold nothing else.
+  for (const std::string value :
+       {"77:13EE", "77:13WE", "77:13eE", "0:-0E", "77:13 E", "77:13.5E", " 77:13E", "+77:13E",
+        "77:+13E", "77:1e1E", "77 :13E", "12a:00E", "77:E", ":13E", "77:13E ", "\t77:13E"}) {
     EXPECT_EQ(
         Halvarin(With(kExample, "--lon", value)).err,
         "halvarin reading: --lon takes DEG:MIN followed by E or W, for example 77:13E; got '" +
-            value + "'\n");
+            Quoted(value).substr(1) + "\n");
   }
+  EXPECT_EQ(Halvarin(With(kExample, "--lat", "28:x1N")).err,
+            "halvarin reading: --lat takes DEG:MIN followed by N or S, for example 28:36N; got "
+            "'28:x1N'\n");
   std::vector<std::string> twice = kExample;
   twice.insert(twice.end(), {"--name", "Other"});
   EXPECT_EQ(Halvarin(twice).err, "halvarin reading: --name is given twice\n");
@@ -478,13 +483,67 @@ TEST(ReadingCommand, ClocksThatSkippedOrRepeatedAndOffsetsTheListLacks) {
   nepal.push_back("34");
   const Result taken = Halvarin(nepal);
   EXPECT_EQ(taken.status, 0) << taken.err;
-  EXPECT_EQ(Json_Of(taken.out)["utcOffsetMinutes"].toInt(), 345);
+  // The offset the reading took: the entry's, not Nepal's +5:45.
+  EXPECT_EQ(Json_Of(taken.out)["utcOffsetMinutes"].toInt(), 330);
 }
 
 std::vector<std::string> Precise(std::vector<std::string> args) {
   args.push_back("--sky");
   args.push_back("precise");
   return args;
+}
+
+// Beside a place, --dst and --no-dst choose between the two readings of a
+// repeated hour; anywhere else the place's clock is known, and a word that
+// disagrees with it is refused, saying what the clock was and how to set a
+// clock by hand.
+TEST(ReadingCommand, ADaylightWordNeverContradictsThePlacesClock) {
+  const struct {
+    const char* place;
+    const char* date;
+    const char* flag;
+    const char* clock;  // what the message says the clock was
+  } contradicted[] = {
+      {"Pune", "1990-07-15", "--dst",
+       "Pune, Maharashtra, India: at Pune on 15 July 1990 the clocks showed standard time (India "
+       "Standard Time, +5:30), not summer time; leave out --dst to take the place's clock, or "
+       "set the clock by hand with --zone (and --dst for summer time)\n"},
+      {"New York City", "1990-07-15", "--no-dst",
+       "at New York City on 15 July 1990 the clocks showed summer time (Eastern Daylight Time, "
+       "-4:00); leave out --no-dst to take the place's clock, or set the clock by hand with "
+       "--zone\n"},
+      {"New York City", "1990-01-15", "--dst", "showed standard time (Eastern Standard Time"},
+  };
+  for (const auto& c : contradicted) {
+    for (const bool precise : {false, true}) {
+      std::vector<std::string> args = Place_Args(c.place, c.date, "12:00");
+      args.push_back(c.flag);
+      if (precise) args = Precise(args);
+      const Result r = Halvarin(args);
+      EXPECT_EQ(r.status, kExitRefused) << c.place << " " << c.flag;
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find(c.clock), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.rfind("halvarin reading: ", 0), 0u) << r.err;
+    }
+  }
+  // A word that agrees with the clock changes nothing.
+  for (const auto& [place, date, flag] : {std::tuple{"Pune", "1990-07-15", "--no-dst"},
+                                          {"New York City", "1990-07-15", "--dst"},
+                                          {"New York City", "1990-01-15", "--no-dst"}}) {
+    std::vector<std::string> args = Place_Args(place, date, "12:00");
+    const Result plain = Halvarin(args);
+    args.push_back(flag);
+    const Result said = Halvarin(args);
+    ASSERT_EQ(said.status, 0) << place << " " << flag << ": " << said.err;
+    EXPECT_EQ(said.out, plain.out) << place << " " << flag;
+  }
+  // A clock set by hand beside the place takes the box as given.
+  std::vector<std::string> byHand = Place_Args("Pune", "1990-07-15", "08:30");
+  byHand.insert(byHand.end(), {"--zone", "34", "--dst"});
+  const Result hand = Halvarin(Precise(byHand));
+  ASSERT_EQ(hand.status, 0) << hand.err;
+  EXPECT_EQ(Json_Of(hand.out)["utcOffsetMinutes"].toInt(), 390);
+  EXPECT_TRUE(Json_Of(hand.out)["dst"].toBool());
 }
 
 // The longitudes of a JSON reading's bodies, by Body.
@@ -587,7 +646,10 @@ TEST(ReadingCommand, TheClassicSkyStillRefusesAnOffsetTheListLacks) {
   std::vector<std::string> json = Precise(With(kExample, "--time", "12:00"));
   json.push_back("--json");
   EXPECT_EQ(Json_Of(taken.out)["bodies"], Json_Of(Halvarin(json).out)["bodies"]);
-  EXPECT_EQ(Json_Of(taken.out)["utcOffsetMinutes"].toInt(), 345);
+  // The members say what the reading took: the entry's +5:30.
+  EXPECT_EQ(Json_Of(taken.out)["utcOffsetMinutes"].toInt(), 330);
+  EXPECT_EQ(Json_Of(taken.out)["zone"].toInt(), 34);
+  EXPECT_EQ(Json_Of(taken.out)["timeZone"].toString(), "Asia/Kathmandu");
 }
 
 TEST(ReadingCommand, AWindowAtAPlaceInThePreciseSkyKeepsTheOffset) {
@@ -611,6 +673,91 @@ TEST(ReadingCommand, AWindowAtAPlaceInThePreciseSkyKeepsTheOffset) {
       EXPECT_FALSE(a[k].toObject()["degreesInWindow"].toArray().isEmpty());
     }
   }
+}
+
+// A name is one line of UTF-8 text that the form's box could hold; a place
+// query is UTF-8 text. Each refusal names the value at fault.
+TEST(ReadingCommand, EveryTextInputIsCheckedAsText) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {With(kExample, "--name", "S\xE3o"),
+       "halvarin reading: --name is not UTF-8 text; got 'S\\xE3o'\n"},
+      {With(kExample, "--name", "Ravi\xC3"),
+       "halvarin reading: --name is not UTF-8 text; got 'Ravi\\xC3'\n"},
+      {With(kExample, "--name", "Ra\x1B[31mvi"),
+       "halvarin reading: --name holds a control character; got 'Ra\\x1B[31mvi'\n"},
+      {With(kExample, "--name", "Ravi\a"),
+       "halvarin reading: --name holds a control character; got 'Ravi\\x07'\n"},
+      {With(kExample, "--name", "Ravi\x7F"),
+       "halvarin reading: --name holds a control character; got 'Ravi\\x7F'\n"},
+      {With(kExample, "--name", "Ra\nvi"),
+       "halvarin reading: --name holds a control character; got 'Ra\\nvi'\n"},
+      {With(kExample, "--name", "Ra\tvi"),
+       "halvarin reading: --name holds a control character; got 'Ra\\tvi'\n"},
+      {With(kExample, "--name", "Ravi\xC2\x85"),
+       "halvarin reading: --name holds a control character; got 'Ravi\\u0085'\n"},
+      {With(kExample, "--name", std::string(32768, 'R')),
+       "halvarin reading: --name is 32768 characters long; a name has at most 32767\n"},
+      // A character beyond the 16-bit range takes two of the box's places.
+      {With(kExample, "--name", std::string(32766, 'R') + "\xF0\x9F\x98\x80"),
+       "halvarin reading: --name is 32768 characters long; a name has at most 32767\n"},
+      {Place_Args("S\xE3o Paulo", "1990-07-15", "08:30"),
+       "halvarin reading: --place is not UTF-8 text; got 'S\\xE3o Paulo'\n"},
+      {Place_Args(" ", "1990-07-15", "08:30"),
+       "halvarin reading: --place needs a place, for example --place \"Pune, India\"\n"},
+      {{"places", "S\xE3o"}, "halvarin places: the QUERY is not UTF-8 text; got 'S\\xE3o'\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Halvarin(c.args);
+    EXPECT_EQ(r.status, kExitRefused) << c.err;
+    EXPECT_EQ(r.out, "") << c.err;
+    EXPECT_EQ(r.err, c.err);
+  }
+  // The longest name the box takes, and every letter in the world, pass.
+  for (const std::string& name :
+       {std::string(32767, 'R'), std::string(32765, 'R') + "\xF0\x9F\x98\x80",
+        std::string("S\xC3\xA3o Jos\xC3\xA9 \xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF")}) {
+    const Result r = Halvarin(With(kExample, "--name", name));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Reading for " + name + "\n"), std::string::npos);
+  }
+}
+
+TEST(ReadingCommand, CoordinatesPrintTheirMinutesInTwoDigits) {
+  const Result r = Halvarin(With(With(kExample, "--lon", "74:0W"), "--lat", "0:5N"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nLongitude: 74\u00B000' West\nLatitude: 0\u00B005' North\n"),
+            std::string::npos)
+      << r.out;
+  std::vector<std::string> place = Place_Args("New York City", "1990-07-15", "12:00");
+  place.pop_back();  // the text, not JSON
+  const Result byPlace = Halvarin(place);
+  ASSERT_EQ(byPlace.status, 0) << byPlace.err;
+  EXPECT_NE(byPlace.out.find("\nLongitude: 74\u00B000' West\n"), std::string::npos) << byPlace.out;
+}
+
+TEST(PlacesCommand, AnEmptyQueryIsAMissingOneAndDashesEndTheOptions) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"places"},
+                                               {"places", ""},
+                                               {"places", "  "},
+                                               {"places", "\t"},
+                                               {"places", "--json", "--", ""}}) {
+    const Result r = Halvarin(args);
+    EXPECT_EQ(r.status, kExitRefused) << args.size();
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "halvarin places: needs a QUERY, for example: halvarin places Pune\n");
+  }
+  // After "--" a query may begin with a dash.
+  const Result dash = Halvarin({"places", "--", "-x"});
+  EXPECT_EQ(dash.status, 0) << dash.err;
+  EXPECT_EQ(dash.err, "");
+  EXPECT_EQ(Halvarin({"places", "--json", "--", "--xqzzyplace"}).out, "[]\n");
+  const Result pune = Halvarin({"places", "--limit", "1", "--", "Pune"});
+  EXPECT_EQ(pune.out, Halvarin({"places", "Pune", "--limit", "1"}).out);
+  EXPECT_NE(pune.out.find("Pune, Maharashtra, India"), std::string::npos);
+  EXPECT_EQ(Halvarin({"places", "--", "a", "b"}).status, kExitRefused);
 }
 
 TEST(PlacesCommand, ListsMatchesAsTextOrJson) {

@@ -94,9 +94,18 @@ Generated Generate(std::mt19937& random, std::size_t records, std::size_t larges
   const auto draw = [&](std::size_t low, std::size_t high) {
     return std::uniform_int_distribution<std::size_t>(low, high)(random);
   };
+  // A line ends in LF, CRLF or a CR alone; after a CR alone an LF would make
+  // the two one CRLF, so the next line end is then never a bare LF.
+  static constexpr const char* kLineEnds[] = {"\n", "\r\n", "\r"};
+  bool afterReturn = false;
+  const auto line_end = [&] {
+    const char* end = kLineEnds[draw(afterReturn ? 1 : 0, 2)];
+    afterReturn = end[0] == '\r' && end[1] == '\0';
+    return end;
+  };
   for (std::size_t r = 0; r < records; ++r) {
     if (draw(0, 9) == 0) {  // a blank line: skipped, counted
-      g.text += draw(0, 1) == 0 ? "\n" : "\r\n";
+      g.text += line_end();
       ++line;
       continue;
     }
@@ -119,20 +128,24 @@ Generated Generate(std::mt19937& random, std::size_t records, std::size_t larges
       std::string written;
       if (Csv_Needs_Quotes(field) || draw(0, 5) == 0) {
         written.assign(1, '"');
+        char before = 0;
         for (const char c : field) {
           if (c == '"') written += '"';
           written += c;
-          if (c == '\n') ++line;
+          // Inside quotes too, LF, CRLF and a CR alone are one line each.
+          if (c == '\r' || (c == '\n' && before != '\r')) ++line;
+          before = c;
         }
         written += '"';
       } else {
         written = field;
       }
+      afterReturn = false;  // a field that starts with a line end is quoted
       g.text += (f == 0 ? "" : ",") + written;
       row.fields.push_back(std::move(field));
     }
-    // A record ends at LF or CRLF, or at the end of the input.
-    if (r + 1 < records || draw(0, 1) == 0) g.text += draw(0, 1) == 0 ? "\n" : "\r\n";
+    // A record ends at a line end, or at the end of the input.
+    if (r + 1 < records || draw(0, 1) == 0) g.text += line_end();
     ++line;
     g.rows.push_back(std::move(row));
   }
@@ -144,6 +157,23 @@ TEST(CsvReader, RandomRecordsGiveTheirFields) {
   for (int trial = 0; trial < 40; ++trial) {
     const Generated g = Generate(random, 200, 4000);
     EXPECT_EQ(Read_Whole(g.text), g.rows) << "trial " << trial;
+  }
+}
+
+// Old Mac spreadsheets end their lines in a CR alone: each is a line end, as
+// LF and CRLF are, but inside quotes it is part of the field.
+TEST(CsvReader, ACarriageReturnAloneEndsALine) {
+  const std::vector<Row> expected = {
+      {1, RecordProblem::None, 0, {"name", "note"}},
+      {2, RecordProblem::None, 0, {"Ann", "a"}},
+      {3, RecordProblem::None, 0, {"B\ro", "b\r\nc"}},
+      {7, RecordProblem::None, 0, {"Cy", ""}},
+  };
+  const std::string text = "name,note\rAnn,a\r\"B\ro\",\"b\r\nc\"\r\r\nCy,\r";
+  EXPECT_EQ(Read_Whole(text), expected);
+  for (std::size_t piece = 1; piece <= 3; ++piece) {
+    RandomPieces pieces(text, static_cast<std::uint32_t>(piece), piece);
+    EXPECT_EQ(Read_All(pieces, piece, 1, 1), expected) << piece;
   }
 }
 

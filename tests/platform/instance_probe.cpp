@@ -1,8 +1,10 @@
 // A stand-in program for the single-copy test with real processes:
-//   instance_probe LOCKFILE hold   claims the lock, prints "held", waits to be killed
+//   instance_probe LOCKFILE hold   claims the lock, prints "held", holds it until killed
+//                                  (or until its standard input closes: the test is gone)
 //   instance_probe LOCKFILE try    prints "running" when another copy holds it, else "free"
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QThread>
 #include <cstdio>
 #include <cstring>
 
@@ -23,6 +25,9 @@ int main(int argc, char* argv[]) {
   }
   std::puts("held");
   std::fflush(stdout);
-  QThread::sleep(60);
+  // No fixed time: a busy machine may take long over the test's other steps.
+  char byte = 0;
+  while (::read(STDIN_FILENO, &byte, 1) > 0) {
+  }
   return 0;
 }

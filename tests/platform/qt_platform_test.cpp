@@ -57,12 +57,27 @@ struct OpenedBox {
   bool active = false;
 };
 
-// Shows a message (or asks, answering Yes) and answers it from inside its wait.
+// The message box on the screen, if one is open.
+QMessageBox* Open_Box() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+// Shows a message (or asks, answering Yes) and answers it from inside its wait,
+// once the box is open and active: on a busy machine that may take a while.
 OpenedBox Answer_Next_Box(const std::function<void()>& open) {
   OpenedBox seen;
-  QTimer::singleShot(50, [&seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
+  QTimer::singleShot(0, [&seen] {
+    const bool active =
+        QTest::qWaitFor([] { return Open_Box() && Open_Box()->isActiveWindow(); }, 30000);
+    QMessageBox* box = Open_Box();
+    if (!box) {
+      ADD_FAILURE() << "no message box opened";
+      return;
+    }
+    EXPECT_TRUE(active) << "the box never took the focus";
     seen = {box->windowTitle(), box->text(), box->windowFlags(), box->parentWidget(),
             box->isActiveWindow()};
     QAbstractButton* answer = box->button(QMessageBox::Ok);

@@ -7,10 +7,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +142,48 @@ TEST_F(OutputPaths, ANameThatIsNotUtf8NamesExactlyThatFile) {
   EXPECT_NE(failed.err.find("caf\\xE9 \\xFF.txt/x': Not a directory"), std::string::npos)
       << failed.err;
   unlink(Path(name).c_str());
+}
+
+// A program that writes through a SafeFile and is interrupted: its temporary
+// file goes, the earlier file stays, and the signal ends it. The writer is a
+// child process that says when it has written and then waits for the signal.
+TEST_F(OutputPaths, ASignalRemovesTheTemporaryFile) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const std::string out = Path("out.csv");
+    ASSERT_EQ(Save_File(out, "earlier\n"), "");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      // A signal ignored from the start stays ignored (SIGHUP under nohup,
+      // SIGINT for a command started in the background by a script).
+      const int ignored = signal == SIGHUP ? SIGINT : SIGHUP;
+      ::signal(ignored, SIG_IGN);
+      Remove_Temporary_Files_On_Signals();
+      struct sigaction kept {};
+      sigaction(ignored, nullptr, &kept);
+      SafeFile file(out);
+      const bool written = file.Open() && file.Write(std::string(100000, 'x'));
+      const char said = written && kept.sa_handler == SIG_IGN ? 'w' : 'f';
+      if (write(ready[1], &said, 1) != 1) _exit(3);
+      while (true) pause();
+    }
+    close(ready[1]);
+    char said = 0;
+    ASSERT_EQ(read(ready[0], &said, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(said, 'w');
+    EXPECT_EQ(Entries().size(), 2u) << "the temporary file is there while the child writes";
+    ASSERT_EQ(kill(child, signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status)) << signal;
+    EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, signal);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out.csv"}) << signal;
+    EXPECT_EQ(File_Bytes(out), "earlier\n");
+  }
 }
 
 TEST(SafeFile, AFailedWriteLeavesNothingAndKeepsThePermissions) {

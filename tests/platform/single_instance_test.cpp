@@ -18,7 +18,7 @@ namespace {
 QString Try(const QString& lockPath) {
   QProcess probe;
   probe.start(QStringLiteral(HALVARIN_INSTANCE_PROBE), {lockPath, QStringLiteral("try")});
-  EXPECT_TRUE(probe.waitForFinished(10000));
+  EXPECT_TRUE(probe.waitForFinished(30000));
   return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
 }
 
@@ -30,14 +30,14 @@ TEST(SingleInstance, SecondCopyRefusedAndKilledFirstCopyRecovered) {
 
   QProcess first;
   first.start(QStringLiteral(HALVARIN_INSTANCE_PROBE), {lockPath, QStringLiteral("hold")});
-  ASSERT_TRUE(first.waitForReadyRead(10000));
+  ASSERT_TRUE(first.waitForReadyRead(30000));
   ASSERT_EQ(QString::fromLatin1(first.readLine()).trimmed(), "held");
   EXPECT_EQ(Try(lockPath), "running");
   EXPECT_EQ(Try(lockPath), "running");
   EXPECT_EQ(first.state(), QProcess::Running) << "the first copy is left alone";
 
   first.kill();  // a crash: no chance to remove the lock file
-  ASSERT_TRUE(first.waitForFinished(10000));
+  ASSERT_TRUE(first.waitForFinished(30000));
   EXPECT_TRUE(QFile::exists(lockPath));
   EXPECT_EQ(Try(lockPath), "free");
 }

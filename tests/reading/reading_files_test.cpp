@@ -110,6 +110,33 @@ TEST(ReadingFormats, TextHtmlAndPdfOfTheExample) {
   EXPECT_GE(pdfText.count(QChar('\f')), 2) << "several pages";
 }
 
+// The longest name the form takes wraps in the PDF, over pages, every letter
+// of it there once; the rest of the document follows it.
+TEST(ReadingFormats, ALongNameWrapsInThePdf) {
+  QTemporaryDir folder;
+  const auto pdf_text = [&](const QString& name) {
+    const QString pdf = folder.filePath("reading.pdf");
+    QStringList args = kExample;
+    args[2] = name;
+    const ProgramRun written = Halvarin(args + QStringList{"--format", "pdf", "--output", pdf});
+    EXPECT_EQ(written.status, 0) << written.err.toStdString();
+    return Pdf_Text(pdf);
+  };
+  const QString shortText = pdf_text(QStringLiteral("B"));
+  const QString longText = pdf_text(QString(32767, QChar('W')));
+  EXPECT_EQ(longText.count(QChar('W')), shortText.count(QChar('W')) + 32767);
+  // Every line of the name is a whole line of the page: no letter cut off at
+  // the right edge, none drawn twice at a page break.
+  const int nameStart = longText.indexOf(QStringLiteral("Reading for W"));
+  const int birthData = longText.indexOf(QStringLiteral("Date of Birth"));
+  ASSERT_GE(nameStart, 0);
+  ASSERT_GT(birthData, nameStart);
+  EXPECT_GE(longText.mid(nameStart, birthData - nameStart).count(QChar('\f')), 5)
+      << "the name runs over several pages";
+  EXPECT_TRUE(longText.contains(QStringLiteral("Karmic Condition: 22º Cancer")));
+  EXPECT_TRUE(longText.contains(QStringLiteral("Sabian Symbol For Saturn")));
+}
+
 TEST(ReadingFormats, FormatOptionsAreChecked) {
   EXPECT_EQ(Halvarin(kExample + QStringList{"--format", "pdf"}).err,
             "halvarin reading: --format pdf needs --output FILE\n");
