@@ -188,6 +188,12 @@ ZoneLine Zone_Line(const Place& place, const ZoneOutcome& outcome, const LocalTi
     case ZoneFinding::UnknownZone:
       line.text = outcome.message;
       return line;
+    case ZoneFinding::Contradicted:
+      // Only a word about summer time contradicts the clock; the form asks
+      // with none, but should one come, it is said as it is.
+      line.text = std::string(place.timeZone) + ": " + outcome.message;
+      line.warning = true;
+      return line;
   }
   line.text = Zone_Found_Text(place, outcome.state, time, outcome.choice);
   const std::string offset = Offset_Text(outcome.state.offsetSeconds);

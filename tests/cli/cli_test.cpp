@@ -715,13 +715,21 @@ TEST(ReadingCommand, EveryTextInputIsCheckedAsText) {
     EXPECT_EQ(r.out, "") << c.err;
     EXPECT_EQ(r.err, c.err);
   }
-  // The longest name the box takes, and every letter in the world, pass.
-  for (const std::string& name :
-       {std::string(32767, 'R'), std::string(32765, 'R') + "\xF0\x9F\x98\x80",
-        std::string("S\xC3\xA3o Jos\xC3\xA9 \xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF")}) {
+  // The longest name the box takes passes; UTF-8 text within the length that
+  // holds a character the name box refuses gets the box's own message.
+  {
+    const std::string name(32767, 'R');
     const Result r = Halvarin(With(kExample, "--name", name));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Reading for " + name + "\n"), std::string::npos);
+  }
+  for (const std::string& name :
+       {std::string(32765, 'R') + "\xF0\x9F\x98\x80",
+        std::string("S\xC3\xA3o Jos\xC3\xA9 \xE0\xA4\xB0\xE0\xA4\xB5\xE0\xA4\xBF")}) {
+    const Result r = Halvarin(With(kExample, "--name", name));
+    EXPECT_EQ(r.status, kExitRefused);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("--name: Please Enter only Letters"), std::string::npos) << r.err;
   }
 }
 
