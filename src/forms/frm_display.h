@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 #include "birth/records.h"
+#include "forms/frm_chart.h"
 #include "platform/form_kit.h"
 #include "platform/platform.h"
 #include "reading/positions.h"
@@ -48,13 +50,19 @@ class FrmDisplay : public QMainWindow {
   void Unload();
 
   // The reading as a document, for saving, printing and copying.
-  void Set_Document(ReadingDocument document) { document_ = std::move(document); }
+  void Set_Document(ReadingDocument document);
   const ReadingDocument& Document() const { return document_; }
 
   // File menu: save as PDF, HTML or text; print; copy the text.
   void Save_Reading_As();
   void Print_Reading();
   void Copy_Reading();
+
+  // Chart menu: the wheel and the summary in a window of their own, which
+  // can be resized and maximised. Opened again, the same window comes to the
+  // front.
+  void Show_Chart();
+  FrmChart* Chart_Window() const { return chartWindow_; }
 
   template <typename T>
   using PerBody = std::array<T*, kBodyCount>;
@@ -81,6 +89,7 @@ class FrmDisplay : public QMainWindow {
   QAction* mnuSaveAs = nullptr;
   QAction* mnuPrint = nullptr;
   QAction* mnuCopy = nullptr;
+  QAction* mnuChartWheel = nullptr;
   QAction* mnuFileBack = nullptr;
   QAction* mnuExit = nullptr;
 
@@ -113,6 +122,7 @@ class FrmDisplay : public QMainWindow {
 
   Platform platform_;
   ReadingDocument document_;
+  QPointer<FrmChart> chartWindow_;
   int front_ = 0;
   bool unloading_ = false;
 };

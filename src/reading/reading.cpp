@@ -55,6 +55,13 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
     reading.window = choice.window;
     reading.degreesInWindow =
         Degrees_In_Window(*choice.sky, read, zone, choice.offset, *choice.window, choice.numbering);
+    const MinuteSpan span = Window_Minutes(*choice.window);
+    reading.windowFirstLongitudes =
+        choice.sky->Longitudes(Shift_Birth_Minutes(read, span.first), zone, choice.offset)
+            .longitudes;
+    reading.windowLastLongitudes =
+        choice.sky->Longitudes(Shift_Birth_Minutes(read, span.last), zone, choice.offset)
+            .longitudes;
   }
   return reading;
 }
