@@ -255,15 +255,15 @@ void Paint_Wheel(QPainter& painter, const Chart& chart, QPointF centre, double r
     const bool angle = p.role != ChartRole::Body;
     std::vector<LabelPart> parts = {
         {Q(Point_Glyph(p.name)),
-         angle ? Font(std::max(0.042 * R, 10.0), true) : Font(std::max(0.064 * R, 14.0)),
+         angle ? Font(std::max(0.05 * R, 10.0), true) : Font(std::max(0.08 * R, 14.0)),
          angle ? kAngle : kInk,
          {}},
         {QString::number(Sign_Degree(p.degree)) + QChar(0x00BA) +
              Q(Sign_Glyph((p.degree + 359) % 360 / 30)),
-         Font(std::max(0.036 * R, 9.0)),
+         Font(std::max(0.043 * R, 9.0)),
          kSoftInk,
          {}},
-        {QString::number(p.degree), Font(std::max(0.036 * R, 9.0), true), kNumber, {}},
+        {QString::number(p.degree), Font(std::max(0.043 * R, 9.0), true), kNumber, {}},
     };
     for (LabelPart& part : parts) part.size = Text_Size(painter, part.font, part.text);
     labels.push_back(std::move(parts));
@@ -344,7 +344,7 @@ void Paint_Wheel(QPainter& painter, const Chart& chart, QPointF centre, double r
     painter.drawLine(dot, wheel.At(placed[i], glyphRing + edge));
     painter.setPen(Qt::NoPen);
     painter.setBrush(p.role == ChartRole::Body ? kInk : kAngle);
-    painter.drawEllipse(dot, 0.009 * R, 0.009 * R);
+    painter.drawEllipse(dot, 0.008 * R, 0.008 * R);
     painter.setBrush(Qt::NoBrush);
     double r = glyphRing;
     for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -517,6 +517,11 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
 
   const double left = area.left() + margin;
   double y = area.top() + margin;
+  if (!wide) {
+    // A page taller than the chart needs keeps the chart in its middle.
+    const double table = Summary_Table(painter, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
+    y += std::max(0.0, (H - 2 * margin - headHeight - diameter - underHeight - table) / 2);
+  }
   const double middle = area.left() + W / 2;
   y += Centred_Lines(painter, head, titleFont, middle, y, kInk, true);
   y += Centred_Lines(painter, birth, lineFont, middle, y, kSoftInk, true);

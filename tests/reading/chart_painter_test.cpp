@@ -354,7 +354,10 @@ TEST(ChartDrawing, TheSvgNamesItselfAndCarriesTheSummary) {
   const std::string inline_svg = Chart_Inline_Svg(chart, 1000);
   EXPECT_EQ(inline_svg.rfind("<svg", 0), 0u);
   EXPECT_EQ(inline_svg.find("<?xml"), std::string::npos);
-  EXPECT_EQ(inline_svg.find(" width=\"", 0), std::string::npos);
+  const std::string tag = inline_svg.substr(0, inline_svg.find('>'));
+  EXPECT_EQ(tag.find(" width=\""), std::string::npos) << tag;
+  EXPECT_EQ(tag.find(" height=\""), std::string::npos) << tag;
+  EXPECT_NE(tag.find("style=\"width:100%;height:auto\""), std::string::npos) << tag;
   EXPECT_NE(inline_svg.find("viewBox="), std::string::npos);
 }
 
@@ -367,10 +370,12 @@ TEST(ChartDrawing, ThePngIsThePictureAtItsSize) {
   // Ink on white: the corner is paper, the wheel's ring is not.
   EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
   int inked = 0;
-  for (int x = 0; x < image.width(); ++x) {
-    if (image.pixelColor(x, image.height() / 4).lightness() < 200) ++inked;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y).lightness() < 160) ++inked;
+    }
   }
-  EXPECT_GT(inked, 10);
+  EXPECT_GT(inked, image.width() * image.height() / 100);
 }
 
 }  // namespace

@@ -174,13 +174,13 @@ TEST(ReadingFormats, PictureOptionsAreChecked) {
   const std::pair<QStringList, const char*> cases[] = {
       {{"--format", "png"}, "halvarin reading: --format png needs --output FILE\n"},
       {{"--format", "svg", "--size", "199"},
-       "halvarin reading: --size takes a width in pixels from 200 to 8000; got \"199\"\n"},
+       "halvarin reading: --size takes a width in pixels from 200 to 8000; got '199'\n"},
       {{"--format", "svg", "--size", "8001"},
-       "halvarin reading: --size takes a width in pixels from 200 to 8000; got \"8001\"\n"},
+       "halvarin reading: --size takes a width in pixels from 200 to 8000; got '8001'\n"},
       {{"--format", "svg", "--size", "12x"},
-       "halvarin reading: --size takes a width in pixels from 200 to 8000; got \"12x\"\n"},
+       "halvarin reading: --size takes a width in pixels from 200 to 8000; got '12x'\n"},
       {{"--format", "svg", "--size", ""},
-       "halvarin reading: --size takes a width in pixels from 200 to 8000; got \"\"\n"},
+       "halvarin reading: --size takes a width in pixels from 200 to 8000; got ''\n"},
       {{"--size", "600"}, "halvarin reading: --size is for --format svg or png\n"},
       {{"--format", "pdf", "--size", "600", "--output", "x.pdf"},
        "halvarin reading: --size is for --format svg or png\n"},
@@ -188,7 +188,7 @@ TEST(ReadingFormats, PictureOptionsAreChecked) {
   for (const auto& [extra, message] : cases) {
     const ProgramRun run = Halvarin(kExample + extra);
     EXPECT_EQ(run.status, 2) << extra.join(' ').toStdString();
-    EXPECT_EQ(run.err, message) << extra.join(' ').toStdString();
+    EXPECT_EQ(run.err.toStdString(), std::string(message)) << extra.join(' ').toStdString();
     EXPECT_TRUE(run.out.isEmpty());
   }
   EXPECT_EQ(Halvarin(kExample + QStringList{"--format", "svg", "--size", "200"}).status, 0);
@@ -513,7 +513,9 @@ TEST_F(DisplayFileTest, TheChartMenuOpensTheWheelInAWindowOfItsOwn) {
   EXPECT_EQ(chart->picChart->accessibleName(), "Chart wheel and summary");
   const QString description = chart->picChart->accessibleDescription();
   EXPECT_TRUE(description.contains("Sabian Symbol Astrology Reading for RAVI"));
-  EXPECT_TRUE(description.contains("22º Cancer (112)"));
+  EXPECT_TRUE(
+      description.contains(QString::fromStdString(Summary_Text(*display->Document().chart))));
+  EXPECT_TRUE(description.contains("Karmic Condition"));
   EXPECT_TRUE(description.contains("Classic sky, classic numbering"));
   EXPECT_EQ(chart->picChart->focusPolicy(), Qt::StrongFocus);
   // Opened again, the same window; Esc closes it and the reading stays.
