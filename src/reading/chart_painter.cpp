@@ -356,6 +356,13 @@ void Paint_Wheel(QPainter& painter, const Chart& chart, QPointF centre, double r
 
 // ---- The summary table ----------------------------------------------------------
 
+// A body's glyph and name; an angle's mark is its short name, so the name
+// alone.
+QString Body_Cell(const ChartPoint& p) {
+  if (p.role != ChartRole::Body) return Q(p.name);
+  return Q(Point_Glyph(p.name)) + QLatin1Char(' ') + Q(p.name);
+}
+
 struct TableFonts {
   QFont head, body, image, window;
 };
@@ -375,8 +382,7 @@ double Summary_Table(QPainter& painter, const Chart& chart, const QRectF& rect, 
                              QStringLiteral("Degree"), QStringLiteral("Karmic Condition")};
   std::vector<std::array<QString, 4>> rows;
   for (const ChartPoint& p : chart.points) {
-    rows.push_back({Q(Point_Glyph(p.name)) + QLatin1Char(' ') + Q(p.name), Q(p.exactPosition),
-                    QString::number(p.degree), Q(p.degreeName)});
+    rows.push_back({Body_Cell(p), Q(p.exactPosition), QString::number(p.degree), Q(p.degreeName)});
   }
   std::array<double, 4> widths{};
   for (std::size_t c = 0; c < 4; ++c) {
@@ -453,7 +459,7 @@ double Table_Columns_Width(const QPainter& painter, const Chart& chart, double p
   for (qsizetype c = 0; c < 4; ++c) {
     double width = Text_Size(painter, fonts.head, heads[c]).width();
     for (const ChartPoint& p : chart.points) {
-      const QString cell = c == 0   ? Q(Point_Glyph(p.name)) + QLatin1Char(' ') + Q(p.name)
+      const QString cell = c == 0   ? Body_Cell(p)
                            : c == 1 ? Q(p.exactPosition)
                            : c == 2 ? QString::number(p.degree)
                                     : Q(p.degreeName);
@@ -473,7 +479,7 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
   const double W = area.width();
   const double H = area.height();
   const bool wide = W >= 1.25 * H;
-  double pixels = std::max(9.0, (wide ? H / 44 : std::min(W, H / 1.414) / 60));
+  double pixels = std::max(9.0, (wide ? H / 52 : std::min(W, H / 1.414) / 60));
   double margin = 0, diameter = 0, tableWidth = 0, headHeight = 0, underHeight = 0;
   QStringList head, birth, under;
   QFont titleFont, lineFont;
@@ -517,10 +523,12 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
 
   const double left = area.left() + margin;
   double y = area.top() + margin;
-  if (!wide) {
-    // A page taller than the chart needs keeps the chart in its middle.
+  {
+    // An area larger than the chart needs keeps the chart in its middle.
     const double table = Summary_Table(painter, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
-    y += std::max(0.0, (H - 2 * margin - headHeight - diameter - underHeight - table) / 2);
+    const double body =
+        wide ? std::max(diameter + underHeight, table) : diameter + underHeight + table;
+    y += std::max(0.0, (H - 2 * margin - headHeight - body) / 2);
   }
   const double middle = area.left() + W / 2;
   y += Centred_Lines(painter, head, titleFont, middle, y, kInk, true);
