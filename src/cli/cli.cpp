@@ -393,9 +393,16 @@ int Read_Picture_Width(const OptionReader& options, const std::string& format) {
 // needs no display: one is made for the command when none is running.
 bool Gui_Session(std::unique_ptr<QGuiApplication>& application, std::ostream& err) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-  static int argc = 3;
+  // The application takes the platform arguments out of argv as it reads
+  // them: they are laid out afresh for each session a process makes.
+  static int argc = 0;
   static char name[] = "halvarin", platform[] = "-platform", offscreen[] = "offscreen";
-  static char* argv[] = {name, platform, offscreen, nullptr};
+  static char* argv[4] = {};
+  argc = 3;
+  argv[0] = name;
+  argv[1] = platform;
+  argv[2] = offscreen;
+  argv[3] = nullptr;
   if (QCoreApplication::instance()) {
     err << "halvarin reading: this format needs a GUI application\n";
     return false;

@@ -33,7 +33,6 @@ void ChartView::Set_Chart(Chart chart) {
                             "\n" + chart_.method + "\n";
   if (!chart_.windowNote.empty()) description += chart_.windowNote + "\n";
   setAccessibleDescription(QString::fromStdString(description));
-  setToolTip({});
   update();
 }
 

@@ -54,24 +54,54 @@ QSizeF Text_Size(const QPainter& painter, const QFont& font, const QString& text
   return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
 }
 
-// Draws a text whose box is centred on `centre`.
-void Draw_Centred(QPainter& painter, const QString& text, const QFont& font, QPointF centre,
-                  const QColor& colour) {
+// The texts of the picture, kept until every line and shape is drawn and
+// then drawn together, those of one font and colour one after another: an
+// SVG then says each font and colour once, not once per text, and the file
+// stays small.
+class Texts {
+ public:
+  void Add(const QString& text, const QFont& font, const QColor& colour, QPointF baseline) {
+    const QString key = font.key() + QLatin1Char('/') + QString::number(colour.rgba());
+    auto found =
+        std::find_if(runs_.begin(), runs_.end(), [&](const Run& r) { return r.key == key; });
+    if (found == runs_.end()) {
+      runs_.push_back({key, font, colour, {}});
+      found = runs_.end() - 1;
+    }
+    found->texts.emplace_back(text, baseline);
+  }
+  void Draw(QPainter& painter) const {
+    for (const Run& run : runs_) {
+      painter.setFont(run.font);
+      painter.setPen(run.colour);
+      for (const auto& [text, at] : run.texts) painter.drawText(at, text);
+    }
+  }
+
+ private:
+  struct Run {
+    QString key;
+    QFont font;
+    QColor colour;
+    std::vector<std::pair<QString, QPointF>> texts;
+  };
+  std::vector<Run> runs_;
+};
+
+// A text whose box is centred on `centre`.
+void Draw_Centred(QPainter& painter, Texts& texts, const QString& text, const QFont& font,
+                  QPointF centre, const QColor& colour) {
   const QFontMetricsF metrics(font, painter.device());
-  painter.setFont(font);
-  painter.setPen(colour);
-  painter.drawText(QPointF(centre.x() - metrics.horizontalAdvance(text) / 2,
-                           centre.y() + (metrics.ascent() - metrics.descent()) / 2),
-                   text);
+  texts.Add(text, font, colour,
+            QPointF(centre.x() - metrics.horizontalAdvance(text) / 2,
+                    centre.y() + (metrics.ascent() - metrics.descent()) / 2));
 }
 
-// Draws a text with its box's top left at `at`.
-void Draw_At(QPainter& painter, const QString& text, const QFont& font, QPointF at,
+// A text with its box's top left at `at`.
+void Draw_At(QPainter& painter, Texts& texts, const QString& text, const QFont& font, QPointF at,
              const QColor& colour) {
   const QFontMetricsF metrics(font, painter.device());
-  painter.setFont(font);
-  painter.setPen(colour);
-  painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+  texts.Add(text, font, colour, QPointF(at.x(), at.y() + metrics.ascent()));
 }
 
 // The text in lines no wider than `width`, broken between words; a word
@@ -105,14 +135,14 @@ double Line_Height(const QPainter& painter, const QFont& font) {
 
 // Centred lines of text, top at `top`; returns the height taken. Nothing is
 // drawn when `draw` is false.
-double Centred_Lines(QPainter& painter, const QStringList& lines, const QFont& font, double centreX,
-                     double top, const QColor& colour, bool draw) {
+double Centred_Lines(QPainter& painter, Texts& texts, const QStringList& lines, const QFont& font,
+                     double centreX, double top, const QColor& colour, bool draw) {
   const double step = Line_Height(painter, font);
   double y = top;
   for (const QString& line : lines) {
     if (draw) {
       const QSizeF size = Text_Size(painter, font, line);
-      Draw_Centred(painter, line, font, QPointF(centreX, y + size.height() / 2), colour);
+      Draw_Centred(painter, texts, line, font, QPointF(centreX, y + size.height() / 2), colour);
     }
     y += step;
   }
@@ -195,7 +225,8 @@ std::vector<int> Track_Lanes(const Chart& chart) {
   return lanes;
 }
 
-void Paint_Wheel(QPainter& painter, const Chart& chart, QPointF centre, double radius) {
+void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF centre,
+                 double radius) {
   const Wheel wheel{centre, radius, Left_Longitude(chart)};
   const double R = radius;
   const double bandInner = 0.86 * R;
@@ -209,33 +240,47 @@ void Paint_Wheel(QPainter& painter, const Chart& chart, QPointF centre, double r
   // The ring of signs: a light tint of each sign's element, its glyph in the
   // element's colour.
   const QFont signFont = Font(0.075 * R);
-  for (int sign = 0; sign < 12; ++sign) {
-    QPainterPath sector;
-    sector.arcMoveTo(wheel.Circle(R), wheel.Angle(30.0 * sign) * 180 / kPi);
-    sector.arcTo(wheel.Circle(R), wheel.Angle(30.0 * sign) * 180 / kPi, 30);
-    sector.arcTo(wheel.Circle(bandInner), wheel.Angle(30.0 * sign + 30) * 180 / kPi, -30);
-    sector.closeSubpath();
-    QColor tint = Element_Colour(sign);
+  painter.setPen(Qt::NoPen);
+  for (int element = 0; element < 4; ++element) {
+    // The three signs of an element as one shape in one tint.
+    QPainterPath sectors;
+    for (int sign = element; sign < 12; sign += 4) {
+      sectors.arcMoveTo(wheel.Circle(R), wheel.Angle(30.0 * sign) * 180 / kPi);
+      sectors.arcTo(wheel.Circle(R), wheel.Angle(30.0 * sign) * 180 / kPi, 30);
+      sectors.arcTo(wheel.Circle(bandInner), wheel.Angle(30.0 * sign + 30) * 180 / kPi, -30);
+      sectors.closeSubpath();
+      Draw_Centred(painter, texts, Q(Sign_Glyph(sign)), signFont,
+                   wheel.At(30.0 * sign + 15, (R + bandInner) / 2), Element_Colour(sign));
+    }
+    QColor tint = Element_Colour(element);
     tint.setAlpha(26);
-    painter.setPen(Qt::NoPen);
     painter.setBrush(tint);
-    painter.drawPath(sector);
-    Draw_Centred(painter, Q(Sign_Glyph(sign)), signFont,
-                 wheel.At(30.0 * sign + 15, (R + bandInner) / 2), Element_Colour(sign));
+    painter.drawPath(sectors);
   }
   painter.setBrush(Qt::NoBrush);
   painter.setPen(pen(kSoftInk, 1.4 * line));
   painter.drawEllipse(centre, R, R);
   painter.drawEllipse(centre, bandInner, bandInner);
   painter.setPen(pen(kRule, line));
+  QPainterPath cusps;
   for (int sign = 0; sign < 12; ++sign) {
-    painter.drawLine(wheel.At(30.0 * sign, bandInner), wheel.At(30.0 * sign, R));
+    cusps.moveTo(wheel.At(30.0 * sign, bandInner));
+    cusps.lineTo(wheel.At(30.0 * sign, R));
   }
+  painter.drawPath(cusps);
   // A tick for every degree, longer every 5 and longer still every 10.
-  for (int d = 0; d < 360; ++d) {
-    const double length = d % 10 == 0 ? 0.05 * R : d % 5 == 0 ? 0.033 * R : 0.018 * R;
-    painter.setPen(pen(d % 5 == 0 ? kSoftInk : kRule, d % 10 == 0 ? 1.2 * line : line));
-    painter.drawLine(wheel.At(d, bandInner), wheel.At(d, bandInner - length));
+  // Each kind drawn as one shape: an SVG then holds it as one short path.
+  for (const int every : {1, 5, 10}) {
+    QPainterPath ticks;
+    for (int d = 0; d < 360; ++d) {
+      const int kind = d % 10 == 0 ? 10 : d % 5 == 0 ? 5 : 1;
+      if (kind != every) continue;
+      const double length = every == 10 ? 0.05 * R : every == 5 ? 0.033 * R : 0.018 * R;
+      ticks.moveTo(wheel.At(d, bandInner));
+      ticks.lineTo(wheel.At(d, bandInner - length));
+    }
+    painter.setPen(pen(every == 1 ? kRule : kSoftInk, every == 10 ? 1.2 * line : line));
+    painter.drawPath(ticks);
   }
 
   // The window's tracks, in lanes just inside the ticks; the points stand
@@ -309,7 +354,7 @@ void Paint_Wheel(QPainter& painter, const Chart& chart, QPointF centre, double r
     const QSizeF size = Text_Size(painter, font, opposite);
     const double inset = std::hypot(size.width(), size.height()) / 2 + pad;
     Draw_Centred(
-        painter, opposite, font,
+        painter, texts, opposite, font,
         wheel.At(p.longitude + 180 + (p.role == ChartRole::Ascendant ? 6 : -6), core - inset),
         kAngle);
   }
@@ -349,7 +394,8 @@ void Paint_Wheel(QPainter& painter, const Chart& chart, QPointF centre, double r
     double r = glyphRing;
     for (std::size_t k = 0; k < parts.size(); ++k) {
       if (k > 0) r -= Stack_Step(parts[k - 1].size, parts[k].size, angle, pad);
-      Draw_Centred(painter, parts[k].text, parts[k].font, wheel.At(placed[i], r), parts[k].colour);
+      Draw_Centred(painter, texts, parts[k].text, parts[k].font, wheel.At(placed[i], r),
+                   parts[k].colour);
     }
   }
 }
@@ -373,8 +419,8 @@ TableFonts Table_Fonts(double pixels) {
 
 // Paints (or, with `draw` false, only measures) the summary table in the
 // width of `rect` from its top; returns the height it takes.
-double Summary_Table(QPainter& painter, const Chart& chart, const QRectF& rect, double pixels,
-                     bool draw) {
+double Summary_Table(QPainter& painter, Texts& texts, const Chart& chart, const QRectF& rect,
+                     double pixels, bool draw) {
   const TableFonts fonts = Table_Fonts(pixels);
   const double gap = 1.1 * pixels;
   const double padY = 0.3 * pixels;
@@ -403,7 +449,8 @@ double Summary_Table(QPainter& painter, const Chart& chart, const QRectF& rect, 
   double y = rect.top();
   if (draw) {
     for (std::size_t c = 0; c < 4; ++c) {
-      Draw_At(painter, heads[static_cast<qsizetype>(c)], fonts.head, QPointF(x[c], y + padY), kInk);
+      Draw_At(painter, texts, heads[static_cast<qsizetype>(c)], fonts.head, QPointF(x[c], y + padY),
+              kInk);
     }
   }
   y += step + 2 * padY;
@@ -429,16 +476,16 @@ double Summary_Table(QPainter& painter, const Chart& chart, const QRectF& rect, 
       double ly = y + padY;
       const QColor colours[] = {kInk, kInk, kNumber, kInk};
       for (std::size_t c = 0; c < 4; ++c) {
-        Draw_At(painter, rows[r][c], c == 0 ? fonts.head : fonts.body, QPointF(x[c], ly),
+        Draw_At(painter, texts, rows[r][c], c == 0 ? fonts.head : fonts.body, QPointF(x[c], ly),
                 colours[c]);
       }
       for (const QString& text : image) {
         ly += step;
-        Draw_At(painter, text, fonts.image, QPointF(under, ly), kSoftInk);
+        Draw_At(painter, texts, text, fonts.image, QPointF(under, ly), kSoftInk);
       }
       for (const QString& text : window) {
         ly += step;
-        Draw_At(painter, text, fonts.window, QPointF(under, ly), QColor(0x9a, 0x4f, 0x00));
+        Draw_At(painter, texts, text, fonts.window, QPointF(under, ly), QColor(0x9a, 0x4f, 0x00));
       }
     }
     y += height;
@@ -476,6 +523,7 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
+  Texts texts;
   const double W = area.width();
   const double H = area.height();
   const bool wide = W >= 1.25 * H;
@@ -490,8 +538,8 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
     const double inner = W - 2 * margin;
     head = Wrapped(painter, titleFont, Q(chart.title), inner);
     birth = Wrapped(painter, lineFont, Q(chart.birthLine), inner);
-    headHeight = Centred_Lines(painter, head, titleFont, 0, 0, kInk, false) +
-                 Centred_Lines(painter, birth, lineFont, 0, 0, kInk, false) + 0.6 * pixels;
+    headHeight = Centred_Lines(painter, texts, head, titleFont, 0, 0, kInk, false) +
+                 Centred_Lines(painter, texts, birth, lineFont, 0, 0, kInk, false) + 0.6 * pixels;
     const auto under_lines = [&](double width) {
       QStringList lines = Wrapped(painter, lineFont, Q(chart.method), width);
       if (!chart.windowNote.empty())
@@ -502,18 +550,20 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
       tableWidth = std::max(Table_Columns_Width(painter, chart, pixels), 0.4 * inner);
       diameter = std::min(inner - tableWidth - margin, H - 2 * margin - headHeight);
       under = under_lines(std::max(diameter, 10 * pixels));
-      underHeight = Centred_Lines(painter, under, lineFont, 0, 0, kInk, false) + 0.4 * pixels;
+      underHeight =
+          Centred_Lines(painter, texts, under, lineFont, 0, 0, kInk, false) + 0.4 * pixels;
       diameter = std::min(diameter, H - 2 * margin - headHeight - underHeight);
       tableWidth = inner - std::max(diameter, 0.0) - margin;
       const double table =
-          Summary_Table(painter, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
+          Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
       if ((table <= H - 2 * margin - headHeight && diameter >= 0.4 * H) || pixels <= 7) break;
     } else {
       tableWidth = inner;
       under = under_lines(inner);
-      underHeight = Centred_Lines(painter, under, lineFont, 0, 0, kInk, false) + 0.6 * pixels;
+      underHeight =
+          Centred_Lines(painter, texts, under, lineFont, 0, 0, kInk, false) + 0.6 * pixels;
       const double table =
-          Summary_Table(painter, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
+          Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
       diameter = std::min(inner, H - 2 * margin - headHeight - underHeight - table - pixels);
       if (diameter >= 0.5 * inner || pixels <= 7) break;
     }
@@ -525,25 +575,28 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
   double y = area.top() + margin;
   {
     // An area larger than the chart needs keeps the chart in its middle.
-    const double table = Summary_Table(painter, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
+    const double table =
+        Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
     const double body =
         wide ? std::max(diameter + underHeight, table) : diameter + underHeight + table;
     y += std::max(0.0, (H - 2 * margin - headHeight - body) / 2);
   }
   const double middle = area.left() + W / 2;
-  y += Centred_Lines(painter, head, titleFont, middle, y, kInk, true);
-  y += Centred_Lines(painter, birth, lineFont, middle, y, kSoftInk, true);
+  y += Centred_Lines(painter, texts, head, titleFont, middle, y, kInk, true);
+  y += Centred_Lines(painter, texts, birth, lineFont, middle, y, kSoftInk, true);
   y += 0.6 * pixels;
   const double wheelX = wide ? left + diameter / 2 : middle;
-  Paint_Wheel(painter, chart, QPointF(wheelX, y + diameter / 2), diameter / 2);
+  Paint_Wheel(painter, texts, chart, QPointF(wheelX, y + diameter / 2), diameter / 2);
   const double underTop = y + diameter + 0.4 * pixels;
-  Centred_Lines(painter, under, lineFont, wheelX, underTop, kSoftInk, true);
+  Centred_Lines(painter, texts, under, lineFont, wheelX, underTop, kSoftInk, true);
   if (wide) {
-    Summary_Table(painter, chart, QRectF(left + diameter + margin, y, tableWidth, 0), pixels, true);
-  } else {
-    Summary_Table(painter, chart, QRectF(left, underTop + underHeight, tableWidth, 0), pixels,
+    Summary_Table(painter, texts, chart, QRectF(left + diameter + margin, y, tableWidth, 0), pixels,
                   true);
+  } else {
+    Summary_Table(painter, texts, chart, QRectF(left, underTop + underHeight, tableWidth, 0),
+                  pixels, true);
   }
+  texts.Draw(painter);
   painter.restore();
 }
 
