@@ -30,6 +30,7 @@
 #include "cli/place_values.h"
 #include "cli/reading_json.h"
 #include "platform/web_pages.h"
+#include "reading/chart_painter.h"
 #include "reading/positions.h"
 #include "reading/reading.h"
 #include "reading/reading_document.h"
@@ -47,7 +48,7 @@ constexpr std::string_view kUsage =
     "  reading   a Sabian symbol reading for a birth\n"
     "            --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT [--dst]\n"
     "            --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}, or --place TEXT for the last three\n"
-    "            [--json | --format text|json|html|pdf] [--output FILE]\n"
+    "            [--json | --format text|json|html|pdf|svg|png] [--output FILE] [--size N]\n"
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
     "            [--time-window MINUTES] (--time unknown for an unknown time)\n"
     "            [--whole-chart [--node mean|true]] (with --sky precise)\n"
@@ -65,9 +66,10 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kReadingHelp =
     "Usage: halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT\n"
     "                        [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
-    "                        [--json | --format text|json|html|pdf] [--output FILE]\n"
-    "                        [--sky classic|precise] [--numbering classic|traditional]\n"
-    "                        [--time-window MINUTES] [--whole-chart [--node mean|true]]\n"
+    "                        [--json | --format text|json|html|pdf|svg|png] [--output FILE]\n"
+    "                        [--size N] [--sky classic|precise]\n"
+    "                        [--numbering classic|traditional] [--time-window MINUTES]\n"
+    "                        [--whole-chart [--node mean|true]]\n"
     "       halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --place TEXT\n"
     "                        [--dst | --no-dst] [--zone N|TEXT] [--lon ...] [--lat ...] ...\n"
     "\n"
@@ -93,9 +95,14 @@ constexpr std::string_view kReadingHelp =
     "  --lon DEG:MIN{E|W} the birth place's longitude, for example 77:13E\n"
     "  --lat DEG:MIN{N|S} the birth place's latitude, for example 28:36N\n"
     "  --json             one JSON object instead of text (the same as --format json)\n"
-    "  --format FORMAT    text (the default), json, html or pdf: the reading as a document\n"
-    "  --output FILE      write to FILE instead of standard output (needed for pdf); a\n"
-    "                     failed write leaves no partial file and keeps any earlier one\n"
+    "  --format FORMAT    text (the default), json, html or pdf: the reading as a document,\n"
+    "                     with the chart wheel and summary on its first page (text: the\n"
+    "                     summary table); svg or png: the wheel and summary alone, as one\n"
+    "                     picture\n"
+    "  --output FILE      write to FILE instead of standard output (needed for pdf and png);\n"
+    "                     a failed write leaves no partial file and keeps any earlier one\n"
+    "  --size N           the picture's width in pixels for svg and png, 200 to 8000\n"
+    "                     (default 1200); it is as tall as A-series paper for its width\n"
     "  --sky SKY          classic (the default): the program's own formulas; precise: the\n"
     "                     true sky from Swiss Ephemeris (its files in\n"
     "                     /usr/share/libswe/ephe, or $HALVARIN_EPHE_PATH; without them its\n"
@@ -224,8 +231,8 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
 }
 
 const std::vector<std::string_view> kReadingValued = {
-    "--name",   "--date", "--time",      "--zone",  "--lon",         "--lat", "--format",
-    "--output", "--sky",  "--numbering", "--place", "--time-window", "--node"};
+    "--name",   "--date", "--time",      "--zone",  "--lon",         "--lat",  "--format",
+    "--output", "--sky",  "--numbering", "--place", "--time-window", "--node", "--size"};
 const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering",
                                                     "--node"};
 
@@ -358,11 +365,12 @@ Entries Read_Reading_Options(const OptionReader& options) {
   return entries;
 }
 
-// --format text|json|html|pdf; --json is the same as --format json.
+// --format text|json|html|pdf|svg|png; --json is the same as --format json.
 std::string Read_Format(const OptionReader& options) {
   std::string format = options.Get("--format").value_or(options.Has("--json") ? "json" : "text");
-  if (format != "text" && format != "json" && format != "html" && format != "pdf") {
-    options.Fail("--format takes text, json, html or pdf; got " + Quoted(format));
+  if (format != "text" && format != "json" && format != "html" && format != "pdf" &&
+      format != "svg" && format != "png") {
+    options.Fail("--format takes text, json, html, pdf, svg or png; got " + Quoted(format));
   }
   if (options.Has("--json") && format != "json") {
     options.Fail("--json and --format " + format + " ask for two formats");
@@ -416,22 +424,47 @@ int Write_File(const std::string& path, std::string_view content, std::ostream& 
   return kExitRefused;
 }
 
-int Write_Pdf(const std::string& path, const ReadingDocument& document, std::ostream& err) {
-  // Pages are laid out with the fonts of a GUI session, which needs no display.
-  std::unique_ptr<QGuiApplication> application;
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    static int argc = 3;
-    static char name[] = "halvarin", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    if (QCoreApplication::instance()) {
-      err << "halvarin reading: PDF output needs a GUI application\n";
-      return kExitRefused;
-    }
-    application = std::make_unique<QGuiApplication>(argc, argv);
+// --size N: the picture's width in pixels, for svg and png only.
+int Read_Picture_Width(const OptionReader& options, const std::string& format) {
+  constexpr int kDefault = 1200, kLeast = 200, kMost = 8000;
+  const auto size = options.Get("--size");
+  if (!size) return kDefault;
+  if (format != "svg" && format != "png") options.Fail("--size is for --format svg or png");
+  int width = 0;
+  const char* end = size->data() + size->size();
+  const auto [stop, error] = std::from_chars(size->data(), end, width);
+  if (size->empty() || error != std::errc() || stop != end || width < kLeast || width > kMost) {
+    options.Fail("--size takes a width in pixels from " + std::to_string(kLeast) + " to " +
+                 std::to_string(kMost) + "; got " + Quoted(*size));
   }
-  const QByteArray pdf = Document_Bytes(document, DocumentFormat::Pdf);
-  return Write_File(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
-                    err);
+  return width;
+}
+
+// Pages and pictures are laid out with the fonts of a GUI session, which
+// needs no display: one is made for the command when none is running.
+bool Gui_Session(std::unique_ptr<QGuiApplication>& application, std::ostream& err) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
+  // The application takes the platform arguments out of argv as it reads
+  // them: they are laid out afresh for each session a process makes.
+  static int argc = 0;
+  static char name[] = "halvarin", platform[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[4] = {};
+  argc = 3;
+  argv[0] = name;
+  argv[1] = platform;
+  argv[2] = offscreen;
+  argv[3] = nullptr;
+  if (QCoreApplication::instance()) {
+    err << "halvarin reading: this format needs a GUI application\n";
+    return false;
+  }
+  application = std::make_unique<QGuiApplication>(argc, argv);
+  return true;
+}
+
+int Write_Bytes(const std::string& path, const QByteArray& bytes, std::ostream& err) {
+  return Write_File(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), err);
 }
 
 int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -448,7 +481,10 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   const bool describe = Describes_Method(options);
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
-  if (format == "pdf" && !output) options.Fail("--format pdf needs --output FILE");
+  if ((format == "pdf" || format == "png") && !output) {
+    options.Fail("--format " + format + " needs --output FILE");
+  }
+  const int pictureWidth = Read_Picture_Width(options, format);
   Entries entries = Read_Reading_Options(options);
   std::optional<PlaceReading> place;
   if (const auto query = options.Get("--place")) {
@@ -492,12 +528,28 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
                                    ? Described_Reading_Document(entries, *outcome.reading, table)
                                    : Reading_Document(entries, Symbols_Of(*outcome.reading), table);
     Add_Time_Window(document, *outcome.reading, table);
+    Add_Chart(document, *outcome.reading, table);
     return document;
   };
-  if (format == "pdf") return Write_Pdf(*output, make_document(), err);
+  std::unique_ptr<QGuiApplication> application;
+  if (format == "pdf" || format == "png" || format == "svg" || format == "html") {
+    if (!Gui_Session(application, err)) return kExitRefused;
+  }
+  if (format == "pdf")
+    return Write_Bytes(*output, Document_Bytes(make_document(), DocumentFormat::Pdf), err);
+  if (format == "png") {
+    const QByteArray png = Chart_Png(*make_document().chart, pictureWidth);
+    if (png.isEmpty()) {
+      err << "halvarin reading: the picture could not be made\n";
+      return kExitRefused;
+    }
+    return Write_Bytes(*output, png, err);
+  }
   std::ostringstream text;
   if (format == "json") {
     text << Reading_Json(entries, *outcome.reading, table, describe, place ? &*place : nullptr);
+  } else if (format == "svg") {
+    text << Chart_Svg(*make_document().chart, pictureWidth).toStdString();
   } else {
     const ReadingDocument document = make_document();
     text << (format == "html" ? Render_Html(document) : Render_Text(document));

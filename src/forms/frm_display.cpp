@@ -188,7 +188,34 @@ void FrmDisplay::Build_Menus() {
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
+  // The wheel and the summary open beside the display, which keeps its
+  // seven tabs and its size.
+  QMenu* chart = menuBar()->addMenu(QStringLiteral("&Chart"));
+  chart->setObjectName(QStringLiteral("mnuChart"));
+  mnuChartWheel = chart->addAction(QStringLiteral("Chart &Wheel and Summary..."));
+  mnuChartWheel->setObjectName(QStringLiteral("mnuChartWheel"));
+  mnuChartWheel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  mnuChartWheel->setEnabled(false);
+  connect(mnuChartWheel, &QAction::triggered, this, [this] { Show_Chart(); });
+
   Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("&Check for Software Update"));
+}
+
+void FrmDisplay::Set_Document(ReadingDocument document) {
+  document_ = std::move(document);
+  mnuChartWheel->setEnabled(document_.chart.has_value());
+  if (chartWindow_ && document_.chart) chartWindow_->Set_Chart(*document_.chart);
+}
+
+void FrmDisplay::Show_Chart() {
+  if (!document_.chart) return;
+  if (!chartWindow_) {
+    chartWindow_ = new FrmChart(platform_, centralWidget()->size(), this);
+    chartWindow_->Set_Chart(*document_.chart);
+  }
+  chartWindow_->show();
+  chartWindow_->raise();
+  chartWindow_->activateWindow();
 }
 
 void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {

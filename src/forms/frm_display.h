@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 #include "birth/records.h"
+#include "forms/frm_chart.h"
 #include "platform/form_kit.h"
 #include "platform/platform.h"
 #include "reading/positions.h"
@@ -56,13 +58,19 @@ class FrmDisplay : public QMainWindow {
   void Unload();
 
   // The reading as a document, for saving, printing and copying.
-  void Set_Document(ReadingDocument document) { document_ = std::move(document); }
+  void Set_Document(ReadingDocument document);
   const ReadingDocument& Document() const { return document_; }
 
   // File menu: save as PDF, HTML or text; print; copy the text.
   void Save_Reading_As();
   void Print_Reading();
   void Copy_Reading();
+
+  // Chart menu: the wheel and the summary in a window of their own, which
+  // can be resized and maximised. Opened again, the same window comes to the
+  // front.
+  void Show_Chart();
+  FrmChart* Chart_Window() const { return chartWindow_; }
 
   // One control a point; those past Point_Count() are null.
   template <typename T>
@@ -90,6 +98,7 @@ class FrmDisplay : public QMainWindow {
   QAction* mnuSaveAs = nullptr;
   QAction* mnuPrint = nullptr;
   QAction* mnuCopy = nullptr;
+  QAction* mnuChartWheel = nullptr;
   QAction* mnuFileBack = nullptr;
   QAction* mnuExit = nullptr;
 
@@ -123,6 +132,7 @@ class FrmDisplay : public QMainWindow {
   Platform platform_;
   int pointCount_ = kBodyCount;
   ReadingDocument document_;
+  QPointer<FrmChart> chartWindow_;
   int front_ = 0;
   bool unloading_ = false;
 };

@@ -547,6 +547,7 @@ void FrmMain::cmdRashi_Click() {
   });
   ReadingDocument document = Described_Reading_Document(entries, reading, table);
   Add_Time_Window(document, reading, table);
+  Add_Chart(document, reading, table);
   display->Set_Document(document);
   const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
   // The exact places and the window lines are the document's own.

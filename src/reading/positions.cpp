@@ -34,7 +34,7 @@ BodyPositions Body_Positions(SymbolNumber start, const SabianTable& table) {
   return {Position_Texts(start, table), Position_Texts(focus, table), Position_Texts(quest, table)};
 }
 
-std::string Exact_Position_Text(int body, double longitude) {
+std::string Sign_Position_Text(double longitude) {
   double degrees = std::floor(longitude);
   // Arc seconds passed within the degree; the subtraction is exact.
   const double seconds = std::min(std::floor((longitude - degrees) * 3600), 3599.0);
@@ -46,9 +46,7 @@ std::string Exact_Position_Text(int body, double longitude) {
     out += static_cast<char>('0' + n / 10);
     out += static_cast<char>('0' + n % 10);
   };
-  std::string text(kBodyNames[static_cast<std::size_t>(body)]);
-  text += ' ';
-  text += std::to_string(whole % 30);
+  std::string text = std::to_string(whole % 30);
   text += "\u00B0";
   two(text, arcSeconds / 60);
   text += '\'';
@@ -56,6 +54,12 @@ std::string Exact_Position_Text(int body, double longitude) {
   text += "\" ";
   text += kSignNames[static_cast<std::size_t>(whole / 30)];
   return text;
+}
+
+std::string Exact_Position_Text(int body, double longitude) {
+  std::string text(kBodyNames[static_cast<std::size_t>(body)]);
+  text += ' ';
+  return text + Sign_Position_Text(longitude);
 }
 
 std::array<BodyPositions, kBodyCount> Reading_Positions(const PlanetSymbols& symbols,

@@ -50,6 +50,9 @@ BodyPositions Body_Positions(SymbolNumber start, const SabianTable& table);
 // counts from; 360 is 0°00'00" Aries.
 std::string Exact_Position_Text(int body, double longitude);
 
+// The same place without the body's name: "22°31'07\" Cancer".
+std::string Sign_Position_Text(double longitude);
+
 // All twenty-one positions, by body in the order of PlanetSymbols.
 std::array<BodyPositions, kBodyCount> Reading_Positions(const PlanetSymbols& symbols,
                                                         const SabianTable& table);

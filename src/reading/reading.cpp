@@ -64,6 +64,17 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
     reading.window = choice.window;
     reading.degreesInWindow = Degrees_In_Window(*choice.sky, read, zone, choice.offset,
                                                 *choice.window, choice.numbering, choice.chart);
+    // Where each point stood at the window's ends: the ends of its track.
+    const MinuteSpan span = Window_Minutes(*choice.window);
+    const auto at = [&](int minutes) {
+      const BirthData shifted = Shift_Birth_Minutes(read, minutes);
+      return (choice.chart.wholeChart
+                  ? choice.sky->Points(shifted, zone, choice.offset, choice.chart)
+                  : choice.sky->Longitudes(shifted, zone, choice.offset))
+          .longitudes;
+    };
+    reading.windowFirstLongitudes = at(span.first);
+    reading.windowLastLongitudes = at(span.last);
   }
   return reading;
 }

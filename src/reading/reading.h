@@ -62,6 +62,10 @@ struct Reading {
   // reaches at some whole minute of it (Degrees_In_Window).
   std::optional<TimeWindow> window;
   DegreesInWindow degreesInWindow{};
+  // Where each body stood at the window's first and last minute, in degrees,
+  // by Body: the ends of the track it runs through the window.
+  BodyLongitudes windowFirstLongitudes{};
+  BodyLongitudes windowLastLongitudes{};
 };
 
 // The reading's degree numbers, one a point.

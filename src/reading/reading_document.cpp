@@ -3,6 +3,7 @@
 #include "atlas/offset.h"
 #include "birth/date_text.h"
 #include "birth/zone_table.h"
+#include "reading/chart_painter.h"
 #include "reading/window_text.h"
 
 namespace halvarin {
@@ -106,9 +107,34 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
   for (std::size_t k = 0; k < document.bodies.size(); ++k) document.bodies[k].windowLine = lines[k];
 }
 
+std::string Birth_Line(const ReadingDocument& document) {
+  std::string line;
+  for (const auto& [label, value] : document.birthData) {
+    // The sky has a line of its own under the wheel, and the window its note.
+    if (label == "Sky" || label == "Time Window" || label == "UTC Offset") continue;
+    std::string part = value;
+    if (label == "Daylight Saving Time") {
+      if (value != "Yes") continue;
+      part = "daylight saving time";
+    }
+    if (!line.empty()) line += ", ";
+    line += part;
+  }
+  return line;
+}
+
+void Add_Chart(ReadingDocument& document, const Reading& reading, const SabianTable& table) {
+  document.chart = Reading_Chart(reading, table, document.subtitle, Birth_Line(document));
+}
+
 std::string Render_Text(const ReadingDocument& document) {
   std::string out = document.title + "\n" + document.subtitle + "\n\n";
   for (const auto& [label, value] : document.birthData) out += label + ": " + value + "\n";
+  if (document.chart) {
+    out += "\n\nSummary\n=======\n\n" + Summary_Text(*document.chart);
+    out += "\n" + document.chart->method + "\n";
+    if (!document.chart->windowNote.empty()) out += document.chart->windowNote + "\n";
+  }
   for (const DocumentBody& body : document.bodies) {
     out += "\n\n" + body.heading + "\n" + std::string(body.heading.size(), '=') + "\n";
     if (!body.exactPosition.empty()) out += body.exactPosition + "\n";
@@ -164,6 +190,7 @@ std::string Render_Html(const ReadingDocument& document) {
       "h2 { border-bottom: 1px solid #999; margin-top: 1.6em; }\n"
       ".position { break-inside: avoid; page-break-inside: avoid; margin: 1em 0; }\n"
       ".position h3 { margin-bottom: 0.3em; } .symbol { font-weight: bold; }\n"
+      "figure.chart { margin: 1.5em 0; } figure.chart svg { display: block; }\n"
       "</style>\n</head>\n<body>\n<h1>" +
       e(document.title) + "</h1>\n<p class=\"subtitle\">" + e(document.subtitle) +
       "</p>\n<dl class=\"birth\">\n";
@@ -171,6 +198,9 @@ std::string Render_Html(const ReadingDocument& document) {
     out += "<dt>" + e(label) + "</dt><dd>" + e(value) + "</dd>\n";
   }
   out += "</dl>\n";
+  if (document.chart) {
+    out += "<figure class=\"chart\">\n" + Chart_Inline_Svg(*document.chart, 1000) + "\n</figure>\n";
+  }
   for (const DocumentBody& body : document.bodies) {
     out += "<section>\n<h2>" + e(body.heading) + "</h2>\n";
     if (!body.exactPosition.empty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "birth/check_entries.h"
 #include "birth/records.h"
+#include "reading/chart.h"
 #include "reading/positions.h"
 #include "reading/reading.h"
 #include "sabian/sabian_table.h"
@@ -43,6 +45,9 @@ struct ReadingDocument {
   // The seven bodies, or the whole chart's thirteen points, in the order of
   // the display's tabs.
   std::vector<DocumentBody> bodies;
+  // The wheel and the one-page summary, when the document carries them: the
+  // first page of a PDF or a print, the top of a web page, a table in text.
+  std::optional<Chart> chart;
 };
 
 // The document of a reading: the entries as the user gave them and the
@@ -66,11 +71,22 @@ ReadingDocument Described_Reading_Document(const Entries& entries, const Reading
 // it is.
 void Add_Time_Window(ReadingDocument& document, const Reading& reading, const SabianTable& table);
 
-// Plain text, UTF-8, one paragraph a line.
+// Gives the document the chart of its reading, titled with the document's
+// subtitle and its birth data on one line.
+void Add_Chart(ReadingDocument& document, const Reading& reading, const SabianTable& table);
+
+// The birth data on one line, for the head of the chart: "15 July 1990,
+// 08:30:00, Indian Time, IST, +5.3, 77°13' East, 28°36' North".
+std::string Birth_Line(const ReadingDocument& document);
+
+// Plain text, UTF-8, one paragraph a line. With a chart, the summary table
+// follows the birth data.
 std::string Render_Text(const ReadingDocument& document);
 
 // A complete HTML page, UTF-8. Every text is escaped: no markup of the user's
-// reaches the page.
+// reaches the page. With a chart, the wheel and the summary stand at its top
+// as an SVG inside the page (which then needs a GUI application for fonts),
+// so the page stays one file.
 std::string Render_Html(const ReadingDocument& document);
 
 // `text` with &, <, >, " and ' escaped for HTML.

@@ -19,6 +19,7 @@
 
 #include "platform/qt_text.h"
 #include "platform/safe_file.h"
+#include "reading/chart_painter.h"
 
 #if defined(__GLIBC__)
 #include <langinfo.h>
@@ -166,6 +167,11 @@ void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) 
     }
   }
 
+  if (document.chart) {
+    // The wheel and the summary have the first page to themselves.
+    Paint_Chart(painter, *document.chart, QRectF(0, 0, page.width(), page.height()));
+    device.newPage();
+  }
   qreal y = 0;
   for (const QString& html : blocks) {
     QTextDocument block;

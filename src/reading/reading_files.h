@@ -27,9 +27,9 @@ std::optional<DocumentFormat> Format_From_Path(const QString& path);
 // setting.
 QPageSize Locale_Page_Size();
 
-// Paints the document on pages: the title and birth data first, then each
-// body's positions. A page breaks between positions, never inside one; a
-// body's heading stays with its first position.
+// Paints the document on pages: the chart's page first when it has one, then
+// the title and birth data, then each body's positions. A page breaks between positions, never
+// inside one; a body's heading stays with its first position.
 void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document);
 
 // The document in a format, as the bytes of a file (PDF too).

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,8 +23,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 
+#include "forms/frm_chart.h"
 #include "forms/frm_main.h"
 #include "reading/reading_document.h"
 #include "sabian/sabian_table.h"
@@ -122,8 +125,11 @@ TEST(ReadingFormats, ALongNameWrapsInThePdf) {
     EXPECT_EQ(written.status, 0) << written.err.toStdString();
     return Pdf_Text(pdf);
   };
-  const QString shortText = pdf_text(QStringLiteral("B"));
-  const QString longText = pdf_text(QString(32767, QChar('W')));
+  // The chart has the first page to itself, its title shortened to fit; the
+  // reading's own pages follow it and carry the whole name.
+  const auto after_chart = [](const QString& text) { return text.mid(text.indexOf('\f') + 1); };
+  const QString shortText = after_chart(pdf_text(QStringLiteral("B")));
+  const QString longText = after_chart(pdf_text(QString(32767, QChar('W'))));
   EXPECT_EQ(longText.count(QChar('W')), shortText.count(QChar('W')) + 32767);
   // Every line of the name is a whole line of the page: no letter cut off at
   // the right edge, none drawn twice at a page break.
@@ -143,6 +149,81 @@ TEST(ReadingFormats, FormatOptionsAreChecked) {
   EXPECT_EQ(Halvarin(kExample + QStringList{"--format", "doc"}).status, 2);
   EXPECT_EQ(Halvarin(kExample + QStringList{"--json", "--format", "html"}).status, 2);
   EXPECT_EQ(Halvarin(kExample + QStringList{"--json", "--format", "json"}).status, 0);
+}
+
+TEST(ReadingFormats, TheChartAsSvgAndPngAndAtTheHeadOfEachDocument) {
+  QTemporaryDir folder;
+  // SVG on standard output, at the default width.
+  const ProgramRun svg = Halvarin(kExample + QStringList{"--format", "svg"});
+  ASSERT_EQ(svg.status, 0) << svg.err.toStdString();
+  EXPECT_TRUE(svg.out.startsWith("<?xml"));
+  EXPECT_TRUE(svg.out.contains("viewBox=\"0 0 1200 1697\""));
+  EXPECT_TRUE(svg.out.contains(">22º Cancer<"));
+  // To a file at another width; PNG at a width of its own.
+  const QString svgPath = folder.filePath("chart.svg");
+  ASSERT_EQ(
+      Halvarin(kExample + QStringList{"--format", "svg", "--size", "600", "--output", svgPath})
+          .status,
+      0);
+  QFile svgFile(svgPath);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svgFile.readAll().contains("viewBox=\"0 0 600 849\""));
+  const QString pngPath = folder.filePath("chart.png");
+  const ProgramRun png =
+      Halvarin(kExample + QStringList{"--format", "png", "--size", "800", "--output", pngPath});
+  ASSERT_EQ(png.status, 0) << png.err.toStdString();
+  EXPECT_TRUE(png.out.isEmpty());
+  EXPECT_EQ(QImage(pngPath).size(), QSize(800, 1131));
+
+  // The text document: the summary table after the birth data.
+  const ProgramRun text = Halvarin(kExample);
+  const QString plain = QString::fromUtf8(text.out);
+  const int summary = plain.indexOf("\n\nSummary\n=======\n\nBody ");
+  ASSERT_GT(summary, plain.indexOf("Latitude: 28°36' North"));
+  EXPECT_LT(summary, plain.indexOf("Sabian Symbol For Sun"));
+  EXPECT_TRUE(
+      plain.contains(QRegularExpression("\nSun +22°31'\\d\\d\" Cancer +22º Cancer \\(112\\)\n")));
+  // The web page: the picture inside it, before the first body.
+  const ProgramRun html = Halvarin(kExample + QStringList{"--format", "html"});
+  const QString page = QString::fromUtf8(html.out);
+  const int picture = page.indexOf("<figure class=\"chart\">\n<svg");
+  ASSERT_GT(picture, 0);
+  EXPECT_LT(picture, page.indexOf("<h2>Sabian Symbol For Sun</h2>"));
+  EXPECT_FALSE(page.contains("<?xml"));
+  // The PDF: the wheel and summary alone on the first page.
+  const QString pdf = folder.filePath("reading.pdf");
+  ASSERT_EQ(Halvarin(kExample + QStringList{"--format", "pdf", "--output", pdf}).status, 0);
+  const QString pages = Pdf_Text(pdf);
+  const QString first = pages.section(QChar('\f'), 0, 0);
+  EXPECT_TRUE(first.contains("Karmic Condition")) << first.toStdString();
+  EXPECT_TRUE(first.contains("Classic sky, classic numbering"));
+  EXPECT_TRUE(first.contains("22º Cancer"));
+  EXPECT_FALSE(first.contains("Halvarin v1.40")) << "the title page follows the chart";
+  EXPECT_TRUE(pages.section(QChar('\f'), 1, 1).contains("Halvarin v1.40 Sabian Symbol"));
+}
+
+TEST(ReadingFormats, PictureOptionsAreChecked) {
+  const std::pair<QStringList, const char*> cases[] = {
+      {{"--format", "png"}, "halvarin reading: --format png needs --output FILE\n"},
+      {{"--format", "svg", "--size", "199"},
+       "halvarin reading: --size takes a width in pixels from 200 to 8000; got '199'\n"},
+      {{"--format", "svg", "--size", "8001"},
+       "halvarin reading: --size takes a width in pixels from 200 to 8000; got '8001'\n"},
+      {{"--format", "svg", "--size", "12x"},
+       "halvarin reading: --size takes a width in pixels from 200 to 8000; got '12x'\n"},
+      {{"--format", "svg", "--size", ""},
+       "halvarin reading: --size takes a width in pixels from 200 to 8000; got ''\n"},
+      {{"--size", "600"}, "halvarin reading: --size is for --format svg or png\n"},
+      {{"--format", "pdf", "--size", "600", "--output", "x.pdf"},
+       "halvarin reading: --size is for --format svg or png\n"},
+  };
+  for (const auto& [extra, message] : cases) {
+    const ProgramRun run = Halvarin(kExample + extra);
+    EXPECT_EQ(run.status, 2) << extra.join(' ').toStdString();
+    EXPECT_EQ(run.err.toStdString(), std::string(message)) << extra.join(' ').toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+  EXPECT_EQ(Halvarin(kExample + QStringList{"--format", "svg", "--size", "200"}).status, 0);
 }
 
 TEST(ReadingFormats, HtmlEscapesTheName) {
@@ -449,6 +530,65 @@ TEST_F(DisplayFileTest, CopyPutsTheTextDocumentOnTheClipboard) {
   Display()->mnuCopy->trigger();
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), Render_Text(Display()->Document()));
   EXPECT_TRUE(QApplication::clipboard()->text().contains("Karmic Condition: "));
+}
+
+TEST_F(DisplayFileTest, TheChartMenuOpensTheWheelInAWindowOfItsOwn) {
+  FrmDisplay* display = Display();
+  const QSize displaySize = display->size();
+  ASSERT_TRUE(display->mnuChartWheel->isEnabled());
+  EXPECT_EQ(display->mnuChartWheel->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  EXPECT_EQ(display->menuBar()->actions()[1]->text(), "&Chart");
+  display->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(display));
+  QTest::keyClick(display, Qt::Key_G, Qt::ControlModifier);
+  FrmChart* chart = display->Chart_Window();
+  ASSERT_TRUE(chart);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+  // The display keeps its seven tabs and its size; the chart's window is
+  // the display's size at first, and it can be resized and maximised.
+  EXPECT_EQ(display->size(), displaySize);
+  EXPECT_EQ(chart->picChart->size(), display->centralWidget()->size());
+  EXPECT_TRUE(chart->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_LT(chart->minimumWidth(), chart->width());
+  chart->resize(1200, 900);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return chart->picChart->width() == 1200; }, 10000));
+  // What a screen reader says of it: its name, and the summary as text.
+  EXPECT_EQ(chart->picChart->accessibleName(), "Chart wheel and summary");
+  const QString description = chart->picChart->accessibleDescription();
+  EXPECT_TRUE(description.contains("Sabian Symbol Astrology Reading for RAVI"));
+  EXPECT_TRUE(
+      description.contains(QString::fromStdString(Summary_Text(*display->Document().chart))));
+  EXPECT_TRUE(description.contains("Karmic Condition"));
+  EXPECT_TRUE(description.contains("Classic sky, classic numbering"));
+  EXPECT_EQ(chart->picChart->focusPolicy(), Qt::StrongFocus);
+  // Opened again, the same window; Esc closes it and the reading stays.
+  display->mnuChartWheel->trigger();
+  EXPECT_EQ(display->Chart_Window(), chart);
+  QTest::keyClick(chart, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !display->Chart_Window(); }, 10000));
+  EXPECT_TRUE(display->isVisible());
+}
+
+TEST_F(DisplayFileTest, TheChartSavesAsSvgAndPng) {
+  Display()->mnuChartWheel->trigger();
+  FrmChart* chart = Display()->Chart_Window();
+  ASSERT_TRUE(chart);
+  for (const char* name : {"wheel.svg", "wheel.png"}) {
+    files.answer = folder.filePath(name);
+    chart->mnuSaveChart->trigger();
+    QFile saved(*files.answer);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(QString(name).endsWith("svg") ? bytes.startsWith("<?xml")
+                                              : bytes.startsWith("\x89PNG"))
+        << name;
+  }
+  EXPECT_TRUE(files.suggested.endsWith("Halvarin chart - RAVI.svg"));
+  EXPECT_TRUE(platform.messages.shown.empty());
+  files.answer = folder.filePath("no-such-folder/wheel.svg");
+  chart->mnuSaveChart->trigger();
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_TRUE(platform.messages.shown[0].text.startsWith("The chart could not be saved"));
 }
 
 TEST_F(DisplayFileTest, PrintPaintsThePages) {

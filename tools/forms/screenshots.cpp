@@ -1,6 +1,6 @@
 // Renders the main form (as filled in, and with South, West and daylight
-// saving chosen), a filled reading display, the About box and the exit screen
-// to PNG files, offscreen:
+// saving chosen), a filled reading display and its chart window, the About
+// box and the exit screen to PNG files, offscreen:
 //   halvarin_screenshots OUTPUT_FOLDER
 #include <QAction>
 #include <QApplication>
@@ -92,6 +92,12 @@ int main(int argc, char* argv[]) {
   display->TabScripts_Click(5);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-mars.png")) && ok;
+  // The chart's window, as it opens beside the display.
+  display->Show_Chart();
+  if (!display->Chart_Window()) return 1;
+  QApplication::processEvents();
+  ok = Save(display->Chart_Window(), folder + QStringLiteral("/frmChart.png")) && ok;
+  display->Chart_Window()->close();
 
   // The same birth in the precise sky with the traditional numbering.
   display->cmdOK->click();
@@ -126,6 +132,14 @@ int main(int argc, char* argv[]) {
   display->TabScripts_Click(2);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-unknown.png")) && ok;
+  // The chart of an unknown time, its window made larger: each body's track.
+  display->Show_Chart();
+  if (!display->Chart_Window()) return 1;
+  display->Chart_Window()->resize(1100, 800);
+  QApplication::processEvents();
+  ok = Save(display->Chart_Window(), folder + QStringLiteral("/frmChart-unknown.png")) && ok;
+  display->Chart_Window()->close();
+
   // The whole chart in the precise sky, the time within 15 minutes: the
   // Ascendant's tab, on the strip's second row, says which degrees it can
   // hold.

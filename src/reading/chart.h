@@ -1,0 +1,85 @@
+// The whole reading at a glance: every point of the chart with what the wheel
+// and the one-page summary show of it, and where the wheel sets the labels of
+// points that stand close together. Plain rules; the drawing itself lives in
+// chart_painter.h.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "birth/records.h"
+#include "reading/reading.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+// What a point is to the wheel: a body, or one of the two angles whose axes
+// the wheel draws across its middle.
+enum class ChartRole { Body, Ascendant, Midheaven };
+
+struct ChartPoint {
+  std::string name;  // "Sun"
+  ChartRole role = ChartRole::Body;
+  double longitude = 0;       // degrees, 0 to 360
+  SymbolNumber degree = 360;  // the degree number the reading counts from
+  std::string degreeName;     // "22º Cancer"
+  std::string exactPosition;  // "22°31'07\" Cancer"
+  std::string image;          // the Karmic Condition symbol's image line
+  // With a birth-time window: where the point stood at the window's first and
+  // last minute, and the degrees it reaches in it ("16º, 17º or 18º Aries").
+  std::optional<double> windowFirst;
+  std::optional<double> windowLast;
+  std::string windowDegrees;
+};
+
+struct Chart {
+  std::string title;       // "Sabian Symbol Astrology Reading for RAVI"
+  std::string birthLine;   // the birth data on one line
+  std::string method;      // the sky and the numbering, as the display says them
+  std::string windowNote;  // "Birth time within 1 hour: ..."; empty without a window
+  std::vector<ChartPoint> points;
+
+  // True when the summary has a column for the window's degrees.
+  bool Has_Window() const;
+};
+
+// The sign a degree of longitude lies in, 0 (Aries) to 11 (Pisces).
+int Sign_Of_Longitude(double longitude);
+
+// The sign's glyph (U+2648 to U+2653), in UTF-8.
+std::string_view Sign_Glyph(int sign);
+
+// A point's mark on the wheel, in UTF-8: the planets' glyphs (☉ ☽ ☿ ♀ ♂ ♃ ♄
+// ♅ ♆ ♇), ☊ for the North Node, "Asc" and "MC" for the angles; a name the
+// wheel has no glyph for keeps its first two letters.
+std::string Point_Glyph(std::string_view name);
+
+// The longitude the wheel draws on its left: the Ascendant when the chart has
+// one, as charts are conventionally drawn, else 0° Aries.
+double Left_Longitude(const Chart& chart);
+
+// Where the wheel sets each label, as a longitude, in the order given: as
+// near its point as it can while every two labels stand at least
+// `gapDegrees` apart round the circle (less only when the points are too
+// many to share the circle so: then 360 / their number). Of all such places
+// it takes those nearest the points (least squares), so a lone point's label
+// stays on it and a crowd spreads evenly about its middle.
+std::vector<double> Spread_Labels(const std::vector<double>& longitudes, double gapDegrees);
+
+// The shortest way round from one longitude to another, -180 to 180.
+double Arc_Between(double from, double to);
+
+// The chart of a reading: its seven bodies with their Karmic Condition
+// degrees, the window's tracks when it has a window, and the method line.
+Chart Reading_Chart(const Reading& reading, const SabianTable& table, std::string title,
+                    std::string birthLine);
+
+// The summary as plain text: a row per point (body, exact position, Karmic
+// Condition degree), the columns padded to line up (counted in characters,
+// not bytes), and under each row its image line and, with a window, the
+// window's degrees.
+std::string Summary_Text(const Chart& chart);
+
+}  // namespace halvarin

@@ -1,0 +1,39 @@
+// The chart drawn: the wheel of the reading and its one-page summary, painted
+// by one routine for the screen, the printer, PDF, SVG and PNG. It is a pure
+// function of the chart and the area it is given.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+#include "reading/chart.h"
+
+class QPainter;
+
+namespace halvarin {
+
+// Paints the whole chart page into `area`: the title and the birth data, the
+// wheel with the method line (and what a window's arcs mean) under it, and
+// the summary table, under the wheel on a tall area and beside it on a wide
+// one. Sizes follow the area, with a floor under the small texts; nothing is
+// painted outside it.
+void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area);
+
+// The standalone picture (SVG, PNG) for a width in pixels: as tall as a
+// sheet of A-series paper is for its width.
+QSize Chart_Picture_Size(int width);
+
+// The picture as one SVG file, UTF-8. Needs a GUI application (fonts).
+QByteArray Chart_Svg(const Chart& chart, int width);
+
+// The same SVG without the XML declaration, sized to the width of whatever
+// holds it: ready to stand inside an HTML page.
+std::string Chart_Inline_Svg(const Chart& chart, int width);
+
+// The picture as a bitmap on white, and as the bytes of a PNG file.
+QImage Chart_Image(const Chart& chart, int width);
+QByteArray Chart_Png(const Chart& chart, int width);
+
+}  // namespace halvarin

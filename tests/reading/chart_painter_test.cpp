@@ -1,0 +1,382 @@
+// The chart as drawn, read back from its SVG: each point's mark at its
+// longitude, each glyph led to it, the window's tracks from end to end, and
+// no text over another, for a table of charts, tall (the files) and wide
+// (the screen).
+#include "reading/chart_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <QTransform>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <functional>
+
+#include "reading/positions.h"
+#include "reading/reading.h"
+#include "support/births.h"
+
+namespace halvarin {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// ---- Charts ------------------------------------------------------------------
+
+ChartPoint Point(const SabianTable& table, std::string name, double longitude,
+                 ChartRole role = ChartRole::Body) {
+  ChartPoint p;
+  p.name = std::move(name);
+  p.role = role;
+  p.longitude = longitude;
+  p.degree = Degree_Number(longitude, Numbering::Classic);
+  p.degreeName = Position_Name(p.degree, table);
+  p.exactPosition = Sign_Position_Text(longitude);
+  p.image = std::string(table.SabianMeaning(p.degree));
+  return p;
+}
+
+Chart Synthetic(const SabianTable& table,
+                const std::vector<std::pair<std::string, double>>& points) {
+  Chart chart;
+  chart.title = "Sabian Symbol Astrology Reading for TEST";
+  chart.birthLine = "1 January 2000, 12:00:00, Greenwich Mean Time, GMT, 0";
+  chart.method = "Classic sky, classic numbering";
+  for (const auto& [name, longitude] : points) {
+    const ChartRole role = name == "Ascendant"   ? ChartRole::Ascendant
+                           : name == "Midheaven" ? ChartRole::Midheaven
+                                                 : ChartRole::Body;
+    chart.points.push_back(Point(table, name, longitude, role));
+  }
+  return chart;
+}
+
+Chart Example_Chart(const SabianTable& table, std::optional<TimeWindow> window) {
+  ReadingChoice choice;
+  choice.window = window;
+  const Reading reading = Compute_Reading(test_support::Example_Birth(), {-5, -30}, choice);
+  return Reading_Chart(reading, table, "Sabian Symbol Astrology Reading for RAVI",
+                       "15 July 1990, 08:30:00, Indian Time, IST, +5.3, 77°13' East, 28°36' North");
+}
+
+struct NamedChart {
+  std::string what;
+  Chart chart;
+};
+
+std::vector<NamedChart> Charts() {
+  const SabianTable table = LoadSabianTable();
+  std::vector<NamedChart> charts;
+  charts.push_back({"ordinary", Example_Chart(table, std::nullopt)});
+  charts.push_back({"crowded", Synthetic(table, {{"Sun", 100.0},
+                                                 {"Moon", 102.5},
+                                                 {"Mercury", 104.0},
+                                                 {"Venus", 106.2},
+                                                 {"Mars", 109.5},
+                                                 {"Jupiter", 250.0},
+                                                 {"Saturn", 250.0}})});
+  charts.push_back({"all in one sign", Synthetic(table, {{"Sun", 121.0},
+                                                         {"Moon", 124.5},
+                                                         {"Mercury", 128.0},
+                                                         {"Venus", 133.0},
+                                                         {"Mars", 139.0},
+                                                         {"Jupiter", 144.2},
+                                                         {"Saturn", 149.9}})});
+  charts.push_back({"whole chart", Synthetic(table, {{"Sun", 112.52},
+                                                     {"Moon", 17.99},
+                                                     {"Mercury", 108.3},
+                                                     {"Venus", 66.1},
+                                                     {"Mars", 10.4},
+                                                     {"Jupiter", 104.7},
+                                                     {"Saturn", 292.6},
+                                                     {"Uranus", 277.9},
+                                                     {"Neptune", 282.5},
+                                                     {"Pluto", 225.6},
+                                                     {"North Node", 310.2},
+                                                     {"Ascendant", 128.4},
+                                                     {"Midheaven", 22.7}})});
+  charts.push_back({"unknown time", Example_Chart(table, TimeWindow{true, 0})});
+  charts.push_back({"one hour", Example_Chart(table, TimeWindow{false, 60})});
+  return charts;
+}
+
+// ---- Reading the SVG back ---------------------------------------------------
+
+struct SvgText {
+  QString text;
+  QRectF box;  // advance across, ascent and descent up and down
+  double pixels;
+};
+
+struct Svg {
+  QRectF viewBox;
+  std::vector<SvgText> texts;
+  std::vector<std::pair<QPointF, double>> circles;  // centre, radius
+  std::vector<std::vector<QPointF>> polylines;
+  std::vector<std::pair<QPointF, QPointF>> paths;  // first and last point
+};
+
+QTransform Matrix(const QString& attribute) {
+  static const QRegularExpression kMatrix(QStringLiteral("matrix\\(([^)]*)\\)"));
+  const QRegularExpressionMatch match = kMatrix.match(attribute);
+  if (!match.hasMatch()) return {};
+  const QStringList n = match.captured(1).split(QLatin1Char(','));
+  if (n.size() != 6) return {};
+  return QTransform(n[0].toDouble(), n[1].toDouble(), n[2].toDouble(), n[3].toDouble(),
+                    n[4].toDouble(), n[5].toDouble());
+}
+
+std::vector<QPointF> Numbers_As_Points(const QString& text) {
+  static const QRegularExpression kNumber(QStringLiteral("-?[0-9]*\\.?[0-9]+(?:e-?[0-9]+)?"));
+  std::vector<double> numbers;
+  for (auto it = kNumber.globalMatch(text); it.hasNext();)
+    numbers.push_back(it.next().captured(0).toDouble());
+  std::vector<QPointF> points;
+  for (std::size_t i = 0; i + 1 < numbers.size(); i += 2)
+    points.emplace_back(numbers[i], numbers[i + 1]);
+  return points;
+}
+
+Svg Read_Svg(const QByteArray& bytes) {
+  Svg svg;
+  QXmlStreamReader xml(bytes);
+  std::vector<QTransform> transforms{QTransform()};
+  while (!xml.atEnd()) {
+    const auto token = xml.readNext();
+    if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
+      transforms.pop_back();
+      continue;
+    }
+    if (token != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    const QTransform& t = transforms.back();
+    if (xml.name() == QLatin1String("svg")) {
+      const std::vector<QPointF> box = Numbers_As_Points(a.value("viewBox").toString());
+      if (box.size() == 2) svg.viewBox = QRectF(box[0], QSizeF(box[1].x(), box[1].y()));
+    } else if (xml.name() == QLatin1String("g")) {
+      transforms.push_back(Matrix(a.value("transform").toString()) * t);
+    } else if (xml.name() == QLatin1String("text")) {
+      QFont font(a.value("font-family").toString());
+      const double pixels = a.value("font-size").toDouble();
+      font.setPixelSize(static_cast<int>(pixels));
+      font.setBold(a.value("font-weight").toInt() >= 600);
+      font.setItalic(a.value("font-style") == QLatin1String("italic"));
+      const QPointF at(a.value("x").toDouble(), a.value("y").toDouble());
+      const QString text = xml.readElementText();
+      const QFontMetricsF metrics(font);
+      const QRectF box(at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+                       metrics.ascent() + metrics.descent());
+      svg.texts.push_back({text, t.mapRect(box), pixels});
+    } else if (xml.name() == QLatin1String("circle")) {
+      svg.circles.emplace_back(t.map(QPointF(a.value("cx").toDouble(), a.value("cy").toDouble())),
+                               a.value("r").toDouble() * std::sqrt(std::abs(t.determinant())));
+    } else if (xml.name() == QLatin1String("polyline")) {
+      std::vector<QPointF> points = Numbers_As_Points(a.value("points").toString());
+      for (QPointF& p : points) p = t.map(p);
+      svg.polylines.push_back(points);
+    } else if (xml.name() == QLatin1String("path")) {
+      const std::vector<QPointF> points = Numbers_As_Points(a.value("d").toString());
+      if (!points.empty()) svg.paths.emplace_back(t.map(points.front()), t.map(points.back()));
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return svg;
+}
+
+// The wheel's centre and outer radius: its largest circle.
+std::pair<QPointF, double> Wheel_Of(const Svg& svg) {
+  std::pair<QPointF, double> largest{{}, 0};
+  for (const auto& circle : svg.circles) {
+    if (circle.second > largest.second) largest = circle;
+  }
+  return largest;
+}
+
+// The angle of a point about the centre on the page, counter-clockwise from
+// three o'clock, in degrees 0 to 360.
+double Page_Angle(QPointF centre, QPointF p) {
+  const double a = std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) * 180 / kPi;
+  return a < 0 ? a + 360 : a;
+}
+
+// Where a longitude is drawn: the left longitude at nine o'clock, the
+// zodiac running counter-clockwise.
+double Expected_Angle(const Chart& chart, double longitude) {
+  return std::fmod(180 + longitude - Left_Longitude(chart) + 720, 360.0);
+}
+
+// The shortest arc between two page angles, in degrees.
+double Off(double a, double b) { return std::abs(Arc_Between(a, b)); }
+
+// ---- The checks ----------------------------------------------------------------
+
+void Check_Drawing(const Chart& chart, const QByteArray& bytes, const std::string& what) {
+  SCOPED_TRACE(what);
+  const Svg svg = Read_Svg(bytes);
+  ASSERT_FALSE(svg.viewBox.isEmpty());
+  const auto [centre, radius] = Wheel_Of(svg);
+  ASSERT_GT(radius, 50.0);
+
+  for (const ChartPoint& p : chart.points) {
+    SCOPED_TRACE(p.name);
+    const double expected = Expected_Angle(chart, p.longitude);
+    // Its mark: a dot inside the ring at the point's exact longitude.
+    bool marked = false;
+    for (const auto& [c, r] : svg.circles) {
+      const double distance = std::hypot(c.x() - centre.x(), c.y() - centre.y());
+      if (r < 0.03 * radius && distance > 0.5 * radius &&
+          Off(Page_Angle(centre, c), expected) <= 0.5) {
+        marked = true;
+      }
+    }
+    EXPECT_TRUE(marked) << "no mark at " << p.longitude;
+    // Its glyph, once, and a leader from the glyph to the point's longitude.
+    const QString glyph = QString::fromStdString(Point_Glyph(p.name));
+    const SvgText* found = nullptr;
+    int count = 0;
+    for (const SvgText& t : svg.texts) {
+      if (t.text == glyph) {
+        found = &t;
+        ++count;
+      }
+    }
+    ASSERT_EQ(count, 1) << "glyph " << glyph.toStdString();
+    const QPointF g = found->box.center();
+    const double reach =
+        std::hypot(found->box.width(), found->box.height()) / 2 + 0.3 * found->pixels;
+    bool led = false;
+    for (const auto& line : svg.polylines) {
+      if (line.size() != 2) continue;
+      for (int end = 0; end < 2; ++end) {
+        const QPointF near = line[static_cast<std::size_t>(end)];
+        const QPointF far = line[static_cast<std::size_t>(1 - end)];
+        if (std::hypot(near.x() - g.x(), near.y() - g.y()) <= reach &&
+            Off(Page_Angle(centre, far), expected) <= 0.5) {
+          led = true;
+        }
+      }
+    }
+    EXPECT_TRUE(led) << "no leader from the glyph to " << p.longitude;
+    // With a window, the track from the first to the last position.
+    if (p.windowFirst && Off(*p.windowFirst, *p.windowLast) > 0.5) {
+      bool tracked = false;
+      for (const auto& [first, last] : svg.paths) {
+        if (Off(Page_Angle(centre, first), Expected_Angle(chart, *p.windowFirst)) <= 0.5 &&
+            Off(Page_Angle(centre, last), Expected_Angle(chart, *p.windowLast)) <= 0.5) {
+          tracked = true;
+        }
+      }
+      EXPECT_TRUE(tracked) << "no track from " << *p.windowFirst << " to " << *p.windowLast;
+    }
+  }
+
+  // No text lies over another, and all lie on the picture.
+  const double slack = 0.5;
+  for (std::size_t i = 0; i < svg.texts.size(); ++i) {
+    const QRectF a = svg.texts[i].box.adjusted(slack, slack, -slack, -slack);
+    EXPECT_TRUE(svg.viewBox.contains(svg.texts[i].box))
+        << "off the picture: " << svg.texts[i].text.toStdString();
+    for (std::size_t j = i + 1; j < svg.texts.size(); ++j) {
+      const QRectF b = svg.texts[j].box.adjusted(slack, slack, -slack, -slack);
+      EXPECT_FALSE(a.intersects(b)) << "\"" << svg.texts[i].text.toStdString() << "\" over \""
+                                    << svg.texts[j].text.toStdString() << "\"";
+    }
+  }
+}
+
+// The chart painted into an area of any size, as SVG.
+QByteArray Svg_Of_Area(const Chart& chart, QSize size) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRectF(QPointF(0, 0), QSizeF(size)));
+  {
+    QPainter painter(&svg);
+    Paint_Chart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  return bytes;
+}
+
+TEST(ChartDrawing, EachPointAtItsLongitudeAndNoTextOverAnother) {
+  for (const NamedChart& c : Charts()) {
+    Check_Drawing(c.chart, Chart_Svg(c.chart, 1200), c.what + ", 1200 wide");
+    Check_Drawing(c.chart, Chart_Svg(c.chart, 500), c.what + ", 500 wide");
+    // The chart's window at the reading display's size, and maximised.
+    Check_Drawing(c.chart, Svg_Of_Area(c.chart, {714, 555}), c.what + ", on screen");
+    Check_Drawing(c.chart, Svg_Of_Area(c.chart, {1600, 1000}), c.what + ", maximised");
+  }
+}
+
+TEST(ChartDrawing, WithoutAnAscendant0AriesIsOnTheLeftAndLonePointsSitOnTheirLongitude) {
+  const Chart chart = Charts().front().chart;
+  const Svg svg = Read_Svg(Chart_Svg(chart, 1200));
+  const auto [centre, radius] = Wheel_Of(svg);
+  for (const ChartPoint& p : chart.points) {
+    double nearest = 360;
+    for (const ChartPoint& q : chart.points) {
+      if (&q != &p) nearest = std::min(nearest, Off(p.longitude, q.longitude));
+    }
+    if (nearest < 25) continue;
+    for (const SvgText& t : svg.texts) {
+      if (t.text == QString::fromStdString(Point_Glyph(p.name))) {
+        EXPECT_LE(Off(Page_Angle(centre, t.box.center()), 180 + p.longitude), 0.5) << p.name;
+      }
+    }
+  }
+  // Aries' glyph stands just above nine o'clock, in the ring of signs.
+  for (const SvgText& t : svg.texts) {
+    if (t.text == QString::fromUtf8("\u2648")) {
+      EXPECT_LE(Off(Page_Angle(centre, t.box.center()), 195), 0.5);
+      EXPECT_GT(std::hypot(t.box.center().x() - centre.x(), t.box.center().y() - centre.y()),
+                0.86 * radius);
+    }
+  }
+}
+
+TEST(ChartDrawing, TheSvgNamesItselfAndCarriesTheSummary) {
+  const Chart chart = Charts().front().chart;
+  const QByteArray bytes = Chart_Svg(chart, 1200);
+  EXPECT_TRUE(QSvgRenderer(bytes).isValid());
+  const QString svg = QString::fromUtf8(bytes);
+  EXPECT_TRUE(svg.contains("<title>Sabian Symbol Astrology Reading for RAVI</title>"));
+  EXPECT_TRUE(svg.contains("22º Cancer (112)"));
+  EXPECT_TRUE(svg.contains(">Karmic Condition<"));
+  EXPECT_TRUE(svg.contains(">Classic sky, classic numbering<"));
+  const std::string inline_svg = Chart_Inline_Svg(chart, 1000);
+  EXPECT_EQ(inline_svg.rfind("<svg", 0), 0u);
+  EXPECT_EQ(inline_svg.find("<?xml"), std::string::npos);
+  const std::string tag = inline_svg.substr(0, inline_svg.find('>'));
+  EXPECT_EQ(tag.find(" width=\""), std::string::npos) << tag;
+  EXPECT_EQ(tag.find(" height=\""), std::string::npos) << tag;
+  EXPECT_NE(tag.find("style=\"width:100%;height:auto\""), std::string::npos) << tag;
+  EXPECT_NE(inline_svg.find("viewBox="), std::string::npos);
+}
+
+TEST(ChartDrawing, ThePngIsThePictureAtItsSize) {
+  const Chart chart = Charts().front().chart;
+  const QImage image = QImage::fromData(Chart_Png(chart, 600), "PNG");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), Chart_Picture_Size(600));
+  EXPECT_EQ(image.size(), QSize(600, 849));
+  // Ink on white: the corner is paper, the wheel's ring is not.
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y).lightness() < 160) ++inked;
+    }
+  }
+  EXPECT_GT(inked, image.width() * image.height() / 100);
+}
+
+}  // namespace
+}  // namespace halvarin
