@@ -21,6 +21,7 @@
 #include "forms/frm_main.h"
 #include "reading/reading_document.h"
 #include "support/fake_platform.h"
+#include "support/form_entries.h"
 
 namespace halvarin {
 namespace {
@@ -38,20 +39,10 @@ class PlaceClockTest : public ::testing::Test {
   }
 
   void Set_Birth(int month, int day, int year, int hour, int minute) {
-    form.cboMonth->setCurrentIndex(month - 1);
-    form.cboDate->setCurrentText(QString::number(day));
-    form.cboYear->setCurrentText(QString::number(year));
-    form.cboHH->setCurrentText(QString::number(hour));
-    form.cboMM->setCurrentText(QString::number(minute));
+    test_support::Set_Birth(form, month, day, year, hour, minute);
   }
 
-  static std::uint32_t Index_Of(const char* query) {
-    const Atlas* atlas = Shared_Atlas();
-    EXPECT_TRUE(atlas);
-    const auto matches = atlas ? atlas->Find_Places(query, 1) : std::vector<PlaceMatch>{};
-    EXPECT_FALSE(matches.empty()) << query;
-    return matches.empty() ? 0 : matches.front().index;
-  }
+  static std::uint32_t Index_Of(const char* query) { return test_support::Place_Index(query); }
 
   QString Last_Message() const {
     return platform.messages.shown.empty() ? QString() : platform.messages.shown.back().text;

@@ -25,6 +25,7 @@
 #include "reading/positions.h"
 #include "reading/reading_document.h"
 #include "support/fake_platform.h"
+#include "support/form_entries.h"
 
 namespace halvarin {
 namespace {
@@ -39,21 +40,10 @@ class PlaceFormTest : public ::testing::Test {
   void SetUp() override { form.show(); }
 
   void Set_Birth(int month, int day, int year, int hour, int minute) {
-    form.cboMonth->setCurrentIndex(month - 1);
-    form.cboDate->setCurrentText(QString::number(day));
-    form.cboYear->setCurrentText(QString::number(year));
-    form.cboHH->setCurrentText(QString::number(hour));
-    form.cboMM->setCurrentText(QString::number(minute));
+    test_support::Set_Birth(form, month, day, year, hour, minute);
   }
 
-  // The atlas index of the first match of `query`.
-  static std::uint32_t Index_Of(const char* query) {
-    const Atlas* atlas = Shared_Atlas();
-    EXPECT_TRUE(atlas);
-    const auto matches = atlas->Find_Places(query, 1);
-    EXPECT_FALSE(matches.empty()) << query;
-    return matches.empty() ? 0 : matches.front().index;
-  }
+  static std::uint32_t Index_Of(const char* query) { return test_support::Place_Index(query); }
 };
 
 TEST_F(PlaceFormTest, ASlipOfTheKeysOffersTheNearNamesAsSuggestions) {
