@@ -3,8 +3,10 @@
 // difference between universal and dynamical time.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "astro/almanac.h"
 #include "astro/sky.h"
 
 namespace halvarin {
@@ -30,8 +32,18 @@ class PreciseSky final : public SkyEngine {
  public:
   // Reads the ephemeris files (1800 to 2399) from `ephemerisFolder`. Where
   // they are missing or cannot be read, the library's analytic theory gives
-  // the longitudes (within a few arc seconds) and the answer says "analytic".
+  // the longitudes (within a few arc seconds) and the answer says "analytic"
+  // (or, when only some bodies' file is missing, names those bodies).
+  //
+  // Where the files give all seven bodies, the almanac made from them
+  // (Shared_Almanac, found and mapped on first use) answers for the days it
+  // holds, within 0.001 arc seconds of the library, and the answer says
+  // "almanac"; the library answers outside them.
   explicit PreciseSky(std::string ephemerisFolder = Default_Ephemeris_Folder());
+
+  // The same with `almanac` in place of the shared one; nullptr: the library
+  // alone. The almanac must outlive the sky.
+  PreciseSky(std::string ephemerisFolder, const Almanac* almanac);
 
   // Universal time from the exact offset when there is one, otherwise from
   // the zone correction and the box.
@@ -43,11 +55,21 @@ class PreciseSky final : public SkyEngine {
   // The seven longitudes at a Julian day in universal time.
   SkyPositions Longitudes_At(double julianDayUt) const;
 
+  // The same from the library, the almanac left aside.
+  SkyPositions Library_Longitudes_At(double julianDayUt) const;
+
   const std::string& Ephemeris_Folder() const { return folder_; }
 
  private:
+  // Whether the library reads every body from its files here, asked once.
+  struct FilesProbe;
+  bool Files_Give_Every_Body() const;
+
   std::string folder_;
   bool usable_;  // false when the folder's name is too long for the library
+  bool sharedAlmanac_;
+  const Almanac* almanac_;
+  std::shared_ptr<FilesProbe> probe_;
 };
 
 }  // namespace halvarin

@@ -5,7 +5,9 @@
 // and batch take a SkyEngine and never ask which one it is.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "birth/records.h"
@@ -16,10 +18,15 @@ namespace halvarin {
 struct SkyPositions {
   BodyLongitudes longitudes{};  // degrees, 0 <= longitude <= 360, indexed by Body
   std::string_view sky;         // "classic" or "precise"
-  // How the precise sky found them: "files" (the ephemeris files) or
-  // "analytic" (the library's analytic theory, without files); empty for the
-  // classic sky.
+  // How the precise sky found them: "almanac" (the almanac made from the
+  // ephemeris files), "files" (the library from its ephemeris files),
+  // "analytic" (the library's analytic theory, without files), or, when the
+  // files gave some bodies and the analytic theory the others, a text that
+  // names the latter ("files, analytic for the Moon"); empty for the classic
+  // sky.
   std::string_view ephemeris;
+  // The bodies the analytic theory gave, one bit each (bit k for Body k).
+  std::uint32_t analyticBodies = 0;
   // The offset from universal time the sky took, in seconds east of
   // Greenwich, when it took the exact offset it was given; nothing when the
   // zone entry and the daylight-saving box gave the time.
@@ -61,6 +68,16 @@ class ClassicSky final : public SkyEngine {
   SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
                           ExactOffset offset) const override;
 };
+
+// What the precise sky says of bodies found by the library, the files giving
+// all but `analyticBodies` (one bit each, bit k for Body k): "files",
+// "analytic" when they are all of them, or "files, analytic for the Moon",
+// "files, analytic for the Moon and Mars".
+std::string_view Library_Ephemeris_Name(std::uint32_t analyticBodies);
+
+// The bodies named, in Body order, joined as a sentence joins them: "the
+// Moon", "the Moon and Mars", "the Sun, the Moon and Mars".
+std::string Body_List_Text(std::uint32_t bodies);
 
 // The one classic sky every caller can share.
 const SkyEngine& Classic_Sky();

@@ -46,6 +46,7 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   reading.longitudes = positions.longitudes;
   reading.sky = positions.sky;
   reading.ephemeris = positions.ephemeris;
+  reading.analyticBodies = positions.analyticBodies;
   reading.offsetSeconds = positions.offsetSeconds;
   reading.numbering = choice.numbering;
   for (std::size_t k = 0; k < reading.longitudes.size(); ++k) {
@@ -61,21 +62,43 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
 
 namespace {
 
-// The words that say which sky and which numbering made a reading.
+// The words that say which sky and which numbering made a reading. A mixed
+// answer's words are followed by the bodies the analytic theory gave and ")".
 struct MethodWords {
-  std::string_view classicSky, filesSky, analyticSky, classicNumbering, traditionalNumbering;
+  std::string_view classicSky, almanacSky, filesSky, analyticSky, mixedSky, classicNumbering,
+      traditionalNumbering;
 };
-constexpr MethodWords kMethodWords{"Classic sky", "Precise sky (Swiss Ephemeris, ephemeris files)",
-                                   "Precise sky (Swiss Ephemeris, analytic theory)",
-                                   ", classic degree numbering", ", traditional degree numbering"};
-constexpr MethodWords kShortMethodWords{"Classic sky", "Precise sky (files)",
-                                        "Precise sky (analytic)", ", classic numbering",
+constexpr MethodWords kMethodWords{
+    "Classic sky",
+    "Precise sky (Swiss Ephemeris, almanac from its ephemeris files)",
+    "Precise sky (Swiss Ephemeris, ephemeris files)",
+    "Precise sky (Swiss Ephemeris, analytic theory)",
+    "Precise sky (Swiss Ephemeris, ephemeris files, analytic theory for ",
+    ", classic degree numbering",
+    ", traditional degree numbering"};
+constexpr MethodWords kShortMethodWords{"Classic sky",
+                                        "Precise sky (almanac)",
+                                        "Precise sky (files)",
+                                        "Precise sky (analytic)",
+                                        "Precise sky (files, analytic for ",
+                                        ", classic numbering",
                                         ", traditional numbering"};
 
 std::string Method_Text(const Reading& reading, const MethodWords& words) {
-  std::string text(reading.sky != "precise"       ? words.classicSky
-                   : reading.ephemeris == "files" ? words.filesSky
-                                                  : words.analyticSky);
+  std::string text;
+  if (reading.sky != "precise") {
+    text = words.classicSky;
+  } else if (reading.ephemeris == "almanac") {
+    text = words.almanacSky;
+  } else if (reading.ephemeris == "files") {
+    text = words.filesSky;
+  } else if (reading.ephemeris == "analytic") {
+    text = words.analyticSky;
+  } else {
+    text = words.mixedSky;
+    text += Body_List_Text(reading.analyticBodies);
+    text += ')';
+  }
   text += reading.numbering == Numbering::Traditional ? words.traditionalNumbering
                                                       : words.classicNumbering;
   return text;
