@@ -64,15 +64,21 @@ constexpr BodyPlan kPlan[] = {
 // Each piece is cut in two until the library and the polynomial agree within
 // this at every test point (the piece's ends and the middles between its
 // nodes), which leaves room within the promised 0.001 arc seconds.
-constexpr double kToleranceArcSeconds = 0.0005;
+constexpr double kToleranceArcSeconds = 0.0003;
 // The library's light time for the Moon flickers between two values where
 // its iteration takes one more or one fewer step, which moves the Moon by
-// about 0.0007 arc seconds back and forth, sometimes many times an hour. A
-// piece of the Moon that misses by no more than this is taken: the
-// polynomial runs along one of the two, or between them.
-constexpr double kFlickerToleranceArcSeconds = 0.00095;
-// A jump smaller than this is not sought out: the tolerance takes it.
-constexpr double kLeastStepArcSeconds = 0.0009;
+// about 0.0007 arc seconds back and forth, every few minutes. Its polynomial
+// is fitted by least squares to four times as many moments as it has
+// coefficients, so that it runs between the two values rather than through
+// whichever one each node happened to meet; a piece of the Moon that misses
+// the library by no more than this is taken.
+constexpr double kFlickerToleranceArcSeconds = 0.0006;
+constexpr int kFlickerSamplesPerCoefficient = 4;
+// A jump smaller than this is not sought out: the tolerance takes it. The
+// Moon's flicker is no jump to cut at, so for the Moon only jumps beyond it
+// are sought.
+constexpr double kLeastStepArcSeconds = 0.0003;
+constexpr double kLeastFlickerStepArcSeconds = 0.0009;
 // How often a piece may be cut, in all.
 constexpr int kMostDepth = 24;
 
@@ -94,15 +100,22 @@ struct BodySeries {
 class Fitter {
  public:
   Fitter(const BodyPlan& plan, std::atomic<bool>& analytic)
-      : plan_(plan), n_(plan.degree + 1), analytic_(analytic) {
-    // The Chebyshev nodes of the first kind, and the test points between them.
-    for (int k = 0; k < n_; ++k) {
-      nodes_.push_back(std::cos(std::numbers::pi * (k + 0.5) / n_));
+      : plan_(plan),
+        n_(plan.degree + 1),
+        m_(plan.flickers ? n_ * kFlickerSamplesPerCoefficient : n_),
+        analytic_(analytic) {
+    // The Chebyshev nodes of the first kind, and the test points. With more nodes than coefficients
+    // the sums below give the least-squares polynomial over the nodes, as the polynomials are
+    // orthogonal over them.
+    for (int k = 0; k < m_; ++k) {
+      nodes_.push_back(std::cos(std::numbers::pi * (k + 0.5) / m_));
       for (int j = 0; j < n_; ++j)
-        cosines_.push_back(std::cos(std::numbers::pi * j * (k + 0.5) / n_));
+        cosines_.push_back(std::cos(std::numbers::pi * j * (k + 0.5) / m_));
     }
     tests_.push_back(1);
-    for (int k = 1; k < n_; ++k) tests_.push_back(std::cos(std::numbers::pi * k / n_));
+    // Three test points to every gap between nodes: a small jump of the
+    // library's near a piece's end bends the polynomial most between them.
+    for (int k = 1; k < 3 * n_; ++k) tests_.push_back(std::cos(std::numbers::pi * k / (3 * n_)));
     tests_.push_back(-1);
   }
 
@@ -153,7 +166,7 @@ class Fitter {
     const double middle = first + half;
     // A longitude unwrapped across 360 degrees node by node: nodes lie far
     // closer together than half a turn of any body's motion.
-    std::vector<double> values(static_cast<std::size_t>(n_));
+    std::vector<double> values(static_cast<std::size_t>(m_));
     for (std::size_t k = 0; k < values.size(); ++k) {
       double v = Library(middle + half * nodes_[k]);
       if (k > 0) v = values[k - 1] + std::remainder(v - values[k - 1], 360.0);
@@ -163,7 +176,7 @@ class Fitter {
     for (std::size_t j = 0; j < c.size(); ++j) {
       double sum = 0;
       for (std::size_t k = 0; k < values.size(); ++k) sum += values[k] * cosines_[k * c.size() + j];
-      c[j] = sum * 2 / n_;
+      c[j] = sum * 2 / m_;
     }
     c[0] /= 2;
     double worst = 0;
@@ -235,7 +248,9 @@ class Fitter {
       }
       // No jump stands out, or two lay close together and the narrowing took
       // the wrong one: halving the piece parts them.
-      if (bestDeparture < kLeastStepArcSeconds) return std::nullopt;
+      if (bestDeparture < (plan_.flickers ? kLeastFlickerStepArcSeconds : kLeastStepArcSeconds)) {
+        return std::nullopt;
+      }
       const double before = lo + (best - 2) * width;
       const double after = lo + (best - 1) * width;
       // Down to a few units in the last place of a Julian day (about 0.1 ms).
@@ -259,7 +274,8 @@ class Fitter {
   }
 
   const BodyPlan& plan_;
-  int n_;
+  int n_;  // coefficients
+  int m_;  // nodes
   std::atomic<bool>& analytic_;
   std::vector<double> nodes_, cosines_, tests_;
   long calls_ = 0;
