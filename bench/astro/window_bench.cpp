@@ -20,12 +20,16 @@ std::vector<BirthData> Window_Births() {
   return halvarin::bench_support::Spread_Of_Births(64, Zones::WholeHours);
 }
 
+// 0 the classic sky, 1 the precise sky from the library alone, 2 the precise
+// sky from the almanac (the library where it has none).
 const halvarin::SkyEngine& Sky(int which) {
-  static const halvarin::PreciseSky precise;
-  return which == 0 ? halvarin::Classic_Sky() : static_cast<const halvarin::SkyEngine&>(precise);
+  static const halvarin::PreciseSky library(halvarin::Default_Ephemeris_Folder(), nullptr);
+  static const halvarin::PreciseSky almanac;
+  if (which == 0) return halvarin::Classic_Sky();
+  return which == 1 ? library : almanac;
 }
 
-// range(0): 0 classic sky, 1 precise sky; range(1): window minutes, -1 for an
+// range(0): the sky as Sky numbers it; range(1): window minutes, -1 for an
 // unknown time.
 void BM_DegreesInWindow(benchmark::State& state) {
   const auto births = Window_Births();
@@ -48,8 +52,10 @@ BENCHMARK(BM_DegreesInWindow)
     ->ArgNames({"precise", "window"})
     ->Args({0, -1})
     ->Args({1, -1})
+    ->Args({2, -1})
     ->Args({0, 120})
     ->Args({1, 120})
+    ->Args({2, 120})
     ->Unit(benchmark::kMillisecond);
 
 // The whole chart's thirteen points over an unknown day in the precise sky,
@@ -94,6 +100,11 @@ void BM_EveryMinuteOfADay(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_EveryMinuteOfADay)->ArgName("precise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryMinuteOfADay)
+    ->ArgName("precise")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,11 +54,19 @@ void BM_SwissEphemerisAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_SwissEphemerisAlone);
 
-// A precise reading: the universal time, the library's seven longitudes, how
-// they were found, and the degree numbers.
+// A precise reading: the universal time, the seven longitudes, how they were
+// found, and the degree numbers; range(0): 0 the library alone, 1 the
+// almanac.
 void BM_PreciseSevenDegreeNumbers(benchmark::State& state) {
   const std::vector<BirthData> births = Spread_Of_Births();
-  const halvarin::PreciseSky sky;
+  const bool almanac = state.range(0) == 1;
+  if (almanac && halvarin::Shared_Almanac() == nullptr) {
+    state.SkipWithError("no almanac in this build");
+    return;
+  }
+  const halvarin::PreciseSky sky =
+      almanac ? halvarin::PreciseSky()
+              : halvarin::PreciseSky(halvarin::Default_Ephemeris_Folder(), nullptr);
   const halvarin::ReadingChoice choice{&sky, halvarin::Numbering::Traditional};
   std::size_t i = 0;
   for (auto _ : state) {
@@ -66,7 +74,7 @@ void BM_PreciseSevenDegreeNumbers(benchmark::State& state) {
     benchmark::DoNotOptimize(halvarin::Compute_Reading(birth, Zone_Of(birth), choice).symbols);
   }
 }
-BENCHMARK(BM_PreciseSevenDegreeNumbers);
+BENCHMARK(BM_PreciseSevenDegreeNumbers)->ArgName("almanac")->Arg(0)->Arg(1);
 
 // Births with latitudes from the equator to 89 degrees, for the angles.
 std::vector<BirthData> Births_With_Latitudes() {

@@ -2,7 +2,9 @@
 
 #include <swephexp.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 #include "astro/ephemeris.h"
@@ -40,6 +42,13 @@ constexpr std::size_t kLongestFolder = AS_MAXCH - 32;
 constexpr int32 kFilesFlags = SEFLG_SWIEPH;
 constexpr int32 kAnalyticFlags = SEFLG_MOSEPH;
 
+// The Ascendant and the Midheaven among `which`.
+PointMask Angle_Points(PointMask which) {
+  return which & ((PointMask{1} << BodyIndex(Body::Ascendant)) |
+                  (PointMask{1} << BodyIndex(Body::Midheaven)));
+}
+bool Wants_Angles(PointMask which) { return Angle_Points(which) != 0; }
+
 }  // namespace
 
 std::string Default_Ephemeris_Folder() {
@@ -66,8 +75,24 @@ double Universal_Julian_Day_At(const BirthData& birth, int offsetSeconds) {
   return midnight + seconds / 86400.0;
 }
 
+struct PreciseSky::FilesProbe {
+  std::once_flag once;
+  bool every = false;
+};
+
 PreciseSky::PreciseSky(std::string ephemerisFolder)
-    : folder_(std::move(ephemerisFolder)), usable_(folder_.size() <= kLongestFolder) {}
+    : folder_(std::move(ephemerisFolder)),
+      usable_(folder_.size() <= kLongestFolder),
+      sharedAlmanac_(true),
+      almanac_(nullptr),
+      probe_(std::make_shared<FilesProbe>()) {}
+
+PreciseSky::PreciseSky(std::string ephemerisFolder, const Almanac* almanac)
+    : folder_(std::move(ephemerisFolder)),
+      usable_(folder_.size() <= kLongestFolder),
+      sharedAlmanac_(false),
+      almanac_(almanac),
+      probe_(std::make_shared<FilesProbe>()) {}
 
 SkyPositions PreciseSky::Longitudes(const BirthData& birth, const ZoneCorrection& zone,
                                     ExactOffset offset) const {
@@ -77,8 +102,26 @@ SkyPositions PreciseSky::Longitudes(const BirthData& birth, const ZoneCorrection
   return positions;
 }
 
+bool PreciseSky::Files_Give_Every_Body() const {
+  // The almanac stands for the files: where the library would answer from
+  // its analytic theory (no files, or a folder named on purpose), so does the
+  // sky. Any moment of the files' centuries tells.
+  std::call_once(probe_->once, [this] {
+    const PointMask bodies = Every_Point(BodyIndex(Body::NorthNode) + 1);
+    probe_->every =
+        usable_ &&
+        Library_Points_At(2451545.0, {}, ChartPoints{true, NodeKind::Mean}, bodies).ephemeris ==
+            "files";
+  });
+  return probe_->every;
+}
+
 SkyPositions PreciseSky::Longitudes_At(double julianDayUt) const {
   return Points_At(julianDayUt, {}, ChartPoints{}, Every_Point(kBodyCount));
+}
+
+SkyPositions PreciseSky::Library_Longitudes_At(double julianDayUt) const {
+  return Library_Points_At(julianDayUt, {}, ChartPoints{}, Every_Point(kBodyCount));
 }
 
 GeoPlace Birth_Place(const BirthData& birth) {
@@ -97,53 +140,128 @@ SkyPositions PreciseSky::Points(const BirthData& birth, const ZoneCorrection& zo
   return positions;
 }
 
-double PreciseSky::Body_Longitude(int ephemerisBody, double julianDayUt, bool& analytic) const {
+namespace {
+
+// The library's number for the point of Body index k, Sun to the node: the
+// library numbers the bodies as the display does, Sun to Pluto 0 to 9; the
+// node has a number of each kind.
+int Ephemeris_Body(int k, NodeKind node) {
+  if (k != BodyIndex(Body::NorthNode)) return k;
+  return node == NodeKind::Mean ? SE_MEAN_NODE : SE_TRUE_NODE;
+}
+
+// The points of `which` the library's ephemeris gives, Sun to the node, of
+// the first `count`.
+PointMask Ephemeris_Points(int count, PointMask which) {
+  const int bodies =
+      count < BodyIndex(Body::NorthNode) + 1 ? count : BodyIndex(Body::NorthNode) + 1;
+  return which & Every_Point(bodies);
+}
+
+}  // namespace
+
+PreciseSky::BodyAnswer PreciseSky::Body_Longitude(int ephemerisBody, double julianDayUt,
+                                                  bool& filesGone) const {
   double result[6] = {};
   char error[AS_MAXCH] = "";
-  int32 flags = analytic ? kAnalyticFlags : kFilesFlags;
+  int32 flags = filesGone ? kAnalyticFlags : kFilesFlags;
   int32 got = swe_calc_ut(julianDayUt, ephemerisBody, flags, result, error);
   // Without the files the library falls back to its analytic theory and
   // says so in the flags it returns; a file it cannot read is an error.
   // Either way the reading goes on analytic, and says so.
-  if (got < 0 && !analytic) {
+  if (got < 0 && !filesGone) {
     flags = kAnalyticFlags;
     got = swe_calc_ut(julianDayUt, ephemerisBody, flags, result, error);
   }
   if (got < 0) throw std::runtime_error(std::string("Swiss Ephemeris: ") + error);
-  if ((got & SEFLG_SWIEPH) == 0) analytic = true;
-  return result[0];
+  bool analytic = (got & SEFLG_SWIEPH) == 0;
+  if (analytic) filesGone = true;
+  if (!analytic && error[0] != '\0') {
+    // Without the Moon's file the library still says "files" for the Moon,
+    // and only a warning tells that it took the Moon from its analytic
+    // theory. The analytic theory's own answer tells which body it gave:
+    // it differs from the fallback's by a few millionths of an arc second
+    // (the Earth's place still comes from the files), from the files' by
+    // a tenth of one or more.
+    double theory[6] = {};
+    char ignored[AS_MAXCH] = "";
+    analytic = swe_calc_ut(julianDayUt, ephemerisBody, kAnalyticFlags, theory, ignored) >= 0 &&
+               std::fabs(std::remainder(theory[0] - result[0], 360.0)) < 1e-9;
+  }
+  return {result[0], analytic};
 }
 
 SkyPositions PreciseSky::Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,
                                    PointMask which) const {
+  const Almanac* almanac = sharedAlmanac_ ? Shared_Almanac() : almanac_;
+  if (almanac == nullptr || !almanac->Holds(julianDayUt) || !Files_Give_Every_Body()) {
+    return Library_Points_At(julianDayUt, place, chart, which);
+  }
+  // The almanac stands for the files: it gives every body it holds, and the
+  // library the others (the true node, whose answer jumps where the
+  // library's pieces join, has no smooth series) and the angles.
   SkyPositions positions;
   positions.sky = "precise";
   positions.count = chart.Count();
-  bool analytic = !usable_;
-  if (usable_) tEphemeris.Use(folder_);
-  const auto wanted = [which](Body body) {
-    return (which & (PointMask{1} << BodyIndex(body))) != 0;
-  };
-  for (int k = 0; k < positions.count && k <= BodyIndex(Body::NorthNode); ++k) {
-    if (!wanted(static_cast<Body>(k))) continue;
-    // The library numbers the bodies as the display does, Sun to Pluto 0 to
-    // 9; the node has a number of each kind.
-    const int ephemerisBody = k != BodyIndex(Body::NorthNode) ? k
-                              : chart.node == NodeKind::Mean  ? SE_MEAN_NODE
-                                                              : SE_TRUE_NODE;
-    positions.longitudes[static_cast<std::size_t>(k)] =
-        Body_Longitude(ephemerisBody, julianDayUt, analytic);
+  const PointMask bodies = Ephemeris_Points(positions.count, which);
+  PointMask fromFiles = 0;
+  for (int k = 0; k < positions.count; ++k) {
+    if ((bodies >> k & 1u) != 0 && !almanac->Holds_Body(Ephemeris_Body(k, chart.node))) {
+      fromFiles |= PointMask{1} << k;
+    }
   }
-  if (chart.wholeChart && (wanted(Body::Ascendant) || wanted(Body::Midheaven))) {
+  if (bodies != 0 && fromFiles == bodies) {
+    return Library_Points_At(julianDayUt, place, chart, which);
+  }
+  if (bodies == Every_Point(kBodyCount)) {
+    // The seven, the reading's common case, share the nutation's series.
+    almanac->Seven_Longitudes(julianDayUt, positions.longitudes);
+  } else {
+    for (int k = 0; k < positions.count; ++k) {
+      if ((bodies >> k & 1u) == 0 || (fromFiles >> k & 1u) != 0) continue;
+      positions.longitudes[static_cast<std::size_t>(k)] =
+          *almanac->Longitude(Ephemeris_Body(k, chart.node), julianDayUt);
+    }
+  }
+  const PointMask fromLibrary = fromFiles | (chart.wholeChart ? Angle_Points(which) : 0);
+  if (fromLibrary != 0) {
+    const SkyPositions library = Library_Points_At(julianDayUt, place, chart, fromLibrary);
+    for (int k = 0; k < positions.count; ++k) {
+      if ((fromLibrary >> k & 1u) == 0) continue;
+      positions.longitudes[static_cast<std::size_t>(k)] =
+          library.longitudes[static_cast<std::size_t>(k)];
+    }
+  }
+  positions.filesPoints = fromFiles;
+  positions.ephemeris = Almanac_Ephemeris_Name(fromFiles);
+  return positions;
+}
+
+SkyPositions PreciseSky::Library_Points_At(double julianDayUt, GeoPlace place,
+                                           const ChartPoints& chart, PointMask which) const {
+  SkyPositions positions;
+  positions.sky = "precise";
+  positions.count = chart.Count();
+  bool filesGone = !usable_;
+  if (usable_) tEphemeris.Use(folder_);
+  const PointMask bodies = Ephemeris_Points(positions.count, which);
+  for (int k = 0; k < positions.count; ++k) {
+    if ((bodies >> k & 1u) == 0) continue;
+    const BodyAnswer answer = Body_Longitude(Ephemeris_Body(k, chart.node), julianDayUt, filesGone);
+    positions.longitudes[static_cast<std::size_t>(k)] = answer.longitude;
+    if (answer.analytic) positions.analyticBodies |= 1u << k;
+  }
+  if (chart.wholeChart && Wants_Angles(which)) {
     // The Ascendant and the Midheaven are the same in every house system;
     // Porphyry's houses are found at every latitude, beyond the polar
     // circles too, where systems such as Placidus' fail. There the library
     // takes the Ascendant as the eastern one of the two points where the
     // ecliptic meets the horizon, the half of the circle after the
-    // Midheaven.
+    // Midheaven. They come from the sidereal time, the obliquity and the
+    // nutation, which need no files.
     double cusps[13] = {};
     double angles[10] = {};
-    const int32 flags = analytic ? kAnalyticFlags : kFilesFlags;
+    const int32 flags = filesGone ? kAnalyticFlags : kFilesFlags;
     if (swe_houses_ex(julianDayUt, flags, place.latitude, place.longitude, 'O', cusps, angles) <
         0) {
       throw std::runtime_error("Swiss Ephemeris: no houses for this moment and place");
@@ -151,7 +269,7 @@ SkyPositions PreciseSky::Points_At(double julianDayUt, GeoPlace place, const Cha
     positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Ascendant))] = angles[SE_ASC];
     positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Midheaven))] = angles[SE_MC];
   }
-  positions.ephemeris = analytic ? "analytic" : "files";
+  positions.ephemeris = Library_Ephemeris_Name(positions.analyticBodies, bodies);
   return positions;
 }
 

@@ -3,8 +3,10 @@
 // difference between universal and dynamical time.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "astro/almanac.h"
 #include "astro/sky.h"
 
 namespace halvarin {
@@ -37,8 +39,18 @@ class PreciseSky final : public SkyEngine {
  public:
   // Reads the ephemeris files (1800 to 2399) from `ephemerisFolder`. Where
   // they are missing or cannot be read, the library's analytic theory gives
-  // the longitudes (within a few arc seconds) and the answer says "analytic".
+  // the longitudes (within a few arc seconds) and the answer says "analytic"
+  // (or, when only some bodies' file is missing, names those bodies).
+  //
+  // Where the files give all seven bodies, the almanac made from them
+  // (Shared_Almanac, found and mapped on first use) answers for the days it
+  // holds, within 0.001 arc seconds of the library, and the answer says
+  // "almanac"; the library answers outside them.
   explicit PreciseSky(std::string ephemerisFolder = Default_Ephemeris_Folder());
+
+  // The same with `almanac` in place of the shared one; nullptr: the library
+  // alone. The almanac must outlive the sky.
+  PreciseSky(std::string ephemerisFolder, const Almanac* almanac);
 
   // Universal time from the exact offset when there is one, otherwise from
   // the zone correction and the box.
@@ -62,17 +74,34 @@ class PreciseSky final : public SkyEngine {
   SkyPositions Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,
                          PointMask which) const;
 
+  // The same from the library, the almanac left aside.
+  SkyPositions Library_Longitudes_At(double julianDayUt) const;
+  SkyPositions Library_Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,
+                                 PointMask which) const;
+
   const std::string& Ephemeris_Folder() const { return folder_; }
 
  private:
   // One body's apparent longitude, by the library's number for it (0 the
-  // Sun to 9 Pluto, 10 the mean node, 11 the true node): every body of the
-  // sky comes through here. `analytic` is set once the files fail, and then
-  // asks the analytic theory from the start.
-  double Body_Longitude(int ephemerisBody, double julianDayUt, bool& analytic) const;
+  // Sun to 9 Pluto, 10 the mean node, 11 the true node): every body the
+  // library gives comes through here. `filesGone` is set once the files
+  // fail, and then asks the analytic theory from the start; the answer says
+  // whether this body came from the analytic theory.
+  struct BodyAnswer {
+    double longitude;
+    bool analytic;
+  };
+  BodyAnswer Body_Longitude(int ephemerisBody, double julianDayUt, bool& filesGone) const;
+
+  // Whether the library reads every body from its files here, asked once.
+  struct FilesProbe;
+  bool Files_Give_Every_Body() const;
 
   std::string folder_;
   bool usable_;  // false when the folder's name is too long for the library
+  bool sharedAlmanac_;
+  const Almanac* almanac_;
+  std::shared_ptr<FilesProbe> probe_;
 };
 
 }  // namespace halvarin

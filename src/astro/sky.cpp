@@ -1,7 +1,11 @@
 #include "astro/sky.h"
 
+#include <bit>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 
 #include "astro/ephemeris.h"
 #include "astro/planet_position.h"
@@ -29,6 +33,54 @@ SkyPositions SkyEngine::Points(const BirthData& birth, const ZoneCorrection& zon
 const SkyEngine& Classic_Sky() {
   static const ClassicSky sky;
   return sky;
+}
+
+std::string Body_List_Text(std::uint32_t bodies) {
+  std::string text;
+  int left = std::popcount(bodies);
+  for (int k = 0; k < kPointCount; ++k) {
+    if ((bodies >> k & 1u) == 0) continue;
+    if (!text.empty()) text += left == 1 ? " and " : ", ";
+    --left;
+    // The lights, the node and the angles are one of a kind; the planets are
+    // named bare.
+    if (k <= BodyIndex(Body::Moon) || k >= BodyIndex(Body::NorthNode)) text += "the ";
+    text += kBodyNames[static_cast<std::size_t>(k)];
+  }
+  return text;
+}
+
+namespace {
+
+// `source`, then the points another source gave: "files, analytic for the
+// Moon". A mixed answer comes only from a damaged installation or a point
+// the almanac does not hold; each text is made once and kept, so that the
+// answer's view stays valid.
+std::string_view Mixed_Ephemeris_Name(std::string_view source, std::string_view other,
+                                      std::uint32_t otherPoints) {
+  static std::mutex mutex;
+  static std::map<std::string, std::string, std::less<>> names;
+  std::string text(source);
+  text += ", ";
+  text += other;
+  text += " for ";
+  text += Body_List_Text(otherPoints);
+  const std::lock_guard lock(mutex);
+  return names.try_emplace(text, text).first->second;
+}
+
+}  // namespace
+
+std::string_view Library_Ephemeris_Name(std::uint32_t analyticBodies, std::uint32_t asked) {
+  analyticBodies &= asked;
+  if (analyticBodies == 0) return "files";
+  if (analyticBodies == asked) return "analytic";
+  return Mixed_Ephemeris_Name("files", "analytic", analyticBodies);
+}
+
+std::string_view Almanac_Ephemeris_Name(std::uint32_t filesPoints) {
+  if (filesPoints == 0) return "almanac";
+  return Mixed_Ephemeris_Name("almanac", "files", filesPoints);
 }
 
 SymbolNumber Degree_Number(double lambda, Numbering numbering) {

@@ -5,7 +5,9 @@
 // and batch take a SkyEngine and never ask which one it is.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "birth/records.h"
@@ -41,10 +43,17 @@ struct SkyPositions {
   // whole chart's thirteen.
   int count = kBodyCount;
   std::string_view sky;  // "classic" or "precise"
-  // How the precise sky found them: "files" (the ephemeris files) or
-  // "analytic" (the library's analytic theory, without files); empty for the
-  // classic sky.
+  // How the precise sky found them: "almanac" (the almanac made from the
+  // ephemeris files), "files" (the library from its ephemeris files),
+  // "analytic" (the library's analytic theory, without files), or a text
+  // that names the points another source gave ("files, analytic for the
+  // Moon", "almanac, files for the North Node"); empty for the classic sky.
   std::string_view ephemeris;
+  // The points the analytic theory gave, one bit each (bit k for Body k),
+  // and those the library took from its files while the almanac gave the
+  // others.
+  std::uint32_t analyticBodies = 0;
+  std::uint32_t filesPoints = 0;
   // The offset from universal time the sky took, in seconds east of
   // Greenwich, when it took the exact offset it was given; nothing when the
   // zone entry and the daylight-saving box gave the time.
@@ -99,6 +108,23 @@ class ClassicSky final : public SkyEngine {
   SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
                           ExactOffset offset) const override;
 };
+
+// What the precise sky says of bodies found by the library, the files giving
+// all `asked` (one bit each, bit k for Body k) but `analyticBodies`:
+// "files", "analytic" when the theory gave them all, or "files, analytic for
+// the Moon", "files, analytic for the Moon and Mars".
+inline constexpr std::uint32_t kSevenBodies = (1u << kBodyCount) - 1;
+std::string_view Library_Ephemeris_Name(std::uint32_t analyticBodies,
+                                        std::uint32_t asked = kSevenBodies);
+
+// What it says when the almanac gave every body but `filesPoints`, which the
+// library took from its files: "almanac", or "almanac, files for the North
+// Node".
+std::string_view Almanac_Ephemeris_Name(std::uint32_t filesPoints);
+
+// The bodies named, in Body order, joined as a sentence joins them: "the
+// Moon", "the Moon and Mars", "the Sun, the Moon and Mars".
+std::string Body_List_Text(std::uint32_t bodies);
 
 // The one classic sky every caller can share.
 const SkyEngine& Classic_Sky();

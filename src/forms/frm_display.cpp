@@ -340,14 +340,14 @@ void FrmDisplay::Write_Position(int k, Position position, const PositionTexts& t
   descs[p]->setPlainText(To_QString(texts.interpretation));
 }
 
-void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const QString& method) {
+void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const QString& method,
+                                      const QString& methodInFull) {
   if (k < 0 || k >= pointCount_) return;
   const auto i = static_cast<std::size_t>(k);
   QLabel* exact = lblExactPosition[i];
   QLabel* sky = lblReadingMethod[i];
   exact->setText(exactPosition);
-  sky->setText(method);
-  sky->setToolTip(method);
+  sky->setToolTip(methodInFull.isEmpty() ? method : methodInFull);
   // Each label as wide as its text, with a little margin: the exact place at
   // the right end of the row, the method centred between it and the caption.
   const int height = exact->height();
@@ -356,10 +356,19 @@ void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const
   const int exactWidth = exact->sizeHint().width() + 2 * margin;
   exact->setGeometry(frame->width() - 10 - exactWidth, exact->y(), exactWidth, height);
   const int captionEnd =
-      16 + QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 2 * margin;
-  const int skyWidth = std::min(sky->sizeHint().width() + 2 * margin, exact->x() - captionEnd);
-  sky->setGeometry(captionEnd + (exact->x() - captionEnd - skyWidth) / 2, sky->y(),
-                   std::max(skyWidth, 0), height);
+      16 + QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + margin - 2;
+  // Beside the longest captions (the whole chart's North Node) the longest
+  // methods do not fit whole: they end in an ellipsis, and the tool tip
+  // says them in full.
+  const int room = std::max(exact->x() - captionEnd, 0);
+  sky->setText(method);
+  if (sky->sizeHint().width() + margin > room) {
+    const QFontMetrics metrics(sky->font());
+    const int padding = sky->sizeHint().width() - metrics.horizontalAdvance(method);
+    sky->setText(metrics.elidedText(method, Qt::ElideRight, room - margin - padding));
+  }
+  const int skyWidth = std::min(sky->sizeHint().width() + margin, room);
+  sky->setGeometry(captionEnd + (room - skyWidth) / 2, sky->y(), skyWidth, height);
 }
 
 void FrmDisplay::Write_Window_Line(int k, const QString& line) {

@@ -39,8 +39,11 @@ class FrmDisplay : public QMainWindow {
   void Write_Position(int k, Position position, const PositionTexts& texts);
 
   // Shows body k's exact place in its sign ("Sun 22°31'07\" Cancer") and
-  // what made the reading, at the head of the body's frame.
-  void Write_Exact_Position(int k, const QString& exactPosition, const QString& method);
+  // what made the reading, at the head of the body's frame, in the short
+  // words that fit there; its tool tip says it in full (`methodInFull`, the
+  // short words when empty).
+  void Write_Exact_Position(int k, const QString& exactPosition, const QString& method,
+                            const QString& methodInFull = {});
 
   // Shows what the birth-time window leaves open for body k ("Born within 1
   // hour of 08:30, the Moon could be at 16º, 17º or 18º Aries") under its

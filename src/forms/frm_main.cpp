@@ -550,11 +550,13 @@ void FrmMain::cmdRashi_Click() {
   Add_Chart(document, reading, table);
   display->Set_Document(document);
   const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
+  const QString methodInFull = QString::fromStdString(Reading_Method_Text(reading));
   // The exact places and the window lines are the document's own.
   for (int k = 0; k < reading.pointCount; ++k) {
     const DocumentBody& body = document.bodies[static_cast<std::size_t>(k)];
     display->Write_Window_Line(k, QString::fromStdString(body.windowLine));
-    display->Write_Exact_Position(k, QString::fromStdString(body.exactPosition), method);
+    display->Write_Exact_Position(k, QString::fromStdString(body.exactPosition), method,
+                                  methodInFull);
     const BodyPositions positions = Body_Positions(symbols[static_cast<std::size_t>(k)], table);
     for (int i = 0; i < kPositionCount; ++i) {
       display->Write_Position(k, static_cast<Position>(i), positions[static_cast<std::size_t>(i)]);

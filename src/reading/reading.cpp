@@ -55,6 +55,8 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   reading.longitudes = positions.longitudes;
   reading.sky = positions.sky;
   reading.ephemeris = positions.ephemeris;
+  reading.analyticBodies = positions.analyticBodies;
+  reading.filesPoints = positions.filesPoints;
   reading.offsetSeconds = positions.offsetSeconds;
   reading.numbering = choice.numbering;
   for (std::size_t k = 0; k < static_cast<std::size_t>(reading.pointCount); ++k) {
@@ -81,27 +83,61 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
 
 namespace {
 
-// The words that say which sky and which numbering made a reading.
+// The words that say which sky and which numbering made a reading. A mixed
+// answer's words are followed by the points the other source gave and ")";
+// without words of its own, the almanac's mixed answer is said as the
+// almanac.
 struct MethodWords {
-  std::string_view classicSky, filesSky, analyticSky, classicNumbering, traditionalNumbering,
-      meanNode, trueNode;
+  std::string_view classicSky, almanacSky, filesSky, analyticSky, mixedSky, almanacFilesSky,
+      classicNumbering, traditionalNumbering, meanNode, trueNode;
 };
-constexpr MethodWords kMethodWords{"Classic sky",
-                                   "Precise sky (Swiss Ephemeris, ephemeris files)",
-                                   "Precise sky (Swiss Ephemeris, analytic theory)",
-                                   ", classic degree numbering",
-                                   ", traditional degree numbering",
-                                   ", whole chart with the mean node",
-                                   ", whole chart with the true node"};
-constexpr MethodWords kShortMethodWords{
-    "Classic sky",         "Precise sky (files)",     "Precise sky (analytic)",
-    ", classic numbering", ", traditional numbering", ", mean node",
-    ", true node"};
+constexpr MethodWords kMethodWords{
+    "Classic sky",
+    "Precise sky (Swiss Ephemeris, almanac from its ephemeris files)",
+    "Precise sky (Swiss Ephemeris, ephemeris files)",
+    "Precise sky (Swiss Ephemeris, analytic theory)",
+    "Precise sky (Swiss Ephemeris, ephemeris files, analytic theory for ",
+    "Precise sky (Swiss Ephemeris, almanac from its ephemeris files, ephemeris files for ",
+    ", classic degree numbering",
+    ", traditional degree numbering",
+    ", whole chart with the mean node",
+    ", whole chart with the true node"};
+constexpr MethodWords kShortMethodWords{"Classic sky",
+                                        "Precise sky (almanac)",
+                                        "Precise sky (files)",
+                                        "Precise sky (analytic)",
+                                        "Precise sky (files, analytic for ",
+                                        "",
+                                        ", classic numbering",
+                                        ", traditional numbering",
+                                        ", mean node",
+                                        ", true node"};
 
 std::string Method_Text(const Reading& reading, const MethodWords& words) {
-  std::string text(reading.sky != "precise"       ? words.classicSky
-                   : reading.ephemeris == "files" ? words.filesSky
-                                                  : words.analyticSky);
+  std::string text;
+  if (reading.sky != "precise") {
+    text = words.classicSky;
+  } else if (reading.ephemeris == "almanac") {
+    text = words.almanacSky;
+  } else if (reading.ephemeris == "files") {
+    text = words.filesSky;
+  } else if (reading.ephemeris == "analytic") {
+    text = words.analyticSky;
+  } else if (reading.filesPoints != 0) {
+    // The short words say the almanac, which gave all but the true node, and
+    // leave the node's own source to the long ones.
+    if (words.almanacFilesSky.empty()) {
+      text = words.almanacSky;
+    } else {
+      text = words.almanacFilesSky;
+      text += Body_List_Text(reading.filesPoints);
+      text += ')';
+    }
+  } else {
+    text = words.mixedSky;
+    text += Body_List_Text(reading.analyticBodies);
+    text += ')';
+  }
   text += reading.numbering == Numbering::Traditional ? words.traditionalNumbering
                                                       : words.classicNumbering;
   if (reading.node) {

@@ -51,9 +51,13 @@ struct Reading {
   // The whole chart's node, mean or true; nothing for the seven.
   std::optional<NodeKind> node;
   // What made the reading: the sky ("classic" or "precise"), how the precise
-  // sky found its longitudes ("files" or "analytic"), and the numbering.
+  // sky found its longitudes ("almanac", "files", "analytic" or a mixed
+  // answer naming the points another source gave, as SkyPositions says),
+  // and the numbering.
   std::string_view sky = "classic";
   std::string_view ephemeris;
+  std::uint32_t analyticBodies = 0;  // bit k: Body k from the analytic theory
+  std::uint32_t filesPoints = 0;     // bit k: Body k from the files beside the almanac
   Numbering numbering = Numbering::Classic;
   // The exact offset the sky took instead of the zone entry and the box, in
   // seconds east of Greenwich; nothing when the entry and box gave the time.
@@ -82,12 +86,14 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
 
 // Says which sky and numbering made the reading, for the display and the
 // documents: "Classic sky, classic degree numbering", "Precise sky (Swiss
-// Ephemeris, ephemeris files), traditional degree numbering"; a whole chart
-// adds which node it gives (", whole chart with the mean node").
+// Ephemeris, almanac from its ephemeris files), traditional degree
+// numbering", "Precise sky (Swiss Ephemeris, ephemeris files, analytic theory
+// for the Moon), classic degree numbering"; a whole chart adds which node it
+// gives (", whole chart with the mean node").
 std::string Reading_Method_Text(const Reading& reading);
 
 // The same, short enough for a line of the display: "Classic sky, classic
-// numbering", "Precise sky (files), traditional numbering, true node".
+// numbering", "Precise sky (almanac), traditional numbering, true node".
 std::string Reading_Method_Short_Text(const Reading& reading);
 
 // What a reading request ends in: the first failing check, or the reading.

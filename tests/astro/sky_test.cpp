@@ -21,6 +21,7 @@
 #include "astro/precise_sky.h"
 #include "reading/reading.h"
 #include "support/births.h"
+#include "support/sky_source.h"
 
 namespace halvarin {
 namespace {
@@ -302,8 +303,14 @@ double Worst_Error(const PreciseSky& sky, std::string_view expectedEphemeris) {
 
 TEST(PreciseSky, StatedFactsWithTheFiles) {
   if (!Files_Installed()) GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
-  const double worst = Worst_Error(PreciseSky(kDefaultEphemerisFolder), "files");
+  const double worst = Worst_Error(PreciseSky(kDefaultEphemerisFolder, nullptr), "files");
   std::printf("worst error with the files: %.1f arc seconds\n", worst);
+}
+
+TEST(PreciseSky, StatedFactsWithTheAlmanac) {
+  if (Expected_Precise_Source() != "almanac") GTEST_SKIP() << "no almanac in this build";
+  const double worst = Worst_Error(PreciseSky(kDefaultEphemerisFolder), "almanac");
+  std::printf("worst error with the almanac: %.1f arc seconds\n", worst);
 }
 
 TEST(PreciseSky, StatedFactsWithTheAnalyticTheory) {
@@ -313,7 +320,7 @@ TEST(PreciseSky, StatedFactsWithTheAnalyticTheory) {
 
 TEST(PreciseSky, AnalyticAgreesWithTheFilesWithinAFewArcSeconds) {
   if (!Files_Installed()) GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
-  const PreciseSky files(kDefaultEphemerisFolder);
+  const PreciseSky files(kDefaultEphemerisFolder, nullptr);
   const PreciseSky analytic("/nonexistent/halvarin-ephemeris");
   double worst = 0;
   for (const BirthData& b : Spread_Of_Births(300)) {
@@ -413,19 +420,96 @@ TEST(PreciseSky, AReadingCarriesTheSkyAndTheNumbering) {
   const Reading r = Compute_Reading(b, {-5, -30}, {&sky, Numbering::Traditional});
   EXPECT_EQ(r.sky, "precise");
   EXPECT_EQ(r.numbering, Numbering::Traditional);
-  EXPECT_EQ(r.ephemeris, Files_Installed() ? "files" : "analytic");
+  EXPECT_EQ(r.ephemeris, Expected_Precise_Source());
   for (std::size_t k = 0; k < kBodyCount; ++k) {
     EXPECT_EQ(r.symbols[k], Degree_Number(r.longitudes[k], Numbering::Traditional));
   }
   // The Sun of the overview example, in the true sky: 22 deg 31' Cancer, the 23rd.
   EXPECT_EQ(r.symbols[kSun], 113);
-  EXPECT_EQ(Reading_Method_Text(r), Files_Installed()
-                                        ? "Precise sky (Swiss Ephemeris, ephemeris files), "
-                                          "traditional degree numbering"
-                                        : "Precise sky (Swiss Ephemeris, analytic theory), "
-                                          "traditional degree numbering");
+  EXPECT_EQ(Reading_Method_Text(r),
+            Expected_Precise_Method(false) + ", traditional degree numbering");
+  EXPECT_EQ(Reading_Method_Short_Text(r),
+            Expected_Precise_Method(true) + ", traditional numbering");
   EXPECT_EQ(Reading_Method_Text(Compute_Reading(b, {-5, -30})),
             "Classic sky, classic degree numbering");
+}
+
+}  // namespace
+}  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+TEST(PreciseSky, AMissingMoonFileIsNamedNotHidden) {
+  if (!Files_Installed()) GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
+  // The planets' file without the Moon's: the library takes the Moon from its
+  // analytic theory while it still flags the answer as the files'.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("halvarin-planets-only-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(std::filesystem::path(kDefaultEphemerisFolder) / "sepl_18.se1",
+                             folder / "sepl_18.se1",
+                             std::filesystem::copy_options::overwrite_existing);
+  const PreciseSky mixed(folder.string());
+  const PreciseSky files(kDefaultEphemerisFolder, nullptr);
+  const PreciseSky analytic("/nonexistent/halvarin-ephemeris");
+  const BirthData b = Birth(1990, 7, 15, 3, 0);
+  const SkyPositions m = mixed.Longitudes(b, {0, 0});
+  EXPECT_EQ(m.ephemeris, "files, analytic for the Moon");
+  EXPECT_EQ(m.analyticBodies, 1u << kMoon);
+  EXPECT_LT(std::fabs(Arc_Seconds_Between(m.longitudes[kMoon],
+                                          analytic.Longitudes(b, {0, 0}).longitudes[kMoon])),
+            1e-5);
+  EXPECT_NE(m.longitudes[kMoon], files.Longitudes(b, {0, 0}).longitudes[kMoon]);
+  for (std::size_t k = 0; k < kBodyCount; ++k) {
+    if (k == kMoon) continue;
+    EXPECT_LT(
+        std::fabs(Arc_Seconds_Between(m.longitudes[k], files.Longitudes(b, {0, 0}).longitudes[k])),
+        0.01)
+        << k;
+  }
+  const Reading r = Compute_Reading(b, {0, 0}, {&mixed, Numbering::Classic});
+  EXPECT_EQ(r.ephemeris, "files, analytic for the Moon");
+  EXPECT_EQ(Reading_Method_Text(r),
+            "Precise sky (Swiss Ephemeris, ephemeris files, analytic theory for the Moon), "
+            "classic degree numbering");
+  EXPECT_EQ(Reading_Method_Short_Text(r),
+            "Precise sky (files, analytic for the Moon), classic numbering");
+  std::filesystem::remove_all(folder);
+}
+
+TEST(PreciseSky, EachSourceHasItsName) {
+  const std::uint32_t moon = 1u << kMoon, mars = 1u << 4, sun = 1u << kSun;
+  const std::uint32_t node = 1u << BodyIndex(Body::NorthNode);
+  const std::uint32_t wholeChartBodies = (node << 1) - 1;
+  struct Case {
+    std::uint32_t analytic;
+    std::uint32_t asked;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, kSevenBodies, "files"},
+      {kSevenBodies, kSevenBodies, "analytic"},
+      {moon, kSevenBodies, "files, analytic for the Moon"},
+      {moon | mars, kSevenBodies, "files, analytic for the Moon and Mars"},
+      {sun | moon | mars, kSevenBodies, "files, analytic for the Sun, the Moon and Mars"},
+      // The whole chart's bodies: all of them analytic is "analytic", the
+      // seven alone are not; a window asks some points only.
+      {wholeChartBodies, wholeChartBodies, "analytic"},
+      {kSevenBodies, wholeChartBodies,
+       "files, analytic for the Sun, the Moon, Mercury, Venus, Mars, Jupiter and Saturn"},
+      {moon | node, wholeChartBodies, "files, analytic for the Moon and the North Node"},
+      {moon, moon, "analytic"},
+      {moon | mars, moon, "analytic"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Library_Ephemeris_Name(c.analytic, c.asked), c.name);
+    // Asked again, the same text at the same place.
+    EXPECT_EQ(Library_Ephemeris_Name(c.analytic, c.asked).data(),
+              Library_Ephemeris_Name(c.analytic, c.asked).data());
+  }
+  EXPECT_EQ(Almanac_Ephemeris_Name(0), "almanac");
+  EXPECT_EQ(Almanac_Ephemeris_Name(node), "almanac, files for the North Node");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "astro/time_window.h"
 #include "reading/reading.h"
 #include "support/births.h"
+#include "support/sky_source.h"
 
 namespace halvarin {
 namespace {
@@ -102,7 +103,7 @@ TEST(WholeChart, EveryPointIsWithinAnArcSecondOfTheLibrary) {
     const NodeKind node = i % 4 < 2 ? NodeKind::Mean : NodeKind::True;
     const SkyPositions got = Sky().Points(b, zone, std::nullopt, {true, node});
     ASSERT_EQ(got.count, kPointCount);
-    ASSERT_EQ(got.ephemeris, "files");
+    ASSERT_EQ(got.ephemeris, Expected_Whole_Chart_Source(node));
     const double day = Universal_Julian_Day(b, zone);
     double expected[kPointCount] = {};
     for (int k = 0; k <= BodyIndex(Body::NorthNode); ++k) {
@@ -303,16 +304,25 @@ TEST(WholeChart, AReadingGivesThirteenPointsAndSaysWhichNode) {
       EXPECT_EQ(reading.longitudes[k], points.longitudes[k]) << kBodyNames[k];
       EXPECT_EQ(reading.symbols[k], Degree_Number(points.longitudes[k], Numbering::Traditional));
     }
-    EXPECT_EQ(Reading_Method_Short_Text(reading),
-              node == NodeKind::Mean ? "Precise sky (files), traditional numbering, mean node"
-                                     : "Precise sky (files), traditional numbering, true node");
+    EXPECT_EQ(Reading_Method_Short_Text(reading), Expected_Whole_Chart_Short_Method() +
+                                                      ", traditional numbering, " +
+                                                      std::string(Node_Name(node)) + " node");
+    if (Expected_Whole_Chart_Source(node) == "almanac, files for the North Node") {
+      // The almanac holds no series of the true node: the long words name
+      // the point the files gave, the short ones leave it to them.
+      EXPECT_EQ(Reading_Method_Text(reading),
+                "Precise sky (Swiss Ephemeris, almanac from its ephemeris files, ephemeris "
+                "files for the North Node), traditional degree numbering, whole chart with the "
+                "true node");
+      EXPECT_EQ(reading.filesPoints, 1u << BodyIndex(Body::NorthNode));
+    }
   }
   // The seven alone say nothing of a node.
   const Reading seven = Compute_Reading(b, {-5, -30}, ReadingChoice{&Sky(), Numbering::Classic});
   EXPECT_EQ(seven.pointCount, kBodyCount);
   EXPECT_FALSE(seven.node);
   EXPECT_EQ(Reading_Method_Text(seven),
-            "Precise sky (Swiss Ephemeris, ephemeris files), classic degree numbering");
+            Expected_Precise_Method(false) + ", classic degree numbering");
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <sstream>
 #include <tuple>
 
@@ -21,6 +22,7 @@
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
 #include "support/run_command.h"
+#include "support/sky_source.h"
 
 namespace halvarin {
 namespace {
@@ -990,6 +992,50 @@ TEST(ReadingSky, TheAnalyticFallbackIsReported) {
       << text.out;
 }
 
+TEST(ReadingSky, TheReadingSaysWhereThePositionsCameFrom) {
+  if (!Ephemeris_Files_Installed()) GTEST_SKIP() << "the ephemeris files are not installed";
+  // The planets' file without the Moon's: the Moon comes from the analytic
+  // theory, and the reading names it.
+  const std::filesystem::path planetsOnly =
+      std::filesystem::temp_directory_path() / ("halvarin-planets-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(planetsOnly);
+  std::filesystem::copy_file(std::filesystem::path(kDefaultEphemerisFolder) / "sepl_18.se1",
+                             planetsOnly / "sepl_18.se1",
+                             std::filesystem::copy_options::overwrite_existing);
+  struct Case {
+    std::string folder, ephemeris, method;
+  };
+  const Case cases[] = {
+      {kDefaultEphemerisFolder, std::string(Expected_Precise_Source()),
+       Expected_Precise_Method(false)},
+      {planetsOnly.string(), "files, analytic for the Moon",
+       "Precise sky (Swiss Ephemeris, ephemeris files, analytic theory for the Moon)"},
+      {"/nonexistent/halvarin-ephemeris", "analytic",
+       "Precise sky (Swiss Ephemeris, analytic theory)"},
+  };
+  const char* before = std::getenv("HALVARIN_EPHE_PATH");
+  const std::string saved = before != nullptr ? before : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    ::setenv("HALVARIN_EPHE_PATH", c.folder.c_str(), 1);
+    std::vector<std::string> args = kExample;
+    for (const char* option : {"--sky", "precise"}) args.push_back(option);
+    const Result text = Halvarin(args);
+    args.push_back("--json");
+    const Result json = Halvarin(args);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(Json_Of(json.out)["ephemeris"].toString().toStdString(), c.ephemeris);
+    EXPECT_NE(text.out.find("Sky: " + c.method + ", classic degree numbering\n"), std::string::npos)
+        << text.out;
+  }
+  if (before != nullptr) {
+    ::setenv("HALVARIN_EPHE_PATH", saved.c_str(), 1);
+  } else {
+    ::unsetenv("HALVARIN_EPHE_PATH");
+  }
+  std::filesystem::remove_all(planetsOnly);
+}
+
 TEST(ReadingSky, DocumentsSayTheMethodAndTheExactPositions) {
   std::vector<std::string> args = kExample;
   for (const char* option : {"--sky", "precise", "--numbering", "traditional"}) {
@@ -1006,8 +1052,8 @@ TEST(ReadingSky, DocumentsSayTheMethodAndTheExactPositions) {
   const Result html = Halvarin(args);
   EXPECT_NE(html.out.find("<p class=\"exact\">Sun 22\u00B023&#39;18&quot; Cancer</p>"),
             std::string::npos);
-  EXPECT_NE(html.out.find("<dt>Sky</dt><dd>Precise sky (Swiss Ephemeris, ephemeris files), "
-                          "traditional degree numbering</dd>"),
+  EXPECT_NE(html.out.find("<dt>Sky</dt><dd>" + Expected_Precise_Method(false) +
+                          ", traditional degree numbering</dd>"),
             std::string::npos);
 }
 

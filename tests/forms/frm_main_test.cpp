@@ -28,6 +28,7 @@
 #include "reading/window_text.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"
+#include "support/sky_source.h"
 
 namespace halvarin {
 namespace {
@@ -395,7 +396,8 @@ TEST_F(FrmMainTest, APreciseTraditionalReadingShowsExactPositionsAsTheCommandLin
               Exact_Position_Text(k, body["longitude"].toDouble()));
     EXPECT_EQ(display->lblExactPosition[i]->objectName(),
               QStringLiteral("lblExactPosition_%1").arg(k));
-    EXPECT_EQ(display->lblReadingMethod[i]->text(), "Precise sky (files), traditional numbering");
+    EXPECT_EQ(display->lblReadingMethod[i]->text().toStdString(),
+              Expected_Precise_Method(true) + ", traditional numbering");
     // Both lines fit whole in the caption row, right of the caption, apart.
     const QLabel* method = display->lblReadingMethod[i];
     const QLabel* exact = display->lblExactPosition[i];
@@ -410,9 +412,9 @@ TEST_F(FrmMainTest, APreciseTraditionalReadingShowsExactPositionsAsTheCommandLin
   EXPECT_EQ(display->lblKarmicSabianName[0]->text(), QString::fromUtf8("23º Cancer"));
   // The saved documents say the same.
   const std::string text = Render_Text(display->Document());
-  EXPECT_NE(text.find("Sky: Precise sky (Swiss Ephemeris, ephemeris files), traditional degree "
-                      "numbering\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("Sky: " + Expected_Precise_Method(false) + ", traditional degree numbering\n"),
+      std::string::npos);
   EXPECT_NE(text.find("Sun 22°23'18\" Cancer\n"), std::string::npos);
 
   // The classic reading shows its exact positions too.

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +25,7 @@
 #include "reading/positions.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"
+#include "support/sky_source.h"
 
 namespace halvarin {
 namespace {
@@ -125,8 +127,16 @@ TEST(WholeChartReading, ThirteenTabsAsTheCommandLineGivesThem) {
               QString::number(Next_Degree(Next_Degree(body["degree"].toInt()))));
     EXPECT_EQ(display->lblExactPosition[i]->text().toStdString(),
               Exact_Position_Text(k, body["longitude"].toDouble()));
-    EXPECT_EQ(display->lblReadingMethod[i]->text(),
-              "Precise sky (files), classic numbering, true node");
+    EXPECT_EQ(display->lblReadingMethod[i]->text().toStdString(),
+              Expected_Whole_Chart_Short_Method() + ", classic numbering, true node");
+    // Its tool tip says in full where the points came from.
+    EXPECT_EQ(display->lblReadingMethod[i]->toolTip().toStdString(),
+              Expected_Whole_Chart_Source(NodeKind::True) == "almanac, files for the North Node"
+                  ? "Precise sky (Swiss Ephemeris, almanac from its ephemeris files, ephemeris "
+                    "files for the North Node), classic degree numbering, whole chart with the "
+                    "true node"
+                  : Expected_Precise_Method(false) +
+                        ", classic degree numbering, whole chart with the true node");
     // The method fits beside the longest captions.
     EXPECT_GE(display->lblReadingMethod[i]->width(),
               display->lblReadingMethod[i]->sizeHint().width())
@@ -135,6 +145,31 @@ TEST(WholeChartReading, ThirteenTabsAsTheCommandLineGivesThem) {
               body["degreesInWindow"].toArray().size() > 1)
         << kNames[k];
   }
+  // A longer method than the reading's (traditional numbering, the analytic
+  // theory) does not fit beside every caption: where it does not, it ends in
+  // an ellipsis inside its room, and the tool tip says it whole.
+  const QString longest = "Precise sky (analytic), traditional numbering, true node";
+  int elided = 0;
+  for (int k = 0; k < kPointCount; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const QString exact = display->lblExactPosition[i]->text();
+    display->Write_Exact_Position(k, exact, longest, "in full");
+    const QLabel* method = display->lblReadingMethod[i];
+    const QString shown = method->text();
+    EXPECT_EQ(method->toolTip(), "in full");
+    if (shown != longest) {
+      ++elided;
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(longest.startsWith(shown.chopped(1))) << shown.toStdString();
+    }
+    EXPECT_GE(method->width(), method->sizeHint().width()) << kNames[k];
+    EXPECT_LE(method->geometry().right(), display->lblExactPosition[i]->x()) << kNames[k];
+    EXPECT_GE(method->x(), QFontMetrics(display->fraSabian[i]->font())
+                               .horizontalAdvance(display->fraSabian[i]->title()))
+        << kNames[k];
+  }
+  EXPECT_GT(elided, 0);
+  EXPECT_LT(elided, kPointCount);
   // Within a quarter of an hour the Ascendant's degree is open.
   EXPECT_TRUE(display->lblWindowLine[BodyIndex(Body::Ascendant)]->text().startsWith(
       "Born within 15 minutes of 08:30, the Ascendant could be at"));

@@ -29,4 +29,15 @@ places="$(env -u HALVARIN_ATLAS "$prefix/bin/halvarin" places "Pune, India" --li
   echo "the installed program did not find Pune in its atlas: $places" >&2
   exit 1
 }
+# Built with the ephemeris files, the installed program reads its almanac from
+# its data folder.
+if [[ -f "$build/almanac.bin" ]]; then
+  [[ -f "$prefix/share/halvarin/almanac.bin" ]] || { echo "not installed: almanac.bin" >&2; exit 1; }
+  precise="$(env -u HALVARIN_ALMANAC "$prefix/bin/halvarin" reading --name Ravi --date 1990-07-15 \
+    --time 08:30 --zone 34 --lon 77:13E --lat 28:36N --sky precise --json)"
+  [[ "$precise" == *'"ephemeris": "almanac"'* ]] || {
+    echo "the installed program did not read its almanac: $precise" >&2
+    exit 1
+  }
+fi
 echo "installed into $prefix and ran: OK"

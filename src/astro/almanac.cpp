@@ -1,0 +1,298 @@
+#include "astro/almanac.h"
+
+#include <fcntl.h>
+#include <swephexp.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace halvarin {
+
+namespace fmt = almanac_format;
+
+namespace {
+
+template <typename T>
+T Read(const std::byte* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// Offsets and counts from the file, checked against its size without
+// overflowing.
+bool Fits(std::uint64_t offset, std::uint64_t count, std::uint64_t recordSize, std::size_t size) {
+  return offset % 8 == 0 && offset <= size && count <= (size - offset) / recordSize;
+}
+
+// The longest polynomial piece a body's segment may hold, and the most
+// segments: far beyond what the tool writes, so that nothing a damaged file
+// says can make reading it run long.
+constexpr std::uint32_t kMostSegments = 1u << 24;
+constexpr double kLongestSegment = 4096;
+
+}  // namespace
+
+std::optional<Almanac> Almanac::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
+  fmt::Header header;
+  if (bytes.size() < sizeof header) {
+    error = "the almanac file is too short";
+    return std::nullopt;
+  }
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (std::memcmp(header.magic, fmt::kMagic, sizeof header.magic) != 0) {
+    error = "the file is not a Halvarin almanac";
+    return std::nullopt;
+  }
+  if (header.version != fmt::kVersion) {
+    error = "the almanac file is of another version (" + std::to_string(header.version) + ")";
+    return std::nullopt;
+  }
+  if (header.source != fmt::kFromFiles) {
+    error = header.source == fmt::kFromAnalyticTheory
+                ? "the almanac was made from the library's analytic theory, not its files"
+                : "the almanac does not say what it was made from";
+    return std::nullopt;
+  }
+  // Another version of the library may compute differently (its model of
+  // the difference between universal and dynamical time, for one): the
+  // almanac answers for the library it was made with.
+  char running[AS_MAXCH] = "";
+  swe_version(running);
+  const std::string made(header.library, strnlen(header.library, sizeof header.library));
+  if (made != running) {
+    error =
+        "the almanac was made with Swiss Ephemeris " + made + ", and the program runs " + running;
+    return std::nullopt;
+  }
+  const std::size_t size = bytes.size();
+  if (size % 8 != 0) {
+    error = "the almanac file is damaged: its length is not whole records";
+    return std::nullopt;
+  }
+  std::uint64_t checksum = fmt::kChecksumStart;
+  for (std::size_t at = sizeof header; at < size; at += 8) {
+    checksum = fmt::Checksum_Step(checksum, Read<std::uint64_t>(bytes.data() + at));
+  }
+  if (checksum != header.checksum) {
+    error = "the almanac file is damaged: its checksum does not match";
+    return std::nullopt;
+  }
+  const auto damaged = [&error](const char* why) {
+    error = std::string("the almanac file is damaged: ") + why;
+    return std::nullopt;
+  };
+  if (!std::isfinite(header.firstDay) || !std::isfinite(header.lastDay) ||
+      !(header.firstDay < header.lastDay)) {
+    return damaged("its days are not a span");
+  }
+  if (!Fits(sizeof header, header.bodyCount, sizeof(fmt::BodyRecord), size)) {
+    return damaged("its bodies lie outside it");
+  }
+  Almanac almanac;
+  almanac.firstDay_ = header.firstDay;
+  almanac.lastDay_ = header.lastDay;
+  for (std::uint32_t b = 0; b < header.bodyCount; ++b) {
+    const auto record =
+        Read<fmt::BodyRecord>(bytes.data() + sizeof header + b * sizeof(fmt::BodyRecord));
+    if (record.body < fmt::kNutationBody || record.body > fmt::kLastBody) {
+      return damaged("a body's number is unknown");
+    }
+    Series& series = record.body == fmt::kNutationBody
+                         ? almanac.nutation_
+                         : almanac.bodies_[static_cast<std::size_t>(record.body)];
+    if (series.segments != nullptr) return damaged("a body comes twice");
+    const std::uint32_t n = record.coefficients;
+    if (n < 1 || n > fmt::kMostCoefficients || !(record.segmentDays > 0) ||
+        !(record.segmentDays <= kLongestSegment) || record.segmentCount > kMostSegments ||
+        record.segmentCount == 0 ||
+        !(header.firstDay + record.segmentCount * record.segmentDays >= header.lastDay)) {
+      return damaged("a body's segments do not cover its days");
+    }
+    if (!Fits(record.segmentOffset, record.segmentCount, sizeof(fmt::SegmentRecord), size) ||
+        !Fits(record.pieceOffset, record.pieceCount, sizeof(fmt::PieceRecord), size) ||
+        !Fits(record.coefficientOffset, std::uint64_t{record.pieceCount} * n, sizeof(double),
+              size)) {
+      return damaged("a body's series lie outside it");
+    }
+    series.segments = bytes.data() + record.segmentOffset;
+    series.pieces = bytes.data() + record.pieceOffset;
+    series.coefficients = bytes.data() + record.coefficientOffset;
+    series.segmentDays = record.segmentDays;
+    series.segmentCount = record.segmentCount;
+    series.coefficientCount = n;
+    // Every segment's pieces follow each other without a gap, every piece
+    // is a span of days, and every coefficient is a number: checked once
+    // here, so that reading never leaves the file nor meets a NaN.
+    std::uint64_t nextPiece = 0;
+    for (std::uint32_t s = 0; s < record.segmentCount; ++s) {
+      const auto segment =
+          Read<fmt::SegmentRecord>(series.segments + s * sizeof(fmt::SegmentRecord));
+      if (segment.firstPiece != nextPiece || segment.pieceCount == 0 ||
+          segment.pieceCount > record.pieceCount - nextPiece) {
+        return damaged("a segment's pieces are not in order");
+      }
+      double previousStart = -INFINITY;
+      for (std::uint32_t p = 0; p < segment.pieceCount; ++p) {
+        const auto piece = Read<fmt::PieceRecord>(series.pieces + (segment.firstPiece + p) *
+                                                                      sizeof(fmt::PieceRecord));
+        if (!std::isfinite(piece.start) || !std::isfinite(piece.end) ||
+            !(piece.start < piece.end) || !(piece.start > previousStart)) {
+          return damaged("a piece is not a span of days");
+        }
+        previousStart = piece.start;
+      }
+      nextPiece += segment.pieceCount;
+    }
+    if (nextPiece != record.pieceCount) return damaged("a body's pieces are not all used");
+    for (std::uint64_t i = 0; i < std::uint64_t{record.pieceCount} * n; ++i) {
+      const double c = Read<double>(series.coefficients + i * sizeof(double));
+      if (!(std::fabs(c) < 1e7)) return damaged("a coefficient is not a number");
+    }
+  }
+  if (almanac.nutation_.segments == nullptr) return damaged("it lacks the nutation");
+  return almanac;
+}
+
+bool Almanac::Holds_Body(int sweBody) const {
+  return sweBody >= 0 && sweBody <= fmt::kLastBody &&
+         bodies_[static_cast<std::size_t>(sweBody)].segments != nullptr;
+}
+
+double Almanac::Evaluate(const Series& series, double t) const {
+  // The segment by division, then the piece that starts last at or before t
+  // (most segments are one piece).
+  const double u = (t - firstDay_) / series.segmentDays;
+  std::uint32_t s = u > 0 ? static_cast<std::uint32_t>(u) : 0;
+  if (s >= series.segmentCount) s = series.segmentCount - 1;
+  const auto segment = Read<fmt::SegmentRecord>(series.segments + s * sizeof(fmt::SegmentRecord));
+  std::uint32_t lo = segment.firstPiece;
+  std::uint32_t hi = segment.firstPiece + segment.pieceCount;  // the answer is below hi
+  while (hi - lo > 1) {
+    const std::uint32_t mid = lo + (hi - lo) / 2;
+    if (Read<double>(series.pieces + mid * sizeof(fmt::PieceRecord)) <= t) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  const auto piece = Read<fmt::PieceRecord>(series.pieces + lo * sizeof(fmt::PieceRecord));
+  const double x = ((t - piece.start) - (piece.end - t)) / (piece.end - piece.start);
+  // Clenshaw's recurrence for the sum of c[j] T_j(x).
+  const std::byte* c = series.coefficients + std::size_t{lo} * series.coefficientCount * 8;
+  double b1 = 0, b2 = 0;
+  for (std::uint32_t j = series.coefficientCount - 1; j >= 1; --j) {
+    const double b = 2 * x * b1 - b2 + Read<double>(c + j * 8);
+    b2 = b1;
+    b1 = b;
+  }
+  return x * b1 - b2 + Read<double>(c);
+}
+
+double Almanac::Apparent(const Series& series, double t, double nutation) const {
+  // Into 0 <= longitude < 360: a value a hair below 0 would round to 360.
+  double longitude = std::fmod(Evaluate(series, t) + nutation, 360.0);
+  if (longitude < 0) longitude += 360;
+  return longitude < 360 ? longitude : 0;
+}
+
+std::optional<double> Almanac::Longitude(int sweBody, double julianDayUt) const {
+  if (!Holds(julianDayUt) || !Holds_Body(sweBody)) return std::nullopt;
+  return Apparent(bodies_[static_cast<std::size_t>(sweBody)], julianDayUt,
+                  Evaluate(nutation_, julianDayUt));
+}
+
+bool Almanac::Seven_Longitudes(double julianDayUt, BodyLongitudes& longitudes) const {
+  if (!Holds(julianDayUt)) return false;
+  // The library numbers the seven as Body does: Sun, Moon, Mercury to Saturn.
+  for (std::size_t k = 0; k < kBodyCount; ++k) {
+    if (bodies_[k].segments == nullptr) return false;
+  }
+  const double nutation = Evaluate(nutation_, julianDayUt);
+  for (std::size_t k = 0; k < kBodyCount; ++k) {
+    longitudes[k] = Apparent(bodies_[k], julianDayUt, nutation);
+  }
+  return true;
+}
+
+std::string Almanac_Path() {
+  const char* chosen = std::getenv("HALVARIN_ALMANAC");
+  if (chosen != nullptr && *chosen != '\0') return chosen;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path folder = program.parent_path();
+    for (const std::filesystem::path& candidate :
+         {folder / "almanac.bin", folder / ".." / "share" / "halvarin" / "almanac.bin"}) {
+      if (std::filesystem::is_regular_file(candidate, error)) {
+        return std::filesystem::weakly_canonical(candidate, error).string();
+      }
+    }
+  }
+  return HALVARIN_INSTALLED_ALMANAC;
+}
+
+std::unique_ptr<AlmanacFile> AlmanacFile::Open(const std::string& path, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = "the almanac " + path + " cannot be opened: " + std::strerror(errno);
+    return nullptr;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    error = "the almanac " + path + " is not a file";
+    ::close(fd);
+    return nullptr;
+  }
+  std::unique_ptr<AlmanacFile> file(new AlmanacFile);
+  file->size_ = static_cast<std::size_t>(status.st_size);
+  if (file->size_ > 0) {
+    void* map = ::mmap(nullptr, file->size_, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (map == MAP_FAILED) {
+      error = "the almanac " + path + " cannot be read: " + std::strerror(errno);
+      ::close(fd);
+      return nullptr;
+    }
+    file->map_ = map;
+  }
+  ::close(fd);
+  std::string why;
+  file->almanac_ =
+      Almanac::From_Bytes(std::span(static_cast<const std::byte*>(file->map_), file->size_), why);
+  if (!file->almanac_) {
+    error = "the almanac " + path + " cannot be used: " + why;
+    return nullptr;
+  }
+  return file;
+}
+
+AlmanacFile::~AlmanacFile() {
+  if (map_ != nullptr) ::munmap(map_, size_);
+}
+
+const Almanac* Shared_Almanac(std::string* error) {
+  struct Mapped {
+    std::unique_ptr<AlmanacFile> file;
+    std::string error;
+  };
+  // Mapped once, on first use, whichever thread comes first.
+  static const Mapped mapped = [] {
+    Mapped m;
+    m.file = AlmanacFile::Open(Almanac_Path(), m.error);
+    return m;
+  }();
+  if (!mapped.file) {
+    if (error) *error = mapped.error;
+    return nullptr;
+  }
+  return &mapped.file->Get();
+}
+
+}  // namespace halvarin
