@@ -155,6 +155,19 @@ int main(int argc, char* argv[]) {
   display->TabScripts_Click(1);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-whole-chart-sun.png")) && ok;
+  // The longest method line, beside the longest caption: the true node's
+  // tab with the traditional numbering.
+  display->cmdOK->click();
+  main.mnuTrueNode->setChecked(true);
+  main.mnuTraditionalNumbering->setChecked(true);
+  main.cmdRashi_Click();
+  display = main.Display();
+  if (!display) return 1;
+  display->TabScripts_Click(11);
+  QApplication::processEvents();
+  ok = Save(display, folder + QStringLiteral("/frmDisplay-whole-chart-true-node.png")) && ok;
+  main.mnuTrueNode->setChecked(false);
+  main.mnuTraditionalNumbering->setChecked(false);
 
   // A place whose summer time the list holds only as the standard entry with
   // the box: the lines under the zone frame say what the classic sky gets
