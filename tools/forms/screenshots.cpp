@@ -89,6 +89,19 @@ int main(int argc, char* argv[]) {
   if (!display) return 1;
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay.png")) && ok;
+  // Back to the main form, the reading asked for again with what the caller
+  // changed, and its tab `tab` saved as `name`; false when no reading came.
+  const auto readAgain = [&](const auto& change, int tab, const QString& name) {
+    display->cmdOK->click();
+    change();
+    main.cmdRashi_Click();
+    display = main.Display();
+    if (!display) return false;
+    display->TabScripts_Click(tab);
+    QApplication::processEvents();
+    ok = Save(display, folder + name) && ok;
+    return true;
+  };
   display->TabScripts_Click(5);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-mars.png")) && ok;
@@ -100,14 +113,14 @@ int main(int argc, char* argv[]) {
   display->Chart_Window()->close();
 
   // The same birth in the precise sky with the traditional numbering.
-  display->cmdOK->click();
-  main.mnuPreciseSky->setChecked(true);
-  main.mnuTraditionalNumbering->setChecked(true);
-  main.cmdRashi_Click();
-  display = main.Display();
-  if (!display) return 1;
-  QApplication::processEvents();
-  ok = Save(display, folder + QStringLiteral("/frmDisplay-precise.png")) && ok;
+  if (!readAgain(
+          [&] {
+            main.mnuPreciseSky->setChecked(true);
+            main.mnuTraditionalNumbering->setChecked(true);
+          },
+          1, QStringLiteral("/frmDisplay-precise.png"))) {
+    return 1;
+  }
 
   // The classic sky again, the birth time within an hour: the Moon's tab
   // says which degrees the hour holds.
@@ -124,14 +137,10 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-window.png")) && ok;
   // An unknown time: the whole day.
-  display->cmdOK->click();
-  main.cboTimeWindow->setCurrentIndex(4);
-  main.cmdRashi_Click();
-  display = main.Display();
-  if (!display) return 1;
-  display->TabScripts_Click(2);
-  QApplication::processEvents();
-  ok = Save(display, folder + QStringLiteral("/frmDisplay-unknown.png")) && ok;
+  if (!readAgain([&] { main.cboTimeWindow->setCurrentIndex(4); }, 2,
+                 QStringLiteral("/frmDisplay-unknown.png"))) {
+    return 1;
+  }
   // The chart of an unknown time, its window made larger: each body's track.
   display->Show_Chart();
   if (!display->Chart_Window()) return 1;
@@ -143,29 +152,27 @@ int main(int argc, char* argv[]) {
   // The whole chart in the precise sky, the time within 15 minutes: the
   // Ascendant's tab, on the strip's second row, says which degrees it can
   // hold.
-  display->cmdOK->click();
-  main.cboTimeWindow->setCurrentIndex(1);
-  main.mnuWholeChart->setChecked(true);
-  main.cmdRashi_Click();
-  display = main.Display();
-  if (!display) return 1;
-  display->TabScripts_Click(12);
-  QApplication::processEvents();
-  ok = Save(display, folder + QStringLiteral("/frmDisplay-whole-chart.png")) && ok;
+  if (!readAgain(
+          [&] {
+            main.cboTimeWindow->setCurrentIndex(1);
+            main.mnuWholeChart->setChecked(true);
+          },
+          12, QStringLiteral("/frmDisplay-whole-chart.png"))) {
+    return 1;
+  }
   display->TabScripts_Click(1);
   QApplication::processEvents();
   ok = Save(display, folder + QStringLiteral("/frmDisplay-whole-chart-sun.png")) && ok;
   // The longest method line, beside the longest caption: the true node's
   // tab with the traditional numbering.
-  display->cmdOK->click();
-  main.mnuTrueNode->setChecked(true);
-  main.mnuTraditionalNumbering->setChecked(true);
-  main.cmdRashi_Click();
-  display = main.Display();
-  if (!display) return 1;
-  display->TabScripts_Click(11);
-  QApplication::processEvents();
-  ok = Save(display, folder + QStringLiteral("/frmDisplay-whole-chart-true-node.png")) && ok;
+  if (!readAgain(
+          [&] {
+            main.mnuTrueNode->setChecked(true);
+            main.mnuTraditionalNumbering->setChecked(true);
+          },
+          11, QStringLiteral("/frmDisplay-whole-chart-true-node.png"))) {
+    return 1;
+  }
   main.mnuTrueNode->setChecked(false);
   main.mnuTraditionalNumbering->setChecked(false);
 
