@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,9 @@ TEST_F(OutputPaths, AFifoIsWrittenToNotReplaced) {
                         "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n")
                   .empty());
   const std::string batchOut = Halvarin({"batch", csv}).out;
+  // A whole chart's web page, with its wheel, is larger than a pipe holds.
+  const std::vector<std::string> largePage = With(
+      kExample, {"--format", "html", "--sky", "precise", "--whole-chart", "--time-window", "60"});
   struct Case {
     std::vector<std::string> args;
     std::string expected;
@@ -90,16 +94,27 @@ TEST_F(OutputPaths, AFifoIsWrittenToNotReplaced) {
       {kExample, text},
       {With(kExample, {"--format", "html"}), Halvarin(With(kExample, {"--format", "html"})).out},
       {{"batch", csv}, batchOut},
+      {largePage, Halvarin(largePage).out},
   };
+  EXPECT_GT(cases[3].expected.size(), std::size_t{1} << 16);
   for (const Case& c : cases) {
     const std::string fifo = Path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // The reader reads while the command writes, as a real one would: a
+    // pipe holds only so much. Opening it for writing here too keeps the
+    // reader from seeing the end before the command has opened it; the end
+    // comes once both have closed it.
     const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
+    const int holder = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK), 0);
+    std::future<std::string> read = std::async(std::launch::async, Read_All, reader);
     const Result r = Halvarin(With(c.args, {"--output", fifo}));
+    close(holder);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Type_Of(fifo), S_IFIFO) << "the FIFO was replaced";
-    EXPECT_EQ(Read_All(reader), c.expected);
+    EXPECT_EQ(read.get(), c.expected);
     close(reader);
     unlink(fifo.c_str());
   }
