@@ -20,6 +20,7 @@
 
 #include "astro/precise_sky.h"
 #include "support/births.h"
+#include "support/wandering_sky.h"
 
 namespace halvarin {
 namespace {
@@ -344,54 +345,11 @@ TEST(DegreesInWindow, EqualsEveryMinuteAcrossMidnightMonthAndYearEnds) {
   }
 }
 
-// A made-up sky whose bodies wander at up to their bounds, back and forth,
-// often across a degree's edge and sometimes exactly onto it: the hardest
-// case for the search, far harder than the real sky.
-class WanderingSky final : public SkyEngine {
- public:
-  explicit WanderingSky(unsigned seed) {
-    std::mt19937 rng(seed);
-    for (std::size_t k = 0; k < paths_.size(); ++k) {
-      const double step = kMostDegreesPerDay[k] / 1440;
-      // Start on or just beside a whole degree.
-      double lambda =
-          std::uniform_int_distribution<int>(0, 359)(rng) +
-          (k % 2 == 0 ? 0.0 : std::uniform_real_distribution<double>(-2, 2)(rng) * step);
-      for (double& at : paths_[k]) {
-        lambda = std::fmod(lambda + 360, 360.0);
-        at = lambda;
-        // Whole steps at the bound, or none, or a random part, either way.
-        const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
-        const double size = kind == 0   ? step
-                            : kind == 1 ? 0
-                                        : std::uniform_real_distribution<double>(0, step)(rng);
-        lambda += std::uniform_int_distribution<int>(0, 1)(rng) == 0 ? size : -size;
-      }
-    }
-  }
-
-  using SkyEngine::Longitudes;
-  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection&,
-                          ExactOffset) const override {
-    using namespace std::chrono;
-    const sys_days date{year{birth.BirthYear} / month{static_cast<unsigned>(birth.BirthMonth)} /
-                        day{static_cast<unsigned>(birth.BirthDay)}};
-    const sys_days origin{year{1999} / December / 30};
-    const auto minute = (date - origin).count() * 1440 + birth.BirthHour * 60 + birth.BirthMinute;
-    SkyPositions positions;
-    for (std::size_t k = 0; k < paths_.size(); ++k) {
-      positions.longitudes[k] = paths_[k].at(static_cast<std::size_t>(minute));
-    }
-    return positions;
-  }
-
- private:
-  std::array<std::array<double, 4 * 1440>, kBodyCount> paths_{};
-};
-
 TEST(DegreesInWindow, EqualsEveryMinuteForBodiesWanderingAtTheirBounds) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
-    const WanderingSky sky(seed);
+    using namespace std::chrono;
+    const WanderingSky sky(seed, kMostDegreesPerDay, kBodyCount,
+                           sys_days{year{1999} / December / 30}, 4);
     for (Numbering n : {Numbering::Classic, Numbering::Traditional}) {
       Expect_Same_As_Every_Minute(sky, Birth(1999, 12, 31, 23, 30), {}, {false, 720}, n);
       Expect_Same_As_Every_Minute(sky, Birth(2000, 1, 1, 7, 0), {}, {true, 0}, n);

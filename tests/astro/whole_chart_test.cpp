@@ -8,6 +8,7 @@
 #include <swephexp.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -21,6 +22,7 @@
 #include "reading/reading.h"
 #include "support/births.h"
 #include "support/sky_source.h"
+#include "support/wandering_sky.h"
 
 namespace halvarin {
 namespace {
@@ -443,59 +445,15 @@ TEST(WholeChartWindow, EqualsEveryMinuteAtEveryLatitude) {
   }
 }
 
-// A sky whose thirteen points wander at up to their bounds at its latitude,
-// back and forth, across degrees' edges and onto them: harder than the real
-// sky. Points not asked for come back as nonsense, as a sky may leave them.
-class WanderingChart final : public SkyEngine {
- public:
-  WanderingChart(unsigned seed, const BirthData& place) {
-    std::mt19937 rng(seed);
-    const BodyLongitudes bounds = Most_Degrees_Per_Day(place);
-    for (std::size_t k = 0; k < paths_.size(); ++k) {
-      const double step = bounds[k] / 1440;
-      double lambda = std::uniform_int_distribution<int>(0, 359)(rng);
-      for (double& at : paths_[k]) {
-        lambda = std::fmod(std::fmod(lambda, 360.0) + 360, 360.0);
-        at = lambda;
-        const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
-        const double size = kind == 0   ? step
-                            : kind == 1 ? 0
-                                        : std::uniform_real_distribution<double>(0, step)(rng);
-        lambda += std::uniform_int_distribution<int>(0, 1)(rng) == 0 ? size : -size;
-      }
-    }
-  }
-
-  using SkyEngine::Longitudes;
-  SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
-                          ExactOffset offset) const override {
-    return Points(birth, zone, offset, {}, Every_Point(kBodyCount));
-  }
-  using SkyEngine::Points;
-  SkyPositions Points(const BirthData& birth, const ZoneCorrection&, ExactOffset,
-                      const ChartPoints& chart, PointMask which) const override {
-    const int minute = (birth.BirthDay - 1) * 1440 + birth.BirthHour * 60 + birth.BirthMinute;
-    SkyPositions positions;
-    positions.count = chart.Count();
-    for (std::size_t k = 0; k < static_cast<std::size_t>(positions.count); ++k) {
-      positions.longitudes[k] = (which & (PointMask{1} << k)) != 0
-                                    ? paths_[k].at(static_cast<std::size_t>(minute))
-                                    : 123.5;
-    }
-    return positions;
-  }
-  bool Gives_Whole_Chart() const override { return true; }
-
- private:
-  std::array<std::array<double, 3 * 1440>, kPointCount> paths_{};
-};
-
 TEST(WholeChartWindow, EqualsEveryMinuteForPointsWanderingAtTheirBounds) {
   for (const int degrees : {0, 45, 60}) {
     BirthData b = Birth(2000, 1, 2, 12, 0);
     b.LatDegrees = static_cast<std::int16_t>(degrees);
     for (unsigned seed = 1; seed <= 6; ++seed) {
-      const WanderingChart sky(seed, b);
+      // The points wander at up to their bounds at the birth's latitude.
+      using namespace std::chrono;
+      const WanderingSky sky(seed, Most_Degrees_Per_Day(b), kPointCount,
+                             sys_days{year{2000} / January / 1}, 3);
       for (const TimeWindow window : {TimeWindow{true, 0}, TimeWindow{false, 41}}) {
         const DegreesInWindow fast = Degrees_In_Window(sky, b, {}, std::nullopt, window,
                                                        Numbering::Classic, {true, NodeKind::Mean});
