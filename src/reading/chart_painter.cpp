@@ -605,7 +605,10 @@ QSize Chart_Picture_Size(int width) {
 }
 
 QByteArray Chart_Svg(const Chart& chart, int width) {
-  const QSize size = Chart_Picture_Size(width);
+  return Chart_Svg_Of_Size(chart, Chart_Picture_Size(width));
+}
+
+QByteArray Chart_Svg_Of_Size(const Chart& chart, QSize size) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -28,6 +28,10 @@ QSize Chart_Picture_Size(int width);
 // The picture as one SVG file, UTF-8. Needs a GUI application (fonts).
 QByteArray Chart_Svg(const Chart& chart, int width);
 
+// The same for a picture of any size (a window's, say), the chart laid out
+// to fill it.
+QByteArray Chart_Svg_Of_Size(const Chart& chart, QSize size);
+
 // The same SVG without the XML declaration, sized to the width of whatever
 // holds it: ready to stand inside an HTML page.
 std::string Chart_Inline_Svg(const Chart& chart, int width);

@@ -290,29 +290,13 @@ void Check_Drawing(const Chart& chart, const QByteArray& bytes, const std::strin
   }
 }
 
-// The chart painted into an area of any size, as SVG.
-QByteArray Svg_Of_Area(const Chart& chart, QSize size) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRectF(QPointF(0, 0), QSizeF(size)));
-  {
-    QPainter painter(&svg);
-    Paint_Chart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)));
-  }
-  return bytes;
-}
-
 TEST(ChartDrawing, EachPointAtItsLongitudeAndNoTextOverAnother) {
   for (const NamedChart& c : Charts()) {
     Check_Drawing(c.chart, Chart_Svg(c.chart, 1200), c.what + ", 1200 wide");
     Check_Drawing(c.chart, Chart_Svg(c.chart, 500), c.what + ", 500 wide");
     // The chart's window at the reading display's size, and maximised.
-    Check_Drawing(c.chart, Svg_Of_Area(c.chart, {714, 555}), c.what + ", on screen");
-    Check_Drawing(c.chart, Svg_Of_Area(c.chart, {1600, 1000}), c.what + ", maximised");
+    Check_Drawing(c.chart, Chart_Svg_Of_Size(c.chart, {714, 555}), c.what + ", on screen");
+    Check_Drawing(c.chart, Chart_Svg_Of_Size(c.chart, {1600, 1000}), c.what + ", maximised");
   }
 }
 
