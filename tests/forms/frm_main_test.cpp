@@ -35,36 +35,15 @@ namespace {
 
 using test_support::FakePlatform;
 
-class FrmMainTest : public ::testing::Test {
+class FrmMainTest : public test_support::MainFormTest {
  protected:
-  FakePlatform platform;
-  FrmMain form{platform.Get()};
-
   void SetUp() override {
     form.onDisplayExit = [this] { ++exits; };
-    form.show();
+    MainFormTest::SetUp();
   }
 
   // The Overview's example, entered on the form.
-  void Enter_Example() {
-    test_support::Type_Name_And_Coordinates(form);
-    form.cboMonth->setCurrentIndex(6);
-    form.cboDate->setCurrentText(QStringLiteral("15"));
-    form.cboYear->setCurrentText(QStringLiteral("1990"));
-    form.cboHH->setCurrentText(QStringLiteral("8"));
-    form.cboMM->setCurrentText(QStringLiteral("30"));
-    form.cmbTimeZone->setCurrentIndex(34);
-  }
-
-  QString Last_Message() const {
-    return platform.messages.shown.empty() ? QString() : platform.messages.shown.back().text;
-  }
-
-  void Back() {
-    ASSERT_TRUE(form.Display());
-    form.Display()->cmdOK->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void Enter_Example() { test_support::Enter_Example(form); }
 
   int exits = 0;
 };

@@ -28,13 +28,10 @@ namespace {
 
 using test_support::FakePlatform;
 
-class PlaceClockTest : public ::testing::Test {
+class PlaceClockTest : public test_support::MainFormTest {
  protected:
-  FakePlatform platform;
-  FrmMain form{platform.Get()};
-
   void SetUp() override {
-    form.show();
+    MainFormTest::SetUp();
     form.txtName->setText(QStringLiteral("RAVI"));
   }
 
@@ -43,16 +40,6 @@ class PlaceClockTest : public ::testing::Test {
   }
 
   static std::uint32_t Index_Of(const char* query) { return test_support::Place_Index(query); }
-
-  QString Last_Message() const {
-    return platform.messages.shown.empty() ? QString() : platform.messages.shown.back().text;
-  }
-
-  void Back() {
-    ASSERT_TRUE(form.Display());
-    form.Display()->cmdOK->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
 };
 
 TEST_F(PlaceClockTest, AnotherPlacesZoneEntryIsNeverTakenForAnOffsetTheListLacks) {

@@ -88,13 +88,7 @@ TEST(WholeChartReading, ThirteenTabsAsTheCommandLineGivesThem) {
   FakePlatform platform;
   FrmMain form(platform.Get());
   form.show();
-  test_support::Type_Name_And_Coordinates(form);
-  form.cboMonth->setCurrentIndex(6);
-  form.cboDate->setCurrentText(QStringLiteral("15"));
-  form.cboYear->setCurrentText(QStringLiteral("1990"));
-  form.cboHH->setCurrentText(QStringLiteral("8"));
-  form.cboMM->setCurrentText(QStringLiteral("30"));
-  form.cmbTimeZone->setCurrentIndex(34);
+  test_support::Enter_Example(form);
   form.cboTimeWindow->setCurrentIndex(1);  // within 15 minutes
   form.mnuWholeChart->setChecked(true);
   form.mnuTrueNode->setChecked(true);

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cstdint>
 #include <vector>
 
 #include "atlas/qt_atlas.h"
+#include "forms/frm_display.h"
 #include "forms/frm_main.h"
+#include "support/fake_platform.h"
 
 namespace halvarin::test_support {
 
@@ -30,6 +35,36 @@ inline void Set_Birth(FrmMain& form, int month, int day, int year, int hour, int
   form.cboHH->setCurrentText(QString::number(hour));
   form.cboMM->setCurrentText(QString::number(minute));
 }
+
+// The example birth, 15 July 1990 at 08:30 Indian Time, with the example's
+// name and coordinates.
+inline void Enter_Example(FrmMain& form) {
+  Type_Name_And_Coordinates(form);
+  Set_Birth(form, 7, 15, 1990, 8, 30);
+  form.cmbTimeZone->setCurrentIndex(34);
+}
+
+// A main form shown on the test platform, for tests that fill it in, ask for
+// readings and go back.
+class MainFormTest : public ::testing::Test {
+ protected:
+  FakePlatform platform;
+  FrmMain form{platform.Get()};
+
+  void SetUp() override { form.show(); }
+
+  // The text of the last message box shown; empty when none was.
+  QString Last_Message() const {
+    return platform.messages.shown.empty() ? QString() : platform.messages.shown.back().text;
+  }
+
+  // From the reading back to the form, the display gone.
+  void Back() {
+    ASSERT_TRUE(form.Display());
+    form.Display()->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
 
 // The atlas index of the first match of `query` (a test failure, and 0, when
 // there is none).
