@@ -475,6 +475,14 @@ TEST(PreciseSky, AMissingMoonFileIsNamedNotHidden) {
             "classic degree numbering");
   EXPECT_EQ(Reading_Method_Short_Text(r),
             "Precise sky (files, analytic for the Moon), classic numbering");
+  // The whole chart: the true node comes from the Moon's orbit, so it too is
+  // the analytic theory's; the mean node and the outer planets are not.
+  const SkyPositions meanNode = mixed.Points(b, {0, 0}, std::nullopt, {true, NodeKind::Mean});
+  EXPECT_EQ(meanNode.ephemeris, "files, analytic for the Moon");
+  const SkyPositions trueNode = mixed.Points(b, {0, 0}, std::nullopt, {true, NodeKind::True});
+  EXPECT_EQ(trueNode.ephemeris, "files, analytic for the Moon and the North Node");
+  EXPECT_EQ(trueNode.analyticBodies, 1u << kMoon | 1u << BodyIndex(Body::NorthNode));
+  EXPECT_EQ(analytic.Points(b, {0, 0}, std::nullopt, {true, NodeKind::True}).ephemeris, "analytic");
   std::filesystem::remove_all(folder);
 }
 
