@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   for (double& day : moments) day = days(random);
 
   bool sound = true;
-  std::printf("%-8s %12s %12s %14s %12s %14s\n", "body", "piece days", "worst \"", "random",
+  std::printf("%-9s %12s %12s %14s %12s %14s\n", "body", "piece days", "worst \"", "random",
               "worst \"", "degree diffs");
   for (int body = 0; body <= fmt::kLastBody; ++body) {
     if (!almanac.Holds_Body(body)) continue;
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     for (const double day : moments) Compare(almanac, body, day, atRandom);
     char name[AS_MAXCH] = "";
     swe_get_planet_name(body, name);
-    std::printf("%-8.8s %12ld %12.6f %14ld %12.6f %8ld (%ld away from an edge)\n", name,
+    std::printf("%-9s %12ld %12.6f %14ld %12.6f %8ld (%ld away from an edge)\n", name,
                 atEdges.moments, atEdges.worst, atRandom.moments, atRandom.worst,
                 atEdges.degreeDisagreements + atRandom.degreeDisagreements,
                 atEdges.disagreementsAwayFromAnEdge + atRandom.disagreementsAwayFromAnEdge);
