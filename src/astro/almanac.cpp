@@ -209,15 +209,15 @@ std::optional<double> Almanac::Longitude(int sweBody, double julianDayUt) const 
                   Evaluate(nutation_, julianDayUt));
 }
 
-bool Almanac::Seven_Longitudes(double julianDayUt, BodyLongitudes& longitudes) const {
+bool Almanac::Longitudes(double julianDayUt, std::uint32_t bodies,
+                         BodyLongitudes& longitudes) const {
   if (!Holds(julianDayUt)) return false;
-  // The library numbers the seven as Body does: Sun, Moon, Mercury to Saturn.
-  for (std::size_t k = 0; k < kBodyCount; ++k) {
-    if (bodies_[k].segments == nullptr) return false;
+  for (int k = 0; k < kPointCount; ++k) {
+    if ((bodies >> k & 1u) != 0 && (k > fmt::kLastBody || !Holds_Body(k))) return false;
   }
   const double nutation = Evaluate(nutation_, julianDayUt);
-  for (std::size_t k = 0; k < kBodyCount; ++k) {
-    longitudes[k] = Apparent(bodies_[k], julianDayUt, nutation);
+  for (std::size_t k = 0; k < longitudes.size(); ++k) {
+    if ((bodies >> k & 1u) != 0) longitudes[k] = Apparent(bodies_[k], julianDayUt, nutation);
   }
   return true;
 }

@@ -42,9 +42,12 @@ class Almanac {
   // nothing outside the days or for a body it does not carry.
   std::optional<double> Longitude(int sweBody, double julianDayUt) const;
 
-  // The seven longitudes of the reading at once, indexed by Body; false (and
-  // `longitudes` untouched) outside the days.
-  bool Seven_Longitudes(double julianDayUt, BodyLongitudes& longitudes) const;
+  // Several bodies' longitudes at once, the nutation's series evaluated
+  // once for all: bit k of `bodies` asks for the body of Swiss Ephemeris
+  // number k, written to longitudes[k] (Body numbers them the same, the Sun
+  // to the mean node). False (and `longitudes` untouched) outside the days
+  // or when it does not carry one of them.
+  bool Longitudes(double julianDayUt, std::uint32_t bodies, BodyLongitudes& longitudes) const;
 
  private:
   struct Series {

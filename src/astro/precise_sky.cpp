@@ -120,10 +120,6 @@ SkyPositions PreciseSky::Longitudes_At(double julianDayUt) const {
   return Points_At(julianDayUt, {}, ChartPoints{}, Every_Point(kBodyCount));
 }
 
-SkyPositions PreciseSky::Library_Longitudes_At(double julianDayUt) const {
-  return Library_Points_At(julianDayUt, {}, ChartPoints{}, Every_Point(kBodyCount));
-}
-
 GeoPlace Birth_Place(const BirthData& birth) {
   const double latitude = birth.LatDegrees + birth.LatMinutes / 60.0;
   const double longitude = birth.LonDegrees + birth.LonMinutes / 60.0;
@@ -210,19 +206,9 @@ SkyPositions PreciseSky::Points_At(double julianDayUt, GeoPlace place, const Cha
       fromFiles |= PointMask{1} << k;
     }
   }
-  if (bodies != 0 && fromFiles == bodies) {
-    return Library_Points_At(julianDayUt, place, chart, which);
-  }
-  if (bodies == Every_Point(kBodyCount)) {
-    // The seven, the reading's common case, share the nutation's series.
-    almanac->Seven_Longitudes(julianDayUt, positions.longitudes);
-  } else {
-    for (int k = 0; k < positions.count; ++k) {
-      if ((bodies >> k & 1u) == 0 || (fromFiles >> k & 1u) != 0) continue;
-      positions.longitudes[static_cast<std::size_t>(k)] =
-          *almanac->Longitude(Ephemeris_Body(k, chart.node), julianDayUt);
-    }
-  }
+  if (fromFiles == bodies) return Library_Points_At(julianDayUt, place, chart, which);
+  // Every body the almanac holds is numbered as the library numbers it.
+  almanac->Longitudes(julianDayUt, bodies & ~fromFiles, positions.longitudes);
   const PointMask fromLibrary = fromFiles | (chart.wholeChart ? Angle_Points(which) : 0);
   if (fromLibrary != 0) {
     const SkyPositions library = Library_Points_At(julianDayUt, place, chart, fromLibrary);

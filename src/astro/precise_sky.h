@@ -75,7 +75,6 @@ class PreciseSky final : public SkyEngine {
                          PointMask which) const;
 
   // The same from the library, the almanac left aside.
-  SkyPositions Library_Longitudes_At(double julianDayUt) const;
   SkyPositions Library_Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,
                                  PointMask which) const;
 

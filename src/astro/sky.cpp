@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "astro/ephemeris.h"
 #include "astro/planet_position.h"
@@ -59,14 +60,15 @@ namespace {
 std::string_view Mixed_Ephemeris_Name(std::string_view source, std::string_view other,
                                       std::uint32_t otherPoints) {
   static std::mutex mutex;
-  static std::map<std::string, std::string, std::less<>> names;
-  std::string text(source);
-  text += ", ";
-  text += other;
-  text += " for ";
-  text += Body_List_Text(otherPoints);
+  // By source (one of the literals below, which outlive the map) and points.
+  static std::map<std::pair<std::string_view, std::uint32_t>, std::string> names;
   const std::lock_guard lock(mutex);
-  return names.try_emplace(text, text).first->second;
+  auto [at, made] = names.try_emplace({source, otherPoints});
+  if (made) {
+    at->second.append(source).append(", ").append(other).append(" for ");
+    at->second += Body_List_Text(otherPoints);
+  }
+  return at->second;
 }
 
 }  // namespace

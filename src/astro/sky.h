@@ -114,8 +114,7 @@ class ClassicSky final : public SkyEngine {
 // "files", "analytic" when the theory gave them all, or "files, analytic for
 // the Moon", "files, analytic for the Moon and Mars".
 inline constexpr std::uint32_t kSevenBodies = (1u << kBodyCount) - 1;
-std::string_view Library_Ephemeris_Name(std::uint32_t analyticBodies,
-                                        std::uint32_t asked = kSevenBodies);
+std::string_view Library_Ephemeris_Name(std::uint32_t analyticBodies, std::uint32_t asked);
 
 // What it says when the almanac gave every body but `filesPoints`, which the
 // library took from its files: "almanac", or "almanac, files for the North

@@ -153,6 +153,18 @@ TEST(Almanac, TheLibraryAnswersJustOutsideItsDays) {
   // The true node is left to the library.
   EXPECT_FALSE(almanac.Holds_Body(SE_TRUE_NODE));
   EXPECT_FALSE(almanac.Longitude(SE_TRUE_NODE, 2451545.0));
+  // Many bodies at once are each body's own answer, bit for bit; a body it
+  // does not carry, or a day outside, leaves them all untouched.
+  const std::uint32_t carried = (1u << (SE_MEAN_NODE + 1)) - 1;
+  BodyLongitudes many{};
+  ASSERT_TRUE(almanac.Longitudes(2451545.3, carried, many));
+  for (int k = 0; k <= SE_MEAN_NODE; ++k) {
+    EXPECT_EQ(many[static_cast<std::size_t>(k)], *almanac.Longitude(k, 2451545.3)) << k;
+  }
+  BodyLongitudes untouched{};
+  EXPECT_FALSE(almanac.Longitudes(2451545.3, carried | 1u << SE_TRUE_NODE, untouched));
+  EXPECT_FALSE(almanac.Longitudes(almanac.Last_Day() + 1, carried, untouched));
+  EXPECT_EQ(untouched, BodyLongitudes{});
 }
 
 TEST(Almanac, ADamagedFileIsRefusedAndSaysWhy) {
