@@ -29,11 +29,6 @@ namespace {
 constexpr std::size_t kSun = 0;
 constexpr std::size_t kMoon = 1;
 
-bool Files_Installed() {
-  return std::filesystem::exists(std::filesystem::path(kDefaultEphemerisFolder) / "sepl_18.se1") &&
-         std::filesystem::exists(std::filesystem::path(kDefaultEphemerisFolder) / "semo_18.se1");
-}
-
 // The angle from a to b in arc seconds, -648000 to 648000.
 double Arc_Seconds_Between(double a, double b) {
   double d = std::fmod(b - a, 360.0);
@@ -302,7 +297,8 @@ double Worst_Error(const PreciseSky& sky, std::string_view expectedEphemeris) {
 }
 
 TEST(PreciseSky, StatedFactsWithTheFiles) {
-  if (!Files_Installed()) GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
+  if (!Ephemeris_Files_Installed())
+    GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
   const double worst = Worst_Error(PreciseSky(kDefaultEphemerisFolder, nullptr), "files");
   std::printf("worst error with the files: %.1f arc seconds\n", worst);
 }
@@ -319,7 +315,8 @@ TEST(PreciseSky, StatedFactsWithTheAnalyticTheory) {
 }
 
 TEST(PreciseSky, AnalyticAgreesWithTheFilesWithinAFewArcSeconds) {
-  if (!Files_Installed()) GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
+  if (!Ephemeris_Files_Installed())
+    GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
   const PreciseSky files(kDefaultEphemerisFolder, nullptr);
   const PreciseSky analytic("/nonexistent/halvarin-ephemeris");
   double worst = 0;
@@ -441,7 +438,8 @@ namespace halvarin {
 namespace {
 
 TEST(PreciseSky, AMissingMoonFileIsNamedNotHidden) {
-  if (!Files_Installed()) GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
+  if (!Ephemeris_Files_Installed())
+    GTEST_SKIP() << "the ephemeris files (swe-basic-data) are not installed";
   // The planets' file without the Moon's: the library takes the Moon from its
   // analytic theory while it still flags the answer as the files'.
   const std::filesystem::path folder = std::filesystem::temp_directory_path() /

@@ -306,7 +306,7 @@ TEST(WholeChart, AReadingGivesThirteenPointsAndSaysWhichNode) {
       EXPECT_EQ(reading.longitudes[k], points.longitudes[k]) << kBodyNames[k];
       EXPECT_EQ(reading.symbols[k], Degree_Number(points.longitudes[k], Numbering::Traditional));
     }
-    EXPECT_EQ(Reading_Method_Short_Text(reading), Expected_Whole_Chart_Short_Method() +
+    EXPECT_EQ(Reading_Method_Short_Text(reading), Expected_Precise_Method(true) +
                                                       ", traditional numbering, " +
                                                       std::string(Node_Name(node)) + " node");
     if (Expected_Whole_Chart_Source(node) == "almanac, files for the North Node") {

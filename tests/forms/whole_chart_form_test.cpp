@@ -122,7 +122,7 @@ TEST(WholeChartReading, ThirteenTabsAsTheCommandLineGivesThem) {
     EXPECT_EQ(display->lblExactPosition[i]->text().toStdString(),
               Exact_Position_Text(k, body["longitude"].toDouble()));
     EXPECT_EQ(display->lblReadingMethod[i]->text().toStdString(),
-              Expected_Whole_Chart_Short_Method() + ", classic numbering, true node");
+              Expected_Precise_Method(true) + ", classic numbering, true node");
     // Its tool tip says in full where the points came from.
     EXPECT_EQ(display->lblReadingMethod[i]->toolTip().toStdString(),
               Expected_Whole_Chart_Source(NodeKind::True) == "almanac, files for the North Node"

@@ -32,13 +32,8 @@ inline std::string Expected_Whole_Chart_Source(NodeKind node) {
   return std::string(source);
 }
 
-// The short method's words for the whole chart, which say the almanac for
-// either node.
-inline std::string Expected_Whole_Chart_Short_Method() {
-  return "Precise sky (" + std::string(Expected_Precise_Source()) + ")";
-}
-
-// The method's words for that source, long (documents) and short (display).
+// The method's words for that source, long (documents) and short (display;
+// the whole chart's short words say the almanac for either node).
 inline std::string Expected_Precise_Method(bool shortWords) {
   const std::string_view source = Expected_Precise_Source();
   if (shortWords) return "Precise sky (" + std::string(source) + ")";
