@@ -41,6 +41,19 @@ Record Atlas::Row(const Section& section, std::uint32_t i) const {
   return record;
 }
 
+std::uint32_t Atlas::First_Key_From(std::string_view text) const {
+  std::uint32_t low = 0, high = keys_.count;
+  while (low < high) {
+    const std::uint32_t middle = low + (high - low) / 2;
+    if (Text(Row<fmt::KeyRecord>(keys_, middle).key) < text) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
 std::string_view Atlas::Text(std::uint32_t offset) const {
   // Every offset was checked on opening, and the pool ends with a zero byte.
   return std::string_view(strings_.data() + offset);
@@ -372,15 +385,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     named.clear();
     // The names equal to `name`, then those beginning with it, form one run
     // of the sorted keys.
-    std::uint32_t low = 0, high = keys_.count;
-    while (low < high) {
-      const std::uint32_t middle = low + (high - low) / 2;
-      if (Text(Row<fmt::KeyRecord>(keys_, middle).key) < name) {
-        low = middle + 1;
-      } else {
-        high = middle;
-      }
-    }
+    const std::uint32_t low = First_Key_From(name);
     for (std::uint32_t i = low; i < keys_.count; ++i) {
       const auto key = Row<fmt::KeyRecord>(keys_, i);
       const std::string_view text = Text(key.key);
@@ -472,15 +477,7 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
   if (most == 0) return;
   // Names that begin with the same letter: a slip is seldom in the first.
   const std::string first = name.substr(0, 1);
-  std::uint32_t low = 0, high = keys_.count;
-  while (low < high) {
-    const std::uint32_t middle = low + (high - low) / 2;
-    if (Text(Row<fmt::KeyRecord>(keys_, middle).key) < first) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
+  const std::uint32_t low = First_Key_From(first);
   std::unordered_map<std::uint32_t, std::size_t> closest;
   std::unordered_map<std::uint64_t, int> named;
   for (std::uint32_t i = low; i < keys_.count; ++i) {

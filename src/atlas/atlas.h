@@ -99,6 +99,9 @@ class Atlas {
   std::string_view Text(std::uint32_t offset) const;
   template <typename Record>
   Record Row(const Section& section, std::uint32_t i) const;
+  // The first of the sorted keys not below `text`: where the keys equal to
+  // it, then those beginning with it, start.
+  std::uint32_t First_Key_From(std::string_view text) const;
   struct Word;
   std::uint64_t Qualifier_Key(const atlas_format::PlaceRecord& row) const;
   int Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words, std::size_t from,
