@@ -84,7 +84,9 @@ double Julian_Day(int month, int day, int year) {
   return J;
 }
 
-double Moon_Longitude(const BirthData& birth) {
+double Moon_Longitude(const BirthData& birth) { return Moon_Longitude_At(Moon_Centuries(birth)); }
+
+double Moon_Centuries(const BirthData& birth) {
   const double H = birth.BirthHour + birth.BirthMinute / 60.0;
   double Z = birth.ZoneHours + birth.ZoneMinutes / 60.0;
   double lambda = birth.LonDegrees + birth.LonMinutes / 60.0;  // West positive
@@ -94,8 +96,10 @@ double Moon_Longitude(const BirthData& birth) {
   // previous or the next day through T.
   const double UT = lambda < 0 ? H - Z : H + Z;
   const double J = Julian_Day(birth.BirthMonth, birth.BirthDay, birth.BirthYear);
-  const double T = (J - 2451545 + UT / 24 - 0.5) / 36525;
+  return (J - 2451545 + UT / 24 - 0.5) / 36525;
+}
 
+double Moon_Longitude_At(double T) {
   const double Lp = 218.3164591 + 481267.88134236 * T;
   const double D = (297.8502042 + 445267.1115168 * T) * kDegreesToRadians;
   const double M = (357.5291092 + 35999.0502909 * T) * kDegreesToRadians;

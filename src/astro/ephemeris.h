@@ -24,6 +24,11 @@ double Lower_By_Turns(double L);
 // whatever the chosen zone; daylight saving moves the clock one hour.
 double Moon_Longitude(const BirthData& birth);
 
+// The same in two steps: the moment by the Moon's own time rule, in Julian
+// centuries from 2000 January 1, 12:00 UT, and the longitude at a moment.
+double Moon_Centuries(const BirthData& birth);
+double Moon_Longitude_At(double T);
+
 // PlanetSymbols with the Moon's entry set from its longitude; the other six
 // entries are left as they were.
 PlanetSymbols Moon_Calculation(const BirthData& birth, PlanetSymbols symbols = {});

@@ -168,12 +168,19 @@ SymbolNumber Degree_Number(double lambda) {
   return N == 0 ? 360 : N;
 }
 
-BodyLongitudes Planet_Longitudes(const BirthData& birth, const ZoneCorrection& zone,
-                                 BodyLongitudes longitudes) {
+double Planet_Day_Number(const BirthData& birth, const ZoneCorrection& zone) {
   const CalendarMoment ut =
       Universal_Birth_Time(birth.BirthYear, birth.BirthMonth, birth.BirthDay, birth.BirthHour,
                            birth.BirthMinute, zone.CorrectionHours, zone.CorrectionMinutes);
-  const double d = Day_Number(ut.year, ut.month, ut.day, ut.hour, ut.minute);
+  return Day_Number(ut.year, ut.month, ut.day, ut.hour, ut.minute);
+}
+
+BodyLongitudes Planet_Longitudes(const BirthData& birth, const ZoneCorrection& zone,
+                                 BodyLongitudes longitudes) {
+  return Planet_Longitudes_At(Planet_Day_Number(birth, zone), longitudes);
+}
+
+BodyLongitudes Planet_Longitudes_At(double d, BodyLongitudes longitudes) {
   const auto byRow = Planet_Longitudes(d);
   for (int p = 0; p < kPlanetIndexCount; ++p) {
     longitudes[static_cast<std::size_t>(BodyIndex(

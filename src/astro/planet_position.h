@@ -75,6 +75,13 @@ SymbolNumber Degree_Number(double lambda);
 BodyLongitudes Planet_Longitudes(const BirthData& birth, const ZoneCorrection& zone,
                                  BodyLongitudes longitudes = {});
 
+// The day number the planets take for the birth: universal time from the
+// zone correction alone.
+double Planet_Day_Number(const BirthData& birth, const ZoneCorrection& zone);
+
+// The same six longitudes at a day number.
+BodyLongitudes Planet_Longitudes_At(double d, BodyLongitudes longitudes = {});
+
 // The six planet entries of PlanetSymbols; the Moon's entry is left as it was.
 PlanetSymbols Planet_Calculation(const BirthData& birth, const ZoneCorrection& zone,
                                  PlanetSymbols symbols = {});

@@ -136,6 +136,30 @@ SkyPositions PreciseSky::Points(const BirthData& birth, const ZoneCorrection& zo
   return positions;
 }
 
+SkyPositions PreciseSky::Points_After(const BirthData& birth, const ZoneCorrection& zone,
+                                      ExactOffset offset, const ChartPoints& chart, PointMask which,
+                                      double days) const {
+  const double day =
+      offset ? Universal_Julian_Day_At(birth, *offset) : Universal_Julian_Day(birth, zone);
+  SkyPositions positions = Points_At(day + days, Birth_Place(birth), chart, which);
+  if (offset) positions.offsetSeconds = offset;
+  return positions;
+}
+
+std::optional<double> PreciseSky::Obliquity(const BirthData& birth, const ZoneCorrection& zone,
+                                            ExactOffset offset) const {
+  const double day =
+      offset ? Universal_Julian_Day_At(birth, *offset) : Universal_Julian_Day(birth, zone);
+  // The nutation and the obliquity need no files: the library works them
+  // out from its own series.
+  double result[6] = {};
+  char error[AS_MAXCH] = "";
+  if (swe_calc_ut(day, SE_ECL_NUT, 0, result, error) < 0) {
+    throw std::runtime_error(std::string("Swiss Ephemeris: ") + error);
+  }
+  return result[0];
+}
+
 namespace {
 
 // The library's number for the point of Body index k, Sun to the node: the

@@ -69,6 +69,12 @@ class PreciseSky final : public SkyEngine {
                       const ChartPoints& chart, PointMask which) const override;
   bool Gives_Whole_Chart() const override { return true; }
 
+  // The birth's one universal time moved by `days`, at the birth place.
+  SkyPositions Points_After(const BirthData& birth, const ZoneCorrection& zone, ExactOffset offset,
+                            const ChartPoints& chart, PointMask which, double days) const override;
+  std::optional<double> Obliquity(const BirthData& birth, const ZoneCorrection& zone,
+                                  ExactOffset offset) const override;
+
   // The chart's points in `which` at a Julian day in universal time and a
   // place; the others are left at 0.
   SkyPositions Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,

@@ -22,6 +22,24 @@ SkyPositions ClassicSky::Longitudes(const BirthData& birth, const ZoneCorrection
   return positions;
 }
 
+SkyPositions ClassicSky::Points_After(const BirthData& birth, const ZoneCorrection& zone,
+                                      ExactOffset /*offset*/, const ChartPoints& chart,
+                                      PointMask /*which*/, double days) const {
+  if (chart.wholeChart) throw std::logic_error("this sky gives only the seven bodies");
+  SkyPositions positions;
+  positions.sky = "classic";
+  positions.longitudes = Planet_Longitudes_At(Planet_Day_Number(birth, zone) + days);
+  positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Moon))] =
+      Moon_Longitude_At(Moon_Centuries(birth) + days / 36525);
+  return positions;
+}
+
+SkyPositions SkyEngine::Points_After(const BirthData& /*birth*/, const ZoneCorrection& /*zone*/,
+                                     ExactOffset /*offset*/, const ChartPoints& /*chart*/,
+                                     PointMask /*which*/, double /*days*/) const {
+  throw std::logic_error("this sky cannot move its moment");
+}
+
 std::string_view Node_Name(NodeKind node) { return node == NodeKind::Mean ? "mean" : "true"; }
 
 SkyPositions SkyEngine::Points(const BirthData& birth, const ZoneCorrection& zone,

@@ -95,6 +95,22 @@ class SkyEngine {
   }
   // True when the sky gives the whole chart.
   virtual bool Gives_Whole_Chart() const { return false; }
+
+  // The points in `which` `days` (any fraction, either way) after the
+  // moment the sky takes for the birth, the place kept: what a progression
+  // asks. With `days` 0 the longitudes are those of Points. A sky that
+  // cannot move its moment refuses (std::logic_error).
+  virtual SkyPositions Points_After(const BirthData& birth, const ZoneCorrection& zone,
+                                    ExactOffset offset, const ChartPoints& chart, PointMask which,
+                                    double days) const;
+
+  // The obliquity of the ecliptic of date (nutation included) at the birth,
+  // in degrees, for a sky that gives the angles; nothing otherwise.
+  virtual std::optional<double> Obliquity(const BirthData& /*birth*/,
+                                          const ZoneCorrection& /*zone*/,
+                                          ExactOffset /*offset*/) const {
+    return std::nullopt;
+  }
 };
 
 // The program's own engines, bit for bit what Planet_Longitudes and
@@ -107,6 +123,10 @@ class ClassicSky final : public SkyEngine {
   using SkyEngine::Longitudes;
   SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
                           ExactOffset offset) const override;
+  // Each engine's own moment for the birth moved by `days`: the planets'
+  // day number, the Moon's centuries.
+  SkyPositions Points_After(const BirthData& birth, const ZoneCorrection& zone, ExactOffset offset,
+                            const ChartPoints& chart, PointMask which, double days) const override;
 };
 
 // What the precise sky says of bodies found by the library, the files giving
