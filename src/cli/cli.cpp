@@ -9,6 +9,9 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -20,8 +23,12 @@
 #include <string_view>
 
 #include "astro/precise_sky.h"
+#include "astro/progression.h"
+#include "astro/time_window.h"
 #include "atlas/atlas.h"
+#include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
+#include "atlas/zone_choice.h"
 #include "birth/check_entries.h"
 #include "birth/zone_table.h"
 #include "cli/batch.h"
@@ -35,6 +42,8 @@
 #include "reading/reading.h"
 #include "reading/reading_document.h"
 #include "reading/reading_files.h"
+#include "reading/timeline.h"
+#include "reading/timeline_painter.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -59,6 +68,11 @@ constexpr std::string_view kUsage =
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
     "            [--whole-chart [--node mean|true]] (with --sky precise)\n"
     "            (a 'window' column gives each row a birth-time window)\n"
+    "  timeline  the progressed degrees of a life, each with its day and symbol: the\n"
+    "            reading's birth options, [--to-age N | --from DATE --to DATE]\n"
+    "            [--points sun,moon,...] [--on DATE] [--format text|json|csv|svg|png]\n"
+    "  now       today's symbols: the Sun's and the Moon's degrees now, and when each\n"
+    "            enters the next [--place TEXT | --lon ... --lat ...] [--zone N|TEXT]\n"
     "\n"
     "Run 'halvarin COMMAND --help' for a command's options, 'halvarin --version' for the\n"
     "program's version. Without a command, halvarin opens its window.\n";
@@ -123,6 +137,57 @@ constexpr std::string_view kReadingHelp =
     "                     chart gives; JSON says which as \"node\"\n"
     "With --sky or --numbering the reading says which sky and numbering made it and gives\n"
     "each body's exact position.\n";
+
+constexpr std::string_view kTimelineHelp =
+    "Usage: halvarin timeline --name TEXT --date YYYY-MM-DD --time HH:MM --zone N|TEXT\n"
+    "                         [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S} (or --place TEXT)\n"
+    "                         [--sky classic|precise]\n"
+    "                         [--numbering classic|traditional] [--whole-chart [--node "
+    "mean|true]]\n"
+    "                         [--to-age N | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
+    "                         [--points sun,moon,...] [--on YYYY-MM-DD]\n"
+    "                         [--format text|json|csv|svg|png] [--output FILE] [--size N]\n"
+    "\n"
+    "The progressed timeline: every Sabian degree each point enters over a life, with the\n"
+    "day (on the birth place's clock at the birth), the age in years and months, the degree\n"
+    "and its symbol, and the degrees in force on one day. Secondary progressions: each day\n"
+    "after the birth stands for a year of life (a tropical year, 365.24219 days); the\n"
+    "progressed Midheaven is the birth's Midheaven advanced by the progressed Sun's arc\n"
+    "(solar arc), and the progressed Ascendant is the one that Midheaven gives at the\n"
+    "birth's latitude. A point that turns back (a retrograde progressed planet) enters a\n"
+    "degree again: the entry is listed again, marked retrograde; beyond the polar circles\n"
+    "the Ascendant can leap across the sky (marked leap).\n"
+    "\n"
+    "  birth options      as for 'halvarin reading', checked as a reading's entries are\n"
+    "                     (--time unknown makes the timeline for 12:00)\n"
+    "  --to-age N         from the birth to the N-th birthday, 1 to 120 (default 100)\n"
+    "  --from DATE        the first day, YYYY-MM-DD, not before the birth (default the birth)\n"
+    "  --to DATE          the last day, YYYY-MM-DD, by the 120th birthday (default the 100th)\n"
+    "  --points LIST      the points, comma-separated: sun, moon, mercury, venus, mars,\n"
+    "                     jupiter, saturn and, with --whole-chart, uranus, neptune, pluto,\n"
+    "                     north-node, ascendant, midheaven (default all of the reading's)\n"
+    "  --on DATE          the day whose degrees in force are given (default today on the\n"
+    "                     birth place's clock; $HALVARIN_NOW, YYYY-MM-DDTHH:MM[:SS]Z, sets now)\n"
+    "  --format FORMAT    text (the default), json, csv (one entry a row: date, age_years,\n"
+    "                     age_months, point, degree, name, motion, again, symbol), svg or png "
+    "(the\n"
+    "                     picture: ages along the bottom, one lane a point with its degrees\n"
+    "                     as bands, symbols where they fit, a mark for today)\n"
+    "  --output FILE      write to FILE instead of standard output (needed for png)\n"
+    "  --size N           the picture's width in pixels for svg and png, 200 to 8000\n"
+    "                     (default 1200)\n";
+
+constexpr std::string_view kNowHelp =
+    "Usage: halvarin now [--place TEXT | --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}]\n"
+    "                    [--zone N|TEXT] [--numbering classic|traditional] [--json]\n"
+    "\n"
+    "Today's symbols: the degrees and Sabian symbols of the Sun and the Moon at this moment\n"
+    "in the precise sky, and when each enters its next degree; with a place, the whole\n"
+    "chart's points for it (the outer planets, the North Node, the Ascendant and the\n"
+    "Midheaven). Times are on the place's clock now (--place), on the zone entry's clock\n"
+    "(--zone), or in universal time. $HALVARIN_NOW (YYYY-MM-DDTHH:MM[:SS]Z) sets the moment.\n"
+    "  --json   one JSON object: now, utcOffset, place and the points, each with\n"
+    "           its longitude, degree, name, symbol, nextDegree and enters\n";
 
 constexpr std::string_view kZonesHelp =
     "Usage: halvarin zones\n"
@@ -234,6 +299,12 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
 const std::vector<std::string_view> kReadingValued = {
     "--name",   "--date", "--time",      "--zone",  "--lon",         "--lat",  "--format",
     "--output", "--sky",  "--numbering", "--place", "--time-window", "--node", "--size"};
+const std::vector<std::string_view> kTimelineValued = {
+    "--name",  "--date",   "--time",      "--zone",   "--lon",    "--lat",
+    "--place", "--sky",    "--numbering", "--node",   "--to-age", "--from",
+    "--to",    "--points", "--on",        "--format", "--output", "--size"};
+const std::vector<std::string_view> kNowValued = {"--place", "--lon", "--lat", "--zone",
+                                                  "--numbering"};
 const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering",
                                                     "--node"};
 
@@ -468,6 +539,46 @@ int Write_Bytes(const std::string& path, const QByteArray& bytes, std::ostream& 
       path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), err);
 }
 
+// The atlas, or a refusal that says why it is unavailable.
+const Atlas& Required_Atlas(const OptionReader& options) {
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) options.Fail("the place atlas is unavailable: " + error);
+  return *atlas;
+}
+
+// --place: the coordinates, the zone entry and the box from the atlas, and
+// the exact offset for a sky that takes it.
+std::optional<PlaceReading> Read_Place(const OptionReader& options, Entries& entries,
+                                       ReadingChoice& choice) {
+  std::optional<PlaceReading> place;
+  const auto query = options.Get("--place");
+  if (!query) return std::nullopt;
+  if (Is_Blank(*query)) options.Fail("--place needs a place, for example --place \"Pune, India\"");
+  if (ValueError error = Check_Utf8_Value(*query, "--place")) options.Fail(*error);
+  BesidePlace beside;
+  beside.zone = options.Has("--zone");
+  beside.lon = options.Has("--lon");
+  beside.lat = options.Has("--lat");
+  beside.said = options.Has("--dst")      ? DaylightSaid::Daylight
+                : options.Has("--no-dst") ? DaylightSaid::Standard
+                                          : DaylightSaid::Nothing;
+  beside.sayDaylight =
+      "give --dst for the first time round, summer time, or --no-dst for "
+      "the second";
+  beside.sayZone = "give --sky precise for the offset itself, or --zone to take an entry";
+  beside.sayClock = options.Has("--dst")
+                        ? "leave out --dst to take the place's clock, or set the clock by hand "
+                          "with --zone (and --dst for summer time)"
+                        : "leave out --no-dst to take the place's clock, or set the clock by "
+                          "hand with --zone";
+  beside.exactOffset = choice.sky->Takes_Exact_Offset();
+  place.emplace();
+  if (ValueError error = Fill_From_Place(*query, beside, entries, *place)) options.Fail(*error);
+  if (place->zoneFromPlace) choice.offset = place->offsetSeconds;
+  return place;
+}
+
 int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (Help_Asked(args, kReadingValued)) {
     out << kReadingHelp;
@@ -487,32 +598,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   }
   const int pictureWidth = Read_Picture_Width(options, format);
   Entries entries = Read_Reading_Options(options);
-  std::optional<PlaceReading> place;
-  if (const auto query = options.Get("--place")) {
-    if (Is_Blank(*query))
-      options.Fail("--place needs a place, for example --place \"Pune, India\"");
-    if (ValueError error = Check_Utf8_Value(*query, "--place")) options.Fail(*error);
-    BesidePlace beside;
-    beside.zone = options.Has("--zone");
-    beside.lon = options.Has("--lon");
-    beside.lat = options.Has("--lat");
-    beside.said = options.Has("--dst")      ? DaylightSaid::Daylight
-                  : options.Has("--no-dst") ? DaylightSaid::Standard
-                                            : DaylightSaid::Nothing;
-    beside.sayDaylight =
-        "give --dst for the first time round, summer time, or --no-dst for "
-        "the second";
-    beside.sayZone = "give --sky precise for the offset itself, or --zone to take an entry";
-    beside.sayClock = options.Has("--dst")
-                          ? "leave out --dst to take the place's clock, or set the clock by hand "
-                            "with --zone (and --dst for summer time)"
-                          : "leave out --no-dst to take the place's clock, or set the clock by "
-                            "hand with --zone";
-    beside.exactOffset = choice.sky->Takes_Exact_Offset();
-    place.emplace();
-    if (ValueError error = Fill_From_Place(*query, beside, entries, *place)) options.Fail(*error);
-    if (place->zoneFromPlace) choice.offset = place->offsetSeconds;
-  }
+  const std::optional<PlaceReading> place = Read_Place(options, entries, choice);
   const ReadingOutcome outcome = Run_Reading(entries, {}, choice);
   if (outcome.failure) {
     err << "halvarin reading: " << outcome.failure->message << "\n";
@@ -556,6 +642,276 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     text << (format == "html" ? Render_Html(document) : Render_Text(document));
   }
   if (output) return Write_File(*output, text.str(), err);
+  out << text.str();
+  return kExitOk;
+}
+
+// The timeline as one JSON object.
+std::string Timeline_Json(const Timeline& timeline, const SabianTable& table) {
+  std::ostringstream text;
+  const auto degree_object = [&](int k, SymbolNumber n) {
+    text << "{\"point\": " << Json_String(Point_Key(k)) << ", \"degree\": " << n
+         << ", \"name\": " << Json_String(Position_Name(n, table))
+         << ", \"symbol\": " << Json_String(table.SabianMeaning(n)) << "}";
+  };
+  const auto degree_list = [&](const PointSymbols& degrees) {
+    text << "[";
+    bool first = true;
+    for (int k = 0; k < timeline.pointCount; ++k) {
+      if ((timeline.points >> k & 1u) == 0) continue;
+      text << (first ? "\n  " : ",\n  ");
+      first = false;
+      degree_object(k, degrees[static_cast<std::size_t>(k)]);
+    }
+    text << "]";
+  };
+  text << "{\"birthDate\": " << Json_String(Date_Text(timeline.birthDate))
+       << ",\n \"from\": " << Json_String(Date_Text(timeline.firstDate))
+       << ",\n \"to\": " << Json_String(Date_Text(timeline.lastDate))
+       << ",\n \"numbering\": " << Json_String(Numbering_Name(timeline.numbering))
+       << ",\n \"method\": " << Json_String(timeline.method) << ",\n \"start\": ";
+  degree_list(timeline.atStart);
+  text << ",\n \"on\": " << Json_String(Date_Text(timeline.on));
+  if (timeline.onDegrees) {
+    text << ",\n \"inForce\": ";
+    degree_list(*timeline.onDegrees);
+  }
+  text << ",\n \"entries\": [";
+  for (std::size_t i = 0; i < timeline.entries.size(); ++i) {
+    const TimelineEntry& e = timeline.entries[i];
+    text << (i == 0 ? "\n  " : ",\n  ") << "{\"date\": " << Json_String(Date_Text(e.date))
+         << ", \"ageYears\": " << e.age.years << ", \"ageMonths\": " << e.age.months
+         << ", \"point\": " << Json_String(Point_Key(e.point)) << ", \"degree\": " << e.degree
+         << ", \"name\": " << Json_String(e.name) << ", \"symbol\": " << Json_String(e.symbol)
+         << ", \"motion\": " << Json_String(Motion_Name(e.motion))
+         << ", \"again\": " << (e.again ? "true" : "false") << "}";
+  }
+  text << (timeline.entries.empty() ? "]}\n" : "\n ]}\n");
+  return text.str();
+}
+
+// A date option's value, YYYY-MM-DD.
+std::optional<CivilDate> Read_Date_Option(const OptionReader& options, const std::string& key) {
+  const auto text = options.Get(key);
+  if (!text) return std::nullopt;
+  const std::optional<CivilDate> date = Parse_Civil_Date(*text);
+  if (!date) options.Fail(key + " takes a date, YYYY-MM-DD; got " + Quoted(*text));
+  return date;
+}
+
+// The moment taken as now; a malformed HALVARIN_NOW refuses the command.
+double Now_For(const OptionReader& options) {
+  try {
+    return Now_Julian_Day();
+  } catch (const std::invalid_argument& error) {
+    options.Fail(error.what());
+  }
+}
+
+int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (Help_Asked(args, kTimelineValued)) {
+    out << kTimelineHelp;
+    return kExitOk;
+  }
+  const OptionReader options("timeline", args, kTimelineValued,
+                             {"--dst", "--no-dst", "--whole-chart"});
+  const std::string format = options.Get("--format").value_or("text");
+  if (format != "text" && format != "json" && format != "csv" && format != "svg" &&
+      format != "png") {
+    options.Fail("--format takes text, json, csv, svg or png; got " + Quoted(format));
+  }
+  std::optional<PreciseSky> precise;
+  ReadingChoice choice = Read_Choice(options, precise);
+  const std::optional<std::string> output = options.Get("--output");
+  if (output && output->empty()) options.Fail("--output needs a file name");
+  if (format == "png" && !output) options.Fail("--format png needs --output FILE");
+  const int pictureWidth = Read_Picture_Width(options, format);
+
+  TimelineRequest request;
+  if (options.Has("--to-age") && (options.Has("--from") || options.Has("--to"))) {
+    options.Fail("--to-age and --from/--to ask for two spans");
+  }
+  if (const auto age = options.Get("--to-age")) {
+    const auto n = Parse_Digits(*age);
+    if (!n || *n < 1 || *n > kMostTimelineAge) {
+      options.Fail("--to-age takes a whole number of years from 1 to " +
+                   std::to_string(kMostTimelineAge) + "; got " + Quoted(*age));
+    }
+    request.toAge = *n;
+  }
+  request.from = Read_Date_Option(options, "--from");
+  request.to = Read_Date_Option(options, "--to");
+  const std::optional<CivilDate> on = Read_Date_Option(options, "--on");
+
+  Entries entries = Read_Reading_Options(options);
+  const std::optional<PlaceReading> place = Read_Place(options, entries, choice);
+  const ReadingOutcome outcome = Run_Reading(entries, {}, choice);
+  if (outcome.failure) {
+    err << "halvarin timeline: " << outcome.failure->message << "\n";
+    return kExitRefused;
+  }
+  if (place && place->hourOff && !choice.sky->Takes_Exact_Offset()) {
+    err << "halvarin timeline: warning: " << *place->hourOff
+        << "; give --sky precise for the offset itself\n";
+  }
+  if (const auto points = options.Get("--points")) {
+    std::string error;
+    const std::optional<PointMask> mask = Parse_Points(*points, choice.chart.Count(), error);
+    if (!mask) options.Fail("--points: " + error);
+    request.points = *mask;
+  }
+  // Today on the birth place's clock, as the timeline counts its days.
+  const Progression clock(*choice.sky, outcome.reading->birth, outcome.reading->zone, choice.offset,
+                          ChartPoints{});
+  request.on = on ? *on : Local_Moment(Now_For(options), clock.Clock_Offset_Seconds()).date;
+  const SabianTable table = LoadSabianTable();
+  Timeline timeline;
+  try {
+    timeline = Make_Timeline(*outcome.reading, choice, request, table);
+  } catch (const std::invalid_argument& error) {
+    options.Fail(error.what());
+  }
+  std::unique_ptr<QGuiApplication> application;
+  if (format == "svg" || format == "png") {
+    if (!Gui_Session(application, err)) return kExitRefused;
+  }
+  if (format == "png") {
+    const QByteArray png = Timeline_Png(timeline, pictureWidth);
+    if (png.isEmpty()) {
+      err << "halvarin timeline: the picture could not be made\n";
+      return kExitRefused;
+    }
+    return Write_Bytes(*output, png, err);
+  }
+  std::string text;
+  if (format == "json") {
+    text = Timeline_Json(timeline, table);
+  } else if (format == "csv") {
+    text = Timeline_Csv(timeline);
+  } else if (format == "svg") {
+    text = Timeline_Svg(timeline, pictureWidth).toStdString();
+  } else {
+    text = Timeline_Text(timeline, table);
+  }
+  if (output) return Write_File(*output, text, err);
+  out << text;
+  return kExitOk;
+}
+
+std::string Clock_Text(const LocalMoment& moment) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s %02d:%02d", Date_Text(moment.date).c_str(), moment.hour,
+                moment.minute);
+  return text;
+}
+
+std::string Offset_Text(int offsetSeconds) {
+  const int minutes = std::abs(offsetSeconds) / 60;
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60,
+                minutes % 60);
+  return text;
+}
+
+int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::ostream& /*err*/) {
+  if (Help_Asked(args, kNowValued)) {
+    out << kNowHelp;
+    return kExitOk;
+  }
+  const OptionReader options("now", args, kNowValued, {"--json"});
+  if (!options.Positional().empty()) {
+    options.Fail("unexpected argument " + Quoted(options.Positional().front()));
+  }
+  Numbering numbering = Numbering::Classic;
+  if (const auto text = options.Get("--numbering")) {
+    if (*text == "traditional") {
+      numbering = Numbering::Traditional;
+    } else if (*text != "classic") {
+      options.Fail("--numbering takes classic or traditional; got " + Quoted(*text));
+    }
+  }
+  const double now = Now_For(options);
+  // The place: from the atlas, or the coordinates and a zone entry.
+  std::optional<GeoPlace> place;
+  std::string placeLabel;
+  int offsetSeconds = 0;
+  if (const auto query = options.Get("--place")) {
+    if (options.Has("--lon") || options.Has("--lat")) {
+      options.Fail("--place and --lon/--lat name two places");
+    }
+    if (Is_Blank(*query))
+      options.Fail("--place needs a place, for example --place \"Pune, India\"");
+    if (ValueError error = Check_Utf8_Value(*query, "--place")) options.Fail(*error);
+    if (const auto refusal = Atlas::Query_Refusal(*query)) options.Fail(*refusal);
+    const Atlas& atlas = Required_Atlas(options);
+    const std::optional<PlaceMatch> match = Find_Place(atlas, *query);
+    if (!match) options.Fail(Unknown_Place_Message(atlas, *query));
+    place = GeoPlace{match->place.latitude, match->place.longitude};
+    placeLabel = Place_Label(match->place);
+    const auto seconds = static_cast<std::int64_t>(std::floor((now - 2440587.5) * 86400));
+    const std::optional<ZoneState> state = QtZoneHistory().State_At(match->place.timeZone, seconds);
+    if (!state) options.Fail(placeLabel + ": its time zone is unknown");
+    offsetSeconds = state->offsetSeconds;
+  } else if (options.Has("--lon") || options.Has("--lat")) {
+    Entries entries;
+    Read_Value(options, "--lon", entries, Parse_Longitude_Value, true,
+               "the place's longitude, DEG:MIN followed by E or W, for example 77:13E");
+    Read_Value(options, "--lat", entries, Parse_Latitude_Value, true,
+               "the place's latitude, DEG:MIN followed by N or S, for example 28:36N");
+    const auto part = [&](const std::string& text, int most, const std::string& what) {
+      const std::optional<int> n = Parse_Digits(text);
+      if (!n || *n > most) options.Fail(what + " is out of range");
+      return *n;
+    };
+    const double lon = part(entries.lonDegrees, 180, "--lon's degrees") +
+                       part(entries.lonMinutes, 59, "--lon's minutes") / 60.0;
+    const double lat = part(entries.latDegrees, 89, "--lat's degrees") +
+                       part(entries.latMinutes, 59, "--lat's minutes") / 60.0;
+    place = GeoPlace{entries.isSouth ? -lat : lat, entries.isEast ? lon : -lon};
+    placeLabel = *options.Get("--lon") + " " + *options.Get("--lat");
+  }
+  if (const auto zone = options.Get("--zone")) {
+    Entries entries;
+    if (ValueError error = Parse_Zone_Value(*zone, "--zone", entries)) options.Fail(*error);
+    offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition);
+  }
+  const PreciseSky sky;
+  const std::vector<TodayPoint> today = Today_Points(sky, now, place, numbering);
+  const SabianTable table = LoadSabianTable();
+  const LocalMoment local = Local_Moment(now, offsetSeconds);
+  std::ostringstream text;
+  const bool json = options.Has("--json");
+  if (json) {
+    text << "{\"now\": " << Json_String(Clock_Text(local))
+         << ", \"utcOffset\": " << Json_String(Offset_Text(offsetSeconds));
+    if (place) text << ", \"place\": " << Json_String(placeLabel);
+    text << ",\n \"points\": [";
+  } else {
+    text << "Now: " << Clock_Text(local) << " (UTC" << Offset_Text(offsetSeconds) << ")";
+    if (place) text << " at " << placeLabel;
+    text << "\n";
+  }
+  for (const TodayPoint& p : today) {
+    const SymbolNumber n = p.degree;
+    const std::string nextText =
+        p.enters ? Clock_Text(Local_Moment(*p.enters, offsetSeconds)) : std::string();
+    if (json) {
+      text << (p.point == 0 ? "\n  " : ",\n  ") << "{\"point\": " << Json_String(Point_Key(p.point))
+           << ", \"longitude\": " << Json_Number(p.longitude) << ", \"degree\": " << n
+           << ", \"name\": " << Json_String(Position_Name(n, table))
+           << ", \"symbol\": " << Json_String(table.SabianMeaning(n));
+      if (p.enters) {
+        text << ", \"nextDegree\": " << p.nextDegree << ", \"enters\": " << Json_String(nextText);
+      }
+      text << "}";
+    } else {
+      text << kBodyNames[static_cast<std::size_t>(p.point)] << "  "
+           << Sign_Position_Text(p.longitude) << "  " << n << "  " << Position_Name(n, table)
+           << "  " << table.SabianMeaning(n) << "\n";
+      if (p.enters) text << "    enters " << p.nextDegree << " at " << nextText << "\n";
+    }
+  }
+  if (json) text << "\n ]}\n";
   out << text.str();
   return kExitOk;
 }
@@ -624,14 +980,6 @@ int Command_Zones(const std::vector<std::string>& args, std::ostream& out) {
   }
   for (std::size_t p = 0; p < ZoneTable.size(); ++p) out << p << '\t' << ZoneTable[p].text << '\n';
   return kExitOk;
-}
-
-// The atlas, or a refusal that says why it is unavailable.
-const Atlas& Required_Atlas(const OptionReader& options) {
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  if (!atlas) options.Fail("the place atlas is unavailable: " + error);
-  return *atlas;
 }
 
 int Command_Places(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -803,8 +1151,8 @@ std::streamsize FdOutput::xsputn(const char* s, std::streamsize n) {
 int FdOutput::sync() { return Flush() ? 0 : -1; }
 
 // The sub-commands, as Run_Command dispatches them.
-constexpr std::array<std::string_view, 5> kCommands = {"reading", "zones", "symbols", "places",
-                                                       "batch"};
+constexpr std::array<std::string_view, 7> kCommands = {"reading", "zones",    "symbols", "places",
+                                                       "batch",   "timeline", "now"};
 
 int Run_Command_To_Fd(const std::vector<std::string>& args, int fd, std::ostream& err) {
   FdOutput buffer(fd);
@@ -837,6 +1185,8 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "symbols") return Command_Symbols(args, out);
     if (command == "places") return Command_Places(args, out, err);
     if (command == "batch") return Command_Batch(args, out, err);
+    if (command == "timeline") return Command_Timeline(args, out, err);
+    if (command == "now") return Command_Now(args, out, err);
     err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;
     return kExitRefused;
   } catch (const Refusal& refusal) {

@@ -1,0 +1,356 @@
+#include "reading/timeline.h"
+
+#include <algorithm>
+#include <bitset>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+#include "astro/time_window.h"
+#include "reading/positions.h"
+
+namespace halvarin {
+
+namespace {
+
+// 1970-01-01 00:00 UT.
+constexpr double kUnixEpochJulianDay = 2440587.5;
+
+bool Digits(std::string_view text, std::size_t from, std::size_t count, int& value) {
+  if (from + count > text.size()) return false;
+  value = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+bool Real_Date(const CivilDate& date) {
+  const std::chrono::year_month_day ymd{std::chrono::year{date.year},
+                                        std::chrono::month{static_cast<unsigned>(date.month)},
+                                        std::chrono::day{static_cast<unsigned>(date.day)}};
+  return ymd.ok();
+}
+
+// The birthday at an age: the same day of the month, or the month's last
+// day when it has none (the 29th of February).
+CivilDate Birthday(const CivilDate& birth, int age) {
+  CivilDate day{birth.year + age, birth.month, birth.day};
+  while (!Real_Date(day)) --day.day;
+  return day;
+}
+
+double Julian_Day_Of(const CivilDate& date) {
+  const std::chrono::sys_days days{std::chrono::year{date.year} /
+                                   std::chrono::month{static_cast<unsigned>(date.month)} /
+                                   std::chrono::day{static_cast<unsigned>(date.day)}};
+  return kUnixEpochJulianDay + static_cast<double>(days.time_since_epoch().count());
+}
+
+}  // namespace
+
+std::optional<CivilDate> Parse_Civil_Date(std::string_view text) {
+  CivilDate date;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !Digits(text, 0, 4, date.year) ||
+      !Digits(text, 5, 2, date.month) || !Digits(text, 8, 2, date.day) || !Real_Date(date)) {
+    return std::nullopt;
+  }
+  return date;
+}
+
+double Now_Julian_Day() {
+  const char* set = std::getenv("HALVARIN_NOW");
+  if (set == nullptr || *set == '\0') {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return kUnixEpochJulianDay + std::chrono::duration<double, std::ratio<86400>>(since).count();
+  }
+  const std::string_view text(set);
+  const std::optional<CivilDate> date = Parse_Civil_Date(text.substr(0, 10));
+  int hour = 12, minute = 0, second = 0;
+  bool good = date.has_value();
+  if (good && text.size() > 10) {
+    good = (text.size() == 17 || text.size() == 20) && text[10] == 'T' && text.back() == 'Z' &&
+           Digits(text, 11, 2, hour) && text[13] == ':' && Digits(text, 14, 2, minute) &&
+           (text.size() == 17 || (text[16] == ':' && Digits(text, 17, 2, second))) && hour < 24 &&
+           minute < 60 && second < 60;
+  }
+  if (!good) {
+    throw std::invalid_argument(
+        "HALVARIN_NOW must be a moment in universal time, YYYY-MM-DDTHH:MM[:SS]Z, or a date");
+  }
+  return Julian_Day_Of(*date) + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+LocalMoment Local_Moment(double julianDayUt, int offsetSeconds) {
+  // Whole minutes, rounded down, on the local clock; a Julian day near now
+  // holds a moment to some tens of microseconds, so a moment that is a
+  // whole minute stays in its minute.
+  const double local = julianDayUt - kUnixEpochJulianDay + offsetSeconds / 86400.0;
+  const auto minutes = static_cast<long long>(std::floor(local * 1440 + 1e-4));
+  const long long days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+  const int ofDay = static_cast<int>(minutes - days * 1440);
+  const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days}}};
+  LocalMoment moment;
+  moment.date = {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                 static_cast<int>(static_cast<unsigned>(ymd.day()))};
+  moment.hour = ofDay / 60;
+  moment.minute = ofDay % 60;
+  return moment;
+}
+
+std::string Point_Key(int point) {
+  std::string key(kBodyNames[static_cast<std::size_t>(point)]);
+  for (char& c : key) {
+    if (c == ' ') c = '-';
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
+std::optional<PointMask> Parse_Points(std::string_view text, int count, std::string& error) {
+  PointMask mask = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view name = text.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    int found = -1;
+    for (int k = 0; k < kPointCount; ++k) {
+      if (name == Point_Key(k)) found = k;
+    }
+    if (found < 0) {
+      error = "no point is named '" + std::string(name) + "'";
+      return std::nullopt;
+    }
+    if (found >= count) {
+      error = "the " + std::string(kBodyNames[static_cast<std::size_t>(found)]) +
+              " needs the whole chart";
+      return std::nullopt;
+    }
+    mask |= PointMask{1} << found;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return mask;
+}
+
+std::string_view Motion_Name(EntryMotion motion) {
+  switch (motion) {
+    case EntryMotion::Retrograde:
+      return "retrograde";
+    case EntryMotion::Leap:
+      return "leap";
+    case EntryMotion::Direct:
+      break;
+  }
+  return "direct";
+}
+
+std::string Age_Text(const AgeYearsMonths& age) {
+  std::string text = std::to_string(age.years) + (age.years == 1 ? " year " : " years ");
+  text += std::to_string(age.months) + (age.months == 1 ? " month" : " months");
+  return text;
+}
+
+Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
+                       const TimelineRequest& request, const SabianTable& table) {
+  Timeline timeline;
+  const Progression progression(*choice.sky, reading.birth, reading.zone, choice.offset,
+                                choice.chart);
+  timeline.birthDate = progression.Birth_Date();
+  timeline.pointCount = choice.chart.Count();
+  timeline.points = request.points != 0 ? request.points & Every_Point(timeline.pointCount)
+                                        : Every_Point(timeline.pointCount);
+  timeline.numbering = choice.numbering;
+  const CivilDate last = Birthday(timeline.birthDate, kMostTimelineAge);
+  if (!request.from && !request.to && (request.toAge < 1 || request.toAge > kMostTimelineAge)) {
+    throw std::invalid_argument("the age must be a whole number of years from 1 to " +
+                                std::to_string(kMostTimelineAge));
+  }
+  timeline.firstDate = request.from.value_or(timeline.birthDate);
+  timeline.lastDate = request.to.value_or(Birthday(timeline.birthDate, request.toAge));
+  if (timeline.firstDate < timeline.birthDate) {
+    throw std::invalid_argument("the timeline starts at the birth, " +
+                                Date_Text(timeline.birthDate) + "; " +
+                                Date_Text(timeline.firstDate) + " is before it");
+  }
+  if (timeline.lastDate > last) {
+    throw std::invalid_argument("the timeline ends by the age of " +
+                                std::to_string(kMostTimelineAge) + ", " + Date_Text(last) + "; " +
+                                Date_Text(timeline.lastDate) + " is after it");
+  }
+  if (timeline.lastDate < timeline.firstDate) {
+    throw std::invalid_argument("the last date, " + Date_Text(timeline.lastDate) +
+                                ", is before the first, " + Date_Text(timeline.firstDate));
+  }
+  const int firstDay = Days_Between(timeline.birthDate, timeline.firstDate);
+  const int lastDay = Days_Between(timeline.birthDate, timeline.lastDate);
+  timeline.atStart = progression.Degrees_On(firstDay - 1, choice.numbering);
+  for (std::size_t k = 0; k < timeline.atStart.size(); ++k) {
+    timeline.startSymbols[k] = table.SabianMeaning(timeline.atStart[k]);
+  }
+  timeline.on = request.on;
+  const int onDay = Days_Between(timeline.birthDate, request.on);
+  if (onDay >= 0 && request.on <= last) {
+    timeline.onDegrees = progression.Degrees_On(onDay, choice.numbering);
+  }
+  std::array<std::bitset<361>, kPointCount> seen{};
+  for (std::size_t k = 0; k < timeline.atStart.size(); ++k) {
+    seen[k].set(static_cast<std::size_t>(timeline.atStart[k]));
+  }
+  for (const DegreeEntry& entry :
+       Degree_Entries(progression, choice.numbering, timeline.points, firstDay, lastDay)) {
+    TimelineEntry item;
+    auto& stood = seen[static_cast<std::size_t>(entry.point)];
+    item.again = stood.test(static_cast<std::size_t>(entry.degree));
+    stood.set(static_cast<std::size_t>(entry.degree));
+    item.point = entry.point;
+    item.date = Add_Days(timeline.birthDate, entry.day);
+    item.age = Age_Between(timeline.birthDate, item.date);
+    item.degree = entry.degree;
+    item.motion = entry.motion;
+    item.name = Position_Name(entry.degree, table);
+    item.symbol = table.SabianMeaning(entry.degree);
+    timeline.entries.push_back(std::move(item));
+  }
+  timeline.method = Reading_Method_Text(reading) + ". " + std::string(kProgressionMethodText);
+  return timeline;
+}
+
+namespace {
+
+// When the point leaves its degree after `start`: never sooner than its
+// distance to the nearer edge allows at its greatest speed, so each step
+// is safe; the step that crosses is then halved to the second.
+std::optional<double> Next_Entry(const PreciseSky& sky, double start, GeoPlace place,
+                                 const ChartPoints& chart, int point, double bound,
+                                 Numbering numbering, double& lambda) {
+  const PointMask which = PointMask{1} << point;
+  const auto longitude = [&](double day) {
+    return sky.Points_At(day, place, chart, which).longitudes[static_cast<std::size_t>(point)];
+  };
+  constexpr double kSecond = 1.0 / 86400;
+  constexpr double kMinute = 1.0 / 1440;
+  lambda = longitude(start);
+  const SymbolNumber now = Degree_Number(lambda, numbering);
+  double before = start;
+  double at = lambda;
+  while (before - start < kMostDaysToNextDegree) {
+    const double f = at - std::floor(at);
+    const double edge = std::max(0.0, std::min(f, 1 - f) - 1e-9);
+    const double step = std::isfinite(bound) ? std::max(edge / bound, kSecond) : kMinute;
+    const double after = before + step;
+    const double next = longitude(after);
+    if (Degree_Number(next, numbering) != now) {
+      double low = before, high = after;
+      while (high - low > kSecond) {
+        const double middle = (low + high) / 2;
+        if (Degree_Number(longitude(middle), numbering) != now) {
+          high = middle;
+        } else {
+          low = middle;
+        }
+      }
+      return high;
+    }
+    before = after;
+    at = next;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<TodayPoint> Today_Points(const PreciseSky& sky, double julianDayUt,
+                                     std::optional<GeoPlace> place, Numbering numbering) {
+  const ChartPoints chart{place.has_value(), NodeKind::Mean};
+  const GeoPlace at = place.value_or(GeoPlace{});
+  BirthData where;
+  const double latitude = std::abs(at.latitude);
+  where.LatDegrees = static_cast<std::int16_t>(latitude);
+  // Rounded up to the minute: the bound grows toward the poles.
+  where.LatMinutes = static_cast<std::int16_t>(std::ceil((latitude - where.LatDegrees) * 60));
+  const BodyLongitudes bounds = Most_Degrees_Per_Day(where, NodeKind::Mean);
+  const int count = place ? kPointCount : 2;
+  std::vector<TodayPoint> points;
+  for (int k = 0; k < count; ++k) {
+    TodayPoint p;
+    p.point = k;
+    p.enters = Next_Entry(sky, julianDayUt, at, chart, k, bounds[static_cast<std::size_t>(k)],
+                          numbering, p.longitude);
+    p.degree = Degree_Number(p.longitude, numbering);
+    if (p.enters) {
+      p.nextDegree = Degree_Number(sky.Points_At(*p.enters, at, chart, PointMask{1} << k)
+                                       .longitudes[static_cast<std::size_t>(k)],
+                                   numbering);
+    }
+    points.push_back(p);
+  }
+  return points;
+}
+
+std::string Timeline_Text(const Timeline& timeline, const SabianTable& table) {
+  std::ostringstream text;
+  text << "Progressed timeline from " << Date_Text(timeline.firstDate) << " to "
+       << Date_Text(timeline.lastDate) << " (born " << Date_Text(timeline.birthDate) << ")\n"
+       << timeline.method << "\n\n";
+  if (timeline.onDegrees) {
+    text << "In force on " << Date_Text(timeline.on) << " (age "
+         << Age_Text(Age_Between(timeline.birthDate, timeline.on)) << "):\n";
+    for (int k = 0; k < timeline.pointCount; ++k) {
+      if ((timeline.points >> k & 1u) == 0) continue;
+      const SymbolNumber n = (*timeline.onDegrees)[static_cast<std::size_t>(k)];
+      text << "  " << kBodyNames[static_cast<std::size_t>(k)] << "  " << n << "  "
+           << Position_Name(n, table) << "  " << table.SabianMeaning(n) << "\n";
+    }
+    text << "\n";
+  }
+  text << "At the start (" << Date_Text(timeline.firstDate) << "):\n";
+  for (int k = 0; k < timeline.pointCount; ++k) {
+    if ((timeline.points >> k & 1u) == 0) continue;
+    const SymbolNumber n = timeline.atStart[static_cast<std::size_t>(k)];
+    text << "  " << kBodyNames[static_cast<std::size_t>(k)] << "  " << n << "  "
+         << Position_Name(n, table) << "\n";
+  }
+  text << "\nEntries:\n";
+  for (const TimelineEntry& e : timeline.entries) {
+    text << Date_Text(e.date) << "  " << Age_Text(e.age) << "  "
+         << kBodyNames[static_cast<std::size_t>(e.point)] << " enters " << e.degree << "  "
+         << e.name << "  " << e.symbol;
+    if (e.motion == EntryMotion::Retrograde) text << "  (retrograde)";
+    if (e.motion == EntryMotion::Leap) text << "  (leap)";
+    if (e.again) text << "  (again)";
+    text << "\n";
+  }
+  return text.str();
+}
+
+namespace {
+
+std::string Csv_Field(std::string_view text) {
+  if (text.find_first_of(",\"\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+}  // namespace
+
+std::string Timeline_Csv(const Timeline& timeline) {
+  std::ostringstream text;
+  text << "date,age_years,age_months,point,degree,name,motion,again,symbol\n";
+  for (const TimelineEntry& e : timeline.entries) {
+    text << Date_Text(e.date) << ',' << e.age.years << ',' << e.age.months << ','
+         << Point_Key(e.point) << ',' << e.degree << ',' << Csv_Field(e.name) << ','
+         << Motion_Name(e.motion) << ',' << (e.again ? 1 : 0) << ',' << Csv_Field(e.symbol) << "\n";
+  }
+  return text.str();
+}
+
+}  // namespace halvarin

@@ -1,0 +1,139 @@
+// A life in Sabian degrees: the progressed timeline of a reading's points,
+// each degree entered with its day, the age then and its symbol, and the
+// degrees in force on a given day. The command line, the window and the
+// documents share it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/precise_sky.h"
+#include "astro/progression.h"
+#include "reading/reading.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+// The moment taken as now, as a Julian day in universal time: the
+// HALVARIN_NOW environment variable when set ("YYYY-MM-DDTHH:MM[:SS]Z", or
+// a date alone, read as 12:00 UT), otherwise the system clock. A malformed
+// HALVARIN_NOW is refused (std::invalid_argument).
+double Now_Julian_Day();
+
+// A Julian day (UT) as a date and clock time at an offset east of Greenwich,
+// in seconds.
+struct LocalMoment {
+  CivilDate date;
+  int hour = 0;
+  int minute = 0;
+};
+LocalMoment Local_Moment(double julianDayUt, int offsetSeconds);
+
+// YYYY-MM-DD, a real date; nothing otherwise.
+std::optional<CivilDate> Parse_Civil_Date(std::string_view text);
+
+// What the timeline covers: up to an age in whole years (from the birth on),
+// or the days between two dates, both included; and the day whose degrees
+// are in force.
+struct TimelineRequest {
+  int toAge = 100;
+  std::optional<CivilDate> from;
+  std::optional<CivilDate> to;
+  // Bit k for the point of Body index k; 0: every point of the reading.
+  PointMask points = 0;
+  CivilDate on;
+};
+
+inline constexpr int kMostTimelineAge = 120;
+
+struct TimelineEntry {
+  int point = 0;  // Body index
+  CivilDate date;
+  AgeYearsMonths age;
+  SymbolNumber degree = 0;
+  EntryMotion motion = EntryMotion::Direct;
+  // The point has stood in this degree before in the timeline (at its start
+  // or by an earlier entry): it enters it again.
+  bool again = false;
+  std::string name;         // "15º Leo"
+  std::string_view symbol;  // the degree's symbol
+};
+
+struct Timeline {
+  CivilDate birthDate;
+  CivilDate firstDate;
+  CivilDate lastDate;
+  int pointCount = kBodyCount;
+  PointMask points = 0;
+  Numbering numbering = Numbering::Classic;
+  // The degrees at the start of the first day, and those in force on `on`
+  // (when it lies in life; a day before the birth has none).
+  PointSymbols atStart;
+  std::array<std::string_view, kPointCount> startSymbols{};
+  CivilDate on;
+  std::optional<PointSymbols> onDegrees;
+  std::vector<TimelineEntry> entries;
+  // The reading's method and the progression's, as the documents say them.
+  std::string method;
+};
+
+// The method of the progression, in words, for the documents and --help.
+inline constexpr std::string_view kProgressionMethodText =
+    "Secondary progressions: each day after the birth stands for a year of life (a tropical "
+    "year, 365.24219 days); the progressed Midheaven is the birth's Midheaven advanced by the "
+    "progressed Sun's arc (solar arc), and the progressed Ascendant is the one that Midheaven "
+    "gives at the birth's latitude. Days are counted on the birth place's clock at the birth.";
+
+// The timeline of a reading made with `choice`. A request outside the
+// reading's life (before the birth, past kMostTimelineAge) or with the first
+// date after the last is refused (std::invalid_argument, with a message for
+// people).
+Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
+                       const TimelineRequest& request, const SabianTable& table);
+
+// "Sun", "moon", "north-node"... as the command line names the points:
+// lower case, a hyphen for a blank.
+std::string Point_Key(int point);
+// The points named in a comma-separated list; nothing (and `error` says
+// which) when one is not a point of a chart of `count` points.
+std::optional<PointMask> Parse_Points(std::string_view text, int count, std::string& error);
+
+// "direct", "retrograde" or "leap".
+std::string_view Motion_Name(EntryMotion motion);
+
+// "37 years 4 months".
+std::string Age_Text(const AgeYearsMonths& age);
+
+// One point of the sky at a moment, for today's symbols: where it is, its
+// degree, and when it enters the next one (the first moment its degree
+// number changes, to the second), within kMostDaysToNextDegree.
+struct TodayPoint {
+  int point = 0;  // Body index
+  double longitude = 0;
+  SymbolNumber degree = 0;
+  std::optional<double> enters;  // Julian day, UT
+  SymbolNumber nextDegree = 0;
+};
+// Pluto can stay in one degree for well over a year at a station.
+inline constexpr double kMostDaysToNextDegree = 1000;
+
+// The Sun and the Moon at `julianDayUt`, or with a place the whole chart's
+// points there (the mean node). Each entry is bracketed by the point's speed
+// bound (Most_Degrees_Per_Day) and then halved.
+std::vector<TodayPoint> Today_Points(const PreciseSky& sky, double julianDayUt,
+                                     std::optional<GeoPlace> place, Numbering numbering);
+
+// The timeline as plain text: the method, the degrees in force on the day
+// asked, then one entry a line (date, age, point, degree, symbol, with
+// "(retrograde)", "(leap)" and "(again)" where they apply).
+std::string Timeline_Text(const Timeline& timeline, const SabianTable& table);
+
+// The entries as CSV with a header line:
+// date,age_years,age_months,point,degree,name,motion,again,symbol (again 1
+// or 0).
+std::string Timeline_Csv(const Timeline& timeline);
+
+}  // namespace halvarin

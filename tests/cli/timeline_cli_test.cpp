@@ -1,0 +1,194 @@
+// halvarin timeline and halvarin now: the formats, the span and point
+// options, the day in force, the refusals, and today's symbols at a moment
+// set through HALVARIN_NOW (never the real date).
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "astro/precise_sky.h"
+#include "astro/progression.h"
+#include "reading/timeline.h"
+#include "support/run_command.h"
+
+namespace halvarin {
+namespace {
+
+using test_support::Halvarin;
+using test_support::Json_Of;
+using test_support::Result;
+
+const std::vector<std::string> kBirth = {"timeline", "--name", "Ravi",   "--date", "1990-07-15",
+                                         "--time",   "08:30",  "--zone", "34",     "--lon",
+                                         "77:13E",   "--lat",  "28:36N"};
+
+std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The moment is set for the test and put back after it.
+class Moment {
+ public:
+  explicit Moment(const char* value) { setenv("HALVARIN_NOW", value, 1); }
+  ~Moment() { unsetenv("HALVARIN_NOW"); }
+};
+
+TEST(TimelineCommand, JsonGivesTheEntriesAndTheDegreesInForceToday) {
+  const Moment moment("2026-12-16T10:00Z");
+  const Result r = Halvarin(Plus(kBirth, {"--format", "json", "--to-age", "50"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject json = Json_Of(r.out);
+  EXPECT_EQ(json["birthDate"].toString(), "1990-07-15");
+  EXPECT_EQ(json["to"].toString(), "2040-07-15");
+  // Today on the birth place's clock (+5:30).
+  EXPECT_EQ(json["on"].toString(), "2026-12-16");
+  const QJsonArray inForce = json["inForce"].toArray();
+  ASSERT_EQ(inForce.size(), 7);
+  EXPECT_EQ(inForce[1].toObject()["point"].toString(), "moon");
+  const QJsonArray entries = json["entries"].toArray();
+  ASSERT_GT(entries.size(), 600);
+  // The Moon's degree in force is the last it entered by today.
+  int moon = json["start"].toArray()[1].toObject()["degree"].toInt();
+  for (const auto& value : entries) {
+    const QJsonObject e = value.toObject();
+    if (e["point"].toString() == "moon" && e["date"].toString() <= "2026-12-16") {
+      moon = e["degree"].toInt();
+    }
+  }
+  EXPECT_EQ(inForce[1].toObject()["degree"].toInt(), moon);
+  const QJsonObject first = entries[0].toObject();
+  for (const char* key :
+       {"date", "ageYears", "ageMonths", "point", "degree", "name", "symbol", "motion"}) {
+    EXPECT_TRUE(first.contains(key)) << key;
+  }
+}
+
+TEST(TimelineCommand, OnADayBetweenTwoDatesForSomePoints) {
+  const Result r = Halvarin(Plus(kBirth, {"--from", "2000-01-01", "--to", "2001-01-01", "--points",
+                                          "moon", "--on", "2000-06-01", "--format", "csv"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("date,age_years,age_months,point,degree,name,motion,again,symbol\n", 0), 0u);
+  std::size_t rows = 0;
+  for (const char c : r.out) rows += c == '\n' ? 1 : 0;
+  // About thirteen degrees a year.
+  EXPECT_GE(rows - 1, 10u);
+  EXPECT_LE(rows - 1, 17u);
+  EXPECT_EQ(r.out.find(",sun,"), std::string::npos);
+  EXPECT_NE(r.out.find("2000-"), std::string::npos);
+  const Result text = Halvarin(Plus(kBirth, {"--to-age", "3", "--on", "1991-01-01"}));
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("In force on 1991-01-01 (age 0 years 5 months):"), std::string::npos);
+}
+
+TEST(TimelineCommand, TheWholeChartAndTheTrueNode) {
+  const Result r = Halvarin(
+      Plus(kBirth, {"--sky", "precise", "--whole-chart", "--node", "true", "--to-age", "10",
+                    "--points", "ascendant,midheaven", "--format", "json", "--on", "1995-01-01"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject json = Json_Of(r.out);
+  EXPECT_EQ(json["inForce"].toArray().size(), 2);
+  EXPECT_GT(json["entries"].toArray().size(), 10);
+  EXPECT_NE(json["method"].toString().indexOf("solar arc"), -1);
+}
+
+TEST(TimelineCommand, Refusals) {
+  struct Case {
+    std::vector<std::string> more;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--to-age", "0"},
+       "halvarin timeline: --to-age takes a whole number of years from 1 to 120; got '0'\n"},
+      {{"--to-age", "10", "--from", "2000-01-01"},
+       "halvarin timeline: --to-age and --from/--to ask for two spans\n"},
+      {{"--from", "1990-07-14"},
+       "halvarin timeline: the timeline starts at the birth, 1990-07-15; 1990-07-14 is before "
+       "it\n"},
+      {{"--on", "2000-02-30"},
+       "halvarin timeline: --on takes a date, YYYY-MM-DD; got '2000-02-30'\n"},
+      {{"--points", "sun,pluto"}, "halvarin timeline: --points: the Pluto needs the whole chart\n"},
+      {{"--format", "pdf"},
+       "halvarin timeline: --format takes text, json, csv, svg or png; got 'pdf'\n"},
+      {{"--format", "png"}, "halvarin timeline: --format png needs --output FILE\n"},
+      {{"--whole-chart"}, "halvarin timeline: the whole chart needs --sky precise\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Halvarin(Plus(kBirth, c.more));
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(r.out, "");
+  }
+  {
+    const Moment moment("someday");
+    const Result r = Halvarin(kBirth);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("HALVARIN_NOW"), std::string::npos) << r.err;
+  }
+  const Result bad = Halvarin({"timeline", "--name", "Ravi", "--date", "1990-02-30", "--time",
+                               "08:30", "--zone", "34", "--lon", "77:13E", "--lat", "28:36N"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err.rfind("halvarin timeline: ", 0), 0u) << bad.err;
+}
+
+TEST(TimelineCommand, HelpSaysTheMethod) {
+  const Result r = Halvarin({"timeline", "--help"});
+  ASSERT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("365.24219"), std::string::npos);
+  EXPECT_NE(r.out.find("solar arc"), std::string::npos);
+  EXPECT_NE(Halvarin({"--help"}).out.find("timeline"), std::string::npos);
+}
+
+TEST(NowCommand, TheSunAndTheMoonAtTheMomentAndWhenEachMovesOn) {
+  const Moment moment("2026-12-16T10:00Z");
+  const Result r = Halvarin({"now", "--json", "--zone", "34"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject json = Json_Of(r.out);
+  EXPECT_EQ(json["now"].toString(), "2026-12-16 15:30");
+  EXPECT_EQ(json["utcOffset"].toString(), "+05:30");
+  const QJsonArray points = json["points"].toArray();
+  ASSERT_EQ(points.size(), 2);
+  const PreciseSky sky;
+  const double now = 2461390.5 + 10.0 / 24;
+  for (int k = 0; k < 2; ++k) {
+    const QJsonObject p = points[k].toObject();
+    const double lambda = sky.Longitudes_At(now).longitudes[static_cast<std::size_t>(k)];
+    EXPECT_EQ(p["degree"].toInt(), Degree_Number(lambda, Numbering::Classic));
+    // The minute it enters: still the old degree at its start, the new one
+    // a minute later.
+    const QString enters = p["enters"].toString();
+    ASSERT_EQ(enters.size(), 16) << enters.toStdString();
+    const std::optional<CivilDate> date = Parse_Civil_Date(enters.left(10).toStdString());
+    ASSERT_TRUE(date);
+    const double minute =
+        2461390.5 + Days_Between({2026, 12, 16}, *date) +
+        (enters.mid(11, 2).toInt() * 60 + enters.mid(14, 2).toInt() - 330) / 1440.0;
+    EXPECT_GT(minute + 1.0 / 1440, now);
+    const auto degree = [&](double day) {
+      return Degree_Number(sky.Longitudes_At(day).longitudes[static_cast<std::size_t>(k)],
+                           Numbering::Classic);
+    };
+    EXPECT_EQ(degree(std::max(minute, now)), p["degree"].toInt());
+    EXPECT_EQ(degree(minute + 1.0 / 1440), p["nextDegree"].toInt());
+    EXPECT_NE(p["nextDegree"].toInt(), p["degree"].toInt());
+  }
+}
+
+TEST(NowCommand, AtAPlaceTheWholeChart) {
+  const Moment moment("2026-06-21T12:00Z");
+  const Result r = Halvarin({"now", "--lon", "0:07W", "--lat", "51:30N"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"Sun", "Moon", "Pluto", "North Node", "Ascendant", "Midheaven"}) {
+    EXPECT_NE(r.out.find(std::string("\n") + name + "  "), std::string::npos) << name;
+  }
+  EXPECT_NE(r.out.find("Now: 2026-06-21 12:00 (UTC+00:00)"), std::string::npos) << r.out;
+  const Result bad = Halvarin({"now", "--lon", "0:07W"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err.rfind("halvarin now: --lat is missing", 0), 0u) << bad.err;
+}
+
+}  // namespace
+}  // namespace halvarin
