@@ -24,13 +24,20 @@ SkyPositions ClassicSky::Longitudes(const BirthData& birth, const ZoneCorrection
 
 SkyPositions ClassicSky::Points_After(const BirthData& birth, const ZoneCorrection& zone,
                                       ExactOffset /*offset*/, const ChartPoints& chart,
-                                      PointMask /*which*/, double days) const {
+                                      PointMask which, double days) const {
   if (chart.wholeChart) throw std::logic_error("this sky gives only the seven bodies");
   SkyPositions positions;
   positions.sky = "classic";
-  positions.longitudes = Planet_Longitudes_At(Planet_Day_Number(birth, zone) + days);
-  positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Moon))] =
-      Moon_Longitude_At(Moon_Centuries(birth) + days / 36525);
+  // Each engine only when one of its bodies is asked for: a search that
+  // follows the Moon alone asks for it alone most of the time.
+  const PointMask moon = PointMask{1} << BodyIndex(Body::Moon);
+  if ((which & ~moon) != 0) {
+    positions.longitudes = Planet_Longitudes_At(Planet_Day_Number(birth, zone) + days);
+  }
+  if ((which & moon) != 0) {
+    positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Moon))] =
+        Moon_Longitude_At(Moon_Centuries(birth) + days / 36525);
+  }
   return positions;
 }
 

@@ -124,7 +124,8 @@ class ClassicSky final : public SkyEngine {
   SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
                           ExactOffset offset) const override;
   // Each engine's own moment for the birth moved by `days`: the planets'
-  // day number, the Moon's centuries.
+  // day number, the Moon's centuries. An engine none of whose bodies is in
+  // `which` is not asked.
   SkyPositions Points_After(const BirthData& birth, const ZoneCorrection& zone, ExactOffset offset,
                             const ChartPoints& chart, PointMask which, double days) const override;
 };

@@ -245,13 +245,37 @@ std::optional<double> Next_Entry(const PreciseSky& sky, double start, GeoPlace p
     const double after = before + step;
     const double next = longitude(after);
     if (Degree_Number(next, numbering) != now) {
+      // The edge crossed, when the point moved to a neighbouring degree:
+      // the bracket closes on it by false position (the Illinois rule),
+      // which the smooth motion of a day or less lets converge in a few
+      // steps; otherwise (an Ascendant leaping) by halving.
+      const double moved = std::remainder(next - at, 360.0);
+      const double edgeAt = moved > 0 ? std::floor(at) + 1 : std::floor(at);
+      const auto offset = [&](double lambdaThere) {
+        return at + std::remainder(lambdaThere - at, 360.0) - edgeAt;
+      };
+      const bool neighbour = std::abs(moved) < 90;
       double low = before, high = after;
-      while (high - low > kSecond) {
-        const double middle = (low + high) / 2;
-        if (Degree_Number(longitude(middle), numbering) != now) {
+      double fLow = offset(at), fHigh = offset(next);
+      int side = 0;
+      for (int tries = 0; high - low > kSecond; ++tries) {
+        double middle = (low + high) / 2;
+        // Halving alone after many steps: it always ends.
+        if (neighbour && fLow != fHigh && tries < 40) {
+          middle = std::clamp(low - fLow * (high - low) / (fHigh - fLow), low + kSecond / 4,
+                              high - kSecond / 4);
+        }
+        const double there = longitude(middle);
+        if (Degree_Number(there, numbering) != now) {
           high = middle;
+          fHigh = offset(there);
+          if (side == -1) fLow /= 2;
+          side = -1;
         } else {
           low = middle;
+          fLow = offset(there);
+          if (side == 1) fHigh /= 2;
+          side = 1;
         }
       }
       return high;

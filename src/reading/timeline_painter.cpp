@@ -192,7 +192,12 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
     painter.setPen(QPen(kRule, 1));
     painter.drawLine(QPointF(x, axisTop), QPointF(x, axisTop + 5));
     painter.setPen(kSoftInk);
-    painter.drawText(QRectF(x - 40, axisTop + 6, 80, layout.fontSize * 2), Qt::AlignHCenter,
+    // Kept inside the area at its ends.
+    const double left = std::clamp(x - 40, area.left(), area.right() - 80);
+    painter.drawText(QRectF(left, axisTop + 6, 80, layout.fontSize * 2),
+                     x - 40 < area.left()    ? Qt::AlignLeft
+                     : x + 40 > area.right() ? Qt::AlignRight
+                                             : Qt::AlignHCenter,
                      QStringLiteral("age %1").arg(age));
   }
 
