@@ -157,6 +157,9 @@ bool Beyond_Ascii(std::string_view bytes) {
 }
 
 class RowProcessor {
+  friend ValueError halvarin::Check_Batch_Row(const BatchRowCells& cells,
+                                              const ReadingChoice& choice);
+
  public:
   RowProcessor(const Columns& columns, const BatchSettings& settings,
                const std::vector<std::string>& positionsJson)
@@ -168,6 +171,9 @@ class RowProcessor {
 
  private:
   void Process_Record(Chunk& chunk, const CsvRecord& record);
+  // Reads the row's cells and makes its reading; the row's message when it
+  // gives none.
+  ValueError Read_Row(const BatchRowCells& cells, ReadingOutcome& outcome);
   void Fail(Chunk& chunk, const CsvRecord& record, std::string_view message) {
     chunk.err += "halvarin batch: line ";
     chunk.err += std::to_string(record.line);
@@ -176,7 +182,7 @@ class RowProcessor {
     chunk.err += '\n';
     chunk.failedRows = true;
   }
-  ValueError Read_Values(const Chunk& chunk, const CsvRecord& record);
+  ValueError Read_Values(const BatchRowCells& cells);
   ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
                                std::string_view lon, std::string_view lat);
   void Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading);
@@ -192,11 +198,29 @@ class RowProcessor {
   std::string json_;
 };
 
-ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record) {
+ValueError RowProcessor::Read_Values(const BatchRowCells& cells) {
   const auto field = [&](Column column) {
-    return columns_.index[column] == kUnset
-               ? std::string_view()
-               : chunk.csv.Field(record.firstField + columns_.index[column]);
+    switch (column) {
+      case kName:
+        return cells.name;
+      case kDate:
+        return cells.date;
+      case kTime:
+        return cells.time;
+      case kZone:
+        return cells.zone;
+      case kDst:
+        return cells.dst;
+      case kLon:
+        return cells.lon;
+      case kLat:
+        return cells.lat;
+      case kPlace:
+        return cells.place;
+      case kWindow:
+        return cells.window;
+    }
+    return std::string_view();
   };
   entries_.name.assign(field(kName));
   hasPlace_ = !field(kPlace).empty();
@@ -276,6 +300,21 @@ ValueError RowProcessor::Read_Place_Values(std::string_view place, std::string_v
   return Fill_From_Place(place, beside, entries_, place_);
 }
 
+ValueError RowProcessor::Read_Row(const BatchRowCells& cells, ReadingOutcome& outcome) {
+  if (ValueError error = Read_Values(cells)) return error;
+  try {
+    ReadingChoice choice = settings_.choice;
+    choice.window = window_;
+    if (hasPlace_ && place_.zoneFromPlace) choice.offset = place_.offsetSeconds;
+    outcome = Run_Reading(entries_, {}, choice);
+  } catch (const std::exception& error) {
+    // Only the precise sky can fail, when its library refuses a moment.
+    return std::string(error.what());
+  }
+  if (outcome.failure) return std::string(outcome.failure->message);
+  return std::nullopt;
+}
+
 void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   if (record.problem != RecordProblem::None) {
     Fail(chunk, record, Problem_Message(record));
@@ -301,23 +340,17 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
       }
     }
   }
-  if (ValueError error = Read_Values(chunk, record)) {
-    Fail(chunk, record, *error);
-    return;
-  }
+  const auto field = [&](Column column) {
+    return columns_.index[column] == kUnset
+               ? std::string_view()
+               : chunk.csv.Field(record.firstField + columns_.index[column]);
+  };
+  const BatchRowCells cells = {field(kName), field(kDate),  field(kTime),
+                               field(kZone), field(kDst),   field(kLon),
+                               field(kLat),  field(kPlace), field(kWindow)};
   ReadingOutcome outcome;
-  try {
-    ReadingChoice choice = settings_.choice;
-    choice.window = window_;
-    if (hasPlace_ && place_.zoneFromPlace) choice.offset = place_.offsetSeconds;
-    outcome = Run_Reading(entries_, {}, choice);
-  } catch (const std::exception& error) {
-    // Only the precise sky can fail, when its library refuses a moment.
-    Fail(chunk, record, error.what());
-    return;
-  }
-  if (outcome.failure) {
-    Fail(chunk, record, outcome.failure->message);
+  if (ValueError error = Read_Row(cells, outcome)) {
+    Fail(chunk, record, *error);
     return;
   }
   if (settings_.json) {
@@ -666,6 +699,16 @@ std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::strin
   auto file = std::make_unique<SaveFile>(path);
   if (!file->Open(error)) return nullptr;
   return file;
+}
+
+ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {
+  const Columns columns;
+  BatchSettings settings;
+  settings.choice = choice;
+  const std::vector<std::string> positionsJson;
+  RowProcessor row(columns, settings, positionsJson);
+  ReadingOutcome outcome;
+  return row.Read_Row(cells, outcome);
 }
 
 int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSettings& settings) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cli/csv_reader.h"
+#include "cli/entry_values.h"
 #include "reading/reading.h"
 
 namespace halvarin {
@@ -76,6 +77,15 @@ class StreamSink : public ByteSink {
  private:
   std::ostream& out_;
 };
+
+// One row's cells in the batch's columns, empty for a column not given.
+struct BatchRowCells {
+  std::string_view name, date, time, zone, dst, lon, lat, place, window;
+};
+
+// Reads and checks one row as the batch does, making its reading under
+// `choice`: nothing when it gives one, else the row's message.
+ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice);
 
 // Runs a batch. The first record names the columns; a missing or repeated
 // column, an empty input or an unreadable header refuses the whole input

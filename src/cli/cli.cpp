@@ -25,6 +25,7 @@
 #include "birth/check_entries.h"
 #include "birth/zone_table.h"
 #include "cli/batch.h"
+#include "cli/births_command.h"
 #include "cli/entry_values.h"
 #include "cli/json_writer.h"
 #include "cli/place_values.h"
@@ -59,6 +60,9 @@ constexpr std::string_view kUsage =
     "            [--sky classic|precise] [--numbering classic|traditional]\n"
     "            [--whole-chart [--node mean|true]] (with --sky precise)\n"
     "            (a 'window' column gives each row a birth-time window)\n"
+    "            batch --births [QUERY]: the saved births instead of a CSV file\n"
+    "  births    the library of saved births: births list|add|show|remove|import|export\n"
+    "            (reading --birth ID reads a saved birth)\n"
     "\n"
     "Run 'halvarin COMMAND --help' for a command's options, 'halvarin --version' for the\n"
     "program's version. Without a command, halvarin opens its window.\n";
@@ -72,7 +76,11 @@ constexpr std::string_view kReadingHelp =
     "                        [--whole-chart [--node mean|true]]\n"
     "       halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --place TEXT\n"
     "                        [--dst | --no-dst] [--zone N|TEXT] [--lon ...] [--lat ...] ...\n"
+    "       halvarin reading --birth ID [--json | --format ...] [--output FILE] ...\n"
     "\n"
+    "  --birth ID         the saved birth ID (see 'halvarin births list'): its entries, sky\n"
+    "                     and numbering; any other option but the entries' may go beside it\n"
+    "                     (a --sky or --numbering given wins)\n"
     "  --name TEXT        the person's name\n"
     "  --date YYYY-MM-DD  the birth date, 1901-01-01 to 2050-12-31\n"
     "  --time HH:MM[:SS]  the local clock time of birth (seconds are ignored), or unknown:\n"
@@ -155,6 +163,12 @@ constexpr std::string_view kSymbolsHelp =
 
 constexpr std::string_view kBatchHelp =
     "Usage: halvarin batch [FILE|-] [--json] [--output FILE] [--jobs N]\n"
+    "       halvarin batch --births [QUERY] [--json] [--output FILE] [--jobs N]\n"
+    "\n"
+    "With --births the rows are the saved births whose name, place or note holds QUERY\n"
+    "(all of them without one), as 'halvarin births export' writes them; their columns sky,\n"
+    "numbering, note, saved and changed are carried through, and the batch's own --sky and\n"
+    "--numbering make every reading.\n"
     "\n"
     "Reads CSV (RFC 4180, UTF-8) from FILE, or from standard input without FILE or with '-',\n"
     "and gives one reading a row, in input order. The first line names the columns\n"
@@ -232,8 +246,8 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
 }
 
 const std::vector<std::string_view> kReadingValued = {
-    "--name",   "--date", "--time",      "--zone",  "--lon",         "--lat",  "--format",
-    "--output", "--sky",  "--numbering", "--place", "--time-window", "--node", "--size"};
+    "--name", "--date",      "--time",  "--zone",        "--lon",  "--lat",  "--format", "--output",
+    "--sky",  "--numbering", "--place", "--time-window", "--node", "--size", "--birth"};
 const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering",
                                                     "--node"};
 
@@ -473,6 +487,41 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     out << kReadingHelp;
     return kExitOk;
   }
+  {
+    // A saved birth gives the entry options, and its sky and numbering
+    // unless they are given.
+    const OptionReader options("reading", args, kReadingValued,
+                               {"--dst", "--no-dst", "--json", "--whole-chart"});
+    if (const auto id = options.Get("--birth")) {
+      for (const char* entry : {"--name", "--date", "--time", "--zone", "--dst", "--no-dst",
+                                "--lon", "--lat", "--place"}) {
+        if (options.Has(entry)) {
+          options.Fail(std::string(entry) + " cannot go beside --birth, which gives the entries");
+        }
+      }
+      std::string error;
+      const std::optional<SavedBirth> birth = Load_Saved_Birth(*id, error);
+      if (!birth) options.Fail(error);
+      std::vector<std::string> expanded = {"reading"};
+      const std::vector<std::string> given = Birth_Reading_Options(*birth);
+      for (std::size_t i = 0; i < given.size(); ++i) {
+        const bool method = given[i] == "--sky" || given[i] == "--numbering";
+        if (method && options.Has(given[i])) {
+          ++i;  // the command line's own wins
+          continue;
+        }
+        expanded.push_back(given[i]);
+      }
+      for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--birth") {
+          ++i;
+        } else if (args[i].rfind("--birth=", 0) != 0) {
+          expanded.push_back(args[i]);
+        }
+      }
+      return Command_Reading(expanded, out, err);
+    }
+  }
   const OptionReader options("reading", args, kReadingValued,
                              {"--dst", "--no-dst", "--json", "--whole-chart"});
   const std::string format = Read_Format(options);
@@ -565,9 +614,10 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     out << kBatchHelp;
     return kExitOk;
   }
-  const OptionReader options("batch", args, kBatchValued, {"--json", "--whole-chart"});
+  const OptionReader options("batch", args, kBatchValued, {"--json", "--whole-chart", "--births"});
   if (options.Positional().size() > 1) {
-    options.Fail("takes one input file; got " + Quoted(options.Positional()[1]));
+    options.Fail(std::string(options.Has("--births") ? "takes one QUERY" : "takes one input file") +
+                 "; got " + Quoted(options.Positional()[1]));
   }
   const std::string input = options.Positional().empty() ? "-" : options.Positional().front();
   BatchSettings settings;
@@ -587,7 +637,17 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
   if (output && output->empty()) options.Fail("--output needs a file name");
 
   std::string error;
-  const std::unique_ptr<ByteSource> source = Open_Input(input, error);
+  std::unique_ptr<ByteSource> source;
+  if (options.Has("--births")) {
+    // The saved births, as their export writes them.
+    const std::string query = options.Positional().empty() ? "" : options.Positional().front();
+    if (ValueError bad = Check_Utf8_Value(query, "the QUERY")) options.Fail(*bad);
+    std::optional<std::string> csv = Saved_Births_Csv(query, error);
+    if (!csv) options.Fail(error);
+    source = std::make_unique<TextSource>(std::move(*csv));
+  } else {
+    source = Open_Input(input, error);
+  }
   if (!source) {
     err << error << "\n";
     return kExitRefused;
@@ -803,8 +863,8 @@ std::streamsize FdOutput::xsputn(const char* s, std::streamsize n) {
 int FdOutput::sync() { return Flush() ? 0 : -1; }
 
 // The sub-commands, as Run_Command dispatches them.
-constexpr std::array<std::string_view, 5> kCommands = {"reading", "zones", "symbols", "places",
-                                                       "batch"};
+constexpr std::array<std::string_view, 6> kCommands = {"reading", "zones", "symbols",
+                                                       "places",  "batch", "births"};
 
 int Run_Command_To_Fd(const std::vector<std::string>& args, int fd, std::ostream& err) {
   FdOutput buffer(fd);
@@ -837,6 +897,7 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "symbols") return Command_Symbols(args, out);
     if (command == "places") return Command_Places(args, out, err);
     if (command == "batch") return Command_Batch(args, out, err);
+    if (command == "births") return Command_Births(args, out, err);
     err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;
     return kExitRefused;
   } catch (const Refusal& refusal) {
