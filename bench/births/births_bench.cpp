@@ -71,21 +71,20 @@ Library& Shared() {
   return library;
 }
 
-// Opening the library and reading what the list window shows first: the
-// count and the first 100 births by name.
+// Opening the library (its quick check included) and reading what a list
+// fetched a page at a time shows first: the first 100 births by name.
 void BM_ListFirstPage(benchmark::State& state) {
   Library& library = Shared();
   for (auto _ : state) {
     StoreProblem problem;
     std::string message;
     auto store = BirthStore::Open(library.path, problem, message);
-    benchmark::DoNotOptimize(store->Count(""));
     benchmark::DoNotOptimize(store->List("", BirthOrder::Name, false, 0, 100));
   }
 }
 BENCHMARK(BM_ListFirstPage)->Unit(benchmark::kMillisecond);
 
-// One key more in the search box: the count and the first page for it.
+// One key more in the search box: the first page of what it matches.
 void BM_SearchAsYouType(benchmark::State& state) {
   Library& library = Shared();
   StoreProblem problem;
@@ -95,7 +94,6 @@ void BM_SearchAsYouType(benchmark::State& state) {
   std::size_t k = 0;
   for (auto _ : state) {
     const std::string& query = typed[k++ % typed.size()];
-    benchmark::DoNotOptimize(store->Count(query));
     benchmark::DoNotOptimize(store->List(query, BirthOrder::Name, false, 0, 100));
   }
 }

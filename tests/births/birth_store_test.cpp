@@ -134,9 +134,16 @@ TEST(BirthStore, TheDefaultPathFollowsTheEnvironment) {
   EXPECT_EQ(Default_Births_Path(), "/y/mine.sqlite");
   ::unsetenv("HALVARIN_BIRTHS");
   ::unsetenv("XDG_DATA_HOME");
-  ::setenv("HOME", ::getenv("HOME") ? ::getenv("HOME") : "/home/h", 1);
-  EXPECT_EQ(Default_Births_Path(),
-            std::string(::getenv("HOME")) + "/.local/share/halvarin/births.sqlite");
+  const char* oldHome = std::getenv("HOME");
+  const std::string keepHome = oldHome ? oldHome : "";
+  ::setenv("HOME", "/home/h", 1);
+  EXPECT_EQ(Default_Births_Path(), "/home/h/.local/share/halvarin/births.sqlite");
+  ::setenv("XDG_DATA_HOME", "relative/data", 1);  // not a path from the root: not taken
+  EXPECT_EQ(Default_Births_Path(), "/home/h/.local/share/halvarin/births.sqlite");
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("HOME");
+  EXPECT_EQ(Default_Births_Path(), "");
+  if (oldHome) ::setenv("HOME", keepHome.c_str(), 1);
   if (oldBirths) ::setenv("HALVARIN_BIRTHS", keepBirths.c_str(), 1);
   if (oldXdg) ::setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
 }
