@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "birth/name_rule.h"
 #include "birth/zone_table.h"
 #include "forms/frm_about.h"
+#include "forms/frm_births.h"
 #include "forms/frm_display.h"
 #include "forms/outreach_texts.h"
 #include "forms/place_completer.h"
@@ -208,6 +210,15 @@ void FrmMain::Build_Menus() {
   mnuNext = file->addAction(QStringLiteral("Find My Sabian Symbol Astrology Reading"));
   mnuNext->setObjectName(QStringLiteral("mnuNext"));
   connect(mnuNext, &QAction::triggered, this, [this] { cmdRashi_Click(); });
+  file->addSeparator();
+  mnuSaveBirth = file->addAction(QStringLiteral("&Save Birth"));
+  mnuSaveBirth->setObjectName(QStringLiteral("mnuSaveBirth"));
+  mnuSaveBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(mnuSaveBirth, &QAction::triggered, this, [this] { Save_Birth(); });
+  mnuOpenBirth = file->addAction(QStringLiteral("&Open Birth..."));
+  mnuOpenBirth->setObjectName(QStringLiteral("mnuOpenBirth"));
+  mnuOpenBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(mnuOpenBirth, &QAction::triggered, this, [this] { Open_Birth(); });
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
@@ -471,6 +482,134 @@ Entries FrmMain::Gathered_Entries() const {
   }
   e.birthPlace = place.join(QStringLiteral(", ")).toStdString();
   return e;
+}
+
+namespace {
+
+QString Birth_Text(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Two_Digits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+BirthStore* FrmMain::Births() {
+  if (births_) return births_.get();
+  StoreProblem problem = StoreProblem::None;
+  std::string message;
+  births_ = BirthStore::Open(Default_Births_Path(), problem, message);
+  if (!births_ || problem == StoreProblem::Newer) {
+    platform_.messages->Show(Birth_Text(message),
+                             births_ ? MessageIcon::Information : MessageIcon::Critical);
+  }
+  return births_.get();
+}
+
+SavedBirth FrmMain::Birth_Of_Entries() const {
+  const Entries e = Gathered_Entries();
+  SavedBirth b;
+  b.name = e.name;
+  b.date = QStringLiteral("%1-%2-%3")
+               .arg(e.year)
+               .arg(Two_Digits(e.monthPosition + 1), Two_Digits(e.day))
+               .toStdString();
+  b.timeUnknown = cboTimeWindow->currentIndex() == kUnknownTimeWindow;
+  if (!b.timeUnknown) {
+    b.time = (Two_Digits(e.hour) + QLatin1Char(':') + Two_Digits(e.minute)).toStdString();
+    if (e.second != 0) b.time += ":" + Two_Digits(e.second).toStdString();
+  }
+  if (e.zonePosition >= 0 && e.zonePosition < static_cast<int>(ZoneTable.size())) {
+    b.zone = ZoneTable[static_cast<std::size_t>(e.zonePosition)].text;
+  }
+  const auto trimmed = [](const std::string& text) {
+    return QString::fromStdString(text).trimmed().toStdString();
+  };
+  b.lon = trimmed(e.lonDegrees) + ":" + trimmed(e.lonMinutes) + (e.isEast ? "E" : "W");
+  b.lat = trimmed(e.latDegrees) + ":" + trimmed(e.latMinutes) + (e.isSouth ? "S" : "N");
+  // A place the atlas gave is kept by its name; the zone, box and
+  // coordinates beside it are kept too, and win, as on the command line.
+  if (placeOffset_) {
+    b.place = e.birthPlace;
+    b.dst = e.isDaylightSaving ? "1" : "0";
+  } else {
+    b.dst = e.isDaylightSaving ? "1" : "";
+  }
+  b.sky = mnuPreciseSky->isChecked() ? "precise" : "classic";
+  b.numbering = mnuTraditionalNumbering->isChecked() ? "traditional" : "classic";
+  return b;
+}
+
+void FrmMain::Save_Birth() {
+  if (!Check_Entries(Gathered_Entries())) return;
+  BirthStore* store = Births();
+  if (!store) return;
+  SavedBirth birth = Birth_Of_Entries();
+  const auto same = store->Same_Moment(birth);
+  if (!same) {
+    platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+    return;
+  }
+  bool saved = false;
+  if (!same->empty()) {
+    const std::optional<bool> replace = platform_.messages->Ask_Or_Cancel(
+        QStringLiteral("A birth of %1 on %2 at this time is saved already. Replace it? (No keeps "
+                       "both.)")
+            .arg(Birth_Text(birth.name), Birth_Text(birth.date)),
+        MessageIcon::Information);
+    if (!replace) return;
+    if (*replace) {
+      birth.id = same->back();
+      if (const auto old = store->Find(birth.id)) birth.note = old->note;
+      saved = store->Replace(birth);
+    } else {
+      saved = store->Add(birth).has_value();
+    }
+  } else {
+    saved = store->Add(birth).has_value();
+  }
+  if (!saved) platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+}
+
+void FrmMain::Open_Birth() {
+  BirthStore* store = Births();
+  if (!store) return;
+  FrmBirths list(*store, platform_, this);
+  list.onOpen = [this](const SavedBirth& birth) { Fill_From_Birth(birth); };
+  list.exec();
+}
+
+void FrmMain::Fill_From_Birth(const SavedBirth& b) {
+  txtName->setText(Birth_Text(b.name));
+  const QStringList date = Birth_Text(b.date).split(QLatin1Char('-'));
+  if (date.size() == 3) {
+    cboYear->setCurrentText(QString::number(date[0].toInt()));
+    cboMonth->setCurrentIndex(date[1].toInt() - 1);
+    cboDate->setCurrentText(QString::number(date[2].toInt()));
+  }
+  const QStringList time = Birth_Text(b.time).split(QLatin1Char(':'));
+  cboHH->setCurrentText(QString::number(time.size() >= 2 ? time[0].toInt() : 12));
+  cboMM->setCurrentText(QString::number(time.size() >= 2 ? time[1].toInt() : 0));
+  cboSS->setCurrentText(QString::number(time.size() >= 3 ? time[2].toInt() : 0));
+  cboTimeWindow->setCurrentIndex(b.timeUnknown ? kUnknownTimeWindow : 0);
+  if (const auto position = Zone_Position(b.zone)) cmbTimeZone->setCurrentIndex(*position);
+  chkDST->setChecked(b.dst == "1");
+  const auto coordinate = [](const std::string& text, QLineEdit* degrees, QLineEdit* minutes,
+                             std::array<QRadioButton*, 2>& options, char second) {
+    const QString t = Birth_Text(text);
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
+    if (colon < 0 || t.isEmpty()) return;
+    degrees->setText(t.left(colon));
+    minutes->setText(t.mid(colon + 1, t.size() - colon - 2));
+    options[t.back() == QLatin1Char(second) ? 1 : 0]->setChecked(true);
+  };
+  coordinate(b.lon, txtLonD, txtLonM, optLong, 'W');
+  coordinate(b.lat, txtLatD, txtLatM, optLat, 'S');
+  txtMCity->setText(Birth_Text(b.place));
+  txtMState->clear();
+  txtMCountry->clear();
+  mnuPreciseSky->setChecked(b.sky == "precise");
+  mnuTraditionalNumbering->setChecked(b.numbering == "traditional");
 }
 
 void FrmMain::Zone_Calculation() {

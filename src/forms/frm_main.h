@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "atlas/place_fill.h"
 #include "birth/check_entries.h"
 #include "birth/records.h"
+#include "births/birth_store.h"
 #include "forms/frm_display.h"
 #include "platform/platform.h"
 #include "reading/reading.h"
@@ -74,6 +76,20 @@ class FrmMain : public QMainWindow {
   void cmdRashi_Click();
   // The coordinates look-up.
   void cmdBrowser_Click();
+
+  // File, Save Birth: the entries, checked as the reading button checks
+  // them, saved in the library of births (a birth with the same name, date
+  // and time asks whether to replace it or keep both).
+  void Save_Birth();
+  // File, Open Birth...: the list of saved births.
+  void Open_Birth();
+  // Puts a saved birth's entries on the form.
+  void Fill_From_Birth(const SavedBirth& birth);
+  // The saved birth of the form's entries.
+  SavedBirth Birth_Of_Entries() const;
+  // The library of births, opened at first use (nothing, after saying why,
+  // when it cannot be).
+  BirthStore* Births();
 
   // Takes the atlas's place `index` as the birth place: its name, region and
   // country, its coordinates, and the zone entry and box for the birth date
@@ -145,6 +161,7 @@ class FrmMain : public QMainWindow {
   // the zone list and the box stand as the place set them: a change by hand
   // wins, and the readings then take the entry and the box.
   std::optional<int> placeOffset_;
+  std::unique_ptr<BirthStore> births_;
   // The zones and offsets for which the precise sky was offered: each once.
   std::set<std::pair<std::string, int>> preciseSkyOffered_;
   // What the place's clock was at the birth time, while the place set the
@@ -183,6 +200,8 @@ class FrmMain : public QMainWindow {
   QLabel* lblCobrand = nullptr;
   QLabel* lblFullBrand = nullptr;
   QAction* mnuNext = nullptr;
+  QAction* mnuSaveBirth = nullptr;  // "Save Birth", Ctrl+S
+  QAction* mnuOpenBirth = nullptr;  // "Open Birth...", Ctrl+O
   QAction* mnuExit = nullptr;
   QMenu* mnuOptions = nullptr;
   QAction* mnuPreciseSky = nullptr;            // "Precise Sky Positions"
