@@ -6,6 +6,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <xxhash.h>
+
 #include "atlas/atlas_format.h"
 
 namespace halvarin {
@@ -54,24 +56,60 @@ std::uint32_t Atlas::First_Key_From(std::string_view text) const {
   return low;
 }
 
+std::string Atlas::Length_Refusal(std::uint64_t actual, std::uint64_t said) {
+  return "the atlas file is " +
+         std::string(actual < said ? "cut short" : "damaged: longer than its header says") + " (" +
+         std::to_string(actual) + " bytes, where its header says " + std::to_string(said) + ")";
+}
+
 std::string_view Atlas::Text(std::uint32_t offset) const {
   // Every offset was checked on opening, and the pool ends with a zero byte.
   return std::string_view(strings_.data() + offset);
 }
 
-std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
+std::uint64_t Atlas_Checksum(std::span<const std::byte> file) {
+  fmt::Header header{};
+  std::memcpy(&header, file.data(), std::min(sizeof header, file.size()));
+  header.checksum = 0;
+  const std::span<const std::byte> rest = file.subspan(std::min(sizeof header, file.size()));
+  return XXH3_64bits_withSeed(rest.data(), rest.size(), XXH3_64bits(&header, sizeof header));
+}
+
+std::optional<std::uint64_t> Atlas::Length_From_Header(std::span<const std::byte> head,
+                                                       std::string& error) {
   fmt::Header header;
-  if (bytes.size() < sizeof header) {
-    error = "the atlas file is too short";
+  if (head.empty()) {
+    error = "the atlas file is empty";
     return std::nullopt;
   }
-  std::memcpy(&header, bytes.data(), sizeof header);
-  if (std::memcmp(header.magic, fmt::kMagic, sizeof header.magic) != 0) {
+  if (head.size() >= sizeof header.magic &&
+      std::memcmp(head.data(), fmt::kMagic, sizeof header.magic) != 0) {
     error = "the file is not a Halvarin atlas";
     return std::nullopt;
   }
+  if (head.size() < sizeof header) {
+    error = "the atlas file is too short to be an atlas";
+    return std::nullopt;
+  }
+  std::memcpy(&header, head.data(), sizeof header);
   if (header.version != fmt::kVersion || header.sectionCount != fmt::kSectionCount) {
     error = "the atlas file is of another version (" + std::to_string(header.version) + ")";
+    return std::nullopt;
+  }
+  return header.length;
+}
+
+std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
+  const std::optional<std::uint64_t> length = Length_From_Header(bytes, error);
+  if (!length) return std::nullopt;
+  if (*length != bytes.size()) {
+    error = Length_Refusal(bytes.size(), *length);
+    return std::nullopt;
+  }
+  fmt::Header header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (Atlas_Checksum(bytes) != header.checksum) {
+    error = "the atlas file is damaged: its checksum does not match";
     return std::nullopt;
   }
   static constexpr std::size_t kRecordSizes[] = {1,

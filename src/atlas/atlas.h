@@ -53,12 +53,26 @@ struct PlaceMatch {
 // one, and the country.
 std::string Place_Label(const Place& place);
 
+// The hash of a whole atlas file that its header carries: XXH3 (64 bits) of
+// the file with the header's checksum taken as zero.
+std::uint64_t Atlas_Checksum(std::span<const std::byte> file);
+
 class Atlas {
  public:
   // The atlas in `bytes`, which must stay valid and unchanged while it is
-  // used; nothing (and `error` says why) when they are not an atlas file or
-  // any offset in them points outside.
+  // used; nothing (and `error` says why) when they are not an atlas file, are
+  // not as long as its header says, fail its checksum, or any offset in them
+  // points outside.
   static std::optional<Atlas> From_Bytes(std::span<const std::byte> bytes, std::string& error);
+
+  // The length the file's header says the file has, from its first bytes
+  // (sizeof(atlas_format::Header), fewer when the file is shorter); nothing
+  // (and `error` says why) when they are not the start of an atlas file of
+  // this version.
+  static std::optional<std::uint64_t> Length_From_Header(std::span<const std::byte> head,
+                                                         std::string& error);
+  // Why a file of `actual` bytes is refused whose header says `said`.
+  static std::string Length_Refusal(std::uint64_t actual, std::uint64_t said);
 
   std::size_t Place_Count() const { return places_.count; }
   Place Place_At(std::uint32_t index) const;

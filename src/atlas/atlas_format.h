@@ -15,7 +15,7 @@ namespace halvarin::atlas_format {
 static_assert(std::endian::native == std::endian::little);
 
 inline constexpr char kMagic[8] = {'H', 'A', 'L', 'V', 'A', 'T', 'L', 'S'};
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 
 // The longest query the search takes, in bytes, and the most parts (set off
 // by commas) it may have: well beyond any place's label (its name, region and
@@ -50,6 +50,10 @@ struct Header {
   std::uint32_t version;
   std::uint32_t sectionCount;
   SectionEntry sections[kSectionCount];
+  // The file's length in bytes, and the XXH3 64-bit hash of the whole file
+  // with this field zero (Atlas_Checksum): a damaged byte anywhere changes it.
+  std::uint64_t length;
+  std::uint64_t checksum;
 };
 
 inline constexpr std::uint16_t kNoRegion = 0xFFFF;
@@ -97,7 +101,7 @@ struct FoldRecord {
   std::uint32_t folded;  // text offset
 };
 
-static_assert(sizeof(Header) == 16 + 8 * kSectionCount);
+static_assert(sizeof(Header) == 16 + 8 * kSectionCount + 16);
 static_assert(sizeof(PlaceRecord) == 24);
 static_assert(sizeof(KeyRecord) == 8);
 

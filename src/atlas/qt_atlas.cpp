@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -129,45 +130,73 @@ std::string Atlas_Path() {
 
 namespace {
 
-struct MappedAtlas {
-  std::unique_ptr<QFile> file;
+struct ReadAtlas {
+  std::unique_ptr<std::byte[]> bytes;
   std::optional<Atlas> atlas;
   std::string error;
 };
 
-MappedAtlas Map_Atlas() {
-  MappedAtlas mapped;
+// Reads up to `count` bytes into `into`: fewer only at the file's end.
+qint64 Read_Up_To(QFile& file, std::byte* into, qint64 count) {
+  qint64 got = 0;
+  while (got < count) {
+    const qint64 n = file.read(reinterpret_cast<char*>(into) + got, count - got);
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
+}
+
+// The atlas is read into memory, not mapped: a file copied over it or cut
+// short while the program runs changes nothing the program holds. Its length
+// is checked against its header before the rest is read.
+ReadAtlas Read_Atlas() {
+  ReadAtlas read;
   const std::string path = Atlas_Path();
-  mapped.file = std::make_unique<QFile>(QString::fromStdString(path));
-  if (!mapped.file->open(QIODevice::ReadOnly)) {
-    mapped.error =
-        "the atlas " + path + " cannot be opened: " + mapped.file->errorString().toStdString();
-    return mapped;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    read.error = "the atlas " + path + " cannot be opened: " + file.errorString().toStdString();
+    return read;
   }
-  const qint64 size = mapped.file->size();
-  const uchar* bytes = size > 0 ? mapped.file->map(0, size) : nullptr;
-  if (!bytes) {
-    mapped.error =
-        "the atlas " + path + " cannot be read: " + mapped.file->errorString().toStdString();
-    return mapped;
-  }
-  std::string error;
-  mapped.atlas = Atlas::From_Bytes(
-      std::span(reinterpret_cast<const std::byte*>(bytes), static_cast<std::size_t>(size)), error);
-  if (!mapped.atlas) mapped.error = "the atlas " + path + " cannot be used: " + error;
-  return mapped;
+  const auto refuse = [&](const std::string& why) {
+    read.error = "the atlas " + path + " cannot be used: " + why;
+    return std::move(read);
+  };
+  const auto unreadable = [&] {
+    read.error = "the atlas " + path + " cannot be read: " + file.errorString().toStdString();
+    return std::move(read);
+  };
+  std::byte head[sizeof(atlas_format::Header)];
+  const qint64 got = Read_Up_To(file, head, sizeof head);
+  if (got < 0) return unreadable();
+  std::string why;
+  const std::optional<std::uint64_t> length =
+      Atlas::Length_From_Header(std::span(head, static_cast<std::size_t>(got)), why);
+  if (!length) return refuse(why);
+  const auto size = static_cast<std::uint64_t>(file.size());
+  if (size != *length) return refuse(Atlas::Length_Refusal(size, *length));
+  read.bytes = std::make_unique_for_overwrite<std::byte[]>(size);
+  std::memcpy(read.bytes.get(), head, sizeof head);
+  const auto rest = static_cast<qint64>(size - sizeof head);
+  const qint64 more = Read_Up_To(file, read.bytes.get() + sizeof head, rest);
+  if (more < 0) return unreadable();
+  if (more != rest) return refuse("the file was cut short while it was read");
+  read.atlas = Atlas::From_Bytes(std::span(read.bytes.get(), static_cast<std::size_t>(size)), why);
+  if (!read.atlas) return refuse(why);
+  return read;
 }
 
 }  // namespace
 
 const Atlas* Shared_Atlas(std::string* error) {
-  // Mapped once, on first use, whichever thread comes first.
-  static const MappedAtlas mapped = Map_Atlas();
-  if (!mapped.atlas) {
-    if (error) *error = mapped.error;
+  // Read once, on first use, whichever thread comes first.
+  static const ReadAtlas read = Read_Atlas();
+  if (!read.atlas) {
+    if (error) *error = read.error;
     return nullptr;
   }
-  return &*mapped.atlas;
+  return &*read.atlas;
 }
 
 }  // namespace halvarin

@@ -184,10 +184,10 @@ TEST(Almanac, ADamagedFileIsRefusedAndSaysWhy) {
   const std::size_t none = static_cast<std::size_t>(-1);
   const std::size_t half = sound.size() / 2 / 8 * 8;
   const Case cases[] = {
-      {"empty", 0, none, false, "too short"},
+      {"empty", 0, none, false, "empty"},
       {"the header cut", 40, none, false, "too short"},
-      {"cut in half", half, none, false, "checksum"},
-      {"cut in half and sealed", half, none, true, "lie outside it"},
+      {"cut in half", half, none, false, "cut short"},
+      {"cut in half and sealed", half, none, true, "cut short"},
       {"a coefficient's byte changed", sound.size(), sound.size() - 3, false, "checksum"},
       {"a record's byte changed", sound.size(), sizeof(fmt::Header) + 9, false, "checksum"},
       {"another magic", sound.size(), 0, false, "not a Halvarin almanac"},
@@ -202,6 +202,24 @@ TEST(Almanac, ADamagedFileIsRefusedAndSaysWhy) {
     EXPECT_FALSE(Almanac::From_Bytes(bytes, error));
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
   }
+}
+
+// A file far longer than its header says (a sparse tail of many gigabytes)
+// is refused from its header and length, before its body is read.
+TEST(Almanac, AFileLongerThanItsHeaderSaysIsRefusedUnread) {
+  REQUIRE_ALMANAC();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("halvarin-almanac-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path longer = folder / "almanac.bin";
+  std::filesystem::copy_file(Almanac_Path(), longer);
+  const auto sound = std::filesystem::file_size(longer);
+  std::filesystem::resize_file(longer, std::uintmax_t{20} << 30);
+  std::string error;
+  EXPECT_EQ(AlmanacFile::Open(longer.string(), error), nullptr);
+  EXPECT_NE(error.find("longer than its header says"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::to_string(sound)), std::string::npos) << error;
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Almanac, OneMadeFromTheAnalyticTheoryOrAnotherLibraryNeverPassesForTheFiles) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -252,6 +253,18 @@ std::vector<std::byte> Atlas_Bytes() {
   return bytes;
 }
 
+// The header's length and checksum made right again after a change, as a tool
+// that meant to write the changed file would.
+std::vector<std::byte> Sealed(std::vector<std::byte> bytes) {
+  atlas_format::Header header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  header.length = bytes.size();
+  std::memcpy(bytes.data(), &header, sizeof header);
+  header.checksum = Atlas_Checksum(bytes);
+  std::memcpy(bytes.data(), &header, sizeof header);
+  return bytes;
+}
+
 TEST(Atlas, RefusesADamagedFile) {
   const std::vector<std::byte> sound = Atlas_Bytes();
   ASSERT_GT(sound.size(), sizeof(atlas_format::Header));
@@ -263,14 +276,25 @@ TEST(Atlas, RefusesADamagedFile) {
   const auto with_header = [&](const atlas_format::Header& changed) {
     std::vector<std::byte> bytes = sound;
     std::memcpy(bytes.data(), &changed, sizeof changed);
-    return bytes;
+    return Sealed(bytes);
   };
   const auto place_name_at = [&](std::uint32_t offset) {
     std::vector<std::byte> bytes = sound;
     std::memcpy(bytes.data() + header.sections[atlas_format::kPlaces].offset, &offset,
                 sizeof offset);
-    return bytes;
+    return Sealed(bytes);
   };
+  // Pune's latitude with one bit turned over: a sound-looking place elsewhere.
+  const auto pune = The_Atlas().Find_Places("Pune, India", 1);
+  ASSERT_EQ(pune.size(), 1u);
+  std::vector<std::byte> latitudeFlipped = sound;
+  latitudeFlipped[header.sections[atlas_format::kPlaces].offset +
+                  pune[0].index * sizeof(atlas_format::PlaceRecord) +
+                  offsetof(atlas_format::PlaceRecord, latitudeE5) + 2] ^= std::byte{0x01};
+  std::vector<std::byte> middleFlipped = sound;
+  for (std::size_t i = 0; i < 64; ++i) middleFlipped[sound.size() / 2 + i] ^= std::byte{0xff};
+  std::vector<std::byte> longerTail = sound;
+  longerTail.resize(sound.size() + 4096);
   atlas_format::Header longer = header;
   longer.sections[atlas_format::kKeys].count += 1000000;
   atlas_format::Header other = header;
@@ -282,9 +306,14 @@ TEST(Atlas, RefusesADamagedFile) {
     std::vector<std::byte> bytes;
     const char* error;
   } cases[] = {
-      {"cut short", std::vector<std::byte>(sound.begin(), sound.begin() + 20), "too short"},
+      {"empty", {}, "empty"},
+      {"the header cut", std::vector<std::byte>(sound.begin(), sound.begin() + 20), "too short"},
+      {"cut short", std::vector<std::byte>(sound.begin(), sound.begin() + 100000), "cut short"},
+      {"a tail beyond its length", longerTail, "longer than its header says"},
       {"not an atlas", std::vector<std::byte>(sound.size()), "not a Halvarin atlas"},
       {"another version", with_header(other), "another version"},
+      {"a bit of a latitude", latitudeFlipped, "checksum"},
+      {"64 bytes in the middle", middleFlipped, "checksum"},
       {"a section past the end", with_header(longer), "outside it"},
       {"texts not ended", with_header(unended), "not ended"},
       {"a name past the texts", place_name_at(0xFFFFFFF0u), "points outside"},

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "atlas/atlas.h"
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
 
@@ -259,11 +260,28 @@ void Pad(std::string& out) {
   while (out.size() % 4 != 0) out += '\0';
 }
 
+// Whether the file at `path` is a sound atlas, as the program reads it.
+int Check_File(const char* path) {
+  QFile file(QString::fromLocal8Bit(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Fail(std::string("cannot read ") + path + ": " + file.errorString().toStdString());
+  }
+  const QByteArray bytes = file.readAll();
+  std::string error;
+  if (!halvarin::Atlas::From_Bytes(std::as_bytes(std::span(bytes.data(), bytes.size())), error)) {
+    return Fail(std::string(path) + ": " + error);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return Check_File(argv[2]);
   if (argc != 5) {
-    return Fail("usage: halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ZONE_TABLES OUTPUT");
+    return Fail(
+        "usage: halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ZONE_TABLES OUTPUT\n"
+        "       halvarin_atlas_build --check ATLAS");
   }
   const char* outputPath = argv[4];
   std::set<std::pair<std::string, std::string>> servedZones = kServedBeyondTheTables;
@@ -525,13 +543,21 @@ int main(int argc, char* argv[]) {
   section(fmt::kFolds, static_cast<std::uint32_t>(foldRecords.size()),
           [&] { Append_Records(body, foldRecords); });
 
+  // The whole file, its length and checksum in its header, checked as the
+  // program reads it before it is written.
+  header.length = sizeof header + body.size();
+  body.insert(0, reinterpret_cast<const char*>(&header), sizeof header);
+  header.checksum = halvarin::Atlas_Checksum(std::as_bytes(std::span(body.data(), body.size())));
+  std::memcpy(body.data(), &header, sizeof header);
+  std::string refusal;
+  if (!halvarin::Atlas::From_Bytes(std::as_bytes(std::span(body.data(), body.size())), refusal)) {
+    return Fail("the atlas made is not sound: " + refusal);
+  }
   QSaveFile out(QString::fromLocal8Bit(outputPath));
   if (!out.open(QIODevice::WriteOnly)) {
     return Fail(std::string("cannot write ") + outputPath + ": " + out.errorString().toStdString());
   }
-  const auto headerBytes = static_cast<qint64>(sizeof header);
-  if (out.write(reinterpret_cast<const char*>(&header), headerBytes) != headerBytes ||
-      out.write(body.data(), static_cast<qint64>(body.size())) !=
+  if (out.write(body.data(), static_cast<qint64>(body.size())) !=
           static_cast<qint64>(body.size()) ||
       !out.commit()) {
     return Fail(std::string("cannot write ") + outputPath + ": " + out.errorString().toStdString());
@@ -541,7 +567,7 @@ int main(int argc, char* argv[]) {
                "region), %zu names, %zu alternate names, %zu regions, %zu countries, %zu zones, "
                "%zu bytes; the longest label has %zu bytes, the most parts %zu\n",
                placeRecords.size(), withoutZone, withoutRegion, keyRecords.size(), alternateCount,
-               regions.size(), countries.size(), zones.size(), sizeof header + body.size(),
+               regions.size(), countries.size(), zones.size(), body.size(),
                longestLabel, mostParts);
   return 0;
 }
