@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 
@@ -114,6 +115,24 @@ bool PreciseSky::Files_Give_Every_Body() const {
             "files";
   });
   return probe_->every;
+}
+
+std::optional<std::string> PreciseSky::Folder_Unused() const {
+  if (!usable_) {
+    return "its name is " + std::to_string(folder_.size()) +
+           " bytes long; the library takes at most " + std::to_string(kLongestFolder);
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder_, error)) {
+    return std::filesystem::exists(folder_, error) ? "it is not a folder"
+                                                   : "there is no such folder";
+  }
+  if (!Files_Give_Every_Body()) {
+    return "the library does not find every body's file in it (the library's analytic theory "
+           "answers "
+           "instead)";
+  }
+  return std::nullopt;
 }
 
 SkyPositions PreciseSky::Longitudes_At(double julianDayUt) const {

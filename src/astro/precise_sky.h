@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "astro/almanac.h"
@@ -79,6 +80,11 @@ class PreciseSky final : public SkyEngine {
                                  PointMask which) const;
 
   const std::string& Ephemeris_Folder() const { return folder_; }
+
+  // Why the library cannot read every body's file from the folder (its name
+  // too long for the library, no such folder, files missing); nothing when
+  // it can. The library is asked once.
+  std::optional<std::string> Folder_Unused() const;
 
  private:
   // One body's apparent longitude, by the library's number for it (0 the

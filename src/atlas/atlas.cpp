@@ -1,12 +1,12 @@
 #include "atlas/atlas.h"
 
+#include <xxhash.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <tuple>
 #include <unordered_map>
-
-#include <xxhash.h>
 
 #include "atlas/atlas_format.h"
 
@@ -208,8 +208,12 @@ int Match_Rank(MatchQuality quality) {
 }
 
 std::optional<std::string> Atlas::Query_Refusal(std::string_view query) {
-  if (query.size() > fmt::kLongestQuery) {
-    return "the place is " + std::to_string(query.size()) +
+  // Characters, as a person counts them: every byte but UTF-8's continuing
+  // ones starts one.
+  const auto characters = static_cast<std::size_t>(
+      std::count_if(query.begin(), query.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  if (characters > fmt::kLongestQuery) {
+    return "the place is " + std::to_string(characters) +
            " characters long, longer than any place's name, region and country together (at "
            "most " +
            std::to_string(fmt::kLongestQuery) + ")";

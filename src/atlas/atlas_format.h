@@ -17,7 +17,8 @@ static_assert(std::endian::native == std::endian::little);
 inline constexpr char kMagic[8] = {'H', 'A', 'L', 'V', 'A', 'T', 'L', 'S'};
 inline constexpr std::uint32_t kVersion = 3;
 
-// The longest query the search takes, in bytes, and the most parts (set off
+// The longest query the search takes, in characters (a label's bytes are at
+// most this many, so its characters too), and the most parts (set off
 // by commas) it may have: well beyond any place's label (its name, region and
 // country), which the tool that builds the atlas checks, so that a query can
 // be refused at once instead of searched at a cost that grows with its length.

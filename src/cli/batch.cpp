@@ -1,5 +1,8 @@
 #include "cli/batch.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -55,14 +58,35 @@ constexpr std::array<std::string_view, kPointCount> kResultColumns = {
 // ",sun,moon,...,saturn\n" and so on for the points a reading gives; an
 // input with a window column gets, after the degree numbers, each point's
 // degrees in the row's window ("sun_window" ...), blank-separated ("17 18"),
-// empty for a row without a window.
-std::string Result_Header(int pointCount, bool window) {
+// empty for a row without a window. A name the input's columns already have
+// (compared without regard to case, as spreadsheets do) is followed by
+// "_reading" ("sun_reading"), and by a number too should that be taken
+// ("sun_reading_2"): no two columns of the output have one name.
+std::string Result_Header(int pointCount, bool window, std::vector<std::string> taken) {
+  const auto lower = [](std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+  };
+  for (std::string& name : taken) name = lower(name);
+  const auto is_taken = [&taken](const std::string& name) {
+    return std::find(taken.begin(), taken.end(), name) != taken.end();
+  };
   std::string names;
   for (int pass = 0; pass < (window ? 2 : 1); ++pass) {
     for (int k = 0; k < pointCount; ++k) {
+      std::string name(kResultColumns[static_cast<std::size_t>(k)]);
+      if (pass == 1) name += "_window";
+      if (is_taken(name)) {
+        const std::string base = name + "_reading";
+        name = base;
+        for (int n = 2; is_taken(name); ++n) name = base + "_" + std::to_string(n);
+      }
+      taken.push_back(name);
       names += ',';
-      names += kResultColumns[static_cast<std::size_t>(k)];
-      if (pass == 1) names += "_window";
+      names += name;
     }
   }
   names += '\n';
@@ -662,6 +686,19 @@ std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& err
   return std::make_unique<FileSource>(file, Quoted_Name(path), true);
 }
 
+std::optional<std::string> Output_Is_Input(const std::string& input, const std::string& output) {
+  struct stat in {
+  }, out{};
+  const int got = input == "-" ? ::fstat(STDIN_FILENO, &in) : ::stat(input.c_str(), &in);
+  // Only a regular file can be replaced by what is read from it: a terminal
+  // both read and written is no conflict.
+  if (got != 0 || !S_ISREG(in.st_mode) || ::stat(output.c_str(), &out) != 0) return std::nullopt;
+  if (in.st_dev != out.st_dev || in.st_ino != out.st_ino) return std::nullopt;
+  return "halvarin batch: the output " + Quoted_Name(output) + " is the input " +
+         (input == "-" ? std::string("(standard input)") : Quoted_Name(input)) +
+         " itself: the readings would take its place; write them to another file";
+}
+
 std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error) {
   auto file = std::make_unique<SaveFile>(path);
   if (!file->Open(error)) return nullptr;
@@ -693,7 +730,10 @@ int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSetti
       if (f != 0) *p++ = ',';
       names.resize(static_cast<std::size_t>(Write_Csv_Field(p, name) - names.data()));
     }
-    names += Result_Header(settings.choice.chart.Count(), columns.index[kWindow] != kUnset);
+    std::vector<std::string> taken;
+    for (std::uint32_t f = 0; f < columns.count; ++f) taken.emplace_back(header.csv.Field(f));
+    names += Result_Header(settings.choice.chart.Count(), columns.index[kWindow] != kUnset,
+                           std::move(taken));
     if (!out.Write(names, error)) {
       err << error << "\n";
       return kExitRefused;

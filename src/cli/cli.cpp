@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -99,8 +100,9 @@ constexpr std::string_view kReadingHelp =
     "                     with the chart wheel and summary on its first page (text: the\n"
     "                     summary table); svg or png: the wheel and summary alone, as one\n"
     "                     picture\n"
-    "  --output FILE      write to FILE instead of standard output (needed for pdf and png);\n"
-    "                     a failed write leaves no partial file and keeps any earlier one\n"
+    "  --output FILE      write to FILE instead of standard output (needed for pdf and png;\n"
+    "                     - is standard output); a failed write leaves no partial file and\n"
+    "                     keeps any earlier one\n"
     "  --size N           the picture's width in pixels for svg and png, 200 to 8000\n"
     "                     (default 1200); it is as tall as A-series paper for its width\n"
     "  --sky SKY          classic (the default): the program's own formulas; precise: the\n"
@@ -184,8 +186,9 @@ constexpr std::string_view kBatchHelp =
     "                 instead of\n"
     "                 CSV; the default CSV is the input's columns followed by the degree\n"
     "                 numbers sun,moon,mercury,venus,mars,jupiter,saturn\n"
-    "  --output FILE  write to FILE instead of standard output; it takes the place of an\n"
-    "                 earlier file only when the run ends with status 0 or 1\n"
+    "  --output FILE  write to FILE instead of standard output (- is standard output); it\n"
+    "                 takes the place of an earlier file only when the run ends with status\n"
+    "                 0 or 1; never the input file itself\n"
     "  --jobs N       worker threads, 1 (the default) to 256; the output is the same for any N\n"
     "  --sky SKY      classic (the default) or precise, as for 'halvarin reading'\n"
     "  --numbering N  classic (the default) or traditional, as for 'halvarin reading'; with\n"
@@ -267,6 +270,14 @@ class OptionReader {
         value = args[++i];
       }
       if (!isValued && value) Fail(key + " takes no value");
+      // An option never takes another option as its value: "--output --json"
+      // has left the file's name out.
+      if (isValued && value->starts_with("--")) {
+        Fail(key + " needs a value, not the option " + Quoted(*value) +
+             (key == "--output" ? " (a file whose name begins with dashes is given as " + key +
+                                      "=./" + *value + ")"
+                                : std::string()));
+      }
       if (options_.count(key) != 0) Fail(key + " is given twice");
       options_[key] = value.value_or("");
     }
@@ -412,6 +423,26 @@ ReadingChoice Read_Choice(const OptionReader& options, std::optional<PreciseSky>
   return choice;
 }
 
+// The precise sky falls back from an almanac or an ephemeris folder it cannot
+// use; when the person named one ($HALVARIN_ALMANAC, $HALVARIN_EPHE_PATH),
+// standard error says it was not used and why (the reading says which sky
+// it used).
+void Note_Unused_Data(const std::optional<PreciseSky>& precise, std::string_view command,
+                      std::ostream& err) {
+  if (!precise) return;
+  const char* almanac = std::getenv("HALVARIN_ALMANAC");
+  std::string error;
+  if (almanac != nullptr && *almanac != '\0' && Shared_Almanac(&error) == nullptr) {
+    err << "halvarin " << command << ": note: $HALVARIN_ALMANAC is not used: " << error << "\n";
+  }
+  const char* folder = std::getenv("HALVARIN_EPHE_PATH");
+  if (folder == nullptr || *folder == '\0' || precise->Ephemeris_Folder() != folder) return;
+  if (const auto why = precise->Folder_Unused()) {
+    err << "halvarin " << command << ": note: the ephemeris folder " << Quoted_Name(folder)
+        << " ($HALVARIN_EPHE_PATH) is not used: " << *why << "\n";
+  }
+}
+
 // Asked for a sky or a numbering, the output says which made the reading.
 bool Describes_Method(const OptionReader& options) {
   return options.Has("--sky") || options.Has("--numbering");
@@ -463,11 +494,6 @@ bool Gui_Session(std::unique_ptr<QGuiApplication>& application, std::ostream& er
   return true;
 }
 
-int Write_Bytes(const std::string& path, const QByteArray& bytes, std::ostream& err) {
-  return Write_File(
-      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), err);
-}
-
 int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (Help_Asked(args, kReadingValued)) {
     out << kReadingHelp;
@@ -513,6 +539,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     if (ValueError error = Fill_From_Place(*query, beside, entries, *place)) options.Fail(*error);
     if (place->zoneFromPlace) choice.offset = place->offsetSeconds;
   }
+  Note_Unused_Data(precise, "reading", err);
   const ReadingOutcome outcome = Run_Reading(entries, {}, choice);
   if (outcome.failure) {
     err << "halvarin reading: " << outcome.failure->message << "\n";
@@ -536,15 +563,23 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   if (format == "pdf" || format == "png" || format == "svg" || format == "html") {
     if (!Gui_Session(application, err)) return kExitRefused;
   }
-  if (format == "pdf")
-    return Write_Bytes(*output, Document_Bytes(make_document(), DocumentFormat::Pdf), err);
+  // "--output -" is standard output, as for other programs.
+  const auto deliver = [&](std::string_view content) {
+    if (output && *output != "-") return Write_File(*output, content, err);
+    out << content;
+    return kExitOk;
+  };
+  const auto deliver_bytes = [&](const QByteArray& bytes) {
+    return deliver(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  };
+  if (format == "pdf") return deliver_bytes(Document_Bytes(make_document(), DocumentFormat::Pdf));
   if (format == "png") {
     const QByteArray png = Chart_Png(*make_document().chart, pictureWidth);
     if (png.isEmpty()) {
       err << "halvarin reading: the picture could not be made\n";
       return kExitRefused;
     }
-    return Write_Bytes(*output, png, err);
+    return deliver_bytes(png);
   }
   std::ostringstream text;
   if (format == "json") {
@@ -555,9 +590,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     const ReadingDocument document = make_document();
     text << (format == "html" ? Render_Html(document) : Render_Text(document));
   }
-  if (output) return Write_File(*output, text.str(), err);
-  out << text.str();
-  return kExitOk;
+  return deliver(text.str());
 }
 
 int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -592,11 +625,16 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     err << error << "\n";
     return kExitRefused;
   }
-  if (!output) {
+  Note_Unused_Data(precise, "batch", err);
+  if (!output || *output == "-") {
     StreamSink sink(out);
     const int status = Run_Batch(*source, sink, err, settings);
     out.flush();
     return status;
+  }
+  if (const auto refusal = Output_Is_Input(input, *output)) {
+    err << *refusal << "\n";
+    return kExitRefused;
   }
   const std::unique_ptr<OutputFile> file = Open_Output_File(*output, error);
   if (!file) {
@@ -691,6 +729,12 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
         << "; these are names a typing slip away\n";
   }
   out << text.str();
+  // Nothing found, nor a name a typing slip away: said, with the closest
+  // places as a reading names them.
+  if (matches.empty()) {
+    err << "halvarin places: " << Unknown_Place_Message(atlas, query) << "\n";
+    return kExitRowsFailed;
+  }
   return kExitOk;
 }
 

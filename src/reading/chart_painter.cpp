@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/qt_text.h"
 #include "reading/positions.h"
@@ -623,6 +624,24 @@ QByteArray Chart_Svg_Of_Size(const Chart& chart, QSize size) {
     QPainter painter(&svg);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), kPaper);
     Paint_Chart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  // The generator gives the size in millimetres at its resolution, which a
+  // browser shows at its own: the picture is given in pixels instead, as
+  // many as asked for.
+  const qsizetype open = bytes.indexOf("<svg");
+  const qsizetype end = open < 0 ? -1 : bytes.indexOf('>', open);
+  if (end >= 0) {
+    QByteArray tag = bytes.mid(open, end - open);
+    for (const auto& [attribute, pixels] : {std::pair{QByteArray(" width=\""), size.width()},
+                                            std::pair{QByteArray(" height=\""), size.height()}}) {
+      const qsizetype at = tag.indexOf(attribute);
+      if (at < 0) continue;
+      const qsizetype from = at + attribute.size();
+      const qsizetype close = tag.indexOf('"', from);
+      if (close < 0) continue;
+      tag.replace(from, close - from, QByteArray::number(pixels));
+    }
+    bytes.replace(open, end - open, tag);
   }
   return bytes;
 }

@@ -208,8 +208,8 @@ TEST(Almanac, ADamagedFileIsRefusedAndSaysWhy) {
 // is refused from its header and length, before its body is read.
 TEST(Almanac, AFileLongerThanItsHeaderSaysIsRefusedUnread) {
   REQUIRE_ALMANAC();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("halvarin-almanac-" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("halvarin-almanac-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path longer = folder / "almanac.bin";
   std::filesystem::copy_file(Almanac_Path(), longer);

@@ -176,6 +176,15 @@ TEST(Atlas, RefusesAQueryLongerOrInMorePartsThanAnyPlaceHas) {
   ASSERT_TRUE(refusal);
   EXPECT_NE(refusal->find("longer than any place's name, region and country"), std::string::npos);
   EXPECT_EQ(Unknown_Place_Message(The_Atlas(), std::string(1000, 's')), *refusal);
+  // Characters are counted, not bytes: 300 letters é (600 bytes) are taken,
+  // 301 are refused as 301 characters.
+  std::string accented;
+  for (std::size_t i = 0; i < atlas_format::kLongestQuery; ++i) accented += "\xC3\xA9";
+  EXPECT_FALSE(Atlas::Query_Refusal(accented));
+  const auto accentedRefusal = Atlas::Query_Refusal(accented + "\xC3\xA9");
+  ASSERT_TRUE(accentedRefusal);
+  EXPECT_NE(accentedRefusal->find("the place is 301 characters long"), std::string::npos)
+      << *accentedRefusal;
 }
 
 // Every place's label, as the search prints it, given back as a query finds

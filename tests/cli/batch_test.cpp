@@ -115,6 +115,11 @@ TEST(BatchCsv, ReaderTable) {
        "id,name,date,time,zone,dst,lon,lat,\"a,note\"" + kResultNames + "\n7," + kRaviRow +
            ",\"x\"\"y\"" + d + "\n",
        "", 0},
+      {"an input column named as a result column",
+       kHeader + ",Sun,sun_reading\n" + kRaviRow + ",s,r\n",
+       kHeader + ",Sun,sun_reading,sun_reading_2,moon,mercury,venus,mars,jupiter,saturn\n" +
+           kRaviRow + ",s,r" + d + "\n",
+       "", 0},
       {"column names in any case", "NAME,Date,time,zone,dst,lon,LAT\n" + kRaviRow + "\n",
        "NAME,Date,time,zone,dst,lon,LAT" + kResultNames + "\n" + ravi, "", 0},
       {"blank lines skipped, still counted",
@@ -753,18 +758,27 @@ TEST(BatchStreaming, ResultsFlowBeforeTheInputEnds) {
   }
 }
 
-TEST(BatchStreaming, AnOverlongRecordIsReportedAndDropped) {
+// A record longer than the limit stops the run there: the input is refused
+// as soon as the record passes the limit, not at its end.
+TEST(BatchStreaming, AnOverlongRecordRefusesTheInputThere) {
   const std::string huge(1500000, 'a');
   const std::string input =
       kHeader + "\n\"" + huge + "\"" + kRaviRow.substr(4) + "\n" + kRaviRow + "\n";
   const Result r = Batch(input);
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err,
-            "halvarin batch: line 2: the record is longer than 1048576 bytes or 4096 fields\n");
-  EXPECT_EQ(Lines(r.out).size(), 2u);
+            "halvarin batch: line 2: the record is longer than 1048576 bytes or 4096 fields; the "
+            "input is not read past it (a quoted field runs on from there: is its quote not "
+            "closed?)\n");
+  // A header longer than the limit, as well.
+  const Result header = Batch(std::string(1500000, 'n') + "\n" + kRaviRow + "\n");
+  EXPECT_EQ(header.status, 2);
+  EXPECT_EQ(header.err,
+            "halvarin batch: line 1: the record is longer than 1048576 bytes or 4096 fields; the "
+            "input is not read past it\n");
   // A stray quote that runs to the end of a large input is one report.
   std::string runaway = kHeader + "\n" + kRaviRow + "\n\"" + kRaviRow + "\n";
-  for (int i = 0; i < 60000; ++i) runaway += kRaviRow + "\n";
+  for (int i = 0; i < 10000; ++i) runaway += kRaviRow + "\n";
   const Result stray = Batch(runaway, {false, 2});
   EXPECT_EQ(stray.status, 1);
   EXPECT_EQ(stray.err,

@@ -746,6 +746,16 @@ TEST(ReadingCommand, CoordinatesPrintTheirMinutesInTwoDigits) {
   const Result byPlace = Halvarin(place);
   ASSERT_EQ(byPlace.status, 0) << byPlace.err;
   EXPECT_NE(byPlace.out.find("\nLongitude: 74\u00B000' West\n"), std::string::npos) << byPlace.out;
+  // JSON writes them as the documents do, typed or from a place.
+  std::vector<std::string> typed = With(With(kExample, "--lon", "077:5E"), "--lat", "0:05N");
+  typed.push_back("--json");
+  const Result json = Halvarin(typed);
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"lon\": \"77:05E\",\n \"lat\": \"0:05N\""), std::string::npos)
+      << json.out;
+  const Result jsonPlace = Halvarin(Place_Args("New York City", "1990-07-15", "12:00"));
+  ASSERT_EQ(jsonPlace.status, 0) << jsonPlace.err;
+  EXPECT_NE(jsonPlace.out.find("\"lon\": \"74:00W\""), std::string::npos) << jsonPlace.out;
 }
 
 TEST(PlacesCommand, AnEmptyQueryIsAMissingOneAndDashesEndTheOptions) {
@@ -791,9 +801,20 @@ TEST(PlacesCommand, ListsMatchesAsTextOrJson) {
   EXPECT_NEAR(first["latitude"].toDouble(), 39.8, 0.1);
   EXPECT_GT(first["population"].toInt(), 100000);
 
+  // Nothing matched: said on stderr with the closest places, status 1.
   const Result none = Halvarin({"places", "Xqzzyplace", "--json"});
-  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "[]\n");
+  EXPECT_NE(none.err.find("halvarin places: no place in the atlas matches 'Xqzzyplace'"),
+            std::string::npos)
+      << none.err;
+  const Result noneText = Halvarin({"places", "Zqxxqz"});
+  EXPECT_EQ(noneText.status, 1);
+  EXPECT_EQ(noneText.out, "");
+  EXPECT_NE(noneText.err.find("no place in the atlas matches 'Zqxxqz'"), std::string::npos)
+      << noneText.err;
+  const Result reading = Halvarin(Place_Args("Zqxxqz", "1990-07-15", "12:00"));
+  EXPECT_EQ(noneText.err.substr(noneText.err.find(':')), reading.err.substr(reading.err.find(':')));
   EXPECT_EQ(Halvarin({"places"}).status, kExitRefused);
   EXPECT_EQ(Halvarin({"places", "a", "b"}).status, kExitRefused);
   EXPECT_EQ(Halvarin({"places", "a", "--limit", "0"}).status, kExitRefused);

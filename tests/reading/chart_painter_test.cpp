@@ -335,6 +335,12 @@ TEST(ChartDrawing, TheSvgNamesItselfAndCarriesTheSummary) {
   EXPECT_TRUE(svg.contains("22º Cancer (112)"));
   EXPECT_TRUE(svg.contains(">Karmic Condition<"));
   EXPECT_TRUE(svg.contains(">Classic sky, classic numbering<"));
+  // As wide as asked in a browser's pixels, not in millimetres at another
+  // resolution.
+  const qsizetype open = svg.indexOf("<svg");
+  const QString root = svg.mid(open, svg.indexOf('>', open) - open);
+  EXPECT_TRUE(root.contains(" width=\"1200\"")) << root.toStdString();
+  EXPECT_TRUE(root.contains(" height=\"1697\"")) << root.toStdString();
   const std::string inline_svg = Chart_Inline_Svg(chart, 1000);
   EXPECT_EQ(inline_svg.rfind("<svg", 0), 0u);
   EXPECT_EQ(inline_svg.find("<?xml"), std::string::npos);

@@ -19,13 +19,14 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "atlas/atlas.h"
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
+#include "atlas_verify.h"
 
 namespace {
 
@@ -267,10 +268,9 @@ int Check_File(const char* path) {
     return Fail(std::string("cannot read ") + path + ": " + file.errorString().toStdString());
   }
   const QByteArray bytes = file.readAll();
-  std::string error;
-  if (!halvarin::Atlas::From_Bytes(std::as_bytes(std::span(bytes.data(), bytes.size())), error)) {
-    return Fail(std::string(path) + ": " + error);
-  }
+  const std::string refusal =
+      atlas_tool::Refusal(std::as_bytes(std::span(bytes.data(), bytes.size())));
+  if (!refusal.empty()) return Fail(std::string(path) + ": " + refusal);
   return 0;
 }
 
@@ -547,10 +547,11 @@ int main(int argc, char* argv[]) {
   // program reads it before it is written.
   header.length = sizeof header + body.size();
   body.insert(0, reinterpret_cast<const char*>(&header), sizeof header);
-  header.checksum = halvarin::Atlas_Checksum(std::as_bytes(std::span(body.data(), body.size())));
+  header.checksum = atlas_tool::File_Checksum(std::as_bytes(std::span(body.data(), body.size())));
   std::memcpy(body.data(), &header, sizeof header);
-  std::string refusal;
-  if (!halvarin::Atlas::From_Bytes(std::as_bytes(std::span(body.data(), body.size())), refusal)) {
+  if (const std::string refusal =
+          atlas_tool::Refusal(std::as_bytes(std::span(body.data(), body.size())));
+      !refusal.empty()) {
     return Fail("the atlas made is not sound: " + refusal);
   }
   QSaveFile out(QString::fromLocal8Bit(outputPath));
@@ -567,7 +568,7 @@ int main(int argc, char* argv[]) {
                "region), %zu names, %zu alternate names, %zu regions, %zu countries, %zu zones, "
                "%zu bytes; the longest label has %zu bytes, the most parts %zu\n",
                placeRecords.size(), withoutZone, withoutRegion, keyRecords.size(), alternateCount,
-               regions.size(), countries.size(), zones.size(), body.size(),
-               longestLabel, mostParts);
+               regions.size(), countries.size(), zones.size(), body.size(), longestLabel,
+               mostParts);
   return 0;
 }
