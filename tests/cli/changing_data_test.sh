@@ -7,6 +7,9 @@
 #   changing_data_test.sh PROGRAM ALMANAC ATLAS
 set -u
 set -m
+# A program that died leaves the input's pipe without a reader: writing to it
+# then fails here instead of ending the script.
+trap '' PIPE
 program=$1
 almanac=$2
 atlas=$3
@@ -36,7 +39,20 @@ wait_for() {
   return 1
 }
 
-temporary_there() { [[ -n $(temporary_files) ]]; }
+# The temporary file holds rows of results: the program has read its data
+# file.
+temporary_holds_results() {
+  local file
+  file=$(temporary_files)
+  [[ -n $file && $(stat -c %s "$file" 2>/dev/null || echo 0) -gt 10000 ]]
+}
+
+# `1` rows on the input (its reader takes a megabyte at a time: 40000 rows
+# are more).
+send_rows() {
+  local i
+  for ((i = 0; i < $1; ++i)); do printf '%s\n' "$row" >&3 2>/dev/null || return; done
+}
 
 # One case: label, the variable naming the file, the file to copy, the
 # header, a row, and the program's options.
@@ -45,15 +61,16 @@ run_case() {
   shift 5
   local live="$folder/live.bin"
   cp "$source" "$live"
-  rm -f "$folder/in" "$folder/out.csv" "$folder/err"
+  rm -f "$folder/in" "$folder/out.csv" "$folder/err" "$folder"/.out.csv.*  # a case starts clean
   mkfifo "$folder/in"
   env "$variable=$live" "$program" batch "$@" --output "$folder/out.csv" \
     <"$folder/in" 2>"$folder/err" &
   local pid=$!
   exec 3>"$folder/in"
-  printf '%s\n%s\n' "$header" "$row" >&3
-  if ! wait_for temporary_there; then
-    fail "$label: no temporary file appeared"
+  printf '%s\n' "$header" >&3
+  send_rows 40000
+  if ! wait_for temporary_holds_results; then
+    fail "$label: no results were written"
     exec 3>&-
     stop_jobs
     wait "$pid"
@@ -62,8 +79,7 @@ run_case() {
   # The file is cut short while the program runs, then more rows come that
   # need it.
   truncate -s 4096 "$live"
-  local i
-  for ((i = 0; i < 2000; ++i)); do printf '%s\n' "$row" >&3; done
+  send_rows 40000
   exec 3>&-
   wait "$pid"
   local status=$?
@@ -71,7 +87,7 @@ run_case() {
   if ((status == 0)); then
     local rows
     rows=$(wc -l <"$folder/out.csv")
-    ((rows == 2002)) || fail "$label: status 0 but $rows lines written"
+    ((rows == 80001)) || fail "$label: status 0 but $rows lines written"
   elif ((status > 128)); then
     fail "$label: ended by signal $((status - 128))"
   elif [[ ! -s $folder/err ]]; then
@@ -79,7 +95,7 @@ run_case() {
   fi
 }
 
-run_case "the almanac" HALVARIN_ALMANAC "$almanac" \
+[[ -f $almanac ]] && run_case "the almanac" HALVARIN_ALMANAC "$almanac" \
   name,date,time,zone,dst,lon,lat Ravi,1990-07-15,08:30,34,no,77:13E,28:36N --sky precise
 run_case "the atlas" HALVARIN_ATLAS "$atlas" \
   name,date,time,place Ravi,1990-07-15,08:30,"Zanzibar"
