@@ -3,7 +3,9 @@
 #include <swephexp.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -490,7 +492,16 @@ bool Gui_Session(std::unique_ptr<QGuiApplication>& application, std::ostream& er
     err << "halvarin reading: this format needs a GUI application\n";
     return false;
   }
+  // Starting, the toolkit asks for the runtime folder (to see whether it
+  // runs in a sandbox); without XDG_RUNTIME_DIR it would make one in /tmp
+  // and say so on standard error. A private folder stands in for that moment
+  // and goes again.
+  const bool runtimeSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+  QTemporaryDir runtime;
+  if (!runtimeSet && runtime.isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   application = std::make_unique<QGuiApplication>(argc, argv);
+  if (!runtimeSet) qunsetenv("XDG_RUNTIME_DIR");
   return true;
 }
 
