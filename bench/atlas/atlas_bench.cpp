@@ -44,7 +44,8 @@ BENCHMARK_CAPTURE(BM_FindPlaces, many_words,
                   "s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a")
     ->Unit(benchmark::kMillisecond);
 
-// The first look-up: the file mapped, every offset in it checked, one search.
+// The first look-up: the file read into memory, its checksum and every offset
+// in it checked, one search.
 void BM_FirstLookUp(benchmark::State& state) {
   QFile file(QString::fromStdString(halvarin::Atlas_Path()));
   if (!file.open(QIODevice::ReadOnly)) {
@@ -52,17 +53,16 @@ void BM_FirstLookUp(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const uchar* bytes = file.map(0, file.size());
+    file.seek(0);
+    const QByteArray bytes = file.readAll();
     std::string error;
     const auto atlas = halvarin::Atlas::From_Bytes(
-        std::span(reinterpret_cast<const std::byte*>(bytes), static_cast<std::size_t>(file.size())),
-        error);
+        std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))), error);
     if (!atlas) {
       state.SkipWithError(error.c_str());
       return;
     }
     benchmark::DoNotOptimize(atlas->Find_Places("Pune", 10));
-    file.unmap(const_cast<uchar*>(bytes));
   }
 }
 BENCHMARK(BM_FirstLookUp)->Unit(benchmark::kMillisecond);
