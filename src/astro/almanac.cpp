@@ -362,21 +362,21 @@ std::unique_ptr<AlmanacFile> AlmanacFile::Open(const std::string& path, std::str
 }
 
 const Almanac* Shared_Almanac(std::string* error) {
-  struct Mapped {
+  struct Loaded {
     std::unique_ptr<AlmanacFile> file;
     std::string error;
   };
-  // Mapped once, on first use, whichever thread comes first.
-  static const Mapped mapped = [] {
-    Mapped m;
+  // Read once, on first use, whichever thread comes first.
+  static const Loaded loaded = [] {
+    Loaded m;
     m.file = AlmanacFile::Open(Almanac_Path(), m.error);
     return m;
   }();
-  if (!mapped.file) {
-    if (error) *error = mapped.error;
+  if (!loaded.file) {
+    if (error) *error = loaded.error;
     return nullptr;
   }
-  return &mapped.file->Get();
+  return &loaded.file->Get();
 }
 
 }  // namespace halvarin

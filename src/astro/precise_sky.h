@@ -44,7 +44,7 @@ class PreciseSky final : public SkyEngine {
   // (or, when only some bodies' file is missing, names those bodies).
   //
   // Where the files give all seven bodies, the almanac made from them
-  // (Shared_Almanac, found and mapped on first use) answers for the days it
+  // (Shared_Almanac, found and read on first use) answers for the days it
   // holds, within 0.001 arc seconds of the library, and the answer says
   // "almanac"; the library answers outside them.
   explicit PreciseSky(std::string ephemerisFolder = Default_Ephemeris_Folder());
