@@ -146,6 +146,7 @@ class CsvTokenizer {
 };
 
 void CsvTokenizer::End_Record() {
+  if (stopped_) return;  // the record that passed the limit is no record
   CsvRecords& records = *records_;
   const std::size_t fields = records.fieldEnds.size() - recordFirstField_;
   if (recordHasBytes_ || problem_ != RecordProblem::None) {

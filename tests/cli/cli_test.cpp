@@ -315,13 +315,12 @@ TEST(Commands, HelpAfterOtherOptionsGivesTheCommandsHelp) {
   EXPECT_EQ(Halvarin({"batch", "--jobs"}).err, "halvarin batch: --jobs needs a value\n");
   EXPECT_EQ(Halvarin({"batch", "in.csv", "--jobs", "2", "--help"}).out,
             Halvarin({"batch", "--help"}).out);
-  // As an option's value it is the value: here a name, which the name rule
-  // then refuses, naming it.
+  // As an option's value it asks for no help, and an option is never a
+  // value: the refusal names both.
   const Result named = Halvarin(With(kExample, "--name", "--help"));
   EXPECT_EQ(named.status, 2) << named.err;
   EXPECT_EQ(named.out, "");
-  EXPECT_NE(named.err.find("--name: Please Enter only Letters"), std::string::npos) << named.err;
-  EXPECT_NE(named.err.find("got '--help'"), std::string::npos) << named.err;
+  EXPECT_EQ(named.err, "halvarin reading: --name needs a value, not the option '--help'\n");
 }
 
 // Output that cannot be written makes every command fail and say why.
