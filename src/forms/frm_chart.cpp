@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+#include "birth/version.h"
 #include "platform/qt_text.h"
 #include "reading/chart_painter.h"
 #include "reading/reading_files.h"
@@ -51,7 +52,7 @@ FrmChart::FrmChart(Platform platform, QSize size, QWidget* parent)
   setObjectName(QStringLiteral("frmChart"));
   setWindowFlag(Qt::Window, true);
   setAttribute(Qt::WA_DeleteOnClose, true);
-  setWindowTitle(QStringLiteral("Chart Wheel - Halvarin v1.40"));
+  setWindowTitle(QStringLiteral("Chart Wheel - ") + QString::fromLatin1(kProgramCaption));
   picChart = new ChartView(this);
   setCentralWidget(picChart);
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

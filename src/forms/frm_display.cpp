@@ -17,10 +17,11 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "birth/version.h"
+#include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/outreach_texts.h"
 #include "forms/web_links.h"
-#include "platform/form_kit.h"
 #include "platform/qt_text.h"
 #include "reading/reading_files.h"
 
@@ -72,7 +73,7 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
       platform_(std::move(platform)),
       pointCount_(std::clamp(pointCount, kBodyCount, kPointCount)) {
   setObjectName(QStringLiteral("frmDisplay"));
-  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  setWindowTitle(QString::fromLatin1(kProgramCaption));
   QWidget* client =
       Make_Form_Client(this, QStringLiteral("frmDisplayClient"), {Px(10710), Px(8055)});
 

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "birth/records.h"
+#include "forms/form_kit.h"
 #include "forms/frm_chart.h"
-#include "platform/form_kit.h"
 #include "platform/platform.h"
 #include "reading/positions.h"
 #include "reading/reading_document.h"

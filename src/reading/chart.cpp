@@ -161,10 +161,10 @@ Chart Reading_Chart(const Reading& reading, const SabianTable& table, std::strin
       point.role = ChartRole::Ascendant;
     if (k == static_cast<std::size_t>(BodyIndex(Body::Midheaven)))
       point.role = ChartRole::Midheaven;
-    point.longitude = Normalized(reading.longitudes[k]);
+    point.longitude = Normalized(reading.positions.longitudes[k]);
     point.degree = reading.symbols[k];
     point.degreeName = Position_Name(point.degree, table);
-    point.exactPosition = Sign_Position_Text(reading.longitudes[k]);
+    point.exactPosition = Sign_Position_Text(reading.positions.longitudes[k]);
     point.image = std::string(table.SabianMeaning(point.degree));
     if (reading.window) {
       point.windowFirst = Normalized(reading.windowFirstLongitudes[k]);

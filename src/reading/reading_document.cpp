@@ -2,6 +2,7 @@
 
 #include "atlas/offset.h"
 #include "birth/date_text.h"
+#include "birth/version.h"
 #include "birth/zone_table.h"
 #include "reading/chart_painter.h"
 #include "reading/window_text.h"
@@ -39,7 +40,7 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
 ReadingDocument Reading_Document(const Entries& entries, std::span<const SymbolNumber> symbols,
                                  const SabianTable& table) {
   ReadingDocument document;
-  document.title = "Halvarin v1.40";
+  document.title = kProgramCaption;
   document.subtitle = "Sabian Symbol Astrology Reading for " + entries.name;
   const std::string zone =
       entries.zonePosition >= 0 && entries.zonePosition < kZoneCount
@@ -77,14 +78,14 @@ ReadingDocument Described_Reading_Document(const Entries& entries, const Reading
                                            const SabianTable& table) {
   ReadingDocument document = Reading_Document(entries, Symbols_Of(reading), table);
   document.birthData.emplace_back("Sky", Reading_Method_Text(reading));
-  if (reading.offsetSeconds) {
+  if (reading.positions.offsetSeconds) {
     // The sky took the offset in force at the place, not the zone entry.
     document.birthData.emplace_back(
-        "UTC Offset", Offset_Text(*reading.offsetSeconds) + ", in force at the birth place");
+        "UTC Offset", Offset_Text(*reading.positions.offsetSeconds) + ", in force at the birth place");
   }
   for (std::size_t k = 0; k < document.bodies.size(); ++k) {
     document.bodies[k].exactPosition =
-        Exact_Position_Text(static_cast<int>(k), reading.longitudes[k]);
+        Exact_Position_Text(static_cast<int>(k), reading.positions.longitudes[k]);
   }
   return document;
 }

@@ -16,9 +16,9 @@
 
 #include "astro/precise_sky.h"
 #include "birth/zone_table.h"
-#include "cli/entry_values.h"
 #include "reading/reading.h"
 #include "reading/window_text.h"
+#include "request/entry_values.h"
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
 #include "support/run_command.h"
@@ -105,7 +105,8 @@ TEST(ReadingCommand, JsonCarriesTheFullReading) {
     const QJsonObject body = bodies[k].toObject();
     EXPECT_EQ(body["body"].toString().toStdString(), kBodyNames[static_cast<std::size_t>(k)]);
     // The longitude reads back as the very same double.
-    EXPECT_EQ(body["longitude"].toDouble(), reading.longitudes[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(body["longitude"].toDouble(),
+              reading.positions.longitudes[static_cast<std::size_t>(k)]);
     const int degree = body["degree"].toInt();
     EXPECT_EQ(degree, reading.symbols[static_cast<std::size_t>(k)]);
     const QJsonArray positions = body["positions"].toArray();

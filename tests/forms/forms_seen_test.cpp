@@ -19,11 +19,11 @@
 
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
+#include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
 #include "forms/frm_main.h"
-#include "platform/form_kit.h"
 #include "reading/reading_document.h"
 #include "support/fake_platform.h"
 #include "support/seen_by_user.h"
