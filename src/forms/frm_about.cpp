@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "forms/focus_ring.h"
 #include "forms/web_links.h"
 #include "platform/form_kit.h"
 #include "platform/web_pages.h"
@@ -72,6 +73,7 @@ FrmAbout::FrmAbout(Platform platform, QWidget* owner)
           [this] { Open_Web_Page(*platform_.browser, "home-page"); });
   connect(coBrand, &ClickLabel::clicked, this,
           [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+  Add_Focus_Ring(this);
 }
 
 FrmAbout* Show_About(const Platform& platform, QWidget* owner) {

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "forms/focus_ring.h"
 #include "forms/frm_about.h"
 #include "forms/outreach_texts.h"
 #include "forms/web_links.h"
@@ -114,6 +115,7 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
   Build_Menus();
   Centre_On_First_Show(this);
   Show_Focus_Marks(this);
+  Add_Focus_Ring(client);
 
   // The window keeps the size of its contents and its menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

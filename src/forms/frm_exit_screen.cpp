@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "forms/focus_ring.h"
 #include "forms/web_links.h"
 #include "platform/form_kit.h"
 #include "platform/qt_text.h"
@@ -181,6 +182,7 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
   // The visit button has the first focus, and shows it.
   Check1->setFocus(Qt::OtherFocusReason);
   Show_Focus_Marks(this);
+  Add_Focus_Ring(this);
 }
 
 QString FrmExitScreen::Field_Text(QObject* field) const {
