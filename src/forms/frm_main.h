@@ -152,6 +152,9 @@ class FrmMain : public QMainWindow {
   std::optional<std::pair<ZoneOutcome, LocalTime>> placeLine_;
   // The zone entry or the box was changed by hand since the place set them.
   bool zoneByHand_ = false;
+  // The hour, minute and second lists' positions while "Unknown" shows
+  // 12:00 in them, to be shown again when a time is chosen.
+  std::optional<std::array<int, 3>> heldTime_;
 
  public:
   // The form's controls, under the names the program gives them.
