@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "birth/version.h"
+#include "forms/focus_ring.h"
 #include "forms/form_kit.h"
 #include "forms/web_links.h"
 #include "platform/web_pages.h"
@@ -73,6 +74,7 @@ FrmAbout::FrmAbout(Platform platform, QWidget* owner)
           [this] { Open_Web_Page(*platform_.browser, "home-page"); });
   connect(coBrand, &ClickLabel::clicked, this,
           [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+  Add_Focus_Ring(this);
 }
 
 FrmAbout* Show_About(const Platform& platform, QWidget* owner) {

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "birth/version.h"
+#include "forms/focus_ring.h"
 #include "platform/qt_text.h"
 #include "reading/chart_painter.h"
 #include "reading/reading_files.h"
@@ -39,12 +40,8 @@ void ChartView::Set_Chart(Chart chart) {
 
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The focus shows as the ring along the edge (Add_Focus_Ring).
   Paint_Chart(painter, chart_, QRectF(rect()));
-  if (hasFocus()) {
-    // The focus shows as a frame in the highlight colour.
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
 }
 
 FrmChart::FrmChart(Platform platform, QSize size, QWidget* parent)
@@ -55,6 +52,7 @@ FrmChart::FrmChart(Platform platform, QSize size, QWidget* parent)
   setWindowTitle(QStringLiteral("Chart Wheel - ") + QString::fromLatin1(kProgramCaption));
   picChart = new ChartView(this);
   setCentralWidget(picChart);
+  Add_Focus_Ring(picChart);
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuChartFile"));
   mnuSaveChart = file->addAction(QStringLiteral("&Save Chart As..."));

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "birth/version.h"
+#include "forms/focus_ring.h"
 #include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/outreach_texts.h"
@@ -115,6 +116,7 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
   Build_Menus();
   Centre_On_First_Show(this);
   Show_Focus_Marks(this);
+  Add_Focus_Ring(client);
 
   // The window keeps the size of its contents and its menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

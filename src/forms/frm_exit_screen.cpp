@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "birth/version.h"
+#include "forms/focus_ring.h"
 #include "forms/form_kit.h"
 #include "forms/web_links.h"
 #include "platform/qt_text.h"
@@ -182,6 +183,7 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
   // The visit button has the first focus, and shows it.
   Check1->setFocus(Qt::OtherFocusReason);
   Show_Focus_Marks(this);
+  Add_Focus_Ring(this);
 }
 
 QString FrmExitScreen::Field_Text(QObject* field) const {

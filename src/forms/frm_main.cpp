@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,6 +20,7 @@
 #include "birth/name_rule.h"
 #include "birth/version.h"
 #include "birth/zone_table.h"
+#include "forms/focus_ring.h"
 #include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/frm_display.h"
@@ -113,48 +113,6 @@ void White_Caption(QAbstractButton* button) {
   button->setPalette(palette);
 }
 
-// A yellow frame around the control of the form that has the keyboard focus,
-// on the black ground just outside it. The platform's own marks are drawn in
-// the form's colours and hardly stand out on black or on the white of a box;
-// yellow on black stands out nineteen to one.
-class FocusRing : public QWidget {
- public:
-  // The ring's distance outside the control; the gaps between the form's
-  // controls are at least twice as wide.
-  static constexpr int kRingGap = 3;
-
-  explicit FocusRing(QWidget* client) : QWidget(client) {
-    setObjectName(QStringLiteral("focusRing"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { Follow(now); });
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
-
- private:
-  void Follow(QWidget* focused) {
-    QWidget* client = parentWidget();
-    if (!focused || focused == this || !client->isAncestorOf(focused)) {
-      hide();
-      return;
-    }
-    setGeometry(QRect(focused->mapTo(client, QPoint(0, 0)), focused->size())
-                    .adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap));
-    raise();
-    show();
-    update();
-  }
-};
-
 }  // namespace
 
 FrmMain::FrmMain(Platform platform, QWidget* parent)
@@ -187,7 +145,7 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
   lblCobrand = banners.coBrand;
   lblFullBrand = banners.fullBrand;
 
-  new FocusRing(client);
+  Add_Focus_Ring(client);
   Build_Place_Search();
   Build_Menus();
   // The line says whether the classic sky falls short only while the precise
@@ -335,9 +293,19 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
                             QRect(8, 16 + Px(kWindowCaption), chkDST->x() - 14, 22));
   cboTimeWindow->setToolTip(QStringLiteral("How sure the time of birth is"));
   cboTimeWindow->setAccessibleName(QStringLiteral("Birth time is:"));
-  // Of an unknown time the reading takes 12:00: the lists hold no time then.
+  // Of an unknown time the reading takes 12:00: the disabled lists show it,
+  // and the time they held comes back when a time is chosen again.
   connect(cboTimeWindow, &QComboBox::currentIndexChanged, this, [this](int index) {
-    for (QComboBox* list : {cboHH, cboMM, cboSS}) list->setEnabled(index != kUnknownTimeWindow);
+    QComboBox* const lists[] = {cboHH, cboMM, cboSS};
+    const bool unknown = index == kUnknownTimeWindow;
+    if (unknown && !heldTime_) {
+      heldTime_ = {cboHH->currentIndex(), cboMM->currentIndex(), cboSS->currentIndex()};
+      for (QComboBox* list : lists) list->setCurrentIndex(list == cboHH ? 12 : 0);
+    } else if (!unknown && heldTime_) {
+      for (std::size_t i = 0; i < 3; ++i) lists[i]->setCurrentIndex((*heldTime_)[i]);
+      heldTime_.reset();
+    }
+    for (QComboBox* list : lists) list->setEnabled(!unknown);
   });
 
   // The found zone runs over the frame's right margin, free at this height,
@@ -384,7 +352,8 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
                       txtMCountry, cmdBrowser,    cmdRashi};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  for (QLineEdit* box : {txtName, txtLatD, txtLatM, txtLonD, txtLonM})
+  for (QLineEdit* box :
+       {txtName, txtLatD, txtLatM, txtLonD, txtLonM, txtMCity, txtMState, txtMCountry})
     box->installEventFilter(this);
   for (QLineEdit* box : {txtLatD, txtLatM, txtLonD, txtLonM}) Watch_Pasted_Digits(box);
 }
@@ -794,6 +763,12 @@ void FrmMain::cmdBrowser_Click() {
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+  // A place's long name shows its start whenever its box has no focus: Tab
+  // selects the whole text and scrolls to its end.
+  if (event->type() == QEvent::FocusOut &&
+      (watched == txtMCity || watched == txtMState || watched == txtMCountry)) {
+    static_cast<QLineEdit*>(watched)->setCursorPosition(0);
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == txtName) return Filter_Name_Key(key);

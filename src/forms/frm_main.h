@@ -139,6 +139,9 @@ class FrmMain : public QMainWindow {
   std::set<std::pair<std::string, int>> preciseSkyOffered_;
   // The zone entry or the box was changed by hand since the place set them.
   bool zoneByHand_ = false;
+  // The hour, minute and second lists' positions while "Unknown" shows
+  // 12:00 in them, to be shown again when a time is chosen.
+  std::optional<std::array<int, 3>> heldTime_;
 
  public:
   // The form's controls, under the names the program gives them.

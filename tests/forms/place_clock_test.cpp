@@ -213,6 +213,22 @@ TEST_F(PlaceClockTest, ALongStateOrCountryShowsItsStart) {
   // The box shows its start: the first letters lie inside it.
   const QRect shown = form.txtMState->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   EXPECT_LT(shown.left(), form.txtMState->width() / 4);
+  // Tabbing through selects each box's whole text, which scrolls to its end;
+  // a box the focus has left shows its start again.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.txtMCity->setFocus(Qt::TabFocusReason);
+  for (QLineEdit* box : {form.txtMCity, form.txtMState, form.txtMCountry}) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }))
+        << box->objectName().toStdString();
+    QTest::keyClick(box, Qt::Key_Tab);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.cmdBrowser->hasFocus(); }));
+  for (QLineEdit* box : {form.txtMCity, form.txtMState, form.txtMCountry}) {
+    EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 4)
+        << box->objectName().toStdString();
+  }
 }
 
 TEST_F(PlaceClockTest, DocumentsNameTheBirthPlaceAndTheCoordinates) {

@@ -203,6 +203,15 @@ int main(int argc, char* argv[]) {
     } else {
       std::cerr << "no keyboard focus here: frmMain-focus.png left out\n";
     }
+    // Dublin in July: summer time, named as the place names it.
+    placed.cboDate->setCurrentIndex(27);
+    if (const halvarin::Atlas* atlas = halvarin::Shared_Atlas()) {
+      const auto matches = atlas->Find_Places("Dublin, Ireland", 1);
+      if (!matches.empty()) placed.Choose_Place(matches.front().index);
+    }
+    placed.cmbTimeZone->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ok = Save(&placed, folder + QStringLiteral("/frmMain-dublin.png")) && ok;
   }
 
   halvarin::ClockSeededRandom random;
@@ -222,6 +231,18 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   if (exitScreen.lblGoToHome->hasFocus()) {
     ok = Save(&exitScreen, folder + QStringLiteral("/frmExitScreen-link-focus.png")) && ok;
+  }
+  // The focus on each button.
+  for (QWidget* button :
+       {static_cast<QWidget*>(exitScreen.Check1), static_cast<QWidget*>(exitScreen.cmdClose),
+        static_cast<QWidget*>(exitScreen.cmdSubmit)}) {
+    button->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (button->hasFocus()) {
+      ok = Save(&exitScreen, folder + QStringLiteral("/frmExitScreen-focus-") +
+                                 button->objectName() + QStringLiteral(".png")) &&
+           ok;
+    }
   }
   return ok ? 0 : 1;
 }
