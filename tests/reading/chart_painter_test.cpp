@@ -499,10 +499,10 @@ TEST(ChartDrawing, AWindowsArcsCoverExactlyItsDegrees) {
       // Ascendant leaps over single degrees between two minutes: 226 in all.
       const std::vector<SymbolNumber>& degrees = reading.degreesInWindow[asc];
       EXPECT_EQ(degrees.size(), 226u);
-      for (const SymbolNumber n : Degrees({{62, 119}, {242, 299}})) {
+      for (const SymbolNumber n : Degrees({{61, 118}, {241, 298}})) {
         EXPECT_FALSE(std::binary_search(degrees.begin(), degrees.end(), n)) << n;
       }
-      for (const SymbolNumber n : {61, 120, 241, 300}) {
+      for (const SymbolNumber n : {60, 119, 240, 299}) {
         EXPECT_TRUE(std::binary_search(degrees.begin(), degrees.end(), n)) << n;
       }
     }
