@@ -427,9 +427,10 @@ TEST(ReadingFormats, SaveReadingAsUnderASizeLimitKeepsTheEarlierFile) {
 
 class RecordingFiles final : public FileDialogs {
  public:
-  std::optional<QString> Save_File_Name(QWidget*, const QString& suggestion,
-                                        const QStringList& filters,
+  std::optional<QString> Save_File_Name(QWidget*, const QString& dialogTitle,
+                                        const QString& suggestion, const QStringList& filters,
                                         QString* chosenFilter) override {
+    title = dialogTitle;
     offered = filters;
     suggested = suggestion;
     if (chosenFilter) *chosenFilter = filter;
@@ -438,6 +439,7 @@ class RecordingFiles final : public FileDialogs {
   std::optional<QString> answer;
   QString filter;
   QStringList offered;
+  QString title;
   QString suggested;
 };
 
@@ -507,6 +509,7 @@ TEST_F(DisplayFileTest, SaveAsEachFormat) {
   EXPECT_TRUE(platform.messages.shown.empty());
   EXPECT_EQ(files.offered.size(), 3);
   EXPECT_TRUE(files.suggested.endsWith("Halvarin reading - RAVI.pdf"));
+  EXPECT_EQ(files.title, "Save Reading As");
   files.answer.reset();  // cancelled: nothing happens
   Display()->mnuSaveAs->trigger();
   EXPECT_TRUE(platform.messages.shown.empty());
@@ -584,6 +587,7 @@ TEST_F(DisplayFileTest, TheChartSavesAsSvgAndPng) {
         << name;
   }
   EXPECT_TRUE(files.suggested.endsWith("Halvarin chart - RAVI.svg"));
+  EXPECT_EQ(files.title, "Save Chart As");
   EXPECT_TRUE(platform.messages.shown.empty());
   files.answer = folder.filePath("no-such-folder/wheel.svg");
   chart->mnuSaveChart->trigger();
