@@ -167,7 +167,7 @@ struct Wheel {
 };
 
 // The least a crowd of labels shrinks to, against their size on an open
-// wheel: smaller, they would not read.
+// wheel; on a small wheel they keep a legible size in pixels all the same.
 constexpr double kLeastLabelScale = 0.7;
 
 // One part of a point's label: its glyph, its sign degree, its degree number.
@@ -321,19 +321,19 @@ void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF ce
     for (const ChartPoint& p : chart.points) {
       const bool angle = p.role != ChartRole::Body;
       std::vector<LabelPart> parts = {{Q(Point_Glyph(p.name)),
-                                       angle ? Font(size * std::max(0.05 * R, 10.0), true)
-                                             : Font(size * std::max(0.08 * R, 14.0)),
+                                       angle ? Font(std::max(size * 0.05 * R, 7.0), true)
+                                             : Font(std::max(size * 0.08 * R, 9.0)),
                                        angle ? kAngle : kInk,
                                        {}}};
       if (!thin) {
         parts.push_back({QString::number(Sign_Degree(p.degree)) + QChar(0x00BA) +
                              Q(Sign_Glyph((p.degree + 359) % 360 / 30)),
-                         Font(size * std::max(0.043 * R, 9.0)),
+                         Font(std::max(size * 0.043 * R, 7.0)),
                          kSoftInk,
                          {}});
       }
       parts.push_back(
-          {QString::number(p.degree), Font(size * std::max(0.043 * R, 9.0), true), kNumber, {}});
+          {QString::number(p.degree), Font(std::max(size * 0.043 * R, 7.0), true), kNumber, {}});
       for (LabelPart& part : parts) part.size = Text_Size(painter, part.font, part.text);
       labels.push_back(std::move(parts));
     }
@@ -392,10 +392,10 @@ void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF ce
   // the first degree's edge to the last one's, and a whole ring for all 360.
   QPen trackPen(kTrack, 0.014 * R);
   trackPen.setCapStyle(Qt::FlatCap);
-  painter.setPen(trackPen);
-  painter.setBrush(Qt::NoBrush);
   for (std::size_t i = 0; i < chart.points.size(); ++i) {
     if (lanes[i] < 0) continue;
+    painter.setPen(trackPen);
+    painter.setBrush(Qt::NoBrush);
     const double r = firstLane - lanes[i] * laneStep;
     for (const DegreeArc& arc : chart.points[i].windowArcs) {
       if (arc.length >= 360) {

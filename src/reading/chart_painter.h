@@ -19,7 +19,8 @@ namespace halvarin {
 // kMostLabelDegrees, the labels shrink, and then leave out the sign degree
 // (the summary has it). A real chart's crowds stay within that; a denser
 // crowd (five points within 10 degrees, seven in one sign) within
-// kMostCrowdedLabelDegrees on a window of the least size or larger.
+// kMostCrowdedLabelDegrees, on a picture no smaller than
+// Chart_Minimum_Size.
 inline constexpr double kMostLabelDegrees = 15;
 inline constexpr double kMostCrowdedLabelDegrees = 25;
 

@@ -352,9 +352,13 @@ void Check_Drawing(const Chart& chart, const QByteArray& bytes, const std::strin
       }
     }
     EXPECT_TRUE(led) << "no leader from the glyph to " << p.longitude;
-    // The glyph near its point round the wheel.
-    EXPECT_LE(Off(Page_Angle(centre, g), expected), mostLabelDegrees + 0.5)
-        << "the glyph stands far from " << p.longitude;
+    // The glyph near its point round the wheel, on a picture no smaller
+    // than the chart's window can be.
+    if (svg.viewBox.width() >= Chart_Minimum_Size().width() &&
+        svg.viewBox.height() >= Chart_Minimum_Size().height()) {
+      EXPECT_LE(Off(Page_Angle(centre, g), expected), mostLabelDegrees + 0.5)
+          << "the glyph stands far from " << p.longitude;
+    }
     // With a window, each of its arcs drawn from end to end.
     for (const DegreeArc& arc : p.windowArcs) {
       bool drawn = false;

@@ -190,6 +190,9 @@ TEST(ReadingFormats, TheChartAsSvgAndPngAndAtTheHeadOfEachDocument) {
   ASSERT_GT(picture, 0);
   EXPECT_LT(picture, page.indexOf("<h2>Sabian Symbol For Sun</h2>"));
   EXPECT_FALSE(page.contains("<?xml"));
+  // The picture steps out of the column of text to the page's width, up to
+  // a width at which its labels read as the text does.
+  EXPECT_TRUE(page.contains("figure.chart { width: min(calc(100vw - 2em), 64em);"));
   // The PDF: the wheel and summary alone on the first page.
   const QString pdf = folder.filePath("reading.pdf");
   ASSERT_EQ(Halvarin(kExample + QStringList{"--format", "pdf", "--output", pdf}).status, 0);
