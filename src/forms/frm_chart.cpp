@@ -22,7 +22,7 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
   // Reached by Tab, so that a screen reader can read it out.
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("Chart wheel and summary"));
-  setMinimumSize(320, 320);
+  setMinimumSize(Chart_Minimum_Size());
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
@@ -85,7 +85,8 @@ void FrmChart::Save_Chart_As() {
   suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
   QString filter = kFilters[0];
   std::optional<QString> path = platform_.files->Save_File_Name(
-      this, QDir(folder).filePath(suggested + QStringLiteral(".svg")), kFilters, &filter);
+      this, QStringLiteral("Save Chart As"),
+      QDir(folder).filePath(suggested + QStringLiteral(".svg")), kFilters, &filter);
   if (!path) return;
   // The file's ending decides; without one, the chosen file type.
   QString suffix = QFileInfo(*path).suffix().toLower();

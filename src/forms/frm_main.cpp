@@ -589,7 +589,8 @@ void FrmMain::Show_Reading(const RequestAnswer& answer) {
   // The exact places and the window lines are the document's own.
   for (int k = 0; k < reading.pointCount; ++k) {
     const DocumentBody& body = document.bodies[static_cast<std::size_t>(k)];
-    display->Write_Window_Line(k, QString::fromStdString(body.windowLine));
+    display->Write_Window_Line(k, QString::fromStdString(body.windowLine),
+                               QString::fromStdString(body.windowDegrees));
     display->Write_Exact_Position(k, QString::fromStdString(body.exactPosition), method,
                                   methodInFull);
     const BodyPositions positions =
