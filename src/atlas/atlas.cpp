@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 #include <unordered_map>
@@ -110,7 +111,8 @@ std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::st
   for (std::uint32_t i = 0; sound && i < atlas.places_.count; ++i) {
     const auto p = atlas.Row<fmt::PlaceRecord>(atlas.places_, i);
     sound = p.name < size && (p.region == fmt::kNoRegion || p.region < atlas.regions_.count) &&
-            p.country < atlas.countries_.count && p.zone < atlas.zones_.count;
+            p.subregion <= atlas.regions_.count && p.country < atlas.countries_.count &&
+            p.zone < atlas.zones_.count;
   }
   for (std::uint32_t i = 0; sound && i < atlas.keys_.count; ++i) {
     const auto k = atlas.Row<fmt::KeyRecord>(atlas.keys_, i);
@@ -122,7 +124,7 @@ std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::st
   }
   for (std::uint32_t i = 0; sound && i < atlas.countries_.count; ++i) {
     const auto c = atlas.Row<fmt::CountryRecord>(atlas.countries_, i);
-    sound = c.name < size && c.folded < size && c.code < size;
+    sound = c.name < size && c.folded < size && c.code < size && c.former < size;
   }
   for (std::uint32_t i = 0; sound && i < atlas.zones_.count; ++i) {
     sound = atlas.Row<fmt::ZoneRecord>(atlas.zones_, i).name < size;
@@ -143,6 +145,12 @@ Place Atlas::Place_At(std::uint32_t index) const {
   place.name = Text(row.name);
   if (row.region != fmt::kNoRegion) {
     place.region = Text(Row<fmt::RegionRecord>(regions_, row.region).name);
+  }
+  if (row.subregion != 0) {
+    const auto subregion = Row<fmt::RegionRecord>(regions_, row.subregion - 1u);
+    place.subregion = Text(subregion.name);
+    place.subregionInLabel = (subregion.label & fmt::kLabelShowsRegion) != 0;
+    place.mark = subregion.label >> fmt::kLabelMarkShift;
   }
   place.country = Text(Row<fmt::CountryRecord>(countries_, row.country).name);
   place.latitude = row.latitudeE5 / 100000.0;
@@ -258,23 +266,77 @@ std::size_t Edits_Within(std::string_view a, std::string_view b, std::size_t mos
   return last[m];
 }
 
+// A place named by a larger one it lies by is within this distance of it, and
+// that one has at least this many people; the largest few of that name count.
+constexpr double kNearbyKilometres = 40.0;
+constexpr std::uint32_t kSmallestNearbyPlace = 1000;
+constexpr std::size_t kMostNearbyPlaces = 32;
+
+// How much a place's population counts when the query is its own name, and
+// when it is one of its other names, by how a person would use it.
+constexpr std::int64_t kOwnNameWeight = 30;
+constexpr std::int64_t kShortFormWeight = 60;
+constexpr std::int64_t kSpellingWeight = 8;
+constexpr std::int64_t kUnlikeNameWeight = 1;
+
+double Kilometres_Between(const fmt::PlaceRecord& a, const fmt::PlaceRecord& b) {
+  constexpr double kRadians = 3.14159265358979323846 / 180.0 / 100000.0;
+  const double latitudeA = a.latitudeE5 * kRadians, latitudeB = b.latitudeE5 * kRadians;
+  const double dLatitude = latitudeB - latitudeA;
+  const double dLongitude = (b.longitudeE5 - a.longitudeE5) * kRadians;
+  const double h = std::sin(dLatitude / 2) * std::sin(dLatitude / 2) +
+                   std::cos(latitudeA) * std::cos(latitudeB) * std::sin(dLongitude / 2) *
+                       std::sin(dLongitude / 2);
+  return 2 * 6371.0 * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
 }  // namespace
+
+bool Atlas::Lies_By_A_Larger(std::uint32_t place, const std::vector<std::uint32_t>& nearby) const {
+  const auto row = Row<fmt::PlaceRecord>(places_, place);
+  for (const std::uint32_t other : nearby) {
+    // A smaller index is a larger place.
+    if (other >= place) break;
+    if (Kilometres_Between(row, Row<fmt::PlaceRecord>(places_, other)) <= kNearbyKilometres) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::int64_t Atlas::Other_Name_Weight(const fmt::PlaceRecord& row, std::string_view other) const {
+  const std::string own = Fold(Text(row.name));
+  if (own.size() > other.size() && own.compare(0, other.size(), other) == 0 &&
+      own[other.size()] == ' ') {
+    return kShortFormWeight;
+  }
+  if (!own.empty() && own[0] == other[0] &&
+      (own.compare(0, std::min(own.size(), other.size()), other, 0,
+                   std::min(own.size(), other.size())) == 0 ||
+       Edits_Within(own, other, 2) <= 2)) {
+    return kSpellingWeight;
+  }
+  return kUnlikeNameWeight;
+}
 
 int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words,
                             std::size_t from, std::size_t nameEnd) const {
   const auto row = Row<fmt::PlaceRecord>(places_, placeIndex);
-  std::optional<fmt::RegionRecord> region;
+  std::optional<fmt::RegionRecord> region, subregion;
   if (row.region != fmt::kNoRegion) region = Row<fmt::RegionRecord>(regions_, row.region);
+  if (row.subregion != 0) subregion = Row<fmt::RegionRecord>(regions_, row.subregion - 1u);
   if (from == words.size()) return 0;
   if (words.size() - from > kMostQualifierWords) return -1;
   const auto country = Row<fmt::CountryRecord>(countries_, row.country);
   const std::size_t namePart = words[nameEnd - 1].part;
   // reached[j][named]: how the words from `from` up to j are named, each run
-  // of them naming the region or the country, each of the two at most once
-  // (`named` has 1 for the region, 2 for the country): 0 all wholly, 1 some
-  // by a beginning, -1 not at all.
-  constexpr int kRegion = 1, kCountry = 2;
-  std::vector<std::array<int, 4>> reached(words.size() + 1, {-1, -1, -1, -1});
+  // of them naming the second region, the region or the country, each at most
+  // once (`named` has 1 for the region, 2 for the country, 4 for the second
+  // region): 0 all wholly, 1 some by a beginning or by a former country, -1
+  // not at all.
+  constexpr int kRegion = 1, kCountry = 2, kSubregion = 4, kStates = 8;
+  std::vector<std::array<int, kStates>> reached(words.size() + 1);
+  for (auto& states : reached) states.fill(-1);
   reached[from][0] = 0;
   for (std::size_t i = from; i < words.size(); ++i) {
     // Within the name's own part ("Portland Oregon") only a whole name
@@ -285,17 +347,20 @@ int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& w
       if (words[j].part != words[i].part) break;
       if (j > i) chunk += ' ';
       chunk += words[j].text;
-      int byRegion = -1;
+      int byRegion = -1, bySubregion = -1;
       if (region) {
         byRegion = Names(Text(region->folded), chunk, partial);
-        if (chunk == Text(region->code)) byRegion = 0;
+        if (Names(Text(region->code), chunk, false) == 0) byRegion = 0;
       }
+      if (subregion) bySubregion = Names(Text(subregion->folded), chunk, partial);
       int byCountry = Names(Text(country.folded), chunk, partial);
       if (chunk == Text(country.code)) byCountry = 0;
-      for (int named = 0; named < 4; ++named) {
+      if (byCountry != 0 && Names(Text(country.former), chunk, false) == 0) byCountry = 1;
+      for (int named = 0; named < kStates; ++named) {
         if (reached[i][static_cast<std::size_t>(named)] < 0) continue;
         for (const auto& [what, how] :
-             {std::pair(kRegion, byRegion), std::pair(kCountry, byCountry)}) {
+             {std::pair(kRegion, byRegion), std::pair(kCountry, byCountry),
+              std::pair(kSubregion, bySubregion)}) {
           if (how < 0 || (named & what) != 0) continue;
           const int through = std::max(reached[i][static_cast<std::size_t>(named)], how);
           int& at = reached[j + 1][static_cast<std::size_t>(named | what)];
@@ -309,7 +374,7 @@ int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& w
   // query that leaves it out more likely means a place whose label does).
   const bool labelShowsRegion = region && Text(region->name) != Text(row.name);
   int score = -1;
-  for (int named = 0; named < 4; ++named) {
+  for (int named = 0; named < kStates; ++named) {
     const int how = reached[words.size()][static_cast<std::size_t>(named)];
     if (how < 0) continue;
     const int scored = how * 2 + (labelShowsRegion && (named & kRegion) == 0 ? 1 : 0);
@@ -319,13 +384,13 @@ int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& w
 }
 
 std::uint64_t Atlas::Qualifier_Key(const fmt::PlaceRecord& row) const {
-  // How the rest of a query names a place depends on its region and country
+  // How the rest of a query names a place depends on its regions and country
   // alone, and on whether its label shows the region.
   const bool regionIsName =
       row.region != fmt::kNoRegion &&
       Text(Row<fmt::RegionRecord>(regions_, row.region).name) == Text(row.name);
-  return (std::uint64_t{row.region} << 32) | (std::uint64_t{row.country} << 1) |
-         (regionIsName ? 1 : 0);
+  return (std::uint64_t{row.region} << 48) | (std::uint64_t{row.subregion} << 32) |
+         (std::uint64_t{row.country} << 1) | (regionIsName ? 1 : 0);
 }
 
 std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t limit) const {
@@ -358,9 +423,36 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     int partial;
     int other;   // 1 for another name where the place's own counts first
     int unlike;  // 0 when the place's own name is the query's, as typed
+    std::int64_t weight;  // negated: the population, weighed by how the name is the place's
     MatchQuality quality;
   };
   std::unordered_map<std::uint32_t, Best> best;
+  // A district or suburb may be named with the larger place it lies by
+  // ("Soho, London", "Bronx, New York City"): the places of the second part's
+  // name, the largest first, and where the parts after it start.
+  std::vector<std::uint32_t> nearby;
+  std::size_t afterNearby = words.size();
+  if (!words.empty() && words.back().part >= 1) {
+    std::string second;
+    std::size_t w = 0;
+    while (w < words.size() && words[w].part == 0) ++w;
+    for (; w < words.size() && words[w].part == 1; ++w) {
+      if (!second.empty()) second += ' ';
+      second += words[w].text;
+    }
+    afterNearby = w;
+    for (std::uint32_t i = First_Key_From(second); i < keys_.count; ++i) {
+      const auto key = Row<fmt::KeyRecord>(keys_, i);
+      if (Text(key.key) != second) break;
+      const std::uint32_t place = key.place & ~fmt::kAlternateBit;
+      if (Row<fmt::PlaceRecord>(places_, place).population >= kSmallestNearbyPlace) {
+        nearby.push_back(place);
+      }
+    }
+    std::sort(nearby.begin(), nearby.end());
+    nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+    if (nearby.size() > kMostNearbyPlaces) nearby.resize(kMostNearbyPlaces);
+  }
   // How the rest of the query names a place's region and country, for each
   // pair of them met.
   std::unordered_map<std::uint64_t, int> named;
@@ -370,8 +462,9 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     if (k > 1) name += ' ';
     name += words[k - 1].text;
     if (words.size() - k > kMostQualifierWords) continue;
-    // The rest names a region and a country at most: two parts.
-    if (k < words.size() && words.back().part - words[k].part + 1 > 2) continue;
+    // The rest names a second region, a region and a country at most: three
+    // parts.
+    if (k < words.size() && words.back().part - words[k].part + 1 > 3) continue;
     const bool qualified = k < words.size();
     const bool endsPart = k == words.size() || words[k].part != words[k - 1].part;
     const std::size_t commasInName = words[k - 1].part;
@@ -409,6 +502,13 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
         auto [how, added] = named.emplace(Qualifier_Key(row), 0);
         if (added) how->second = Qualifiers_Match(place, words, k, k);
         score = how->second;
+        if (score < 0 && exact && words[k - 1].part == 0 && words[k].part == 1 &&
+            Lies_By_A_Larger(place, nearby)) {
+          // Named by the larger place it lies by, and perhaps its region or
+          // country after that: ranked after places named by their regions.
+          const int rest = Qualifiers_Match(place, words, afterNearby, k);
+          if (rest >= 0) score = 2 + (rest > 1 ? 1 : 0);
+        }
         if (score < 0) continue;
       }
       const MatchQuality quality =
@@ -419,12 +519,21 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       // ("Manhattan, New York" is not New York City).
       const int other = exact && alternate && qualified ? 1 : 0;
       const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
-      const Best candidate{Match_Rank(quality), score, other, unlike, quality};
+      // Among exact names a place whose own name it is counts by its
+      // population; another's other name counts by as much when it is the
+      // short form people write ("Newcastle" for Newcastle upon Tyne, twice),
+      // by a quarter when it is a spelling of the own name ("Geneva",
+      // "Odessa"), and hardly at all when it is unlike it (a former or
+      // foreign name of a small place: "Braunau" for Broumov).
+      std::int64_t weight = std::int64_t{row.population} * kOwnNameWeight;
+      if (exact && alternate) weight = std::int64_t{row.population} * Other_Name_Weight(row, text);
+      const Best candidate{Match_Rank(quality), score, other, unlike, -weight, quality};
       const auto [at, first] = best.emplace(place, candidate);
-      if (!first && std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
-                             candidate.quality) < std::tie(at->second.rank, at->second.partial,
-                                                           at->second.other, at->second.unlike,
-                                                           at->second.quality)) {
+      if (!first &&
+          std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
+                   candidate.weight, candidate.quality) <
+              std::tie(at->second.rank, at->second.partial, at->second.other, at->second.unlike,
+                       at->second.weight, at->second.quality)) {
         at->second = candidate;
       }
     }
@@ -438,19 +547,20 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     int partial;
     int other;
     int unlike;
+    std::int64_t weight;
     std::uint32_t place;
     MatchQuality quality;
   };
   std::vector<Ranked> ranked;
   ranked.reserve(best.size());
   for (const auto& [place, b] : best) {
-    ranked.push_back({b.rank, b.partial, b.other, b.unlike, place, b.quality});
+    ranked.push_back({b.rank, b.partial, b.other, b.unlike, b.weight, place, b.quality});
   }
   // Places are stored by population, largest first: a smaller index is a
   // larger place.
   const auto order = [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.rank, a.partial, a.other, a.unlike, a.place) <
-           std::tie(b.rank, b.partial, b.other, b.unlike, b.place);
+    return std::tie(a.rank, a.partial, a.other, a.unlike, a.weight, a.place) <
+           std::tie(b.rank, b.partial, b.other, b.unlike, b.weight, b.place);
   };
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
@@ -510,6 +620,11 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
 
 std::string Place_Label(const Place& place) {
   std::string label(place.name);
+  if (place.mark != 0) label += " (" + std::to_string(place.mark) + ")";
+  if (place.subregionInLabel && !place.subregion.empty()) {
+    label += ", ";
+    label += place.subregion;
+  }
   if (!place.region.empty() && place.region != place.name) {
     label += ", ";
     label += place.region;
