@@ -310,10 +310,12 @@ std::int64_t Atlas::Other_Name_Weight(const fmt::PlaceRecord& row, std::string_v
       own[other.size()] == ' ') {
     return kShortFormWeight;
   }
-  if (!own.empty() && own[0] == other[0] &&
-      (own.compare(0, std::min(own.size(), other.size()), other, 0,
-                   std::min(own.size(), other.size())) == 0 ||
-       Edits_Within(own, other, 2) <= 2)) {
+  // The same first letters, or a slip or two apart: "Bucuresti" for
+  // Bucharest, "Harlem" for Haarlem.
+  constexpr std::size_t kSameStart = 3;
+  if ((own.size() >= kSameStart && other.size() >= kSameStart &&
+       own.compare(0, kSameStart, other, 0, kSameStart) == 0) ||
+      Edits_Within(own, other, 2) <= 2) {
     return kSpellingWeight;
   }
   return kUnlikeNameWeight;
@@ -514,19 +516,20 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       const MatchQuality quality =
           exact ? (alternate ? MatchQuality::AlternateName : MatchQuality::Name)
                 : (alternate ? MatchQuality::AlternateStart : MatchQuality::NameStart);
-      // A name given with its region or country (as a place's label gives
-      // it) is more likely the place's own than another's other name
-      // ("Manhattan, New York" is not New York City).
-      const int other = exact && alternate && qualified ? 1 : 0;
-      const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
       // Among exact names a place whose own name it is counts by its
-      // population; another's other name counts by as much when it is the
-      // short form people write ("Newcastle" for Newcastle upon Tyne, twice),
-      // by a quarter when it is a spelling of the own name ("Geneva",
-      // "Odessa"), and hardly at all when it is unlike it (a former or
-      // foreign name of a small place: "Braunau" for Broumov).
-      std::int64_t weight = std::int64_t{row.population} * kOwnNameWeight;
-      if (exact && alternate) weight = std::int64_t{row.population} * Other_Name_Weight(row, text);
+      // population; another's other name counts twice as much when it is the
+      // short form people write ("Newcastle" for Newcastle upon Tyne), a
+      // quarter when it is a spelling of the own name ("Geneva", "Odessa"),
+      // and hardly at all when it is unlike it (a former or foreign name of a
+      // small place: "Braunau" for Broumov).
+      const std::int64_t nameWeight =
+          exact && alternate ? Other_Name_Weight(row, text) : kOwnNameWeight;
+      const std::int64_t weight = std::int64_t{row.population} * nameWeight;
+      // A name given with its region or country (as a place's label gives
+      // it) is more likely the place's own than another's other name unlike
+      // it ("Manhattan, New York" is not New York City).
+      const int other = exact && alternate && qualified && nameWeight == kUnlikeNameWeight ? 1 : 0;
+      const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
       const Best candidate{Match_Rank(quality), score, other, unlike, -weight, quality};
       const auto [at, first] = best.emplace(place, candidate);
       if (!first &&
@@ -538,9 +541,15 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       }
     }
   }
-  if (best.empty()) {
+  // A name a slip from the query is likelier meant than another's other name
+  // that only begins with it ("Tornto" is not the beginning of one of
+  // Thornton's names): suggestions come first when that is all there is.
+  const bool onlyOtherStarts = std::all_of(best.begin(), best.end(), [](const auto& entry) {
+    return entry.second.quality == MatchQuality::AlternateStart;
+  });
+  if (onlyOtherStarts) {
     Suggest(words, limit, matches);
-    return matches;
+    if (best.empty() || matches.size() == limit) return matches;
   }
   struct Ranked {
     int rank;
@@ -565,8 +574,12 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
                     ranked.end(), order);
-  matches.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
+  matches.reserve(matches.size() + count);
+  for (std::size_t i = 0; i < count && matches.size() < limit; ++i) {
+    if (std::any_of(matches.begin(), matches.end(),
+                    [&](const PlaceMatch& m) { return m.index == ranked[i].place; })) {
+      continue;
+    }
     matches.push_back({ranked[i].place, ranked[i].quality, Place_At(ranked[i].place)});
   }
   return matches;
@@ -588,7 +601,7 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
   // Names that begin with the same letter: a slip is seldom in the first.
   const std::string first = name.substr(0, 1);
   const std::uint32_t low = First_Key_From(first);
-  std::unordered_map<std::uint32_t, std::size_t> closest;
+  std::unordered_map<std::uint32_t, std::pair<std::size_t, std::int64_t>> closest;
   std::unordered_map<std::uint64_t, int> named;
   for (std::uint32_t i = low; i < keys_.count; ++i) {
     const auto key = Row<fmt::KeyRecord>(keys_, i);
@@ -601,20 +614,23 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
     auto [how, added] = named.emplace(Qualifier_Key(row), 0);
     if (added) how->second = Qualifiers_Match(place, words, nameEnd, nameEnd);
     if (how->second < 0) continue;
-    // At as many edits, a place's own name before another's other name
-    // (Philadelphia, Mississippi before Amman, once Philadelphia).
-    const std::size_t rank = edits * 2 + ((key.place & fmt::kAlternateBit) != 0 ? 1 : 0);
-    const auto [at, firstSeen] = closest.emplace(place, rank);
-    if (!firstSeen) at->second = std::min(at->second, rank);
+    // At as many edits, the larger place, a place's own name counting four
+    // times another's other name (Philadelphia, Mississippi before Amman,
+    // once Philadelphia).
+    const std::int64_t weight =
+        std::int64_t{row.population} * ((key.place & fmt::kAlternateBit) != 0 ? 1 : 4);
+    const auto [at, firstSeen] = closest.emplace(place, std::pair(edits, -weight));
+    if (!firstSeen) at->second = std::min(at->second, std::pair(edits, -weight));
   }
-  std::vector<std::pair<std::size_t, std::uint32_t>> ranked;
+  std::vector<std::tuple<std::size_t, std::int64_t, std::uint32_t>> ranked;
   ranked.reserve(closest.size());
-  for (const auto& [place, rank] : closest) ranked.emplace_back(rank, place);
+  for (const auto& [place, rank] : closest) ranked.emplace_back(rank.first, rank.second, place);
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
                     ranked.end());
   for (std::size_t i = 0; i < count; ++i) {
-    matches.push_back({ranked[i].second, MatchQuality::Suggestion, Place_At(ranked[i].second)});
+    const std::uint32_t place = std::get<2>(ranked[i]);
+    matches.push_back({place, MatchQuality::Suggestion, Place_At(place)});
   }
 }
 

@@ -240,6 +240,21 @@ const FormerCountry kFormerCountries[] = {
     {"palestine|mandatory palestine", "IL"},
     {"british india|india", "PK BD"},
     {"malaya", "MY"},
+    {"russian ssr|russian sfsr|rsfsr", "RU"},
+    {"ukrainian ssr|ukrssr", "UA"},
+    {"byelorussian ssr|belorussian ssr|byelorussia|belorussia", "BY"},
+    {"uzbek ssr", "UZ"},
+    {"kazakh ssr", "KZ"},
+    {"georgian ssr", "GE"},
+    {"azerbaijan ssr", "AZ"},
+    {"lithuanian ssr", "LT"},
+    {"moldavian ssr|moldavia", "MD"},
+    {"latvian ssr", "LV"},
+    {"kirghiz ssr|kirghizia", "KG"},
+    {"tajik ssr|tadzhik ssr", "TJ"},
+    {"armenian ssr", "AM"},
+    {"turkmen ssr", "TM"},
+    {"estonian ssr", "EE"},
 };
 
 // The abbreviations of their regions that people write beside the codes of
@@ -271,6 +286,17 @@ const PostalCode kPostalCodes[] = {
     {"AU", "northern territory", "n t"},
     {"AU", "australian capital territory", "a c t"},
     {"MX", "nuevo leon", "nl|n l"},
+    // GeoNames names Germany's states in English, ISO 3166-2 in German.
+    {"DE", "bavaria", "by|bay"},
+    {"DE", "lower saxony", "ni|nds"},
+    {"DE", "north rhine westphalia", "nw|nrw"},
+    {"DE", "hesse", "he"},
+    {"DE", "saxony", "sn"},
+    {"DE", "thuringia", "th"},
+    {"DE", "rhineland palatinate", "rp"},
+    {"DE", "saxony anhalt", "st"},
+    {"DE", "mecklenburg vorpommern", "mv"},
+    {"DE", "baden wurttemberg", "bw"},
     {"US", "florida", "fla"},
     {"US", "alabama", "ala"},
     {"US", "arizona", "ariz"},
@@ -719,8 +745,17 @@ int main(int argc, char* argv[]) {
           subregionIndex.emplace(place.subregionKey, static_cast<std::uint16_t>(regions.size()));
       if (added) {
         add_code_points(name->second);
-        regions.push_back(
-            {pool.Add(name->second), pool.Add(Fold_Text(name->second, folds)), pool.Add(""), 0});
+        // "Posey County" is written "Posey" too, and Ireland's "Kilkenny"
+        // "County Kilkenny" or "Co. Kilkenny".
+        std::string folded = Fold_Text(name->second, folds);
+        constexpr std::string_view kCounty = " county";
+        if (folded.size() > kCounty.size() &&
+            folded.compare(folded.size() - kCounty.size(), kCounty.size(), kCounty) == 0) {
+          folded += "|" + folded.substr(0, folded.size() - kCounty.size());
+        } else if (folded.rfind("county ", 0) != 0) {
+          folded += "|county " + folded + "|co " + folded;
+        }
+        regions.push_back({pool.Add(name->second), pool.Add(folded), pool.Add(""), 0});
       }
       record.subregion = static_cast<std::uint16_t>(at->second + 1);
       ++withSubregion;
@@ -782,6 +817,15 @@ int main(int argc, char* argv[]) {
       for (auto& spelling : Spellings(name, folds)) own.insert(spelling);
     }
     std::set<std::string> alternates;
+    // "Halle" for Halle (Saale), "Frankfurt" for Frankfurt (Oder): the name
+    // before its parenthesis is another name of the place.
+    for (const auto& name : place.ownNames) {
+      if (const std::size_t paren = name.find(" ("); paren != std::string::npos && paren > 0) {
+        for (auto& spelling : Spellings(name.substr(0, paren), folds)) {
+          if (own.count(spelling) == 0) alternates.insert(spelling);
+        }
+      }
+    }
     for (const auto& name : place.alternates) {
       for (auto& spelling : Spellings(name, folds)) {
         if (own.count(spelling) == 0) alternates.insert(spelling);
