@@ -859,24 +859,31 @@ int main(int argc, char* argv[]) {
   std::vector<std::pair<bool, int>> labelChoice(placeRecords.size(), {false, 0});
   std::size_t showingSubregion = 0, marked = 0;
   {
-    std::map<std::string, std::vector<std::uint32_t>> again;
     for (const auto& [label, members] : byLabel) {
+      if (members.size() < 2) continue;
+      std::map<std::string, std::vector<std::uint32_t>> again;
       for (const std::uint32_t i : members) {
         const auto& record = placeRecords[i];
         bool show = false;
-        if (members.size() > 1 && record.subregion != 0) {
+        if (record.subregion != 0) {
           const std::string subregion = pooled(regions[record.subregion - 1u].name);
           show = subregion != pooled(record.name) &&
-                 (record.region == fmt::kNoRegion || subregion != pooled(regions[record.region].name));
+                 (record.region == fmt::kNoRegion ||
+                  subregion != pooled(regions[record.region].name));
         }
         labelChoice[i].first = show;
         again[label_of(record, show, 0)].push_back(i);
+        // The label without the second region finds the largest of the
+        // group first, whatever its own label: the others that keep it
+        // take a number.
+        if (show && i == members.front()) again[label].push_back(i);
       }
-    }
-    for (const auto& [label, members] : again) {
-      // Members are in the order of the places: by population.
-      for (std::size_t m = 1; m < members.size(); ++m) {
-        labelChoice[members[m]].second = static_cast<int>(m + 1);
+      // Members are in the order of the places, by population; the numbers
+      // run through the whole group, so that a name with its number is one
+      // place's among those of its region.
+      int mark = 2;
+      for (const auto& [shown, sharing] : again) {
+        for (std::size_t m = 1; m < sharing.size(); ++m) labelChoice[sharing[m]].second = mark++;
       }
     }
   }
