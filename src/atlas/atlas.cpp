@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <tuple>
@@ -177,6 +178,30 @@ int Match_Rank(MatchQuality quality) {
   return 3;
 }
 
+namespace {
+
+// A postal code ("10001", "SW1A 1AA", "H3Z 2Y7", "75008"): one or two words,
+// each holding a digit, two digits or more in all. Places whose names hold a
+// digit ("Tollarp1", "7LC") have one.
+bool Is_Postal_Code(std::string_view text) {
+  std::size_t words = 0, digits = 0;
+  bool inWord = false, wordHasDigit = false;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+    const bool wordCharacter = std::isalnum(c) != 0 || c >= 0x80;
+    if (wordCharacter) {
+      if (!inWord) inWord = true, wordHasDigit = false, ++words;
+      if (std::isdigit(c) != 0) wordHasDigit = true, ++digits;
+    } else if (inWord) {
+      if (!wordHasDigit) return false;
+      inWord = false;
+    }
+  }
+  return words >= 1 && words <= 2 && digits >= 2;
+}
+
+}  // namespace
+
 std::optional<std::string> Atlas::Query_Refusal(std::string_view query) {
   if (query.size() > fmt::kLongestQuery) {
     return "the place is " + std::to_string(query.size()) +
@@ -190,6 +215,10 @@ std::optional<std::string> Atlas::Query_Refusal(std::string_view query) {
            " parts set off by commas; a place is named by its name, region and country (at "
            "most " +
            std::to_string(fmt::kMostQueryParts) + " parts)";
+  }
+  if (Is_Postal_Code(query.substr(0, std::min(query.find(','), query.size())))) {
+    return "'" + std::string(query) +
+           "' is a postal code: postal codes are not in the atlas; type the town";
   }
   return std::nullopt;
 }
