@@ -452,8 +452,8 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   struct Best {
     int rank;
     int partial;
-    int other;   // 1 for another name where the place's own counts first
-    int unlike;  // 0 when the place's own name is the query's, as typed
+    int other;            // 1 for another name where the place's own counts first
+    int unlike;           // 0 when the place's own name is the query's, as typed
     std::int64_t weight;  // negated: the population, weighed by how the name is the place's
     MatchQuality quality;
   };
@@ -561,11 +561,10 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
       const Best candidate{Match_Rank(quality), score, other, unlike, -weight, quality};
       const auto [at, first] = best.emplace(place, candidate);
-      if (!first &&
-          std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
-                   candidate.weight, candidate.quality) <
-              std::tie(at->second.rank, at->second.partial, at->second.other, at->second.unlike,
-                       at->second.weight, at->second.quality)) {
+      if (!first && std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
+                             candidate.weight, candidate.quality) <
+                        std::tie(at->second.rank, at->second.partial, at->second.other,
+                                 at->second.unlike, at->second.weight, at->second.quality)) {
         at->second = candidate;
       }
     }

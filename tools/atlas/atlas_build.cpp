@@ -7,6 +7,9 @@
 // countries each zone serves (zone1970.tab, zone.tab; a list separated by ';').
 //   halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ADMIN2_JSON ISO3166_2_JSON ZONE_TABLES OUTPUT
 // The output is written whole or not at all; the exit status says which.
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <QChar>
 #include <QFile>
 #include <QJsonArray>
@@ -24,9 +27,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
@@ -211,8 +211,7 @@ const FormerCountry kFormerCountries[] = {
     {"west germany|frg|brd|federal republic of germany", "DE"},
     {"germany|deutschland|german reich|deutsches reich|prussia|preussen", "PL RU LT"},
     {"poland|polska", "UA BY LT"},
-    {"austria hungary|austro hungarian empire|austria|hungary",
-     "CZ SK SI HR UA RO PL IT BA RS"},
+    {"austria hungary|austro hungarian empire|austria|hungary", "CZ SK SI HR UA RO PL IT BA RS"},
     {"ottoman empire", "TR SY LB IL PS JO IQ SA"},
     {"russian empire|russia", "FI PL UA BY LT LV EE GE AM AZ MD KZ UZ TM KG TJ"},
     {"ceylon", "LK"},
@@ -346,16 +345,16 @@ const PostalCode kPostalCodes[] = {
 // The languages whose names for every country are taken from ICU: the
 // most spoken and written, beside each country's own.
 const char* const kCountryNameLanguages[] = {
-    "en", "de", "fr", "es", "it", "pt", "nl", "ru", "pl", "sv", "nb", "da", "fi",
-    "cs", "sk", "hu", "el", "tr", "ro", "bg", "sr_Latn", "sr", "hr", "sl", "uk", "ja",
-    "zh", "ko", "ar", "he", "ga", "is", "lt", "lv", "et", "hi", "id", "vi", "th", "fa",
+    "en", "de", "fr", "es", "it", "pt", "nl",      "ru", "pl", "sv", "nb", "da", "fi", "cs",
+    "sk", "hu", "el", "tr", "ro", "bg", "sr_Latn", "sr", "hr", "sl", "uk", "ja", "zh", "ko",
+    "ar", "he", "ga", "is", "lt", "lv", "et",      "hi", "id", "vi", "th", "fa",
 };
 
 // Short words people write for a whole word of a place's name, and back:
 // "Mt. Vernon", "Ft. Worth", "Ste. Genevieve", "St. Louis".
 const std::pair<const char*, const char*> kWordAbbreviations[] = {
-    {"mount", "mt"}, {"fort", "ft"}, {"sainte", "ste"}, {"saint", "st"}, {"sankt", "st"},
-    {"port", "pt"},  {"point", "pt"}, {"mountain", "mtn"},
+    {"mount", "mt"}, {"fort", "ft"}, {"sainte", "ste"}, {"saint", "st"},
+    {"sankt", "st"}, {"port", "pt"}, {"point", "pt"},   {"mountain", "mtn"},
 };
 
 // How many places may sit in a zone that the zone database does not give
@@ -732,8 +731,7 @@ int main(int argc, char* argv[]) {
             postal != postalCodes.end()) {
           for (const auto& postalCode : Split(postal->second, '|')) codes.insert(postalCode);
         }
-        regions.push_back(
-            {pool.Add(name->second), pool.Add(folded), pool.Add(join(codes)), 0});
+        regions.push_back({pool.Add(name->second), pool.Add(folded), pool.Add(join(codes)), 0});
       }
       record.region = at->second;
     }
@@ -847,7 +845,8 @@ int main(int argc, char* argv[]) {
     if (showSubregion && record.subregion != 0) {
       label += ", " + pooled(regions[record.subregion - 1u].name);
     }
-    if (record.region != fmt::kNoRegion && pooled(regions[record.region].name) != pooled(record.name)) {
+    if (record.region != fmt::kNoRegion &&
+        pooled(regions[record.region].name) != pooled(record.name)) {
       label += ", " + pooled(regions[record.region].name);
     }
     return label + ", " + pooled(countries[record.country].name);
@@ -867,9 +866,9 @@ int main(int argc, char* argv[]) {
         bool show = false;
         if (record.subregion != 0) {
           const std::string subregion = pooled(regions[record.subregion - 1u].name);
-          show = subregion != pooled(record.name) &&
-                 (record.region == fmt::kNoRegion ||
-                  subregion != pooled(regions[record.region].name));
+          show =
+              subregion != pooled(record.name) &&
+              (record.region == fmt::kNoRegion || subregion != pooled(regions[record.region].name));
         }
         labelChoice[i].first = show;
         again[label_of(record, show, 0)].push_back(i);
@@ -914,7 +913,7 @@ int main(int argc, char* argv[]) {
       fmt::RegionRecord copy{pool.Add(""), pool.Add(""), pool.Add(""), 0};
       if (subregion != 0) copy = regions[subregion - 1u];
       copy.label = (show ? fmt::kLabelShowsRegion : 0u) |
-                      (static_cast<std::uint32_t>(mark) << fmt::kLabelMarkShift);
+                   (static_cast<std::uint32_t>(mark) << fmt::kLabelMarkShift);
       regions.push_back(copy);
     }
     record.subregion = static_cast<std::uint16_t>(at->second + 1);
