@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -365,6 +366,13 @@ TEST(Atlas, RefusesADamagedFile) {
                 sizeof offset);
     return bytes;
   };
+  const auto place_subregion_at = [&](std::uint16_t index) {
+    std::vector<std::byte> bytes = sound;
+    std::memcpy(bytes.data() + header.sections[atlas_format::kPlaces].offset +
+                    offsetof(atlas_format::PlaceRecord, subregion),
+                &index, sizeof index);
+    return bytes;
+  };
   atlas_format::Header longer = header;
   longer.sections[atlas_format::kKeys].count += 1000000;
   atlas_format::Header other = header;
@@ -382,6 +390,7 @@ TEST(Atlas, RefusesADamagedFile) {
       {"a section past the end", with_header(longer), "outside it"},
       {"texts not ended", with_header(unended), "not ended"},
       {"a name past the texts", place_name_at(0xFFFFFFF0u), "points outside"},
+      {"a second region past the regions", place_subregion_at(0xFFFF), "points outside"},
   };
   for (const auto& c : cases) {
     error.clear();
