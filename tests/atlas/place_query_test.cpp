@@ -94,7 +94,8 @@ TEST(PlaceQueries, FindTheirPlaceFirst) {
   std::size_t first = 0, inFive = 0;
   for (const Query& query : queries) {
     const std::vector<PlaceMatch> found = atlas->Find_Places(query.text, 5);
-    std::size_t at = found.size();
+    constexpr std::size_t kNotFound = 5;
+    std::size_t at = kNotFound;
     for (std::size_t i = 0; i < found.size(); ++i) {
       if (Is_Meant(*atlas, query, found[i].place)) {
         at = i;
@@ -103,7 +104,7 @@ TEST(PlaceQueries, FindTheirPlaceFirst) {
     }
     ++byKind[query.kind].second;
     if (at == 0) ++first, ++byKind[query.kind].first;
-    if (at < found.size()) ++inFive;
+    if (at != kNotFound) ++inFive;
     if (kBeyondTheData.count(query.text) == 0) {
       EXPECT_EQ(at, 0u) << query.kind << ": " << query.text << " finds "
                         << (found.empty() ? std::string("nothing")
