@@ -351,11 +351,13 @@ std::int64_t Atlas::Other_Name_Weight(const fmt::PlaceRecord& row, std::string_v
 }
 
 int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words,
-                            std::size_t from, std::size_t nameEnd) const {
+                            std::size_t from, std::size_t nameEnd, bool withSubregion) const {
   const auto row = Row<fmt::PlaceRecord>(places_, placeIndex);
   std::optional<fmt::RegionRecord> region, subregion;
   if (row.region != fmt::kNoRegion) region = Row<fmt::RegionRecord>(regions_, row.region);
-  if (row.subregion != 0) subregion = Row<fmt::RegionRecord>(regions_, row.subregion - 1u);
+  if (withSubregion && row.subregion != 0) {
+    subregion = Row<fmt::RegionRecord>(regions_, row.subregion - 1u);
+  }
   if (from == words.size()) return 0;
   if (words.size() - from > kMostQualifierWords) return -1;
   const auto country = Row<fmt::CountryRecord>(countries_, row.country);
@@ -415,13 +417,41 @@ int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& w
 }
 
 std::uint64_t Atlas::Qualifier_Key(const fmt::PlaceRecord& row) const {
-  // How the rest of a query names a place depends on its regions and country
+  // How the rest of a query names a place depends on its region and country
   // alone, and on whether its label shows the region.
   const bool regionIsName =
       row.region != fmt::kNoRegion &&
       Text(Row<fmt::RegionRecord>(regions_, row.region).name) == Text(row.name);
-  return (std::uint64_t{row.region} << 48) | (std::uint64_t{row.subregion} << 32) |
-         (std::uint64_t{row.country} << 1) | (regionIsName ? 1 : 0);
+  return (std::uint64_t{row.region} << 32) | (std::uint64_t{row.country} << 1) |
+         (regionIsName ? 1 : 0);
+}
+
+int Atlas::Qualifiers_Met(std::uint32_t place, const fmt::PlaceRecord& row,
+                          const std::vector<Word>& words, std::size_t from,
+                          std::unordered_map<std::uint64_t, int>& named,
+                          std::vector<std::int8_t>& begun) const {
+  // First by the region and country alone, which many places share; then,
+  // when that is not a whole answer, with the second region, but only where
+  // a word of the rest begins one of its words.
+  const std::uint64_t key = Qualifier_Key(row);
+  auto [how, added] = named.emplace(key, 0);
+  if (added) how->second = Qualifiers_Match(place, words, from, from, false);
+  if (how->second == 0 || row.subregion == 0) return how->second;
+  if (begun.empty()) begun.assign(regions_.count, -1);
+  std::int8_t& seen = begun[row.subregion - 1u];
+  if (seen < 0) {
+    const std::string_view subregion =
+        Text(Row<fmt::RegionRecord>(regions_, row.subregion - 1u).folded);
+    seen = 0;
+    for (std::size_t i = from; i < words.size() && seen == 0; ++i) {
+      seen = Has_Word_Starting(subregion, words[i].text) ? 1 : 0;
+    }
+  }
+  if (seen == 0) return how->second;
+  const std::uint64_t withSubregion = (std::uint64_t{1} << 63) | (key << 16) | row.subregion;
+  auto [with, first] = named.emplace(withSubregion, 0);
+  if (first) with->second = Qualifiers_Match(place, words, from, from, true);
+  return with->second;
 }
 
 std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t limit) const {
@@ -449,15 +479,24 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     start = comma + 1;
   }
 
-  struct Best {
-    int rank;
-    int partial;
-    int other;            // 1 for another name where the place's own counts first
-    int unlike;           // 0 when the place's own name is the query's, as typed
-    std::int64_t weight;  // negated: the population, weighed by how the name is the place's
-    MatchQuality quality;
+  // How well each place met the query, packed into one number, smaller
+  // better (a one-letter query meets a hundred thousand places): from the
+  // top, the match's rank (2 bits), how its region and country were named
+  // (2), whether another's other name where the place's own counts first (1),
+  // whether not the own name as typed (1), the population weighed by how the
+  // name is the place's, subtracted from the largest (32), the quality (3).
+  const auto pack = [](int rank, int partial, int other, int unlike, std::int64_t weight,
+                       MatchQuality quality) {
+    const auto clamped =
+        static_cast<std::uint64_t>(std::clamp<std::int64_t>(weight, 0, 0xFFFFFFFF));
+    return (std::uint64_t(rank) << 39) | (std::uint64_t(partial) << 37) |
+           (std::uint64_t(other) << 36) | (std::uint64_t(unlike) << 35) |
+           ((0xFFFFFFFFu - clamped) << 3) | static_cast<std::uint64_t>(quality);
   };
-  std::unordered_map<std::uint32_t, Best> best;
+  const auto quality_of = [](std::uint64_t packed) {
+    return static_cast<MatchQuality>(packed & 7);
+  };
+  std::unordered_map<std::uint32_t, std::uint64_t> best;
   // A district or suburb may be named with the larger place it lies by
   // ("Soho, London", "Bronx, New York City"): the places of the second part's
   // name, the largest first, and where the parts after it start.
@@ -487,6 +526,8 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   // How the rest of the query names a place's region and country, for each
   // pair of them met.
   std::unordered_map<std::uint64_t, int> named;
+  // Whether a word of the rest begins a word of each second region met.
+  std::vector<std::int8_t> begun;
   std::string name;
   for (std::size_t k = 1; k <= std::min(words.size(), fmt::kMostNameWords); ++k) {
     // The name is the first k words; the rest names its region or country.
@@ -507,6 +548,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
     }
     named.clear();
+    begun.clear();
     // The names equal to `name`, then those beginning with it, form one run
     // of the sorted keys.
     const std::uint32_t low = First_Key_From(name);
@@ -530,14 +572,12 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       }
       int score = 0;
       if (qualified) {
-        auto [how, added] = named.emplace(Qualifier_Key(row), 0);
-        if (added) how->second = Qualifiers_Match(place, words, k, k);
-        score = how->second;
+        score = Qualifiers_Met(place, row, words, k, named, begun);
         if (score < 0 && exact && words[k - 1].part == 0 && words[k].part == 1 &&
             Lies_By_A_Larger(place, nearby)) {
           // Named by the larger place it lies by, and perhaps its region or
           // country after that: ranked after places named by their regions.
-          const int rest = Qualifiers_Match(place, words, afterNearby, k);
+          const int rest = Qualifiers_Match(place, words, afterNearby, k, true);
           if (rest >= 0) score = 2 + (rest > 1 ? 1 : 0);
         }
         if (score < 0) continue;
@@ -559,56 +599,38 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       // it ("Manhattan, New York" is not New York City).
       const int other = exact && alternate && qualified && nameWeight == kUnlikeNameWeight ? 1 : 0;
       const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
-      const Best candidate{Match_Rank(quality), score, other, unlike, -weight, quality};
+      const std::uint64_t candidate =
+          pack(Match_Rank(quality), score, other, unlike, weight, quality);
       const auto [at, first] = best.emplace(place, candidate);
-      if (!first && std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
-                             candidate.weight, candidate.quality) <
-                        std::tie(at->second.rank, at->second.partial, at->second.other,
-                                 at->second.unlike, at->second.weight, at->second.quality)) {
-        at->second = candidate;
-      }
+      if (!first && candidate < at->second) at->second = candidate;
     }
   }
   // A name a slip from the query is likelier meant than another's other name
   // that only begins with it ("Tornto" is not the beginning of one of
   // Thornton's names): suggestions come first when that is all there is.
-  const bool onlyOtherStarts = std::all_of(best.begin(), best.end(), [](const auto& entry) {
-    return entry.second.quality == MatchQuality::AlternateStart;
+  const bool onlyOtherStarts = std::all_of(best.begin(), best.end(), [&](const auto& entry) {
+    return quality_of(entry.second) == MatchQuality::AlternateStart;
   });
   if (onlyOtherStarts) {
     Suggest(words, limit, matches);
     if (best.empty() || matches.size() == limit) return matches;
   }
-  struct Ranked {
-    int rank;
-    int partial;
-    int other;
-    int unlike;
-    std::int64_t weight;
-    std::uint32_t place;
-    MatchQuality quality;
-  };
-  std::vector<Ranked> ranked;
-  ranked.reserve(best.size());
-  for (const auto& [place, b] : best) {
-    ranked.push_back({b.rank, b.partial, b.other, b.unlike, b.weight, place, b.quality});
-  }
   // Places are stored by population, largest first: a smaller index is a
-  // larger place.
-  const auto order = [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.rank, a.partial, a.other, a.unlike, a.weight, a.place) <
-           std::tie(b.rank, b.partial, b.other, b.unlike, b.weight, b.place);
-  };
+  // larger place, which decides last.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> ranked;
+  ranked.reserve(best.size());
+  for (const auto& [place, packed] : best) ranked.emplace_back(packed, place);
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
-                    ranked.end(), order);
+                    ranked.end());
   matches.reserve(matches.size() + count);
   for (std::size_t i = 0; i < count && matches.size() < limit; ++i) {
+    const auto [packed, place] = ranked[i];
     if (std::any_of(matches.begin(), matches.end(),
-                    [&](const PlaceMatch& m) { return m.index == ranked[i].place; })) {
+                    [place](const PlaceMatch& m) { return m.index == place; })) {
       continue;
     }
-    matches.push_back({ranked[i].place, ranked[i].quality, Place_At(ranked[i].place)});
+    matches.push_back({place, quality_of(packed), Place_At(place)});
   }
   return matches;
 }
@@ -631,6 +653,7 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
   const std::uint32_t low = First_Key_From(first);
   std::unordered_map<std::uint32_t, std::pair<std::size_t, std::int64_t>> closest;
   std::unordered_map<std::uint64_t, int> named;
+  std::vector<std::int8_t> begun;
   for (std::uint32_t i = low; i < keys_.count; ++i) {
     const auto key = Row<fmt::KeyRecord>(keys_, i);
     const std::string_view text = Text(key.key);
@@ -639,9 +662,7 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
     if (edits > most) continue;
     const std::uint32_t place = key.place & ~fmt::kAlternateBit;
     const auto row = Row<fmt::PlaceRecord>(places_, place);
-    auto [how, added] = named.emplace(Qualifier_Key(row), 0);
-    if (added) how->second = Qualifiers_Match(place, words, nameEnd, nameEnd);
-    if (how->second < 0) continue;
+    if (Qualifiers_Met(place, row, words, nameEnd, named, begun) < 0) continue;
     // At as many edits, the larger place, a place's own name counting four
     // times another's other name (Philadelphia, Mississippi before Amman,
     // once Philadelphia).

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "atlas/atlas_format.h"
@@ -113,7 +114,11 @@ class Atlas {
   struct Word;
   std::uint64_t Qualifier_Key(const atlas_format::PlaceRecord& row) const;
   int Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words, std::size_t from,
-                       std::size_t nameEnd) const;
+                       std::size_t nameEnd, bool withSubregion) const;
+  int Qualifiers_Met(std::uint32_t place, const atlas_format::PlaceRecord& row,
+                     const std::vector<Word>& words, std::size_t from,
+                     std::unordered_map<std::uint64_t, int>& named,
+                     std::vector<std::int8_t>& begun) const;
   bool Lies_By_A_Larger(std::uint32_t place, const std::vector<std::uint32_t>& nearby) const;
   std::int64_t Other_Name_Weight(const atlas_format::PlaceRecord& row,
                                  std::string_view other) const;
