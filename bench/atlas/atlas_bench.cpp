@@ -32,6 +32,16 @@ BENCHMARK_CAPTURE(BM_FindPlaces, narrowed, "Springfield, Illinois, United States
 BENCHMARK_CAPTURE(BM_FindPlaces, accents, "sao paulo")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindPlaces, region_without_comma, "Portland Oregon")
     ->Unit(benchmark::kMillisecond);
+// The ways people name a place beyond its name, region and country.
+BENCHMARK_CAPTURE(BM_FindPlaces, region_code, "Sydney, N.S.W.")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, second_region, "Salisbury, Wiltshire")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, former_country, "Leningrad, USSR")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, larger_place_nearby, "Bronx, New York City")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, one_letter_by_a_city, "s, London")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, full_label, "Mount Vernon, Posey County, Indiana, United States")
+    ->Unit(benchmark::kMillisecond);
 // Nothing matches: every name of the same first letter is measured against it.
 BENCHMARK_CAPTURE(BM_FindPlaces, suggestion, "Sprngfielt")->Unit(benchmark::kMillisecond);
 // The longest and most divided queries the search takes.

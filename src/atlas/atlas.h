@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "atlas/atlas_format.h"
@@ -19,12 +20,17 @@ namespace halvarin {
 
 struct Place {
   std::string_view name;
-  std::string_view region;  // empty when the atlas names none
+  std::string_view region;     // empty when the atlas names none
+  std::string_view subregion;  // the county or district; empty when the atlas names none
   std::string_view country;
   double latitude = 0;   // degrees, north positive
   double longitude = 0;  // degrees, east positive
   std::uint32_t population = 0;
   std::string_view timeZone;  // IANA name, as "Asia/Kolkata"
+  // What makes the label its own among places of one name, region and
+  // country: the second region shown, and a number after the name ("(2)").
+  bool subregionInLabel = false;
+  std::uint32_t mark = 0;
 };
 
 // How well a place's names meet the query. Exact names (own or other) rank
@@ -50,7 +56,10 @@ struct PlaceMatch {
 };
 
 // "Springfield, Illinois, United States": the name, the region when there is
-// one, and the country.
+// one, and the country; for places that would share one, the second region
+// ("Mount Vernon, Posey County, Indiana, United States") and, where that is
+// not enough, a number after the name ("Santa Rosa (2), ..."). No two places
+// have one label, and each label finds its place first.
 std::string Place_Label(const Place& place);
 
 // The hash of a whole atlas file that its header carries: XXH3 (64 bits) of
@@ -119,7 +128,14 @@ class Atlas {
   struct Word;
   std::uint64_t Qualifier_Key(const atlas_format::PlaceRecord& row) const;
   int Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words, std::size_t from,
-                       std::size_t nameEnd) const;
+                       std::size_t nameEnd, bool withSubregion) const;
+  int Qualifiers_Met(std::uint32_t place, const atlas_format::PlaceRecord& row,
+                     const std::vector<Word>& words, std::size_t from,
+                     std::unordered_map<std::uint64_t, int>& named,
+                     std::vector<std::int8_t>& begun) const;
+  bool Lies_By_A_Larger(std::uint32_t place, const std::vector<std::uint32_t>& nearby) const;
+  std::int64_t Other_Name_Weight(const atlas_format::PlaceRecord& row,
+                                 std::string_view other) const;
   void Suggest(const std::vector<Word>& words, std::size_t limit,
                std::vector<PlaceMatch>& matches) const;
 

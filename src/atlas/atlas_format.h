@@ -67,7 +67,9 @@ struct PlaceRecord {
   std::uint16_t region;   // index into the regions, or kNoRegion
   std::uint16_t country;  // index into the countries
   std::uint16_t zone;     // index into the zones
-  std::uint16_t reserved;
+  // One more than the index into the regions of the place's second region
+  // (county, district) as its label shows it, or 0 (older files) for none.
+  std::uint16_t subregion;
 };
 
 // A name under which a place is found: the text folded for searching.
@@ -77,18 +79,27 @@ struct KeyRecord {
   std::uint32_t place;  // place index; kAlternateBit set for an alternate name
 };
 
+// A region (state, province) or a second region (county, district), which
+// places name by `subregion`. Several records may hold one second region, each
+// as some labels show it.
+inline constexpr std::uint32_t kLabelShowsRegion = 1;  // the label names the second region
+inline constexpr std::uint32_t kLabelMarkShift = 1;    // the number after the name, or 0
 struct RegionRecord {
   std::uint32_t name;    // text offset
   std::uint32_t folded;  // text offset of the folded name
-  std::uint32_t code;    // text offset of the folded code people write ("or"), or of ""
-  std::uint32_t reserved;
+  // Text offset of the folded codes people write ("or", "bc", "nsw", "n s w"),
+  // each after a '|', or of "".
+  std::uint32_t code;
+  std::uint32_t label;  // for a second region: kLabelShowsRegion and the mark; else 0
 };
 
 struct CountryRecord {
   std::uint32_t name;    // text offset
   std::uint32_t folded;  // folded name, then folded other names, each after a '|'
   std::uint32_t code;    // text offset of the two-letter code, folded
-  std::uint32_t reserved;
+  // Text offset of the folded names of former countries that held its land
+  // ("ussr|soviet union"), each after a '|', or of "" (0 in older files).
+  std::uint32_t former;
 };
 
 struct ZoneRecord {

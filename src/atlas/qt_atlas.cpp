@@ -9,21 +9,60 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <tuple>
 #include <vector>
 
 namespace halvarin {
 
 namespace {
 
-ZoneState State_Of(const QTimeZone& zone, std::int64_t utcSeconds) {
+// The zone's long names for standard time and for summer time, as the
+// toolkit's Unicode data gives them for its present clocks, and its
+// standard time now (as people say it), which tells the past clocks that
+// those names fit.
+struct ZoneNames {
+  std::string standard, summer;
+  int presentStandardSeconds = 0;
+};
+
+ZoneState Raw_State_Of(const QTimeZone& zone, std::int64_t utcSeconds) {
   const QDateTime at = QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
   ZoneState state;
   state.offsetSeconds = zone.offsetFromUtc(at);
   state.standardOffsetSeconds = zone.standardTimeOffset(at);
   state.daylight = zone.isDaylightTime(at);
   state.abbreviation = zone.abbreviation(at).toStdString();
-  state.name = zone.displayName(at, QTimeZone::LongName).toStdString();
+  return state;
+}
+
+ZoneNames Names_Of(const QTimeZone& zone, std::string_view zoneId) {
+  ZoneNames names;
+  names.standard = zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName).toStdString();
+  names.summer = zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName).toStdString();
+  // The standard time of the last years the database lists: the lower of
+  // a January's and a July's, as people say them.
+  std::optional<int> standard;
+  for (const std::int64_t at : {std::int64_t{2083968000}, std::int64_t{2099692800}}) {
+    ZoneState state = Raw_State_Of(zone, at);  // 15 January and 15 July 2036
+    Read_As_People_Say(zoneId, at, state);
+    if (!standard || state.standardOffsetSeconds < *standard) {
+      standard = state.standardOffsetSeconds;
+    }
+  }
+  names.presentStandardSeconds = *standard;
+  return names;
+}
+
+// A state as people said it, named where one of the zone's names fits it.
+void Finish_State(std::string_view zoneId, std::int64_t utcSeconds, const ZoneNames& names,
+                  ZoneState& state) {
+  Read_As_People_Say(zoneId, utcSeconds, state);
+  const std::string& name = state.daylight ? names.summer : names.standard;
+  state.name = Zone_Name_Fits(name, state, names.presentStandardSeconds) ? name : std::string();
+}
+
+ZoneState State_Of(const QTimeZone& zone, std::string_view zoneId, std::int64_t utcSeconds) {
+  ZoneState state = Raw_State_Of(zone, utcSeconds);
+  Finish_State(zoneId, utcSeconds, Names_Of(zone, zoneId), state);
   return state;
 }
 
@@ -39,10 +78,11 @@ struct ZoneTimeline {
   std::vector<ZoneState> states;
 };
 
-std::shared_ptr<const ZoneTimeline> Read_Timeline(const QTimeZone& zone) {
+std::shared_ptr<const ZoneTimeline> Read_Timeline(const QTimeZone& zone, std::string_view zoneId) {
+  const ZoneNames names = Names_Of(zone, zoneId);
   auto timeline = std::make_shared<ZoneTimeline>();
   timeline->starts.push_back(ZoneTimeline::kFirst);
-  timeline->states.push_back(State_Of(zone, ZoneTimeline::kFirst));
+  timeline->states.push_back(Raw_State_Of(zone, ZoneTimeline::kFirst));
   for (const QTimeZone::OffsetData& change :
        zone.transitions(QDateTime::fromSecsSinceEpoch(ZoneTimeline::kFirst + 1, Qt::UTC),
                         QDateTime::fromSecsSinceEpoch(ZoneTimeline::kLast, Qt::UTC))) {
@@ -56,25 +96,8 @@ std::shared_ptr<const ZoneTimeline> Read_Timeline(const QTimeZone& zone) {
     timeline->starts.push_back(start);
     timeline->states.push_back(std::move(state));
   }
-  // The long names come from another table (the toolkit's Unicode data),
-  // asked once for each kind of period, in the middle of its first one.
-  std::map<std::tuple<int, int, bool, std::string>, std::string> names;
-  for (std::size_t i = 1; i < timeline->states.size(); ++i) {
-    ZoneState& state = timeline->states[i];
-    const auto kind = std::tuple(state.offsetSeconds, state.standardOffsetSeconds, state.daylight,
-                                 state.abbreviation);
-    auto found = names.find(kind);
-    if (found == names.end()) {
-      const std::int64_t end =
-          i + 1 < timeline->starts.size() ? timeline->starts[i + 1] : ZoneTimeline::kLast;
-      const std::int64_t middle = timeline->starts[i] + (end - timeline->starts[i]) / 2;
-      found = names
-                  .emplace(kind, zone.displayName(QDateTime::fromSecsSinceEpoch(middle, Qt::UTC),
-                                                  QTimeZone::LongName)
-                                     .toStdString())
-                  .first;
-    }
-    state.name = found->second;
+  for (std::size_t i = 0; i < timeline->states.size(); ++i) {
+    Finish_State(zoneId, timeline->starts[i], names, timeline->states[i]);
   }
   return timeline;
 }
@@ -90,7 +113,8 @@ std::shared_ptr<const ZoneTimeline> Timeline_Of(std::string_view zoneId) {
   // Read outside the lock: two threads may both read a zone the first time;
   // the first kept wins.
   const QTimeZone zone(QByteArray(zoneId.data(), static_cast<qsizetype>(zoneId.size())));
-  std::shared_ptr<const ZoneTimeline> timeline = zone.isValid() ? Read_Timeline(zone) : nullptr;
+  std::shared_ptr<const ZoneTimeline> timeline =
+      zone.isValid() ? Read_Timeline(zone, zoneId) : nullptr;
   const std::lock_guard lock(guard);
   return timelines.emplace(std::string(zoneId), std::move(timeline)).first->second;
 }
@@ -101,7 +125,7 @@ std::optional<ZoneState> QtZoneHistory::Read_Directly(std::string_view zoneId,
                                                       std::int64_t utcSeconds) {
   const QTimeZone zone(QByteArray(zoneId.data(), static_cast<qsizetype>(zoneId.size())));
   if (!zone.isValid()) return std::nullopt;
-  return State_Of(zone, utcSeconds);
+  return State_Of(zone, zoneId, utcSeconds);
 }
 
 std::optional<ZoneState> QtZoneHistory::State_At(std::string_view zoneId,

@@ -18,16 +18,18 @@
 #include <ostream>
 #include <span>
 #include <thread>
+#include <variant>
 #include <vector>
 
+#include "atlas/qt_atlas.h"
 #include "cli/cli.h"
 #include "cli/csv_reader.h"
-#include "cli/entry_values.h"
 #include "cli/json_writer.h"
-#include "cli/place_values.h"
 #include "cli/reading_json.h"
 #include "platform/safe_file.h"
 #include "reading/reading.h"
+#include "request/entry_values.h"
+#include "request/request.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -171,20 +173,34 @@ struct Columns {
   std::vector<std::string> names;  // as the header gives them, for messages
 };
 
-// True when a byte of `bytes` lies outside ASCII: only then need the text be
-// checked as UTF-8, cell by cell.
-bool Beyond_Ascii(std::string_view bytes) {
+// True when a byte of `bytes` lies outside printable ASCII: only then need the
+// text be checked cell by cell, as UTF-8 without control characters.
+bool Beyond_Printable_Ascii(std::string_view bytes) {
   for (const char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F) return true;
   }
   return false;
 }
+
+// What a row's message says of each way out of a question a batch cannot ask.
+constexpr HowToAnswer kBatchAnswers{
+    "give dst 1 for the first time round, summer time, or 0 for the second",
+    "run with --sky precise for the offset itself, or give a zone to take an entry",
+    "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
+    "cell (and dst 1 for summer time)",
+    "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
+    "cell (and dst 1 for summer time)"};
 
 class RowProcessor {
  public:
   RowProcessor(const Columns& columns, const BatchSettings& settings,
                const std::vector<std::string>& positionsJson)
-      : columns_(columns), settings_(settings), positionsJson_(positionsJson) {}
+      : columns_(columns), settings_(settings), positionsJson_(positionsJson) {
+    request_.how = kBatchAnswers;
+    // A batch goes on with the zone entry and box the place's clock sets.
+    request_.hourOffAccepted = true;
+  }
 
   void Process(Chunk& chunk) {
     for (const CsvRecord& record : chunk.csv.records) Process_Record(chunk, record);
@@ -204,14 +220,14 @@ class RowProcessor {
   ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
                                std::string_view lon, std::string_view lat);
   void Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading);
-  void Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading);
+  void Write_Json(Chunk& chunk, const CsvRecord& record, const RequestAnswer& answer);
 
   const Columns& columns_;
   const BatchSettings& settings_;
   const std::vector<std::string>& positionsJson_;
   Entries entries_;  // every value is set anew for each row
   bool hasPlace_ = false;
-  PlaceReading place_;  // the row's place, when it has one
+  ReadingRequest request_;  // the row's place and what stands beside it
   std::optional<TimeWindow> window_;
   std::string json_;
 };
@@ -222,7 +238,9 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
                ? std::string_view()
                : chunk.csv.Field(record.firstField + columns_.index[column]);
   };
-  entries_.name.assign(field(kName));
+  if (ValueError error = Parse_Name_Value(field(kName), kColumnNames[kName], entries_)) {
+    return error;
+  }
   hasPlace_ = !field(kPlace).empty();
   // The reading command's order: date, time (or the window of an unknown
   // time), zone, daylight saving, longitude, latitude.
@@ -269,35 +287,34 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
 ValueError RowProcessor::Read_Place_Values(std::string_view place, std::string_view zone,
                                            std::string_view dst, std::string_view lon,
                                            std::string_view lat) {
-  place_ = {};
   // Cells given beside the place win over what the place gives.
-  BesidePlace beside;
-  beside.zone = !zone.empty();
-  beside.lon = !lon.empty();
-  beside.lat = !lat.empty();
-  beside.sayDaylight = "give dst 1 for the first time round, summer time, or 0 for the second";
-  beside.sayZone = "run with --sky precise for the offset itself, or give a zone to take an entry";
-  beside.sayClock =
-      "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
-      "cell (and dst 1 for summer time)";
-  beside.exactOffset = settings_.choice.sky->Takes_Exact_Offset();
+  request_.zoneSetByHand = !zone.empty();
+  request_.lonFromPlace = lon.empty();
+  request_.latFromPlace = lat.empty();
+  request_.said = DaylightSaid::Nothing;
   entries_.isDaylightSaving = false;
-  if (beside.zone) {
+  if (!zone.empty()) {
     if (ValueError error = Parse_Zone_Value(zone, kColumnNames[kZone], entries_)) return error;
   }
   if (!dst.empty()) {
     if (ValueError error = Parse_Daylight_Saving_Value(dst, kColumnNames[kDst], entries_)) {
       return error;
     }
-    beside.said = entries_.isDaylightSaving ? DaylightSaid::Daylight : DaylightSaid::Standard;
+    request_.said = entries_.isDaylightSaving ? DaylightSaid::Daylight : DaylightSaid::Standard;
   }
-  if (beside.lon) {
+  if (!lon.empty()) {
     if (ValueError error = Parse_Longitude_Value(lon, kColumnNames[kLon], entries_)) return error;
   }
-  if (beside.lat) {
+  if (!lat.empty()) {
     if (ValueError error = Parse_Latitude_Value(lat, kColumnNames[kLat], entries_)) return error;
   }
-  return Fill_From_Place(place, beside, entries_, place_);
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) return "the place atlas is unavailable: " + error;
+  auto found = Find_Request_Place(*atlas, place);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return refusal->message;
+  request_.place = std::get<Place>(std::move(found));
+  return std::nullopt;
 }
 
 void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
@@ -311,14 +328,15 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
              " where the header has " + std::to_string(columns_.count));
     return;
   }
-  // Every cell is text, carried-through ones too: a byte that is not UTF-8
-  // would turn up as something else in the output.
+  // Every cell is one line of text, carried-through ones too: a byte that is
+  // not UTF-8 would turn up as something else in the output, and a control
+  // character would reach a terminal or the next program raw.
   const std::uint32_t first = record.firstField;
   const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
   const std::uint32_t end = chunk.csv.fieldEnds[first + record.fieldCount - 1];
-  if (Beyond_Ascii(std::string_view(chunk.csv.text).substr(start, end - start))) {
+  if (Beyond_Printable_Ascii(std::string_view(chunk.csv.text).substr(start, end - start))) {
     for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
-      if (ValueError error = Check_Utf8_Value(chunk.csv.Field(first + f),
+      if (ValueError error = Check_Text_Value(chunk.csv.Field(first + f),
                                               "the cell of column " + Quoted(columns_.names[f]))) {
         Fail(chunk, record, *error);
         return;
@@ -329,25 +347,30 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
     Fail(chunk, record, *error);
     return;
   }
-  ReadingOutcome outcome;
-  try {
-    ReadingChoice choice = settings_.choice;
-    choice.window = window_;
-    if (hasPlace_ && place_.zoneFromPlace) choice.offset = place_.offsetSeconds;
-    outcome = Run_Reading(entries_, {}, choice);
-  } catch (const std::exception& error) {
-    // Only the precise sky can fail, when its library refuses a moment.
-    Fail(chunk, record, error.what());
+  if (!hasPlace_) {
+    request_.place.reset();
+    request_.zoneSetByHand = false;
+    request_.said = DaylightSaid::Nothing;
+  }
+  request_.entries = entries_;
+  request_.choice = settings_.choice;
+  request_.choice.window = window_;
+  request_.describe = settings_.describe;
+  static const QtZoneHistory zones;
+  const RequestOutcome outcome = Request_Reading(request_, &zones);
+  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
+    Fail(chunk, record, Refusal_For(*question, request_.how).message);
     return;
   }
-  if (outcome.failure) {
-    Fail(chunk, record, outcome.failure->message);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
+    Fail(chunk, record, refusal->message);
     return;
   }
+  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
   if (settings_.json) {
-    Write_Json(chunk, record, *outcome.reading);
+    Write_Json(chunk, record, answer);
   } else {
-    Write_Csv(chunk, record, *outcome.reading);
+    Write_Csv(chunk, record, answer.reading);
   }
 }
 
@@ -387,14 +410,15 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
   chunk.out.Append(windows);
 }
 
-void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
+void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const RequestAnswer& answer) {
   json_ = "{\"line\": ";
   json_ += std::to_string(record.line);
   json_ += ", \"name\": ";
-  json_ += Json_String(entries_.name);
-  Append_Zone_Members_Json(json_, entries_, hasPlace_ ? &place_ : nullptr, JsonLayout::OneLine);
+  json_ += Json_String(answer.entries.name);
+  Append_Zone_Members_Json(json_, answer.entries, answer.place ? &*answer.place : nullptr,
+                           JsonLayout::OneLine);
   Append_Reading_Members_Json(
-      json_, reading, JsonLayout::OneLine, settings_.describe, [this](SymbolNumber n) {
+      json_, answer.reading, JsonLayout::OneLine, settings_.describe, [this](SymbolNumber n) {
         return std::string_view(positionsJson_[static_cast<std::size_t>(n)]);
       });
   json_ += "}\n";

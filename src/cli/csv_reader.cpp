@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "cli/entry_values.h"
+#include "request/entry_values.h"
 
 namespace halvarin {
 

@@ -38,7 +38,7 @@ void Append_Body_Json(std::string& out, int body, const Reading& reading,
   out += "{\"body\": ";
   out += Json_String(kBodyNames[k]);
   out += ", \"longitude\": ";
-  out += Json_Number(reading.longitudes[k]);
+  out += Json_Number(reading.positions.longitudes[k]);
   out += ", \"degree\": ";
   out += std::to_string(reading.symbols[k]);
   if (reading.window) {
@@ -68,14 +68,14 @@ void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLa
   const std::string_view separator = layout == JsonLayout::Lines ? ",\n " : ", ";
   out += separator;
   out += "\"sky\": ";
-  out += Json_String(reading.sky);
+  out += Json_String(Sky_Name(reading.positions.sky));
   out += separator;
   out += "\"numbering\": ";
   out += Json_String(Numbering_Name(reading.numbering));
-  if (!reading.ephemeris.empty()) {
+  if (const std::string ephemeris = Ephemeris_Text(reading.positions); !ephemeris.empty()) {
     out += separator;
     out += "\"ephemeris\": ";
-    out += Json_String(reading.ephemeris);
+    out += Json_String(ephemeris);
   }
   if (reading.node) {
     out += separator;

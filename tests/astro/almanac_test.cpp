@@ -103,9 +103,9 @@ TEST(Almanac, ThePreciseSkyAnswersFromItWithinTheSameAccuracy) {
     const double day = days(random);
     const SkyPositions fast = sky.Longitudes_At(day);
     const SkyPositions slow = library.Longitudes_At(day);
-    ASSERT_EQ(fast.ephemeris, "almanac");
-    ASSERT_EQ(slow.ephemeris, "files");
-    EXPECT_EQ(fast.sky, "precise");
+    ASSERT_EQ(Ephemeris_Text(fast), "almanac");
+    ASSERT_EQ(Ephemeris_Text(slow), "files");
+    EXPECT_EQ(Sky_Name(fast.sky), "precise");
     for (std::size_t k = 0; k < kBodyCount; ++k) {
       EXPECT_LT(Arc_Seconds(fast.longitudes[k], slow.longitudes[k]), 0.001) << k << " " << day;
     }
@@ -139,12 +139,12 @@ TEST(Almanac, TheLibraryAnswersJustOutsideItsDays) {
     const SkyPositions expected = library.Longitudes_At(c.day);
     EXPECT_EQ(almanac.Holds(c.day), c.inside);
     if (c.inside) {
-      EXPECT_EQ(got.ephemeris, "almanac");
+      EXPECT_EQ(Ephemeris_Text(got), "almanac");
       for (std::size_t k = 0; k < kBodyCount; ++k) {
         EXPECT_LT(Arc_Seconds(got.longitudes[k], expected.longitudes[k]), 0.001) << k;
       }
     } else {
-      EXPECT_EQ(got.ephemeris, "files");
+      EXPECT_EQ(Ephemeris_Text(got), "files");
       EXPECT_EQ(got.longitudes, expected.longitudes);
       EXPECT_FALSE(almanac.Longitude(0, c.day));
     }
@@ -260,7 +260,7 @@ TEST(Almanac, AMissingOrDamagedFileLeavesTheLibraryToAnswer) {
   // Without an almanac the sky is the library's, as it always was.
   const PreciseSky sky(kDefaultEphemerisFolder, nullptr);
   const SkyPositions p = sky.Longitudes(test_support::Birth(1990, 7, 15, 3, 0), {0, 0});
-  EXPECT_EQ(p.ephemeris, Ephemeris_Files_Installed() ? "files" : "analytic");
+  EXPECT_EQ(Ephemeris_Text(p), Ephemeris_Files_Installed() ? "files" : "analytic");
 }
 
 TEST(Almanac, ItStandsForTheFilesOnly) {
@@ -268,9 +268,9 @@ TEST(Almanac, ItStandsForTheFilesOnly) {
   // Where the library would answer from its analytic theory, the almanac
   // does not answer for it.
   const PreciseSky analytic("/nonexistent/halvarin-ephemeris", Shared_Almanac());
-  EXPECT_EQ(analytic.Longitudes_At(2451545.0).ephemeris, "analytic");
+  EXPECT_EQ(Ephemeris_Text(analytic.Longitudes_At(2451545.0)), "analytic");
   const PreciseSky tooLong(std::string(400, 'x'), Shared_Almanac());
-  EXPECT_EQ(tooLong.Longitudes_At(2451545.0).ephemeris, "analytic");
+  EXPECT_EQ(Ephemeris_Text(tooLong.Longitudes_At(2451545.0)), "analytic");
 }
 
 TEST(Almanac, TheFileIsFoundWhereTheEnvironmentSays) {

@@ -16,9 +16,9 @@
 
 #include "astro/precise_sky.h"
 #include "birth/zone_table.h"
-#include "cli/entry_values.h"
 #include "reading/reading.h"
 #include "reading/window_text.h"
+#include "request/entry_values.h"
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
 #include "support/run_command.h"
@@ -105,7 +105,8 @@ TEST(ReadingCommand, JsonCarriesTheFullReading) {
     const QJsonObject body = bodies[k].toObject();
     EXPECT_EQ(body["body"].toString().toStdString(), kBodyNames[static_cast<std::size_t>(k)]);
     // The longitude reads back as the very same double.
-    EXPECT_EQ(body["longitude"].toDouble(), reading.longitudes[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(body["longitude"].toDouble(),
+              reading.positions.longitudes[static_cast<std::size_t>(k)]);
     const int degree = body["degree"].toInt();
     EXPECT_EQ(degree, reading.symbols[static_cast<std::size_t>(k)]);
     const QJsonArray positions = body["positions"].toArray();
@@ -401,6 +402,18 @@ TEST(ReadingCommand, APlaceGivesTheZoneEntryAndBoxForTheOffsetInForce) {
       {"London, UK", "1970-01-15", "12:00", 16, false, 60, false, "Europe/London"},
       {"Sydney, Australia", "1990-01-15", "12:00", 7, false, 660, true, "Australia/Sydney"},
       {"Chicago", "1990-12-01", "06:00", 21, false, -360, false, "America/Chicago"},
+      // Summer time as the people there call it.
+      {"Dublin, Ireland", "1990-07-15", "12:00", 16, false, 60, true, "Europe/Dublin"},
+      {"Dublin, Ireland", "1990-02-15", "12:00", 29, false, 0, false, "Europe/Dublin"},
+      {"Windhoek", "2000-07-15", "12:00", 20, false, 60, false, "Africa/Windhoek"},
+      {"Windhoek", "2000-01-15", "12:00", 26, false, 120, false, "Africa/Windhoek"},
+      {"Casablanca", "2020-05-10", "12:00", 29, false, 0, false, "Africa/Casablanca"},
+      {"Casablanca", "2020-07-15", "12:00", 20, false, 60, false, "Africa/Casablanca"},
+      {"Prague", "1947-01-15", "12:00", 29, false, 0, false, "Europe/Prague"},
+      {"Prague", "1946-11-15", "12:00", 20, false, 60, false, "Europe/Prague"},
+      {"Prague", "1946-07-15", "12:00", 19, false, 120, true, "Europe/Prague"},
+      // China's summer time of 1990: a plain standard time of the same offset.
+      {"Beijing", "1990-07-28", "12:00", 38, false, 540, true, "Asia/Shanghai"},
   };
   for (const auto& c : cases) {
     const Result r = Halvarin(Place_Args(c.place, c.date, c.time));
@@ -413,6 +426,39 @@ TEST(ReadingCommand, APlaceGivesTheZoneEntryAndBoxForTheOffsetInForce) {
     EXPECT_EQ(json["summerTime"].toBool(), c.summerTime) << c.place;
     EXPECT_EQ(json["timeZone"].toString().toStdString(), c.timeZone) << c.place;
     EXPECT_EQ(json["place"].toObject().keys(), (QStringList{"country", "name", "region"}));
+  }
+}
+
+// --dst and --no-dst must agree with the place's clock, summer time as the
+// people there call it.
+TEST(ReadingCommand, SummerTimeSaidBesideAPlaceIsWhatThePeopleThereCallIt) {
+  const struct {
+    const char* place;
+    const char* date;
+    bool summer;
+    const char* clock;  // as the refusal names it
+  } cases[] = {
+      {"Dublin, Ireland", "1990-07-15", true, "summer time (Irish Standard Time, +1:00)"},
+      {"Dublin, Ireland", "1990-02-15", false, "standard time (Greenwich Mean Time, 0:00)"},
+      {"Windhoek", "2000-07-15", false, "standard time (WAT, +1:00)"},
+      {"Windhoek", "2000-01-15", false, "standard time (Central Africa Time, +2:00)"},
+      {"Casablanca", "2020-05-10", false, "standard time (0:00)"},
+      {"Prague", "1947-01-15", false, "standard time (GMT, 0:00)"},
+  };
+  for (const auto& c : cases) {
+    for (const bool saidSummer : {true, false}) {
+      std::vector<std::string> args = Place_Args(c.place, c.date, "12:00");
+      args.push_back(saidSummer ? "--dst" : "--no-dst");
+      const Result r = Halvarin(args);
+      if (saidSummer == c.summer) {
+        ASSERT_EQ(r.status, 0) << c.place << " " << c.date << ": " << r.err;
+        EXPECT_EQ(Json_Of(r.out)["summerTime"].toBool(), c.summer) << c.place << " " << c.date;
+      } else {
+        EXPECT_EQ(r.status, kExitRefused) << c.place << " " << c.date;
+        EXPECT_NE(r.err.find(std::string("the clocks showed ") + c.clock), std::string::npos)
+            << r.err;
+      }
+    }
   }
 }
 
