@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/csv_reader.h"
-#include "cli/entry_values.h"
 #include "reading/reading.h"
+#include "request/entry_values.h"
 
 namespace halvarin {
 
@@ -51,6 +52,11 @@ class OutputFile : public ByteSink {
 // A file, or standard input for "-". Nothing, with the message in `error`,
 // when the file cannot be opened.
 std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& error);
+
+// Why the batch may not write to `output`: it is the input (`input`, or
+// standard input for "-") itself, the same file by device and inode, whatever
+// the names or links that lead to it; nothing when it is another.
+std::optional<std::string> Output_Is_Input(const std::string& input, const std::string& output);
 
 // The output file `path`, opened for writing. Nothing, with the message in
 // `error`, when it cannot be.

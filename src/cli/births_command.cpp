@@ -13,8 +13,8 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/csv_reader.h"
-#include "cli/entry_values.h"
 #include "cli/json_writer.h"
+#include "request/entry_values.h"
 
 namespace halvarin {
 
