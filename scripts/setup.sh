@@ -10,7 +10,8 @@ PACKAGES=(
   dpkg-dev lintian desktop-file-utils appstream
   qt6-base-dev qt6-svg-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  libswe-dev swe-basic-data tzdata
+  libswe-dev swe-basic-data tzdata iso-codes libicu-dev libsqlite3-dev
+  libxxhash-dev  # the atlas file's checksum (XXH3)
 )
 # npm fetches the atlas's sources; a machine that has it from elsewhere keeps it.
 if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(npm); fi

@@ -32,6 +32,16 @@ BENCHMARK_CAPTURE(BM_FindPlaces, narrowed, "Springfield, Illinois, United States
 BENCHMARK_CAPTURE(BM_FindPlaces, accents, "sao paulo")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindPlaces, region_without_comma, "Portland Oregon")
     ->Unit(benchmark::kMillisecond);
+// The ways people name a place beyond its name, region and country.
+BENCHMARK_CAPTURE(BM_FindPlaces, region_code, "Sydney, N.S.W.")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, second_region, "Salisbury, Wiltshire")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, former_country, "Leningrad, USSR")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, larger_place_nearby, "Bronx, New York City")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, one_letter_by_a_city, "s, London")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, full_label, "Mount Vernon, Posey County, Indiana, United States")
+    ->Unit(benchmark::kMillisecond);
 // Nothing matches: every name of the same first letter is measured against it.
 BENCHMARK_CAPTURE(BM_FindPlaces, suggestion, "Sprngfielt")->Unit(benchmark::kMillisecond);
 // The longest and most divided queries the search takes.
@@ -44,7 +54,8 @@ BENCHMARK_CAPTURE(BM_FindPlaces, many_words,
                   "s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a s a")
     ->Unit(benchmark::kMillisecond);
 
-// The first look-up: the file mapped, every offset in it checked, one search.
+// The first look-up: the file read into memory, its checksum and every offset
+// in it checked, one search.
 void BM_FirstLookUp(benchmark::State& state) {
   QFile file(QString::fromStdString(halvarin::Atlas_Path()));
   if (!file.open(QIODevice::ReadOnly)) {
@@ -52,17 +63,16 @@ void BM_FirstLookUp(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const uchar* bytes = file.map(0, file.size());
+    file.seek(0);
+    const QByteArray bytes = file.readAll();
     std::string error;
     const auto atlas = halvarin::Atlas::From_Bytes(
-        std::span(reinterpret_cast<const std::byte*>(bytes), static_cast<std::size_t>(file.size())),
-        error);
+        std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))), error);
     if (!atlas) {
       state.SkipWithError(error.c_str());
       return;
     }
     benchmark::DoNotOptimize(atlas->Find_Places("Pune", 10));
-    file.unmap(const_cast<uchar*>(bytes));
   }
 }
 BENCHMARK(BM_FirstLookUp)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@
 
 #include "app/shell.h"
 #include "cli/cli.h"
-#include "platform/form_kit.h"
+#include "forms/form_kit.h"
 #include "platform/qt_platform.h"
 #include "platform/safe_file.h"
 

@@ -2,15 +2,16 @@
 
 #include <fcntl.h>
 #include <swephexp.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace halvarin {
@@ -40,13 +41,18 @@ constexpr double kLongestSegment = 4096;
 
 }  // namespace
 
-std::optional<Almanac> Almanac::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
+std::optional<std::uint64_t> Almanac::Length_From_Head(std::span<const std::byte> head,
+                                                       std::string& error) {
   fmt::Header header;
-  if (bytes.size() < sizeof header) {
-    error = "the almanac file is too short";
+  if (head.empty()) {
+    error = "the almanac file is empty";
     return std::nullopt;
   }
-  std::memcpy(&header, bytes.data(), sizeof header);
+  if (head.size() < sizeof header) {
+    error = "the almanac file is too short to be an almanac";
+    return std::nullopt;
+  }
+  std::memcpy(&header, head.data(), sizeof header);
   if (std::memcmp(header.magic, fmt::kMagic, sizeof header.magic) != 0) {
     error = "the file is not a Halvarin almanac";
     return std::nullopt;
@@ -72,6 +78,53 @@ std::optional<Almanac> Almanac::From_Bytes(std::span<const std::byte> bytes, std
         "the almanac was made with Swiss Ephemeris " + made + ", and the program runs " + running;
     return std::nullopt;
   }
+  // Each body comes once: its records fit in kLongestHead.
+  if (sizeof header + std::uint64_t{header.bodyCount} * sizeof(fmt::BodyRecord) > kLongestHead) {
+    error = "the almanac file is damaged: it has more bodies than there are";
+    return std::nullopt;
+  }
+  const std::size_t recordsEnd = sizeof header + header.bodyCount * sizeof(fmt::BodyRecord);
+  if (head.size() < recordsEnd) {
+    error = "the almanac file is cut short: it ends within its list of bodies";
+    return std::nullopt;
+  }
+  // The body's series follow each other; the last one ends the file.
+  std::uint64_t length = recordsEnd;
+  for (std::uint32_t b = 0; b < header.bodyCount; ++b) {
+    const auto record =
+        Read<fmt::BodyRecord>(head.data() + sizeof header + b * sizeof(fmt::BodyRecord));
+    const std::uint64_t pieces = record.pieceCount;
+    const std::uint64_t ends[] = {
+        record.segmentOffset + std::uint64_t{record.segmentCount} * sizeof(fmt::SegmentRecord),
+        record.pieceOffset + pieces * sizeof(fmt::PieceRecord),
+        record.coefficientOffset +
+            pieces * std::min(record.coefficients, fmt::kMostCoefficients + 1) * sizeof(double)};
+    for (const std::uint64_t end : ends) length = std::max(length, end);
+  }
+  return length;
+}
+
+namespace {
+
+// What the file's length says beside what its header says.
+std::string Length_Refusal(std::uint64_t actual, std::uint64_t said) {
+  return "the almanac file is " +
+         std::string(actual < said ? "cut short" : "damaged: longer than its header says") + " (" +
+         std::to_string(actual) + " bytes, where its header says " + std::to_string(said) + ")";
+}
+
+}  // namespace
+
+std::optional<Almanac> Almanac::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
+  const std::optional<std::uint64_t> length =
+      Length_From_Head(bytes.first(std::min(bytes.size(), kLongestHead)), error);
+  if (!length) return std::nullopt;
+  if (*length != bytes.size()) {
+    error = Length_Refusal(bytes.size(), *length);
+    return std::nullopt;
+  }
+  fmt::Header header;
+  std::memcpy(&header, bytes.data(), sizeof header);
   const std::size_t size = bytes.size();
   if (size % 8 != 0) {
     error = "the almanac file is damaged: its length is not whole records";
@@ -239,33 +292,68 @@ std::string Almanac_Path() {
   return HALVARIN_INSTALLED_ALMANAC;
 }
 
+namespace {
+
+// Reads up to `count` bytes at the file's position into `into`: fewer only
+// at the file's end. False (and errno set) when reading fails.
+bool Read_Up_To(int fd, std::byte* into, std::size_t count, std::size_t& got) {
+  got = 0;
+  while (got < count) {
+    const ssize_t n = ::read(fd, into + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<AlmanacFile> AlmanacFile::Open(const std::string& path, std::string& error) {
+  // The file is read into memory, not mapped: a file copied over it or cut
+  // short while the program runs changes nothing the program holds.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = "the almanac " + path + " cannot be opened: " + std::strerror(errno);
     return nullptr;
   }
+  const auto refuse = [&](const std::string& why) {
+    error = "the almanac " + path + " cannot be used: " + why;
+    ::close(fd);
+    return nullptr;
+  };
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     error = "the almanac " + path + " is not a file";
     ::close(fd);
     return nullptr;
   }
+  const auto reading_failed = [&] {
+    error = "the almanac " + path + " cannot be read: " + std::strerror(errno);
+    ::close(fd);
+    return nullptr;
+  };
+  // Its length is checked against its header before the rest is read.
+  std::byte head[Almanac::kLongestHead];
+  std::size_t got = 0;
+  if (!Read_Up_To(fd, head, sizeof head, got)) return reading_failed();
+  std::string why;
+  const std::optional<std::uint64_t> length = Almanac::Length_From_Head(std::span(head, got), why);
+  if (!length) return refuse(why);
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  if (size != *length) return refuse(Length_Refusal(size, *length));
   std::unique_ptr<AlmanacFile> file(new AlmanacFile);
-  file->size_ = static_cast<std::size_t>(status.st_size);
-  if (file->size_ > 0) {
-    void* map = ::mmap(nullptr, file->size_, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (map == MAP_FAILED) {
-      error = "the almanac " + path + " cannot be read: " + std::strerror(errno);
-      ::close(fd);
-      return nullptr;
-    }
-    file->map_ = map;
+  file->size_ = static_cast<std::size_t>(size);
+  file->bytes_ = std::make_unique_for_overwrite<std::byte[]>(file->size_);
+  std::memcpy(file->bytes_.get(), head, got);
+  std::size_t rest = 0;
+  if (!Read_Up_To(fd, file->bytes_.get() + got, file->size_ - got, rest)) return reading_failed();
+  if (got + rest != file->size_) {
+    return refuse("the file was cut short while it was read");
   }
   ::close(fd);
-  std::string why;
-  file->almanac_ =
-      Almanac::From_Bytes(std::span(static_cast<const std::byte*>(file->map_), file->size_), why);
+  file->almanac_ = Almanac::From_Bytes(std::span(file->bytes_.get(), file->size_), why);
   if (!file->almanac_) {
     error = "the almanac " + path + " cannot be used: " + why;
     return nullptr;
@@ -273,26 +361,22 @@ std::unique_ptr<AlmanacFile> AlmanacFile::Open(const std::string& path, std::str
   return file;
 }
 
-AlmanacFile::~AlmanacFile() {
-  if (map_ != nullptr) ::munmap(map_, size_);
-}
-
 const Almanac* Shared_Almanac(std::string* error) {
-  struct Mapped {
+  struct Loaded {
     std::unique_ptr<AlmanacFile> file;
     std::string error;
   };
-  // Mapped once, on first use, whichever thread comes first.
-  static const Mapped mapped = [] {
-    Mapped m;
+  // Read once, on first use, whichever thread comes first.
+  static const Loaded loaded = [] {
+    Loaded m;
     m.file = AlmanacFile::Open(Almanac_Path(), m.error);
     return m;
   }();
-  if (!mapped.file) {
-    if (error) *error = mapped.error;
+  if (!loaded.file) {
+    if (error) *error = loaded.error;
     return nullptr;
   }
-  return &mapped.file->Get();
+  return &loaded.file->Get();
 }
 
 }  // namespace halvarin

@@ -27,6 +27,17 @@ class Almanac {
   // damaged in any byte.
   static std::optional<Almanac> From_Bytes(std::span<const std::byte> bytes, std::string& error);
 
+  // The most bytes Length_From_Head needs: the header and a record for each
+  // body there can be.
+  static constexpr std::size_t kLongestHead =
+      sizeof(almanac_format::Header) +
+      (almanac_format::kLastBody + 2) * sizeof(almanac_format::BodyRecord);
+  // The length the file's header says the file has, from its first bytes (at
+  // most kLongestHead, fewer when the file is shorter); nothing (and `error`
+  // says why) when they are not the start of an almanac the program uses.
+  static std::optional<std::uint64_t> Length_From_Head(std::span<const std::byte> head,
+                                                       std::string& error);
+
   // The Julian days, in universal time, it answers for: both ends included.
   double First_Day() const { return firstDay_; }
   double Last_Day() const { return lastDay_; }
@@ -76,13 +87,12 @@ class Almanac {
 // folder, then the installed data folder.
 std::string Almanac_Path();
 
-// An almanac file mapped into memory, for as long as this lives.
+// An almanac file read into memory, for as long as this lives.
 class AlmanacFile {
  public:
   // Nothing (and `error` says why) when the file cannot be read or is not a
   // sound almanac.
   static std::unique_ptr<AlmanacFile> Open(const std::string& path, std::string& error);
-  ~AlmanacFile();
   AlmanacFile(const AlmanacFile&) = delete;
   AlmanacFile& operator=(const AlmanacFile&) = delete;
 
@@ -90,12 +100,12 @@ class AlmanacFile {
 
  private:
   AlmanacFile() = default;
-  void* map_ = nullptr;
+  std::unique_ptr<std::byte[]> bytes_;
   std::size_t size_ = 0;
   std::optional<Almanac> almanac_;
 };
 
-// The almanac at Almanac_Path, mapped the first time it is asked for;
+// The almanac at Almanac_Path, read the first time it is asked for;
 // nothing when the file is missing or not sound, and `error` (when given)
 // says why. Safe to call from several threads; it lives until the program
 // ends.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 
@@ -108,12 +109,30 @@ bool PreciseSky::Files_Give_Every_Body() const {
   // sky. Any moment of the files' centuries tells.
   std::call_once(probe_->once, [this] {
     const PointMask bodies = Every_Point(BodyIndex(Body::NorthNode) + 1);
-    probe_->every =
-        usable_ &&
-        Library_Points_At(2451545.0, {}, ChartPoints{true, NodeKind::Mean}, bodies).ephemeris ==
-            "files";
+    if (!usable_) return;
+    const SkyPositions probe =
+        Library_Points_At(2451545.0, {}, ChartPoints{true, NodeKind::Mean}, bodies);
+    probe_->every = probe.source == SkySource::Files && probe.analyticBodies == 0;
   });
   return probe_->every;
+}
+
+std::optional<std::string> PreciseSky::Folder_Unused() const {
+  if (!usable_) {
+    return "its name is " + std::to_string(folder_.size()) +
+           " bytes long; the library takes at most " + std::to_string(kLongestFolder);
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder_, error)) {
+    return std::filesystem::exists(folder_, error) ? "it is not a folder"
+                                                   : "there is no such folder";
+  }
+  if (!Files_Give_Every_Body()) {
+    return "the library does not find every body's file in it (the library's analytic theory "
+           "answers "
+           "instead)";
+  }
+  return std::nullopt;
 }
 
 SkyPositions PreciseSky::Longitudes_At(double julianDayUt) const {
@@ -221,7 +240,8 @@ SkyPositions PreciseSky::Points_At(double julianDayUt, GeoPlace place, const Cha
   // library the others (the true node, whose answer jumps where the
   // library's pieces join, has no smooth series) and the angles.
   SkyPositions positions;
-  positions.sky = "precise";
+  positions.sky = SkyKind::Precise;
+  positions.source = SkySource::Almanac;
   positions.count = chart.Count();
   const PointMask bodies = Ephemeris_Points(positions.count, which);
   PointMask fromFiles = 0;
@@ -243,14 +263,13 @@ SkyPositions PreciseSky::Points_At(double julianDayUt, GeoPlace place, const Cha
     }
   }
   positions.filesPoints = fromFiles;
-  positions.ephemeris = Almanac_Ephemeris_Name(fromFiles);
   return positions;
 }
 
 SkyPositions PreciseSky::Library_Points_At(double julianDayUt, GeoPlace place,
                                            const ChartPoints& chart, PointMask which) const {
   SkyPositions positions;
-  positions.sky = "precise";
+  positions.sky = SkyKind::Precise;
   positions.count = chart.Count();
   bool filesGone = !usable_;
   if (usable_) tEphemeris.Use(folder_);
@@ -279,7 +298,12 @@ SkyPositions PreciseSky::Library_Points_At(double julianDayUt, GeoPlace place,
     positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Ascendant))] = angles[SE_ASC];
     positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Midheaven))] = angles[SE_MC];
   }
-  positions.ephemeris = Library_Ephemeris_Name(positions.analyticBodies, bodies);
+  // The files, but for the points the analytic theory gave; the theory when
+  // it gave every one.
+  positions.analyticBodies &= bodies;
+  positions.source = positions.analyticBodies != 0 && positions.analyticBodies == bodies
+                         ? SkySource::Analytic
+                         : SkySource::Files;
   return positions;
 }
 

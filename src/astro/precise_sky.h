@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "astro/almanac.h"
@@ -43,7 +44,7 @@ class PreciseSky final : public SkyEngine {
   // (or, when only some bodies' file is missing, names those bodies).
   //
   // Where the files give all seven bodies, the almanac made from them
-  // (Shared_Almanac, found and mapped on first use) answers for the days it
+  // (Shared_Almanac, found and read on first use) answers for the days it
   // holds, within 0.001 arc seconds of the library, and the answer says
   // "almanac"; the library answers outside them.
   explicit PreciseSky(std::string ephemerisFolder = Default_Ephemeris_Folder());
@@ -85,6 +86,11 @@ class PreciseSky final : public SkyEngine {
                                  PointMask which) const;
 
   const std::string& Ephemeris_Folder() const { return folder_; }
+
+  // Why the library cannot read every body's file from the folder (its name
+  // too long for the library, no such folder, files missing); nothing when
+  // it can. The library is asked once.
+  std::optional<std::string> Folder_Unused() const;
 
  private:
   // One body's apparent longitude, by the library's number for it (0 the

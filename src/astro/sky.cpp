@@ -2,8 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,7 +14,6 @@ namespace halvarin {
 SkyPositions ClassicSky::Longitudes(const BirthData& birth, const ZoneCorrection& zone,
                                     ExactOffset /*offset*/) const {
   SkyPositions positions;
-  positions.sky = "classic";
   positions.longitudes = Planet_Longitudes(birth, zone);
   positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Moon))] = Moon_Longitude(birth);
   return positions;
@@ -76,38 +73,27 @@ std::string Body_List_Text(std::uint32_t bodies) {
   return text;
 }
 
-namespace {
+std::string_view Sky_Name(SkyKind sky) { return sky == SkyKind::Classic ? "classic" : "precise"; }
 
-// `source`, then the points another source gave: "files, analytic for the
-// Moon". A mixed answer comes only from a damaged installation or a point
-// the almanac does not hold; each text is made once and kept, so that the
-// answer's view stays valid.
-std::string_view Mixed_Ephemeris_Name(std::string_view source, std::string_view other,
-                                      std::uint32_t otherPoints) {
-  static std::mutex mutex;
-  // By source (one of the literals below, which outlive the map) and points.
-  static std::map<std::pair<std::string_view, std::uint32_t>, std::string> names;
-  const std::lock_guard lock(mutex);
-  auto [at, made] = names.try_emplace({source, otherPoints});
-  if (made) {
-    at->second.append(source).append(", ").append(other).append(" for ");
-    at->second += Body_List_Text(otherPoints);
+std::string Ephemeris_Text(const SkyPositions& positions) {
+  // The source, then the points another source gave: "files, analytic for
+  // the Moon". A mixed answer comes only from a damaged installation or a
+  // point the almanac does not hold.
+  const auto mixed = [](std::string text, std::string_view other, std::uint32_t points) {
+    if (points != 0) text.append(", ").append(other).append(" for ") += Body_List_Text(points);
+    return text;
+  };
+  switch (positions.source) {
+    case SkySource::Formulas:
+      return {};
+    case SkySource::Almanac:
+      return mixed("almanac", "files", positions.filesPoints);
+    case SkySource::Files:
+      return mixed("files", "analytic", positions.analyticBodies);
+    case SkySource::Analytic:
+      return "analytic";
   }
-  return at->second;
-}
-
-}  // namespace
-
-std::string_view Library_Ephemeris_Name(std::uint32_t analyticBodies, std::uint32_t asked) {
-  analyticBodies &= asked;
-  if (analyticBodies == 0) return "files";
-  if (analyticBodies == asked) return "analytic";
-  return Mixed_Ephemeris_Name("files", "analytic", analyticBodies);
-}
-
-std::string_view Almanac_Ephemeris_Name(std::uint32_t filesPoints) {
-  if (filesPoints == 0) return "almanac";
-  return Mixed_Ephemeris_Name("almanac", "files", filesPoints);
+  return {};
 }
 
 SymbolNumber Degree_Number(double lambda, Numbering numbering) {

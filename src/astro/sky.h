@@ -36,29 +36,41 @@ struct ChartPoints {
 using PointMask = unsigned;
 constexpr PointMask Every_Point(int count) { return (PointMask{1} << count) - 1; }
 
+// Which sky gave a reading: the program's own formulas, or the true sky.
+enum class SkyKind { Classic, Precise };
+
+// "classic" or "precise", as the command line and JSON name them.
+std::string_view Sky_Name(SkyKind sky);
+
+// Where a sky found its longitudes: the classic sky's own formulas; the
+// precise sky's almanac (made from the ephemeris files), the library from its
+// ephemeris files, or the library's analytic theory (without files).
+enum class SkySource { Formulas, Almanac, Files, Analytic };
+
 // The longitudes of one birth and how they were found.
 struct SkyPositions {
   BodyLongitudes longitudes{};  // degrees, 0 <= longitude <= 360, indexed by Body
   // How many points, from the Sun on, the longitudes hold: the seven, or the
   // whole chart's thirteen.
   int count = kBodyCount;
-  std::string_view sky;  // "classic" or "precise"
-  // How the precise sky found them: "almanac" (the almanac made from the
-  // ephemeris files), "files" (the library from its ephemeris files),
-  // "analytic" (the library's analytic theory, without files), or a text
-  // that names the points another source gave ("files, analytic for the
-  // Moon", "almanac, files for the North Node"); empty for the classic sky.
-  std::string_view ephemeris;
-  // The points the analytic theory gave, one bit each (bit k for Body k),
-  // and those the library took from its files while the almanac gave the
-  // others.
-  std::uint32_t analyticBodies = 0;
-  std::uint32_t filesPoints = 0;
+  SkyKind sky = SkyKind::Classic;
+  // Where the points came from, but for those another source gave: with the
+  // files, the points the analytic theory gave; with the almanac, the points
+  // the library took from its files (the bodies the almanac does not hold).
+  SkySource source = SkySource::Formulas;
+  std::uint32_t analyticBodies = 0;  // bit k: Body k from the analytic theory
+  std::uint32_t filesPoints = 0;     // bit k: Body k from the files beside the almanac
   // The offset from universal time the sky took, in seconds east of
   // Greenwich, when it took the exact offset it was given; nothing when the
   // zone entry and the daylight-saving box gave the time.
   std::optional<int> offsetSeconds;
 };
+
+// How the precise sky found the longitudes, as JSON's "ephemeris" says it:
+// "almanac", "files", "analytic", or the source and the points another gave
+// ("files, analytic for the Moon", "almanac, files for the North Node");
+// empty for the classic sky.
+std::string Ephemeris_Text(const SkyPositions& positions);
 
 // The offset from universal time really in force at the birth place and
 // time, in seconds east of Greenwich, to the second (local mean time runs to
@@ -130,17 +142,8 @@ class ClassicSky final : public SkyEngine {
                             const ChartPoints& chart, PointMask which, double days) const override;
 };
 
-// What the precise sky says of bodies found by the library, the files giving
-// all `asked` (one bit each, bit k for Body k) but `analyticBodies`:
-// "files", "analytic" when the theory gave them all, or "files, analytic for
-// the Moon", "files, analytic for the Moon and Mars".
+// The seven bodies, one bit each.
 inline constexpr std::uint32_t kSevenBodies = (1u << kBodyCount) - 1;
-std::string_view Library_Ephemeris_Name(std::uint32_t analyticBodies, std::uint32_t asked);
-
-// What it says when the almanac gave every body but `filesPoints`, which the
-// library took from its files: "almanac", or "almanac, files for the North
-// Node".
-std::string_view Almanac_Ephemeris_Name(std::uint32_t filesPoints);
 
 // The bodies named, in Body order, joined as a sentence joins them: "the
 // Moon", "the Moon and Mars", "the Sun, the Moon and Mars".

@@ -1,7 +1,11 @@
 #include "atlas/atlas.h"
 
+#include <xxhash.h>
+
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 #include <unordered_map>
@@ -54,24 +58,60 @@ std::uint32_t Atlas::First_Key_From(std::string_view text) const {
   return low;
 }
 
+std::string Atlas::Length_Refusal(std::uint64_t actual, std::uint64_t said) {
+  return "the atlas file is " +
+         std::string(actual < said ? "cut short" : "damaged: longer than its header says") + " (" +
+         std::to_string(actual) + " bytes, where its header says " + std::to_string(said) + ")";
+}
+
 std::string_view Atlas::Text(std::uint32_t offset) const {
   // Every offset was checked on opening, and the pool ends with a zero byte.
   return std::string_view(strings_.data() + offset);
 }
 
-std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
+std::uint64_t Atlas_Checksum(std::span<const std::byte> file) {
+  fmt::Header header{};
+  std::memcpy(&header, file.data(), std::min(sizeof header, file.size()));
+  header.checksum = 0;
+  const std::span<const std::byte> rest = file.subspan(std::min(sizeof header, file.size()));
+  return XXH3_64bits_withSeed(rest.data(), rest.size(), XXH3_64bits(&header, sizeof header));
+}
+
+std::optional<std::uint64_t> Atlas::Length_From_Header(std::span<const std::byte> head,
+                                                       std::string& error) {
   fmt::Header header;
-  if (bytes.size() < sizeof header) {
-    error = "the atlas file is too short";
+  if (head.empty()) {
+    error = "the atlas file is empty";
     return std::nullopt;
   }
-  std::memcpy(&header, bytes.data(), sizeof header);
-  if (std::memcmp(header.magic, fmt::kMagic, sizeof header.magic) != 0) {
+  if (head.size() >= sizeof header.magic &&
+      std::memcmp(head.data(), fmt::kMagic, sizeof header.magic) != 0) {
     error = "the file is not a Halvarin atlas";
     return std::nullopt;
   }
+  if (head.size() < sizeof header) {
+    error = "the atlas file is too short to be an atlas";
+    return std::nullopt;
+  }
+  std::memcpy(&header, head.data(), sizeof header);
   if (header.version != fmt::kVersion || header.sectionCount != fmt::kSectionCount) {
     error = "the atlas file is of another version (" + std::to_string(header.version) + ")";
+    return std::nullopt;
+  }
+  return header.length;
+}
+
+std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
+  const std::optional<std::uint64_t> length = Length_From_Header(bytes, error);
+  if (!length) return std::nullopt;
+  if (*length != bytes.size()) {
+    error = Length_Refusal(bytes.size(), *length);
+    return std::nullopt;
+  }
+  fmt::Header header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (Atlas_Checksum(bytes) != header.checksum) {
+    error = "the atlas file is damaged: its checksum does not match";
     return std::nullopt;
   }
   static constexpr std::size_t kRecordSizes[] = {1,
@@ -110,7 +150,8 @@ std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::st
   for (std::uint32_t i = 0; sound && i < atlas.places_.count; ++i) {
     const auto p = atlas.Row<fmt::PlaceRecord>(atlas.places_, i);
     sound = p.name < size && (p.region == fmt::kNoRegion || p.region < atlas.regions_.count) &&
-            p.country < atlas.countries_.count && p.zone < atlas.zones_.count;
+            p.subregion <= atlas.regions_.count && p.country < atlas.countries_.count &&
+            p.zone < atlas.zones_.count;
   }
   for (std::uint32_t i = 0; sound && i < atlas.keys_.count; ++i) {
     const auto k = atlas.Row<fmt::KeyRecord>(atlas.keys_, i);
@@ -122,7 +163,7 @@ std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::st
   }
   for (std::uint32_t i = 0; sound && i < atlas.countries_.count; ++i) {
     const auto c = atlas.Row<fmt::CountryRecord>(atlas.countries_, i);
-    sound = c.name < size && c.folded < size && c.code < size;
+    sound = c.name < size && c.folded < size && c.code < size && c.former < size;
   }
   for (std::uint32_t i = 0; sound && i < atlas.zones_.count; ++i) {
     sound = atlas.Row<fmt::ZoneRecord>(atlas.zones_, i).name < size;
@@ -143,6 +184,12 @@ Place Atlas::Place_At(std::uint32_t index) const {
   place.name = Text(row.name);
   if (row.region != fmt::kNoRegion) {
     place.region = Text(Row<fmt::RegionRecord>(regions_, row.region).name);
+  }
+  if (row.subregion != 0) {
+    const auto subregion = Row<fmt::RegionRecord>(regions_, row.subregion - 1u);
+    place.subregion = Text(subregion.name);
+    place.subregionInLabel = (subregion.label & fmt::kLabelShowsRegion) != 0;
+    place.mark = subregion.label >> fmt::kLabelMarkShift;
   }
   place.country = Text(Row<fmt::CountryRecord>(countries_, row.country).name);
   place.latitude = row.latitudeE5 / 100000.0;
@@ -169,9 +216,37 @@ int Match_Rank(MatchQuality quality) {
   return 3;
 }
 
+namespace {
+
+// A postal code ("10001", "SW1A 1AA", "H3Z 2Y7", "75008"): one or two words,
+// each holding a digit, two digits or more in all. Places whose names hold a
+// digit ("Tollarp1", "7LC") have one.
+bool Is_Postal_Code(std::string_view text) {
+  std::size_t words = 0, digits = 0;
+  bool inWord = false, wordHasDigit = false;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+    const bool wordCharacter = std::isalnum(c) != 0 || c >= 0x80;
+    if (wordCharacter) {
+      if (!inWord) inWord = true, wordHasDigit = false, ++words;
+      if (std::isdigit(c) != 0) wordHasDigit = true, ++digits;
+    } else if (inWord) {
+      if (!wordHasDigit) return false;
+      inWord = false;
+    }
+  }
+  return words >= 1 && words <= 2 && digits >= 2;
+}
+
+}  // namespace
+
 std::optional<std::string> Atlas::Query_Refusal(std::string_view query) {
-  if (query.size() > fmt::kLongestQuery) {
-    return "the place is " + std::to_string(query.size()) +
+  // Characters, as a person counts them: every byte but UTF-8's continuing
+  // ones starts one.
+  const auto characters = static_cast<std::size_t>(
+      std::count_if(query.begin(), query.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  if (characters > fmt::kLongestQuery) {
+    return "the place is " + std::to_string(characters) +
            " characters long, longer than any place's name, region and country together (at "
            "most " +
            std::to_string(fmt::kLongestQuery) + ")";
@@ -182,6 +257,10 @@ std::optional<std::string> Atlas::Query_Refusal(std::string_view query) {
            " parts set off by commas; a place is named by its name, region and country (at "
            "most " +
            std::to_string(fmt::kMostQueryParts) + " parts)";
+  }
+  if (Is_Postal_Code(query.substr(0, std::min(query.find(','), query.size())))) {
+    return "'" + std::string(query) +
+           "' is a postal code: postal codes are not in the atlas; type the town";
   }
   return std::nullopt;
 }
@@ -258,23 +337,81 @@ std::size_t Edits_Within(std::string_view a, std::string_view b, std::size_t mos
   return last[m];
 }
 
+// A place named by a larger one it lies by is within this distance of it, and
+// that one has at least this many people; the largest few of that name count.
+constexpr double kNearbyKilometres = 40.0;
+constexpr std::uint32_t kSmallestNearbyPlace = 1000;
+constexpr std::size_t kMostNearbyPlaces = 32;
+
+// How much a place's population counts when the query is its own name, and
+// when it is one of its other names, by how a person would use it.
+constexpr std::int64_t kOwnNameWeight = 30;
+constexpr std::int64_t kShortFormWeight = 60;
+constexpr std::int64_t kSpellingWeight = 8;
+constexpr std::int64_t kUnlikeNameWeight = 1;
+
+double Kilometres_Between(const fmt::PlaceRecord& a, const fmt::PlaceRecord& b) {
+  constexpr double kRadians = 3.14159265358979323846 / 180.0 / 100000.0;
+  const double latitudeA = a.latitudeE5 * kRadians, latitudeB = b.latitudeE5 * kRadians;
+  const double dLatitude = latitudeB - latitudeA;
+  const double dLongitude = (b.longitudeE5 - a.longitudeE5) * kRadians;
+  const double h = std::sin(dLatitude / 2) * std::sin(dLatitude / 2) +
+                   std::cos(latitudeA) * std::cos(latitudeB) * std::sin(dLongitude / 2) *
+                       std::sin(dLongitude / 2);
+  return 2 * 6371.0 * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
 }  // namespace
 
+bool Atlas::Lies_By_A_Larger(std::uint32_t place, const std::vector<std::uint32_t>& nearby) const {
+  const auto row = Row<fmt::PlaceRecord>(places_, place);
+  for (const std::uint32_t other : nearby) {
+    // A smaller index is a larger place.
+    if (other >= place) break;
+    if (Kilometres_Between(row, Row<fmt::PlaceRecord>(places_, other)) <= kNearbyKilometres) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::int64_t Atlas::Other_Name_Weight(const fmt::PlaceRecord& row, std::string_view other) const {
+  const std::string own = Fold(Text(row.name));
+  if (own.size() > other.size() && own.compare(0, other.size(), other) == 0 &&
+      own[other.size()] == ' ') {
+    return kShortFormWeight;
+  }
+  // The same first letters, or a slip or two apart: "Bucuresti" for
+  // Bucharest, "Harlem" for Haarlem.
+  constexpr std::size_t kSameStart = 3;
+  if ((own.size() >= kSameStart && other.size() >= kSameStart &&
+       own.compare(0, kSameStart, other, 0, kSameStart) == 0) ||
+      Edits_Within(own, other, 2) <= 2) {
+    return kSpellingWeight;
+  }
+  return kUnlikeNameWeight;
+}
+
 int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words,
-                            std::size_t from, std::size_t nameEnd) const {
+                            std::size_t from, std::size_t nameEnd, bool withSubregion) const {
   const auto row = Row<fmt::PlaceRecord>(places_, placeIndex);
-  std::optional<fmt::RegionRecord> region;
+  std::optional<fmt::RegionRecord> region, subregion;
   if (row.region != fmt::kNoRegion) region = Row<fmt::RegionRecord>(regions_, row.region);
+  if (withSubregion && row.subregion != 0) {
+    subregion = Row<fmt::RegionRecord>(regions_, row.subregion - 1u);
+  }
   if (from == words.size()) return 0;
   if (words.size() - from > kMostQualifierWords) return -1;
   const auto country = Row<fmt::CountryRecord>(countries_, row.country);
   const std::size_t namePart = words[nameEnd - 1].part;
   // reached[j][named]: how the words from `from` up to j are named, each run
-  // of them naming the region or the country, each of the two at most once
-  // (`named` has 1 for the region, 2 for the country): 0 all wholly, 1 some
-  // by a beginning, -1 not at all.
-  constexpr int kRegion = 1, kCountry = 2;
-  std::vector<std::array<int, 4>> reached(words.size() + 1, {-1, -1, -1, -1});
+  // of them naming the second region, the region or the country, each at most
+  // once (`named` has 1 for the region, 2 for the country, 4 for the second
+  // region): 0 all wholly, 1 some by a beginning or by a former country, -1
+  // not at all.
+  constexpr int kRegion = 1, kCountry = 2, kSubregion = 4, kStates = 8;
+  std::vector<std::array<int, kStates>> reached(words.size() + 1);
+  for (auto& states : reached) states.fill(-1);
   reached[from][0] = 0;
   for (std::size_t i = from; i < words.size(); ++i) {
     // Within the name's own part ("Portland Oregon") only a whole name
@@ -285,17 +422,20 @@ int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& w
       if (words[j].part != words[i].part) break;
       if (j > i) chunk += ' ';
       chunk += words[j].text;
-      int byRegion = -1;
+      int byRegion = -1, bySubregion = -1;
       if (region) {
         byRegion = Names(Text(region->folded), chunk, partial);
-        if (chunk == Text(region->code)) byRegion = 0;
+        if (Names(Text(region->code), chunk, false) == 0) byRegion = 0;
       }
+      if (subregion) bySubregion = Names(Text(subregion->folded), chunk, partial);
       int byCountry = Names(Text(country.folded), chunk, partial);
       if (chunk == Text(country.code)) byCountry = 0;
-      for (int named = 0; named < 4; ++named) {
+      if (byCountry != 0 && Names(Text(country.former), chunk, false) == 0) byCountry = 1;
+      for (int named = 0; named < kStates; ++named) {
         if (reached[i][static_cast<std::size_t>(named)] < 0) continue;
         for (const auto& [what, how] :
-             {std::pair(kRegion, byRegion), std::pair(kCountry, byCountry)}) {
+             {std::pair(kRegion, byRegion), std::pair(kCountry, byCountry),
+              std::pair(kSubregion, bySubregion)}) {
           if (how < 0 || (named & what) != 0) continue;
           const int through = std::max(reached[i][static_cast<std::size_t>(named)], how);
           int& at = reached[j + 1][static_cast<std::size_t>(named | what)];
@@ -309,7 +449,7 @@ int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& w
   // query that leaves it out more likely means a place whose label does).
   const bool labelShowsRegion = region && Text(region->name) != Text(row.name);
   int score = -1;
-  for (int named = 0; named < 4; ++named) {
+  for (int named = 0; named < kStates; ++named) {
     const int how = reached[words.size()][static_cast<std::size_t>(named)];
     if (how < 0) continue;
     const int scored = how * 2 + (labelShowsRegion && (named & kRegion) == 0 ? 1 : 0);
@@ -326,6 +466,34 @@ std::uint64_t Atlas::Qualifier_Key(const fmt::PlaceRecord& row) const {
       Text(Row<fmt::RegionRecord>(regions_, row.region).name) == Text(row.name);
   return (std::uint64_t{row.region} << 32) | (std::uint64_t{row.country} << 1) |
          (regionIsName ? 1 : 0);
+}
+
+int Atlas::Qualifiers_Met(std::uint32_t place, const fmt::PlaceRecord& row,
+                          const std::vector<Word>& words, std::size_t from,
+                          std::unordered_map<std::uint64_t, int>& named,
+                          std::vector<std::int8_t>& begun) const {
+  // First by the region and country alone, which many places share; then,
+  // when that is not a whole answer, with the second region, but only where
+  // a word of the rest begins one of its words.
+  const std::uint64_t key = Qualifier_Key(row);
+  auto [how, added] = named.emplace(key, 0);
+  if (added) how->second = Qualifiers_Match(place, words, from, from, false);
+  if (how->second == 0 || row.subregion == 0) return how->second;
+  if (begun.empty()) begun.assign(regions_.count, -1);
+  std::int8_t& seen = begun[row.subregion - 1u];
+  if (seen < 0) {
+    const std::string_view subregion =
+        Text(Row<fmt::RegionRecord>(regions_, row.subregion - 1u).folded);
+    seen = 0;
+    for (std::size_t i = from; i < words.size() && seen == 0; ++i) {
+      seen = Has_Word_Starting(subregion, words[i].text) ? 1 : 0;
+    }
+  }
+  if (seen == 0) return how->second;
+  const std::uint64_t withSubregion = (std::uint64_t{1} << 63) | (key << 16) | row.subregion;
+  auto [with, first] = named.emplace(withSubregion, 0);
+  if (first) with->second = Qualifiers_Match(place, words, from, from, true);
+  return with->second;
 }
 
 std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t limit) const {
@@ -353,25 +521,64 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     start = comma + 1;
   }
 
-  struct Best {
-    int rank;
-    int partial;
-    int other;   // 1 for another name where the place's own counts first
-    int unlike;  // 0 when the place's own name is the query's, as typed
-    MatchQuality quality;
+  // How well each place met the query, packed into one number, smaller
+  // better (a one-letter query meets a hundred thousand places): from the
+  // top, the match's rank (2 bits), how its region and country were named
+  // (2), whether another's other name where the place's own counts first (1),
+  // whether not the own name as typed (1), the population weighed by how the
+  // name is the place's, subtracted from the largest (32), the quality (3).
+  const auto pack = [](int rank, int partial, int other, int unlike, std::int64_t weight,
+                       MatchQuality quality) {
+    const auto clamped =
+        static_cast<std::uint64_t>(std::clamp<std::int64_t>(weight, 0, 0xFFFFFFFF));
+    return (std::uint64_t(rank) << 39) | (std::uint64_t(partial) << 37) |
+           (std::uint64_t(other) << 36) | (std::uint64_t(unlike) << 35) |
+           ((0xFFFFFFFFu - clamped) << 3) | static_cast<std::uint64_t>(quality);
   };
-  std::unordered_map<std::uint32_t, Best> best;
+  const auto quality_of = [](std::uint64_t packed) {
+    return static_cast<MatchQuality>(packed & 7);
+  };
+  std::unordered_map<std::uint32_t, std::uint64_t> best;
+  // A district or suburb may be named with the larger place it lies by
+  // ("Soho, London", "Bronx, New York City"): the places of the second part's
+  // name, the largest first, and where the parts after it start.
+  std::vector<std::uint32_t> nearby;
+  std::size_t afterNearby = words.size();
+  if (!words.empty() && words.back().part >= 1) {
+    std::string second;
+    std::size_t w = 0;
+    while (w < words.size() && words[w].part == 0) ++w;
+    for (; w < words.size() && words[w].part == 1; ++w) {
+      if (!second.empty()) second += ' ';
+      second += words[w].text;
+    }
+    afterNearby = w;
+    for (std::uint32_t i = First_Key_From(second); i < keys_.count; ++i) {
+      const auto key = Row<fmt::KeyRecord>(keys_, i);
+      if (Text(key.key) != second) break;
+      const std::uint32_t place = key.place & ~fmt::kAlternateBit;
+      if (Row<fmt::PlaceRecord>(places_, place).population >= kSmallestNearbyPlace) {
+        nearby.push_back(place);
+      }
+    }
+    std::sort(nearby.begin(), nearby.end());
+    nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+    if (nearby.size() > kMostNearbyPlaces) nearby.resize(kMostNearbyPlaces);
+  }
   // How the rest of the query names a place's region and country, for each
   // pair of them met.
   std::unordered_map<std::uint64_t, int> named;
+  // Whether a word of the rest begins a word of each second region met.
+  std::vector<std::int8_t> begun;
   std::string name;
   for (std::size_t k = 1; k <= std::min(words.size(), fmt::kMostNameWords); ++k) {
     // The name is the first k words; the rest names its region or country.
     if (k > 1) name += ' ';
     name += words[k - 1].text;
     if (words.size() - k > kMostQualifierWords) continue;
-    // The rest names a region and a country at most: two parts.
-    if (k < words.size() && words.back().part - words[k].part + 1 > 2) continue;
+    // The rest names a second region, a region and a country at most: three
+    // parts.
+    if (k < words.size() && words.back().part - words[k].part + 1 > 3) continue;
     const bool qualified = k < words.size();
     const bool endsPart = k == words.size() || words[k].part != words[k - 1].part;
     const std::size_t commasInName = words[k - 1].part;
@@ -383,6 +590,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
     }
     named.clear();
+    begun.clear();
     // The names equal to `name`, then those beginning with it, form one run
     // of the sorted keys.
     const std::uint32_t low = First_Key_From(name);
@@ -406,58 +614,65 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       }
       int score = 0;
       if (qualified) {
-        auto [how, added] = named.emplace(Qualifier_Key(row), 0);
-        if (added) how->second = Qualifiers_Match(place, words, k, k);
-        score = how->second;
+        score = Qualifiers_Met(place, row, words, k, named, begun);
+        if (score < 0 && exact && words[k - 1].part == 0 && words[k].part == 1 &&
+            Lies_By_A_Larger(place, nearby)) {
+          // Named by the larger place it lies by, and perhaps its region or
+          // country after that: ranked after places named by their regions.
+          const int rest = Qualifiers_Match(place, words, afterNearby, k, true);
+          if (rest >= 0) score = 2 + (rest > 1 ? 1 : 0);
+        }
         if (score < 0) continue;
       }
       const MatchQuality quality =
           exact ? (alternate ? MatchQuality::AlternateName : MatchQuality::Name)
                 : (alternate ? MatchQuality::AlternateStart : MatchQuality::NameStart);
+      // Among exact names a place whose own name it is counts by its
+      // population; another's other name counts twice as much when it is the
+      // short form people write ("Newcastle" for Newcastle upon Tyne), a
+      // quarter when it is a spelling of the own name ("Geneva", "Odessa"),
+      // and hardly at all when it is unlike it (a former or foreign name of a
+      // small place: "Braunau" for Broumov).
+      const std::int64_t nameWeight =
+          exact && alternate ? Other_Name_Weight(row, text) : kOwnNameWeight;
+      const std::int64_t weight = std::int64_t{row.population} * nameWeight;
       // A name given with its region or country (as a place's label gives
-      // it) is more likely the place's own than another's other name
-      // ("Manhattan, New York" is not New York City).
-      const int other = exact && alternate && qualified ? 1 : 0;
+      // it) is more likely the place's own than another's other name unlike
+      // it ("Manhattan, New York" is not New York City).
+      const int other = exact && alternate && qualified && nameWeight == kUnlikeNameWeight ? 1 : 0;
       const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
-      const Best candidate{Match_Rank(quality), score, other, unlike, quality};
+      const std::uint64_t candidate =
+          pack(Match_Rank(quality), score, other, unlike, weight, quality);
       const auto [at, first] = best.emplace(place, candidate);
-      if (!first && std::tie(candidate.rank, candidate.partial, candidate.other, candidate.unlike,
-                             candidate.quality) < std::tie(at->second.rank, at->second.partial,
-                                                           at->second.other, at->second.unlike,
-                                                           at->second.quality)) {
-        at->second = candidate;
-      }
+      if (!first && candidate < at->second) at->second = candidate;
     }
   }
-  if (best.empty()) {
+  // A name a slip from the query is likelier meant than another's other name
+  // that only begins with it ("Tornto" is not the beginning of one of
+  // Thornton's names): suggestions come first when that is all there is.
+  const bool onlyOtherStarts = std::all_of(best.begin(), best.end(), [&](const auto& entry) {
+    return quality_of(entry.second) == MatchQuality::AlternateStart;
+  });
+  if (onlyOtherStarts) {
     Suggest(words, limit, matches);
-    return matches;
-  }
-  struct Ranked {
-    int rank;
-    int partial;
-    int other;
-    int unlike;
-    std::uint32_t place;
-    MatchQuality quality;
-  };
-  std::vector<Ranked> ranked;
-  ranked.reserve(best.size());
-  for (const auto& [place, b] : best) {
-    ranked.push_back({b.rank, b.partial, b.other, b.unlike, place, b.quality});
+    if (best.empty() || matches.size() == limit) return matches;
   }
   // Places are stored by population, largest first: a smaller index is a
-  // larger place.
-  const auto order = [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.rank, a.partial, a.other, a.unlike, a.place) <
-           std::tie(b.rank, b.partial, b.other, b.unlike, b.place);
-  };
+  // larger place, which decides last.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> ranked;
+  ranked.reserve(best.size());
+  for (const auto& [place, packed] : best) ranked.emplace_back(packed, place);
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
-                    ranked.end(), order);
-  matches.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    matches.push_back({ranked[i].place, ranked[i].quality, Place_At(ranked[i].place)});
+                    ranked.end());
+  matches.reserve(matches.size() + count);
+  for (std::size_t i = 0; i < count && matches.size() < limit; ++i) {
+    const auto [packed, place] = ranked[i];
+    if (std::any_of(matches.begin(), matches.end(),
+                    [place](const PlaceMatch& m) { return m.index == place; })) {
+      continue;
+    }
+    matches.push_back({place, quality_of(packed), Place_At(place)});
   }
   return matches;
 }
@@ -478,8 +693,9 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
   // Names that begin with the same letter: a slip is seldom in the first.
   const std::string first = name.substr(0, 1);
   const std::uint32_t low = First_Key_From(first);
-  std::unordered_map<std::uint32_t, std::size_t> closest;
+  std::unordered_map<std::uint32_t, std::pair<std::size_t, std::int64_t>> closest;
   std::unordered_map<std::uint64_t, int> named;
+  std::vector<std::int8_t> begun;
   for (std::uint32_t i = low; i < keys_.count; ++i) {
     const auto key = Row<fmt::KeyRecord>(keys_, i);
     const std::string_view text = Text(key.key);
@@ -488,28 +704,34 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
     if (edits > most) continue;
     const std::uint32_t place = key.place & ~fmt::kAlternateBit;
     const auto row = Row<fmt::PlaceRecord>(places_, place);
-    auto [how, added] = named.emplace(Qualifier_Key(row), 0);
-    if (added) how->second = Qualifiers_Match(place, words, nameEnd, nameEnd);
-    if (how->second < 0) continue;
-    // At as many edits, a place's own name before another's other name
-    // (Philadelphia, Mississippi before Amman, once Philadelphia).
-    const std::size_t rank = edits * 2 + ((key.place & fmt::kAlternateBit) != 0 ? 1 : 0);
-    const auto [at, firstSeen] = closest.emplace(place, rank);
-    if (!firstSeen) at->second = std::min(at->second, rank);
+    if (Qualifiers_Met(place, row, words, nameEnd, named, begun) < 0) continue;
+    // At as many edits, the larger place, a place's own name counting four
+    // times another's other name (Philadelphia, Mississippi before Amman,
+    // once Philadelphia).
+    const std::int64_t weight =
+        std::int64_t{row.population} * ((key.place & fmt::kAlternateBit) != 0 ? 1 : 4);
+    const auto [at, firstSeen] = closest.emplace(place, std::pair(edits, -weight));
+    if (!firstSeen) at->second = std::min(at->second, std::pair(edits, -weight));
   }
-  std::vector<std::pair<std::size_t, std::uint32_t>> ranked;
+  std::vector<std::tuple<std::size_t, std::int64_t, std::uint32_t>> ranked;
   ranked.reserve(closest.size());
-  for (const auto& [place, rank] : closest) ranked.emplace_back(rank, place);
+  for (const auto& [place, rank] : closest) ranked.emplace_back(rank.first, rank.second, place);
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
                     ranked.end());
   for (std::size_t i = 0; i < count; ++i) {
-    matches.push_back({ranked[i].second, MatchQuality::Suggestion, Place_At(ranked[i].second)});
+    const std::uint32_t place = std::get<2>(ranked[i]);
+    matches.push_back({place, MatchQuality::Suggestion, Place_At(place)});
   }
 }
 
 std::string Place_Label(const Place& place) {
   std::string label(place.name);
+  if (place.mark != 0) label += " (" + std::to_string(place.mark) + ")";
+  if (place.subregionInLabel && !place.subregion.empty()) {
+    label += ", ";
+    label += place.subregion;
+  }
   if (!place.region.empty() && place.region != place.name) {
     label += ", ";
     label += place.region;

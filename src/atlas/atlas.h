@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "atlas/atlas_format.h"
@@ -19,12 +20,17 @@ namespace halvarin {
 
 struct Place {
   std::string_view name;
-  std::string_view region;  // empty when the atlas names none
+  std::string_view region;     // empty when the atlas names none
+  std::string_view subregion;  // the county or district; empty when the atlas names none
   std::string_view country;
   double latitude = 0;   // degrees, north positive
   double longitude = 0;  // degrees, east positive
   std::uint32_t population = 0;
   std::string_view timeZone;  // IANA name, as "Asia/Kolkata"
+  // What makes the label its own among places of one name, region and
+  // country: the second region shown, and a number after the name ("(2)").
+  bool subregionInLabel = false;
+  std::uint32_t mark = 0;
 };
 
 // How well a place's names meet the query. Exact names (own or other) rank
@@ -50,15 +56,32 @@ struct PlaceMatch {
 };
 
 // "Springfield, Illinois, United States": the name, the region when there is
-// one, and the country.
+// one, and the country; for places that would share one, the second region
+// ("Mount Vernon, Posey County, Indiana, United States") and, where that is
+// not enough, a number after the name ("Santa Rosa (2), ..."). No two places
+// have one label, and each label finds its place first.
 std::string Place_Label(const Place& place);
+
+// The hash of a whole atlas file that its header carries: XXH3 (64 bits) of
+// the file with the header's checksum taken as zero.
+std::uint64_t Atlas_Checksum(std::span<const std::byte> file);
 
 class Atlas {
  public:
   // The atlas in `bytes`, which must stay valid and unchanged while it is
-  // used; nothing (and `error` says why) when they are not an atlas file or
-  // any offset in them points outside.
+  // used; nothing (and `error` says why) when they are not an atlas file, are
+  // not as long as its header says, fail its checksum, or any offset in them
+  // points outside.
   static std::optional<Atlas> From_Bytes(std::span<const std::byte> bytes, std::string& error);
+
+  // The length the file's header says the file has, from its first bytes
+  // (sizeof(atlas_format::Header), fewer when the file is shorter); nothing
+  // (and `error` says why) when they are not the start of an atlas file of
+  // this version.
+  static std::optional<std::uint64_t> Length_From_Header(std::span<const std::byte> head,
+                                                         std::string& error);
+  // Why a file of `actual` bytes is refused whose header says `said`.
+  static std::string Length_Refusal(std::uint64_t actual, std::uint64_t said);
 
   std::size_t Place_Count() const { return places_.count; }
   Place Place_At(std::uint32_t index) const;
@@ -105,7 +128,14 @@ class Atlas {
   struct Word;
   std::uint64_t Qualifier_Key(const atlas_format::PlaceRecord& row) const;
   int Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& words, std::size_t from,
-                       std::size_t nameEnd) const;
+                       std::size_t nameEnd, bool withSubregion) const;
+  int Qualifiers_Met(std::uint32_t place, const atlas_format::PlaceRecord& row,
+                     const std::vector<Word>& words, std::size_t from,
+                     std::unordered_map<std::uint64_t, int>& named,
+                     std::vector<std::int8_t>& begun) const;
+  bool Lies_By_A_Larger(std::uint32_t place, const std::vector<std::uint32_t>& nearby) const;
+  std::int64_t Other_Name_Weight(const atlas_format::PlaceRecord& row,
+                                 std::string_view other) const;
   void Suggest(const std::vector<Word>& words, std::size_t limit,
                std::vector<PlaceMatch>& matches) const;
 

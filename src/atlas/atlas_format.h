@@ -15,9 +15,10 @@ namespace halvarin::atlas_format {
 static_assert(std::endian::native == std::endian::little);
 
 inline constexpr char kMagic[8] = {'H', 'A', 'L', 'V', 'A', 'T', 'L', 'S'};
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 
-// The longest query the search takes, in bytes, and the most parts (set off
+// The longest query the search takes, in characters (a label's bytes are at
+// most this many, so its characters too), and the most parts (set off
 // by commas) it may have: well beyond any place's label (its name, region and
 // country), which the tool that builds the atlas checks, so that a query can
 // be refused at once instead of searched at a cost that grows with its length.
@@ -50,6 +51,10 @@ struct Header {
   std::uint32_t version;
   std::uint32_t sectionCount;
   SectionEntry sections[kSectionCount];
+  // The file's length in bytes, and the XXH3 64-bit hash of the whole file
+  // with this field zero (Atlas_Checksum): a damaged byte anywhere changes it.
+  std::uint64_t length;
+  std::uint64_t checksum;
 };
 
 inline constexpr std::uint16_t kNoRegion = 0xFFFF;
@@ -62,7 +67,9 @@ struct PlaceRecord {
   std::uint16_t region;   // index into the regions, or kNoRegion
   std::uint16_t country;  // index into the countries
   std::uint16_t zone;     // index into the zones
-  std::uint16_t reserved;
+  // One more than the index into the regions of the place's second region
+  // (county, district) as its label shows it, or 0 (older files) for none.
+  std::uint16_t subregion;
 };
 
 // A name under which a place is found: the text folded for searching.
@@ -72,18 +79,27 @@ struct KeyRecord {
   std::uint32_t place;  // place index; kAlternateBit set for an alternate name
 };
 
+// A region (state, province) or a second region (county, district), which
+// places name by `subregion`. Several records may hold one second region, each
+// as some labels show it.
+inline constexpr std::uint32_t kLabelShowsRegion = 1;  // the label names the second region
+inline constexpr std::uint32_t kLabelMarkShift = 1;    // the number after the name, or 0
 struct RegionRecord {
   std::uint32_t name;    // text offset
   std::uint32_t folded;  // text offset of the folded name
-  std::uint32_t code;    // text offset of the folded code people write ("or"), or of ""
-  std::uint32_t reserved;
+  // Text offset of the folded codes people write ("or", "bc", "nsw", "n s w"),
+  // each after a '|', or of "".
+  std::uint32_t code;
+  std::uint32_t label;  // for a second region: kLabelShowsRegion and the mark; else 0
 };
 
 struct CountryRecord {
   std::uint32_t name;    // text offset
   std::uint32_t folded;  // folded name, then folded other names, each after a '|'
   std::uint32_t code;    // text offset of the two-letter code, folded
-  std::uint32_t reserved;
+  // Text offset of the folded names of former countries that held its land
+  // ("ussr|soviet union"), each after a '|', or of "" (0 in older files).
+  std::uint32_t former;
 };
 
 struct ZoneRecord {
@@ -97,7 +113,7 @@ struct FoldRecord {
   std::uint32_t folded;  // text offset
 };
 
-static_assert(sizeof(Header) == 16 + 8 * kSectionCount);
+static_assert(sizeof(Header) == 16 + 8 * kSectionCount + 16);
 static_assert(sizeof(PlaceRecord) == 24);
 static_assert(sizeof(KeyRecord) == 8);
 

@@ -48,6 +48,35 @@ LocalTime Local_Time_Of(std::int64_t secondsSince1970) {
   return t;
 }
 
+void Read_As_People_Say(std::string_view zoneId, std::int64_t utcSeconds, ZoneState& state) {
+  if (state.offsetSeconds < state.standardOffsetSeconds) {
+    // Clocks set back for a while: the standard time then in force.
+    state.daylight = false;
+    state.standardOffsetSeconds = state.offsetSeconds;
+    return;
+  }
+  // Ireland's first winter on Greenwich Mean Time began on 31 October 1971
+  // at 02:00 UTC; from then on the +1:00 of its summers is summer time.
+  static const std::int64_t kIrishWinters = Seconds_Of({1971, 10, 31, 2, 0, 0});
+  if ((zoneId == "Europe/Dublin" || zoneId == "Eire") && utcSeconds >= kIrishWinters &&
+      !state.daylight && state.offsetSeconds == 3600 && state.standardOffsetSeconds == 3600) {
+    state.daylight = true;
+    state.standardOffsetSeconds = 0;
+  }
+}
+
+bool Zone_Name_Fits(std::string_view name, const ZoneState& state, int presentStandardSeconds) {
+  if (name.empty()) return false;
+  // "GMT", "GMT+01:00", "UTC-03:00": an offset, not a name.
+  for (const std::string_view prefix : {"GMT", "UTC"}) {
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view rest = name.substr(prefix.size());
+    if (rest.empty() || rest.front() == '+' || rest.front() == '-') return false;
+  }
+  return (state.daylight ? state.standardOffsetSeconds : state.offsetSeconds) ==
+         presentStandardSeconds;
+}
+
 OffsetAt Offset_At(const ZoneHistory& zones, std::string_view zoneId, const LocalTime& time) {
   OffsetAt result;
   const std::int64_t local = Seconds_Of(time);

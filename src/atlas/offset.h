@@ -64,6 +64,29 @@ struct OffsetAt {
   LocalTime jumpFromTime, jumpToTime;
 };
 
+// Whether the clocks of zone `zoneId` showed summer time at `utcSeconds`, as
+// the people there called it, and the standard time beside it. The zone
+// database keeps the law's words: Ireland's law calls the summer's +1:00
+// standard time ("Irish Standard Time") and the winter's 0:00 a winter
+// time, which the database writes as a negative saving; Namibia's winter
+// time (1994 to 2017), Morocco's Ramadan time (since 2018) and Prague's
+// winter of 1946-47 are negative savings too. A clock set back for a while
+// is never summer time: it is the standard time then in force, and the rest
+// of that year is standard time as well. In Ireland, where everyone calls
+// the summer's clock summer time, its summer is summer time one hour ahead
+// of the winter's Greenwich Mean Time. `state` comes as the database
+// describes it (offset, standard offset and saving) and leaves as people
+// said it.
+void Read_As_People_Say(std::string_view zoneId, std::int64_t utcSeconds, ZoneState& state);
+
+// Whether a zone's long name as the toolkit gives it (for standard time or
+// for summer time) names the clock in `state`: the names are those of the
+// zone's present clocks, `presentStandardSeconds` its standard time now (as
+// people say it), so a name stands for a past clock only where that clock
+// had the same standard time. A name that is only an offset ("GMT+01:00",
+// "GMT") says nothing an offset does not.
+bool Zone_Name_Fits(std::string_view name, const ZoneState& state, int presentStandardSeconds);
+
 // The offset in force in zone `zoneId` at clock time `time`.
 OffsetAt Offset_At(const ZoneHistory& zones, std::string_view zoneId, const LocalTime& time);
 

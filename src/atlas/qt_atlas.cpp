@@ -5,24 +5,64 @@
 #include <QFileInfo>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <tuple>
 #include <vector>
 
 namespace halvarin {
 
 namespace {
 
-ZoneState State_Of(const QTimeZone& zone, std::int64_t utcSeconds) {
+// The zone's long names for standard time and for summer time, as the
+// toolkit's Unicode data gives them for its present clocks, and its
+// standard time now (as people say it), which tells the past clocks that
+// those names fit.
+struct ZoneNames {
+  std::string standard, summer;
+  int presentStandardSeconds = 0;
+};
+
+ZoneState Raw_State_Of(const QTimeZone& zone, std::int64_t utcSeconds) {
   const QDateTime at = QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
   ZoneState state;
   state.offsetSeconds = zone.offsetFromUtc(at);
   state.standardOffsetSeconds = zone.standardTimeOffset(at);
   state.daylight = zone.isDaylightTime(at);
   state.abbreviation = zone.abbreviation(at).toStdString();
-  state.name = zone.displayName(at, QTimeZone::LongName).toStdString();
+  return state;
+}
+
+ZoneNames Names_Of(const QTimeZone& zone, std::string_view zoneId) {
+  ZoneNames names;
+  names.standard = zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName).toStdString();
+  names.summer = zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName).toStdString();
+  // The standard time of the last years the database lists: the lower of
+  // a January's and a July's, as people say them.
+  std::optional<int> standard;
+  for (const std::int64_t at : {std::int64_t{2083968000}, std::int64_t{2099692800}}) {
+    ZoneState state = Raw_State_Of(zone, at);  // 15 January and 15 July 2036
+    Read_As_People_Say(zoneId, at, state);
+    if (!standard || state.standardOffsetSeconds < *standard) {
+      standard = state.standardOffsetSeconds;
+    }
+  }
+  names.presentStandardSeconds = *standard;
+  return names;
+}
+
+// A state as people said it, named where one of the zone's names fits it.
+void Finish_State(std::string_view zoneId, std::int64_t utcSeconds, const ZoneNames& names,
+                  ZoneState& state) {
+  Read_As_People_Say(zoneId, utcSeconds, state);
+  const std::string& name = state.daylight ? names.summer : names.standard;
+  state.name = Zone_Name_Fits(name, state, names.presentStandardSeconds) ? name : std::string();
+}
+
+ZoneState State_Of(const QTimeZone& zone, std::string_view zoneId, std::int64_t utcSeconds) {
+  ZoneState state = Raw_State_Of(zone, utcSeconds);
+  Finish_State(zoneId, utcSeconds, Names_Of(zone, zoneId), state);
   return state;
 }
 
@@ -38,10 +78,11 @@ struct ZoneTimeline {
   std::vector<ZoneState> states;
 };
 
-std::shared_ptr<const ZoneTimeline> Read_Timeline(const QTimeZone& zone) {
+std::shared_ptr<const ZoneTimeline> Read_Timeline(const QTimeZone& zone, std::string_view zoneId) {
+  const ZoneNames names = Names_Of(zone, zoneId);
   auto timeline = std::make_shared<ZoneTimeline>();
   timeline->starts.push_back(ZoneTimeline::kFirst);
-  timeline->states.push_back(State_Of(zone, ZoneTimeline::kFirst));
+  timeline->states.push_back(Raw_State_Of(zone, ZoneTimeline::kFirst));
   for (const QTimeZone::OffsetData& change :
        zone.transitions(QDateTime::fromSecsSinceEpoch(ZoneTimeline::kFirst + 1, Qt::UTC),
                         QDateTime::fromSecsSinceEpoch(ZoneTimeline::kLast, Qt::UTC))) {
@@ -55,25 +96,8 @@ std::shared_ptr<const ZoneTimeline> Read_Timeline(const QTimeZone& zone) {
     timeline->starts.push_back(start);
     timeline->states.push_back(std::move(state));
   }
-  // The long names come from another table (the toolkit's Unicode data),
-  // asked once for each kind of period, in the middle of its first one.
-  std::map<std::tuple<int, int, bool, std::string>, std::string> names;
-  for (std::size_t i = 1; i < timeline->states.size(); ++i) {
-    ZoneState& state = timeline->states[i];
-    const auto kind = std::tuple(state.offsetSeconds, state.standardOffsetSeconds, state.daylight,
-                                 state.abbreviation);
-    auto found = names.find(kind);
-    if (found == names.end()) {
-      const std::int64_t end =
-          i + 1 < timeline->starts.size() ? timeline->starts[i + 1] : ZoneTimeline::kLast;
-      const std::int64_t middle = timeline->starts[i] + (end - timeline->starts[i]) / 2;
-      found = names
-                  .emplace(kind, zone.displayName(QDateTime::fromSecsSinceEpoch(middle, Qt::UTC),
-                                                  QTimeZone::LongName)
-                                     .toStdString())
-                  .first;
-    }
-    state.name = found->second;
+  for (std::size_t i = 0; i < timeline->states.size(); ++i) {
+    Finish_State(zoneId, timeline->starts[i], names, timeline->states[i]);
   }
   return timeline;
 }
@@ -89,7 +113,8 @@ std::shared_ptr<const ZoneTimeline> Timeline_Of(std::string_view zoneId) {
   // Read outside the lock: two threads may both read a zone the first time;
   // the first kept wins.
   const QTimeZone zone(QByteArray(zoneId.data(), static_cast<qsizetype>(zoneId.size())));
-  std::shared_ptr<const ZoneTimeline> timeline = zone.isValid() ? Read_Timeline(zone) : nullptr;
+  std::shared_ptr<const ZoneTimeline> timeline =
+      zone.isValid() ? Read_Timeline(zone, zoneId) : nullptr;
   const std::lock_guard lock(guard);
   return timelines.emplace(std::string(zoneId), std::move(timeline)).first->second;
 }
@@ -100,7 +125,7 @@ std::optional<ZoneState> QtZoneHistory::Read_Directly(std::string_view zoneId,
                                                       std::int64_t utcSeconds) {
   const QTimeZone zone(QByteArray(zoneId.data(), static_cast<qsizetype>(zoneId.size())));
   if (!zone.isValid()) return std::nullopt;
-  return State_Of(zone, utcSeconds);
+  return State_Of(zone, zoneId, utcSeconds);
 }
 
 std::optional<ZoneState> QtZoneHistory::State_At(std::string_view zoneId,
@@ -129,45 +154,73 @@ std::string Atlas_Path() {
 
 namespace {
 
-struct MappedAtlas {
-  std::unique_ptr<QFile> file;
+struct ReadAtlas {
+  std::unique_ptr<std::byte[]> bytes;
   std::optional<Atlas> atlas;
   std::string error;
 };
 
-MappedAtlas Map_Atlas() {
-  MappedAtlas mapped;
+// Reads up to `count` bytes into `into`: fewer only at the file's end.
+qint64 Read_Up_To(QFile& file, std::byte* into, qint64 count) {
+  qint64 got = 0;
+  while (got < count) {
+    const qint64 n = file.read(reinterpret_cast<char*>(into) + got, count - got);
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
+}
+
+// The atlas is read into memory, not mapped: a file copied over it or cut
+// short while the program runs changes nothing the program holds. Its length
+// is checked against its header before the rest is read.
+ReadAtlas Read_Atlas() {
+  ReadAtlas read;
   const std::string path = Atlas_Path();
-  mapped.file = std::make_unique<QFile>(QString::fromStdString(path));
-  if (!mapped.file->open(QIODevice::ReadOnly)) {
-    mapped.error =
-        "the atlas " + path + " cannot be opened: " + mapped.file->errorString().toStdString();
-    return mapped;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    read.error = "the atlas " + path + " cannot be opened: " + file.errorString().toStdString();
+    return read;
   }
-  const qint64 size = mapped.file->size();
-  const uchar* bytes = size > 0 ? mapped.file->map(0, size) : nullptr;
-  if (!bytes) {
-    mapped.error =
-        "the atlas " + path + " cannot be read: " + mapped.file->errorString().toStdString();
-    return mapped;
-  }
-  std::string error;
-  mapped.atlas = Atlas::From_Bytes(
-      std::span(reinterpret_cast<const std::byte*>(bytes), static_cast<std::size_t>(size)), error);
-  if (!mapped.atlas) mapped.error = "the atlas " + path + " cannot be used: " + error;
-  return mapped;
+  const auto refuse = [&](const std::string& why) {
+    read.error = "the atlas " + path + " cannot be used: " + why;
+    return std::move(read);
+  };
+  const auto unreadable = [&] {
+    read.error = "the atlas " + path + " cannot be read: " + file.errorString().toStdString();
+    return std::move(read);
+  };
+  std::byte head[sizeof(atlas_format::Header)];
+  const qint64 got = Read_Up_To(file, head, sizeof head);
+  if (got < 0) return unreadable();
+  std::string why;
+  const std::optional<std::uint64_t> length =
+      Atlas::Length_From_Header(std::span(head, static_cast<std::size_t>(got)), why);
+  if (!length) return refuse(why);
+  const auto size = static_cast<std::uint64_t>(file.size());
+  if (size != *length) return refuse(Atlas::Length_Refusal(size, *length));
+  read.bytes = std::make_unique_for_overwrite<std::byte[]>(size);
+  std::memcpy(read.bytes.get(), head, sizeof head);
+  const auto rest = static_cast<qint64>(size - sizeof head);
+  const qint64 more = Read_Up_To(file, read.bytes.get() + sizeof head, rest);
+  if (more < 0) return unreadable();
+  if (more != rest) return refuse("the file was cut short while it was read");
+  read.atlas = Atlas::From_Bytes(std::span(read.bytes.get(), static_cast<std::size_t>(size)), why);
+  if (!read.atlas) return refuse(why);
+  return read;
 }
 
 }  // namespace
 
 const Atlas* Shared_Atlas(std::string* error) {
-  // Mapped once, on first use, whichever thread comes first.
-  static const MappedAtlas mapped = Map_Atlas();
-  if (!mapped.atlas) {
-    if (error) *error = mapped.error;
+  // Read once, on first use, whichever thread comes first.
+  static const ReadAtlas read = Read_Atlas();
+  if (!read.atlas) {
+    if (error) *error = read.error;
     return nullptr;
   }
-  return &*mapped.atlas;
+  return &*read.atlas;
 }
 
 }  // namespace halvarin

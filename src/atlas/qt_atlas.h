@@ -1,5 +1,5 @@
 // The atlas file and the time zone database as the program reaches them: the
-// file mapped into memory on first use, and the zones through QTimeZone over
+// file read into memory on first use, and the zones through QTimeZone over
 // the system's tzdata.
 #pragma once
 
@@ -30,7 +30,7 @@ class QtZoneHistory : public ZoneHistory {
 // data folder.
 std::string Atlas_Path();
 
-// The atlas, mapped the first time it is asked for; nothing when the file is
+// The atlas, read the first time it is asked for; nothing when the file is
 // missing or damaged, and `error` (when given) says why. Safe to call from
 // several threads; the atlas lives until the program ends.
 const Atlas* Shared_Atlas(std::string* error = nullptr);

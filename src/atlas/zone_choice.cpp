@@ -118,7 +118,7 @@ bool Belongs_To_Place(int position, const ZoneEntryQuery& query) {
 
 // The best entry for `offsetMinutes`, or nothing, by the order of
 // Choose_Zone_Entry.
-std::optional<int> Entry_For(int offsetMinutes, const ZoneEntryQuery& query, bool daylight,
+std::optional<int> Entry_For(int offsetMinutes, const ZoneEntryQuery& query,
                              std::string_view abbreviation) {
   const bool warTime = Is_War_Time_Abbreviation(abbreviation);
   std::optional<int> best;
@@ -136,9 +136,9 @@ std::optional<int> Entry_For(int offsetMinutes, const ZoneEntryQuery& query, boo
       score += 10000 * static_cast<int>(common);
     }
     if (Belongs_To_Place(p, query)) score += 1000;
-    const bool summerName = Names_Summer_Time(name);
-    if (summerName == daylight) score += 10;
-    if (!summerName && !Names_War_Time(name)) score += 1;
+    // Then a plain standard time: one named for summer time is another
+    // place's summer, whose name would mislead.
+    if (!Names_Summer_Time(name) && !Names_War_Time(name)) score += 1;
     if (score > bestScore) {
       best = p;
       bestScore = score;
@@ -164,13 +164,12 @@ std::string_view Zone_Entry_Abbreviation(int position) {
 
 std::optional<ZoneEntryChoice> Choose_Zone_Entry(const ZoneEntryQuery& query) {
   if (query.offsetSeconds % 60 != 0) return std::nullopt;
-  if (const auto p =
-          Entry_For(query.offsetSeconds / 60, query, query.daylight, query.abbreviation)) {
+  if (const auto p = Entry_For(query.offsetSeconds / 60, query, query.abbreviation)) {
     return ZoneEntryChoice{*p, false, true};
   }
   if (query.daylight && query.standardOffsetSeconds % 60 == 0 &&
       query.offsetSeconds - query.standardOffsetSeconds == 3600) {
-    if (const auto p = Entry_For(query.standardOffsetSeconds / 60, query, false, {})) {
+    if (const auto p = Entry_For(query.standardOffsetSeconds / 60, query, {})) {
       return ZoneEntryChoice{*p, true, false};
     }
   }

@@ -34,15 +34,16 @@ struct ZoneEntryQuery {
 // where the list has one. Among several: the one whose abbreviation is the
 // zone database's for that moment (or begins as it does: "CED" for "CEST"),
 // then one that belongs to the place's country or region (Brazil's zone for
-// Sao Paulo, the USSR zones for Moscow), then one named for summer time in
-// summer and a plain standard time otherwise. A war-time entry is taken only
-// while the zone itself kept war time. Otherwise the standard-time entry with
-// the box ticked, when summer time one hour ahead was in force. Otherwise
-// nothing: the classic sky cannot take this offset (as Nepal's +5:45 or
-// local mean time).
+// Sao Paulo, the USSR zones for Moscow), then a plain standard time (another
+// place's summer time would name the clock wrongly: Beijing's summer time of
+// 1990, +9:00, takes Japan Standard Time, not Australian Western Daylight
+// Time). A war-time entry is taken only while the zone itself kept war time.
+// Otherwise the standard-time entry with the box ticked, when summer time one
+// hour ahead was in force. Otherwise nothing: the classic sky cannot take
+// this offset (as Nepal's +5:45 or local mean time).
 std::optional<ZoneEntryChoice> Choose_Zone_Entry(const ZoneEntryQuery& query);
 
-// The same without a place: the abbreviation and the season decide.
+// The same without a place: the abbreviation and the offsets decide.
 std::optional<ZoneEntryChoice> Choose_Zone_Entry(int offsetSeconds, int standardOffsetSeconds,
                                                  bool daylight, std::string_view abbreviation);
 

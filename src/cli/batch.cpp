@@ -1,5 +1,8 @@
 #include "cli/batch.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -15,16 +18,18 @@
 #include <ostream>
 #include <span>
 #include <thread>
+#include <variant>
 #include <vector>
 
+#include "atlas/qt_atlas.h"
 #include "cli/cli.h"
 #include "cli/csv_reader.h"
-#include "cli/entry_values.h"
 #include "cli/json_writer.h"
-#include "cli/place_values.h"
 #include "cli/reading_json.h"
 #include "platform/safe_file.h"
 #include "reading/reading.h"
+#include "request/entry_values.h"
+#include "request/request.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -55,14 +60,35 @@ constexpr std::array<std::string_view, kPointCount> kResultColumns = {
 // ",sun,moon,...,saturn\n" and so on for the points a reading gives; an
 // input with a window column gets, after the degree numbers, each point's
 // degrees in the row's window ("sun_window" ...), blank-separated ("17 18"),
-// empty for a row without a window.
-std::string Result_Header(int pointCount, bool window) {
+// empty for a row without a window. A name the input's columns already have
+// (compared without regard to case, as spreadsheets do) is followed by
+// "_reading" ("sun_reading"), and by a number too should that be taken
+// ("sun_reading_2"): no two columns of the output have one name.
+std::string Result_Header(int pointCount, bool window, std::vector<std::string> taken) {
+  const auto lower = [](std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+  };
+  for (std::string& name : taken) name = lower(name);
+  const auto is_taken = [&taken](const std::string& name) {
+    return std::find(taken.begin(), taken.end(), name) != taken.end();
+  };
   std::string names;
   for (int pass = 0; pass < (window ? 2 : 1); ++pass) {
     for (int k = 0; k < pointCount; ++k) {
+      std::string name(kResultColumns[static_cast<std::size_t>(k)]);
+      if (pass == 1) name += "_window";
+      if (is_taken(name)) {
+        const std::string base = name + "_reading";
+        name = base;
+        for (int n = 2; is_taken(name); ++n) name = base + "_" + std::to_string(n);
+      }
+      taken.push_back(name);
       names += ',';
-      names += kResultColumns[static_cast<std::size_t>(k)];
-      if (pass == 1) names += "_window";
+      names += name;
     }
   }
   names += '\n';
@@ -147,20 +173,37 @@ struct Columns {
   std::vector<std::string> names;  // as the header gives them, for messages
 };
 
-// True when a byte of `bytes` lies outside ASCII: only then need the text be
-// checked as UTF-8, cell by cell.
-bool Beyond_Ascii(std::string_view bytes) {
+// True when a byte of `bytes` lies outside printable ASCII: only then need the
+// text be checked cell by cell, as UTF-8 without control characters.
+bool Beyond_Printable_Ascii(std::string_view bytes) {
   for (const char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F) return true;
   }
   return false;
 }
 
+// What a row's message says of each way out of a question a batch cannot ask.
+constexpr HowToAnswer kBatchAnswers{
+    "give dst 1 for the first time round, summer time, or 0 for the second",
+    "run with --sky precise for the offset itself, or give a zone to take an entry",
+    "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
+    "cell (and dst 1 for summer time)",
+    "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
+    "cell (and dst 1 for summer time)"};
+
 class RowProcessor {
+  friend ValueError halvarin::Check_Batch_Row(const BatchRowCells& cells,
+                                              const ReadingChoice& choice);
+
  public:
   RowProcessor(const Columns& columns, const BatchSettings& settings,
                const std::vector<std::string>& positionsJson)
-      : columns_(columns), settings_(settings), positionsJson_(positionsJson) {}
+      : columns_(columns), settings_(settings), positionsJson_(positionsJson) {
+    request_.how = kBatchAnswers;
+    // A batch goes on with the zone entry and box the place's clock sets.
+    request_.hourOffAccepted = true;
+  }
 
   void Process(Chunk& chunk) {
     for (const CsvRecord& record : chunk.csv.records) Process_Record(chunk, record);
@@ -176,29 +219,52 @@ class RowProcessor {
     chunk.err += '\n';
     chunk.failedRows = true;
   }
-  ValueError Read_Values(const Chunk& chunk, const CsvRecord& record);
+  ValueError Read_Values(const BatchRowCells& cells);
+  // Reads the row's cells and asks the request: a refusal (a question
+  // included, as the refusal that says how to answer it) or the reading.
+  RequestOutcome Read_Row(const BatchRowCells& cells);
   ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
                                std::string_view lon, std::string_view lat);
   void Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading);
-  void Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading);
+  void Write_Json(Chunk& chunk, const CsvRecord& record, const RequestAnswer& answer);
 
   const Columns& columns_;
   const BatchSettings& settings_;
   const std::vector<std::string>& positionsJson_;
   Entries entries_;  // every value is set anew for each row
   bool hasPlace_ = false;
-  PlaceReading place_;  // the row's place, when it has one
+  ReadingRequest request_;  // the row's place and what stands beside it
   std::optional<TimeWindow> window_;
   std::string json_;
 };
 
-ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record) {
+ValueError RowProcessor::Read_Values(const BatchRowCells& cells) {
   const auto field = [&](Column column) {
-    return columns_.index[column] == kUnset
-               ? std::string_view()
-               : chunk.csv.Field(record.firstField + columns_.index[column]);
+    switch (column) {
+      case kName:
+        return cells.name;
+      case kDate:
+        return cells.date;
+      case kTime:
+        return cells.time;
+      case kZone:
+        return cells.zone;
+      case kDst:
+        return cells.dst;
+      case kLon:
+        return cells.lon;
+      case kLat:
+        return cells.lat;
+      case kPlace:
+        return cells.place;
+      case kWindow:
+        return cells.window;
+    }
+    return std::string_view();
   };
-  entries_.name.assign(field(kName));
+  if (ValueError error = Parse_Name_Value(field(kName), kColumnNames[kName], entries_)) {
+    return error;
+  }
   hasPlace_ = !field(kPlace).empty();
   // The reading command's order: date, time (or the window of an unknown
   // time), zone, daylight saving, longitude, latitude.
@@ -245,35 +311,34 @@ ValueError RowProcessor::Read_Values(const Chunk& chunk, const CsvRecord& record
 ValueError RowProcessor::Read_Place_Values(std::string_view place, std::string_view zone,
                                            std::string_view dst, std::string_view lon,
                                            std::string_view lat) {
-  place_ = {};
   // Cells given beside the place win over what the place gives.
-  BesidePlace beside;
-  beside.zone = !zone.empty();
-  beside.lon = !lon.empty();
-  beside.lat = !lat.empty();
-  beside.sayDaylight = "give dst 1 for the first time round, summer time, or 0 for the second";
-  beside.sayZone = "run with --sky precise for the offset itself, or give a zone to take an entry";
-  beside.sayClock =
-      "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
-      "cell (and dst 1 for summer time)";
-  beside.exactOffset = settings_.choice.sky->Takes_Exact_Offset();
+  request_.zoneSetByHand = !zone.empty();
+  request_.lonFromPlace = lon.empty();
+  request_.latFromPlace = lat.empty();
+  request_.said = DaylightSaid::Nothing;
   entries_.isDaylightSaving = false;
-  if (beside.zone) {
+  if (!zone.empty()) {
     if (ValueError error = Parse_Zone_Value(zone, kColumnNames[kZone], entries_)) return error;
   }
   if (!dst.empty()) {
     if (ValueError error = Parse_Daylight_Saving_Value(dst, kColumnNames[kDst], entries_)) {
       return error;
     }
-    beside.said = entries_.isDaylightSaving ? DaylightSaid::Daylight : DaylightSaid::Standard;
+    request_.said = entries_.isDaylightSaving ? DaylightSaid::Daylight : DaylightSaid::Standard;
   }
-  if (beside.lon) {
+  if (!lon.empty()) {
     if (ValueError error = Parse_Longitude_Value(lon, kColumnNames[kLon], entries_)) return error;
   }
-  if (beside.lat) {
+  if (!lat.empty()) {
     if (ValueError error = Parse_Latitude_Value(lat, kColumnNames[kLat], entries_)) return error;
   }
-  return Fill_From_Place(place, beside, entries_, place_);
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) return "the place atlas is unavailable: " + error;
+  auto found = Find_Request_Place(*atlas, place);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return refusal->message;
+  request_.place = std::get<Place>(std::move(found));
+  return std::nullopt;
 }
 
 void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
@@ -287,44 +352,62 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
              " where the header has " + std::to_string(columns_.count));
     return;
   }
-  // Every cell is text, carried-through ones too: a byte that is not UTF-8
-  // would turn up as something else in the output.
+  // Every cell is one line of text, carried-through ones too: a byte that is
+  // not UTF-8 would turn up as something else in the output, and a control
+  // character would reach a terminal or the next program raw.
   const std::uint32_t first = record.firstField;
   const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
   const std::uint32_t end = chunk.csv.fieldEnds[first + record.fieldCount - 1];
-  if (Beyond_Ascii(std::string_view(chunk.csv.text).substr(start, end - start))) {
+  if (Beyond_Printable_Ascii(std::string_view(chunk.csv.text).substr(start, end - start))) {
     for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
-      if (ValueError error = Check_Utf8_Value(chunk.csv.Field(first + f),
+      if (ValueError error = Check_Text_Value(chunk.csv.Field(first + f),
                                               "the cell of column " + Quoted(columns_.names[f]))) {
         Fail(chunk, record, *error);
         return;
       }
     }
   }
-  if (ValueError error = Read_Values(chunk, record)) {
-    Fail(chunk, record, *error);
+  const auto field = [&](Column column) {
+    return columns_.index[column] == kUnset
+               ? std::string_view()
+               : chunk.csv.Field(record.firstField + columns_.index[column]);
+  };
+  const BatchRowCells cells = {field(kName), field(kDate),  field(kTime),
+                               field(kZone), field(kDst),   field(kLon),
+                               field(kLat),  field(kPlace), field(kWindow)};
+  const RequestOutcome outcome = Read_Row(cells);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
+    Fail(chunk, record, refusal->message);
     return;
   }
-  ReadingOutcome outcome;
-  try {
-    ReadingChoice choice = settings_.choice;
-    choice.window = window_;
-    if (hasPlace_ && place_.zoneFromPlace) choice.offset = place_.offsetSeconds;
-    outcome = Run_Reading(entries_, {}, choice);
-  } catch (const std::exception& error) {
-    // Only the precise sky can fail, when its library refuses a moment.
-    Fail(chunk, record, error.what());
-    return;
-  }
-  if (outcome.failure) {
-    Fail(chunk, record, outcome.failure->message);
-    return;
-  }
+  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
   if (settings_.json) {
-    Write_Json(chunk, record, *outcome.reading);
+    Write_Json(chunk, record, answer);
   } else {
-    Write_Csv(chunk, record, *outcome.reading);
+    Write_Csv(chunk, record, answer.reading);
   }
+}
+
+RequestOutcome RowProcessor::Read_Row(const BatchRowCells& cells) {
+  if (ValueError error = Read_Values(cells)) {
+    return RequestRefusal{RequestField::None, std::move(*error), MessageIcon::Critical};
+  }
+  if (!hasPlace_) {
+    request_.place.reset();
+    request_.zoneSetByHand = false;
+    request_.said = DaylightSaid::Nothing;
+  }
+  request_.entries = entries_;
+  request_.choice = settings_.choice;
+  request_.choice.window = window_;
+  request_.describe = settings_.describe;
+  static const QtZoneHistory zones;
+  RequestOutcome outcome = Request_Reading(request_, &zones);
+  // A batch cannot ask: a question is the refusal that says how to answer.
+  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
+    return Refusal_For(*question, request_.how);
+  }
+  return outcome;
 }
 
 void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
@@ -363,14 +446,15 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
   chunk.out.Append(windows);
 }
 
-void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
+void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const RequestAnswer& answer) {
   json_ = "{\"line\": ";
   json_ += std::to_string(record.line);
   json_ += ", \"name\": ";
-  json_ += Json_String(entries_.name);
-  Append_Zone_Members_Json(json_, entries_, hasPlace_ ? &place_ : nullptr, JsonLayout::OneLine);
+  json_ += Json_String(answer.entries.name);
+  Append_Zone_Members_Json(json_, answer.entries, answer.place ? &*answer.place : nullptr,
+                           JsonLayout::OneLine);
   Append_Reading_Members_Json(
-      json_, reading, JsonLayout::OneLine, settings_.describe, [this](SymbolNumber n) {
+      json_, answer.reading, JsonLayout::OneLine, settings_.describe, [this](SymbolNumber n) {
         return std::string_view(positionsJson_[static_cast<std::size_t>(n)]);
       });
   json_ += "}\n";
@@ -662,10 +746,34 @@ std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& err
   return std::make_unique<FileSource>(file, Quoted_Name(path), true);
 }
 
+std::optional<std::string> Output_Is_Input(const std::string& input, const std::string& output) {
+  struct stat in {
+  }, out{};
+  const int got = input == "-" ? ::fstat(STDIN_FILENO, &in) : ::stat(input.c_str(), &in);
+  // Only a regular file can be replaced by what is read from it: a terminal
+  // both read and written is no conflict.
+  if (got != 0 || !S_ISREG(in.st_mode) || ::stat(output.c_str(), &out) != 0) return std::nullopt;
+  if (in.st_dev != out.st_dev || in.st_ino != out.st_ino) return std::nullopt;
+  return "halvarin batch: the output " + Quoted_Name(output) + " is the input " +
+         (input == "-" ? std::string("(standard input)") : Quoted_Name(input)) +
+         " itself: the readings would take its place; write them to another file";
+}
+
 std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error) {
   auto file = std::make_unique<SaveFile>(path);
   if (!file->Open(error)) return nullptr;
   return file;
+}
+
+ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {
+  const Columns columns;
+  BatchSettings settings;
+  settings.choice = choice;
+  const std::vector<std::string> positionsJson;
+  RowProcessor row(columns, settings, positionsJson);
+  const RequestOutcome outcome = row.Read_Row(cells);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) return refusal->message;
+  return std::nullopt;
 }
 
 int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSettings& settings) {
@@ -693,7 +801,10 @@ int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSetti
       if (f != 0) *p++ = ',';
       names.resize(static_cast<std::size_t>(Write_Csv_Field(p, name) - names.data()));
     }
-    names += Result_Header(settings.choice.chart.Count(), columns.index[kWindow] != kUnset);
+    std::vector<std::string> taken;
+    for (std::uint32_t f = 0; f < columns.count; ++f) taken.emplace_back(header.csv.Field(f));
+    names += Result_Header(settings.choice.chart.Count(), columns.index[kWindow] != kUnset,
+                           std::move(taken));
     if (!out.Write(names, error)) {
       err << error << "\n";
       return kExitRefused;

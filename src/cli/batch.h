@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/csv_reader.h"
 #include "reading/reading.h"
+#include "request/entry_values.h"
 
 namespace halvarin {
 
@@ -51,6 +53,11 @@ class OutputFile : public ByteSink {
 // when the file cannot be opened.
 std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& error);
 
+// Why the batch may not write to `output`: it is the input (`input`, or
+// standard input for "-") itself, the same file by device and inode, whatever
+// the names or links that lead to it; nothing when it is another.
+std::optional<std::string> Output_Is_Input(const std::string& input, const std::string& output);
+
 // The output file `path`, opened for writing. Nothing, with the message in
 // `error`, when it cannot be.
 std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error);
@@ -76,6 +83,15 @@ class StreamSink : public ByteSink {
  private:
   std::ostream& out_;
 };
+
+// One row's cells in the batch's columns, empty for a column not given.
+struct BatchRowCells {
+  std::string_view name, date, time, zone, dst, lon, lat, place, window;
+};
+
+// Reads and checks one row as the batch does, making its reading under
+// `choice`: nothing when it gives one, else the row's message.
+ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice);
 
 // Runs a batch. The first record names the columns; a missing or repeated
 // column, an empty input or an unreadable header refuses the whole input

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "cli/entry_values.h"
+#include "request/entry_values.h"
 
 namespace halvarin {
 
@@ -51,6 +51,17 @@ class CsvTokenizer {
   // taken: the filling is done.
   bool Full() const { return full_; }
 
+  // Why the reading stopped before the input's end: a record longer than the
+  // limit; empty while it goes on.
+  std::string Stop_Message() const {
+    if (!stopped_) return {};
+    return "halvarin batch: line " + std::to_string(recordLine_) + ": the record is longer than " +
+           std::to_string(kMaxRecordBytes) + " bytes or " + std::to_string(kMaxRecordFields) +
+           " fields; the input is not read past it" +
+           (stoppedInQuotes_ ? " (a quoted field runs on from there: is its quote not closed?)"
+                             : "");
+  }
+
  private:
   enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, Return };
 
@@ -63,9 +74,12 @@ class CsvTokenizer {
     }
     records_->text.append(from, to);
   }
+  // A record past the limit stops the reading there, however much of it is
+  // still to come (an input without line ends, as /dev/zero, never ends).
   void Overflow() {
     overflow_ = true;
-    Mark(RecordProblem::TooLong);
+    stopped_ = true;
+    stoppedInQuotes_ = state_ == State::Quoted;
     records_->text.resize(recordTextStart_);
     records_->fieldEnds.resize(recordFirstField_);
   }
@@ -125,11 +139,14 @@ class CsvTokenizer {
   bool recordHasBytes_ = false;  // anything but a line end since the record began
   bool returnInQuotes_ = false;  // the last byte taken inside quotes was a CR
   bool overflow_ = false;
+  bool stopped_ = false;
+  bool stoppedInQuotes_ = false;
   RecordProblem problem_ = RecordProblem::None;
   char after_ = 0;
 };
 
 void CsvTokenizer::End_Record() {
+  if (stopped_) return;  // the record that passed the limit is no record
   CsvRecords& records = *records_;
   const std::size_t fields = records.fieldEnds.size() - recordFirstField_;
   if (recordHasBytes_ || problem_ != RecordProblem::None) {
@@ -150,7 +167,7 @@ void CsvTokenizer::End_Record() {
 }
 
 const char* CsvTokenizer::Feed(const char* p, const char* end) {
-  while (p < end) {
+  while (p < end && !stopped_) {
     switch (state_) {
       case State::FieldStart:
         if (*p == '"') {
@@ -364,6 +381,7 @@ class CsvReader::Impl {
   CsvTokenizer tokenizer;
   bool started = false;
   bool ended = false;
+  std::string stopped;  // why the reading stopped before the input's end
 };
 
 CsvReader::CsvReader(ByteSource& source, std::size_t readBlock)
@@ -388,14 +406,21 @@ bool CsvReader::Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes
       return false;
     }
     reader.Take_Until(tokenizer.Feed(reader.begin(), reader.end()));
+    impl_->stopped = tokenizer.Stop_Message();
+    if (!impl_->stopped.empty()) {
+      impl_->ended = true;
+      return false;
+    }
     // Only here may the filling stop: the bytes ran out (read more) or a
     // record ended with the records full.
     if (tokenizer.Full()) return true;
   }
 }
 
-bool CsvReader::Failed() const { return impl_->reader.Failed(); }
+bool CsvReader::Failed() const { return impl_->reader.Failed() || !impl_->stopped.empty(); }
 
-const std::string& CsvReader::Error() const { return impl_->reader.Error(); }
+const std::string& CsvReader::Error() const {
+  return impl_->stopped.empty() ? impl_->reader.Error() : impl_->stopped;
+}
 
 }  // namespace halvarin

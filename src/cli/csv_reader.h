@@ -71,7 +71,9 @@ bool Csv_Needs_Quotes(std::string_view field);
 // quotes; inside quotes each is part of the field (and counts as a line). Lines with nothing on
 // them are skipped, but still counted. A UTF-8 byte order mark at the very start is skipped.
 // Malformed quotes do not stop it: the record is marked and the rest of its
-// line read on, so that the next record starts where it should.
+// line read on, so that the next record starts where it should. A record
+// longer than kMaxRecordBytes or kMaxRecordFields stops it as soon as it
+// passes the limit: Failed() then says so.
 class CsvReader {
  public:
   explicit CsvReader(ByteSource& source, std::size_t readBlock = kReadBlock);

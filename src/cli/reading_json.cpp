@@ -38,7 +38,7 @@ void Append_Body_Json(std::string& out, int body, const Reading& reading,
   out += "{\"body\": ";
   out += Json_String(kBodyNames[k]);
   out += ", \"longitude\": ";
-  out += Json_Number(reading.longitudes[k]);
+  out += Json_Number(reading.positions.longitudes[k]);
   out += ", \"degree\": ";
   out += std::to_string(reading.symbols[k]);
   if (reading.window) {
@@ -68,14 +68,14 @@ void Append_Reading_Method_Json(std::string& out, const Reading& reading, JsonLa
   const std::string_view separator = layout == JsonLayout::Lines ? ",\n " : ", ";
   out += separator;
   out += "\"sky\": ";
-  out += Json_String(reading.sky);
+  out += Json_String(Sky_Name(reading.positions.sky));
   out += separator;
   out += "\"numbering\": ";
   out += Json_String(Numbering_Name(reading.numbering));
-  if (!reading.ephemeris.empty()) {
+  if (const std::string ephemeris = Ephemeris_Text(reading.positions); !ephemeris.empty()) {
     out += separator;
     out += "\"ephemeris\": ";
-    out += Json_String(reading.ephemeris);
+    out += Json_String(ephemeris);
   }
   if (reading.node) {
     out += separator;
@@ -118,6 +118,27 @@ void Append_Zone_Members_Json(std::string& out, const Entries& entries, const Pl
   out += place->summerTime ? "true" : "false";
 }
 
+namespace {
+
+// "25:05N", as the documents write a coordinate: the degrees without leading
+// zeros ("077" is 77), the minutes in two digits ("5" and "005" are 05).
+std::string Coordinate_Text(const std::string& degrees, const std::string& minutes,
+                            char hemisphere) {
+  const auto without_zeros = [](const std::string& digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : digits.substr(first);
+  };
+  std::string text = without_zeros(degrees);
+  text += ':';
+  const std::string shortMinutes = without_zeros(minutes);
+  if (shortMinutes.size() < 2) text += '0';
+  text += shortMinutes;
+  text += hemisphere;
+  return text;
+}
+
+}  // namespace
+
 std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table,
                          bool describe, const PlaceReading* place) {
   std::string out = "{\"name\": ";
@@ -129,9 +150,11 @@ std::string Reading_Json(const Entries& entries, const Reading& reading, const S
   }
   // The coordinates as the reading took them, in the form --lon and --lat take.
   out += ",\n \"lon\": ";
-  out += Json_String(entries.lonDegrees + ":" + entries.lonMinutes + (entries.isEast ? "E" : "W"));
+  out += Json_String(
+      Coordinate_Text(entries.lonDegrees, entries.lonMinutes, entries.isEast ? 'E' : 'W'));
   out += ",\n \"lat\": ";
-  out += Json_String(entries.latDegrees + ":" + entries.latMinutes + (entries.isSouth ? "S" : "N"));
+  out += Json_String(
+      Coordinate_Text(entries.latDegrees, entries.latMinutes, entries.isSouth ? 'S' : 'N'));
   Append_Reading_Members_Json(out, reading, JsonLayout::Lines, describe, [&table](SymbolNumber n) {
     std::string positions;
     Append_Positions_Json(positions, n, table, JsonLayout::Lines);

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "birth/check_entries.h"
-#include "cli/place_values.h"
 #include "reading/reading.h"
+#include "request/request.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {

@@ -8,8 +8,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "birth/version.h"
+#include "forms/focus_ring.h"
+#include "forms/form_kit.h"
 #include "forms/web_links.h"
-#include "platform/form_kit.h"
 #include "platform/web_pages.h"
 
 namespace halvarin {
@@ -21,12 +23,12 @@ FrmAbout::FrmAbout(Platform platform, QWidget* owner)
                          Qt::WindowCloseButtonHint),
       platform_(std::move(platform)) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  setWindowTitle(QString::fromLatin1(kProgramCaption));
   Style_Form(this, {Px(6015), Px(4095)});
 
   picIcon = Make_Label(this, QStringLiteral("picIcon"), {}, QRect(16, 16, 36, 36));
   picIcon->setPixmap(Program_Icon().pixmap(32, 32));
-  Label2 = Make_Label(this, QStringLiteral("Label2"), QStringLiteral("Halvarin v1.40"),
+  Label2 = Make_Label(this, QStringLiteral("Label2"), QString::fromLatin1(kProgramCaption),
                       QRect(64, 22, 300, 20), {kWhite, true, false, Qt::AlignLeft, 9.75});
   // The license and the credits stand in the free room under the title and
   // beside the OK button, as --version gives them.
@@ -72,6 +74,7 @@ FrmAbout::FrmAbout(Platform platform, QWidget* owner)
           [this] { Open_Web_Page(*platform_.browser, "home-page"); });
   connect(coBrand, &ClickLabel::clicked, this,
           [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+  Add_Focus_Ring(this);
 }
 
 FrmAbout* Show_About(const Platform& platform, QWidget* owner) {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+#include "birth/version.h"
+#include "forms/focus_ring.h"
 #include "platform/qt_text.h"
 #include "reading/chart_painter.h"
 #include "reading/reading_files.h"
@@ -20,7 +22,7 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
   // Reached by Tab, so that a screen reader can read it out.
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("Chart wheel and summary"));
-  setMinimumSize(320, 320);
+  setMinimumSize(Chart_Minimum_Size());
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
@@ -38,12 +40,8 @@ void ChartView::Set_Chart(Chart chart) {
 
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The focus shows as the ring along the edge (Add_Focus_Ring).
   Paint_Chart(painter, chart_, QRectF(rect()));
-  if (hasFocus()) {
-    // The focus shows as a frame in the highlight colour.
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
 }
 
 FrmChart::FrmChart(Platform platform, QSize size, QWidget* parent)
@@ -51,9 +49,10 @@ FrmChart::FrmChart(Platform platform, QSize size, QWidget* parent)
   setObjectName(QStringLiteral("frmChart"));
   setWindowFlag(Qt::Window, true);
   setAttribute(Qt::WA_DeleteOnClose, true);
-  setWindowTitle(QStringLiteral("Chart Wheel - Halvarin v1.40"));
+  setWindowTitle(QStringLiteral("Chart Wheel - ") + QString::fromLatin1(kProgramCaption));
   picChart = new ChartView(this);
   setCentralWidget(picChart);
+  Add_Focus_Ring(picChart);
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuChartFile"));
   mnuSaveChart = file->addAction(QStringLiteral("&Save Chart As..."));
@@ -86,7 +85,8 @@ void FrmChart::Save_Chart_As() {
   suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
   QString filter = kFilters[0];
   std::optional<QString> path = platform_.files->Save_File_Name(
-      this, QDir(folder).filePath(suggested + QStringLiteral(".svg")), kFilters, &filter);
+      this, QStringLiteral("Save Chart As"),
+      QDir(folder).filePath(suggested + QStringLiteral(".svg")), kFilters, &filter);
   if (!path) return;
   // The file's ending decides; without one, the chosen file type.
   QString suffix = QFileInfo(*path).suffix().toLower();

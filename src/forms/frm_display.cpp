@@ -17,10 +17,12 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "birth/version.h"
+#include "forms/focus_ring.h"
+#include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/outreach_texts.h"
 #include "forms/web_links.h"
-#include "platform/form_kit.h"
 #include "platform/qt_text.h"
 #include "reading/reading_files.h"
 
@@ -72,7 +74,7 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
       platform_(std::move(platform)),
       pointCount_(std::clamp(pointCount, kBodyCount, kPointCount)) {
   setObjectName(QStringLiteral("frmDisplay"));
-  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  setWindowTitle(QString::fromLatin1(kProgramCaption));
   QWidget* client =
       Make_Form_Client(this, QStringLiteral("frmDisplayClient"), {Px(10710), Px(8055)});
 
@@ -114,6 +116,7 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
   Build_Menus();
   Centre_On_First_Show(this);
   Show_Focus_Marks(this);
+  Add_Focus_Ring(client);
 
   // The window keeps the size of its contents and its menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -244,11 +247,12 @@ void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
     label->setPalette(palette);
   }
   // What the birth-time window leaves open: in the Quest frame, in the room
-  // between its symbol and its "Number" heading. Hidden until written.
+  // between its symbol and its "Number" heading, clear of both. Hidden until
+  // written.
   lblWindowLine[i] =
       Make_Label(quest.frame, Array_Name("lblWindowLine", k), QString(),
-                 QRect(Px(120), Px(600 + 915) + 1, Px(3735), Px(2040 - 600 - 915) - 2),
-                 {kLightGreen, false, false, Qt::AlignCenter, 7, true});
+                 QRect(Px(120), Px(600 + 915) + 3, Px(3735), Px(2040 - 600 - 915) - 8),
+                 {kLightGreen, false, false, Qt::AlignCenter, 8.25, true});
   lblWindowLine[i]->hide();
   Frame3[i] = karmic.frame;
   Frame1[i] = focus.frame;
@@ -371,11 +375,30 @@ void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const
   sky->setGeometry(captionEnd + (room - skyWidth) / 2, sky->y(), skyWidth, height);
 }
 
-void FrmDisplay::Write_Window_Line(int k, const QString& line) {
+void FrmDisplay::Write_Window_Line(int k, const QString& line, const QString& degrees) {
   if (k < 0 || k >= pointCount_) return;
   QLabel* label = lblWindowLine[static_cast<std::size_t>(k)];
-  label->setText(line);
+  const QString text = line.isEmpty()      ? QString()
+                       : degrees.isEmpty() ? line
+                                           : QStringLiteral("In the window: ") + degrees;
+  // The symbol's size where the room holds the text, a little smaller where
+  // it does not, and cut short at the end (the tooltip has it all) where even
+  // that does not.
+  QFont font = label->font();
+  label->setText(text);
+  for (const double points : {8.25, 7.5}) {
+    font.setPointSizeF(points);
+    label->setFont(font);
+    if (label->heightForWidth(label->width()) <= label->height()) break;
+  }
+  QString cut = text;
+  while (label->heightForWidth(label->width()) > label->height() &&
+         cut.lastIndexOf(QLatin1Char(' ')) > 0) {
+    cut.truncate(cut.lastIndexOf(QLatin1Char(' ')));
+    label->setText(cut + QChar(0x2026));
+  }
   label->setToolTip(line);
+  label->setAccessibleDescription(line);
   label->setVisible(!line.isEmpty());
 }
 
@@ -420,7 +443,8 @@ void FrmDisplay::Save_Reading_As() {
   suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
   QString filter = kFilters[0];
   std::optional<QString> path = platform_.files->Save_File_Name(
-      this, QDir(folder).filePath(suggested + QStringLiteral(".pdf")), kFilters, &filter);
+      this, QStringLiteral("Save Reading As"),
+      QDir(folder).filePath(suggested + QStringLiteral(".pdf")), kFilters, &filter);
   if (!path) return;
   // The file's ending decides the format; without one, the chosen file type.
   std::optional<DocumentFormat> format = Format_From_Path(*path);

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "birth/records.h"
+#include "forms/form_kit.h"
 #include "forms/frm_chart.h"
-#include "platform/form_kit.h"
 #include "platform/platform.h"
 #include "reading/positions.h"
 #include "reading/reading_document.h"
@@ -45,10 +45,11 @@ class FrmDisplay : public QMainWindow {
   void Write_Exact_Position(int k, const QString& exactPosition, const QString& method,
                             const QString& methodInFull = {});
 
-  // Shows what the birth-time window leaves open for body k ("Born within 1
-  // hour of 08:30, the Moon could be at 16º, 17º or 18º Aries") under its
-  // Quest symbol; an empty text shows nothing.
-  void Write_Window_Line(int k, const QString& line);
+  // Shows what the birth-time window leaves open for body k under its Quest
+  // symbol: its degrees ("In the window: 16º, 17º or 18º Aries"), the whole
+  // line ("Born within 1 hour of 08:30, the Moon could be at 16º, 17º or 18º
+  // Aries") as its tooltip and description. An empty line shows nothing.
+  void Write_Window_Line(int k, const QString& line, const QString& degrees);
 
   // Brings the frame of tab `index` (1 to the number of tabs) to the front
   // and hides the others behind it; any other index changes nothing.

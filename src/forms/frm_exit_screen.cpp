@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "birth/version.h"
+#include "forms/focus_ring.h"
+#include "forms/form_kit.h"
 #include "forms/web_links.h"
-#include "platform/form_kit.h"
 #include "platform/qt_text.h"
 #include "platform/web_pages.h"
 
@@ -71,7 +73,7 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
       platform_(std::move(platform)),
       endProgram_(std::move(endProgram)) {
   setObjectName(QStringLiteral("frmExitScreen"));
-  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  setWindowTitle(QString::fromLatin1(kProgramCaption));
   setWindowIcon(Program_Icon());
   setFont(Form_Font());
   setFixedSize(Px(11115), Px(4725));
@@ -84,7 +86,7 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
 
   picIcon = Make_Label(this, QStringLiteral("picIcon"), {}, Twips(360, 120, 540, 540));
   picIcon->setPixmap(Program_Icon().pixmap(Px(540), Px(540)));
-  lblTitle = Make_Label(this, QStringLiteral("lblTitle"), QStringLiteral("Halvarin v1.40"),
+  lblTitle = Make_Label(this, QStringLiteral("lblTitle"), QString::fromLatin1(kProgramCaption),
                         QRect(Px(1080), Px(240), 300, 30),
                         {Qt::black, false, false, Qt::AlignLeft | Qt::AlignVCenter, 18});
   lblTitle->adjustSize();
@@ -181,6 +183,7 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
   // The visit button has the first focus, and shows it.
   Check1->setFocus(Qt::OtherFocusReason);
   Show_Focus_Marks(this);
+  Add_Focus_Ring(this);
 }
 
 QString FrmExitScreen::Field_Text(QObject* field) const {

@@ -7,25 +7,28 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "atlas/qt_atlas.h"
 #include "birth/date_text.h"
 #include "birth/name_rule.h"
+#include "birth/version.h"
 #include "birth/zone_table.h"
+#include "forms/focus_ring.h"
+#include "forms/form_kit.h"
 #include "forms/frm_about.h"
+#include "forms/frm_births.h"
 #include "forms/frm_display.h"
 #include "forms/outreach_texts.h"
 #include "forms/place_completer.h"
 #include "forms/web_links.h"
-#include "platform/form_kit.h"
 #include "platform/qt_text.h"
 #include "platform/web_pages.h"
 #include "reading/positions.h"
@@ -112,48 +115,6 @@ void White_Caption(QAbstractButton* button) {
   button->setPalette(palette);
 }
 
-// A yellow frame around the control of the form that has the keyboard focus,
-// on the black ground just outside it. The platform's own marks are drawn in
-// the form's colours and hardly stand out on black or on the white of a box;
-// yellow on black stands out nineteen to one.
-class FocusRing : public QWidget {
- public:
-  // The ring's distance outside the control; the gaps between the form's
-  // controls are at least twice as wide.
-  static constexpr int kRingGap = 3;
-
-  explicit FocusRing(QWidget* client) : QWidget(client) {
-    setObjectName(QStringLiteral("focusRing"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { Follow(now); });
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
-
- private:
-  void Follow(QWidget* focused) {
-    QWidget* client = parentWidget();
-    if (!focused || focused == this || !client->isAncestorOf(focused)) {
-      hide();
-      return;
-    }
-    setGeometry(QRect(focused->mapTo(client, QPoint(0, 0)), focused->size())
-                    .adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap));
-    raise();
-    show();
-    update();
-  }
-};
-
 }  // namespace
 
 FrmMain::FrmMain(Platform platform, QWidget* parent)
@@ -186,12 +147,12 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
   lblCobrand = banners.coBrand;
   lblFullBrand = banners.fullBrand;
 
-  new FocusRing(client);
+  Add_Focus_Ring(client);
   Build_Place_Search();
   Build_Menus();
   // The line says whether the classic sky falls short only while the precise
   // sky is not chosen.
-  connect(mnuPreciseSky, &QAction::toggled, this, [this] { Show_Place_Line(); });
+  connect(mnuPreciseSky, &QAction::toggled, this, [this] { Show_Place_Clock(); });
   Load();
   Centre_On_First_Show(this);
   // The window keeps the size of its contents and its menu bar.
@@ -208,6 +169,15 @@ void FrmMain::Build_Menus() {
   mnuNext = file->addAction(QStringLiteral("Find My Sabian Symbol Astrology Reading"));
   mnuNext->setObjectName(QStringLiteral("mnuNext"));
   connect(mnuNext, &QAction::triggered, this, [this] { cmdRashi_Click(); });
+  file->addSeparator();
+  mnuSaveBirth = file->addAction(QStringLiteral("&Save Birth"));
+  mnuSaveBirth->setObjectName(QStringLiteral("mnuSaveBirth"));
+  mnuSaveBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(mnuSaveBirth, &QAction::triggered, this, [this] { Save_Birth(); });
+  mnuOpenBirth = file->addAction(QStringLiteral("&Open Birth..."));
+  mnuOpenBirth->setObjectName(QStringLiteral("mnuOpenBirth"));
+  mnuOpenBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(mnuOpenBirth, &QAction::triggered, this, [this] { Open_Birth(); });
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
@@ -274,7 +244,6 @@ ReadingChoice FrmMain::Reading_Choice() const {
     choice.chart.node = mnuTrueNode->isChecked() ? NodeKind::True : NodeKind::Mean;
   }
   choice.window = Time_Window();
-  choice.offset = placeOffset_;
   return choice;
 }
 
@@ -335,9 +304,19 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
                             QRect(8, 16 + Px(kWindowCaption), chkDST->x() - 14, 22));
   cboTimeWindow->setToolTip(QStringLiteral("How sure the time of birth is"));
   cboTimeWindow->setAccessibleName(QStringLiteral("Birth time is:"));
-  // Of an unknown time the reading takes 12:00: the lists hold no time then.
+  // Of an unknown time the reading takes 12:00: the disabled lists show it,
+  // and the time they held comes back when a time is chosen again.
   connect(cboTimeWindow, &QComboBox::currentIndexChanged, this, [this](int index) {
-    for (QComboBox* list : {cboHH, cboMM, cboSS}) list->setEnabled(index != kUnknownTimeWindow);
+    QComboBox* const lists[] = {cboHH, cboMM, cboSS};
+    const bool unknown = index == kUnknownTimeWindow;
+    if (unknown && !heldTime_) {
+      heldTime_ = {cboHH->currentIndex(), cboMM->currentIndex(), cboSS->currentIndex()};
+      for (QComboBox* list : lists) list->setCurrentIndex(list == cboHH ? 12 : 0);
+    } else if (!unknown && heldTime_) {
+      for (std::size_t i = 0; i < 3; ++i) lists[i]->setCurrentIndex((*heldTime_)[i]);
+      heldTime_.reset();
+    }
+    for (QComboBox* list : lists) list->setEnabled(!unknown);
   });
 
   // The found zone runs over the frame's right margin, free at this height,
@@ -384,7 +363,8 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
                       txtMCountry, cmdBrowser,    cmdRashi};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  for (QLineEdit* box : {txtName, txtLatD, txtLatM, txtLonD, txtLonM})
+  for (QLineEdit* box :
+       {txtName, txtLatD, txtLatM, txtLonD, txtLonM, txtMCity, txtMState, txtMCountry})
     box->installEventFilter(this);
   for (QLineEdit* box : {txtLatD, txtLatM, txtLonD, txtLonM}) Watch_Pasted_Digits(box);
 }
@@ -412,7 +392,7 @@ void FrmMain::Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLin
 }
 
 void FrmMain::Load() {
-  setWindowTitle(QStringLiteral("Halvarin v1.40"));
+  setWindowTitle(QString::fromLatin1(kProgramCaption));
   for (int month = 1; month <= 12; ++month) cboMonth->addItem(To_QString(Month_Name(month)));
   for (const ZoneRow& row : ZoneTable) cmbTimeZone->addItem(To_QString(row.text));
   Add_Numbers(cboDate, 1, 31);
@@ -473,59 +453,262 @@ Entries FrmMain::Gathered_Entries() const {
   return e;
 }
 
+namespace {
+
+QString Birth_Text(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Two_Digits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+BirthStore* FrmMain::Births() {
+  if (births_) return births_.get();
+  StoreProblem problem = StoreProblem::None;
+  std::string message;
+  births_ = BirthStore::Open(Default_Births_Path(), problem, message);
+  if (!births_ || problem == StoreProblem::Newer) {
+    platform_.messages->Show(Birth_Text(message),
+                             births_ ? MessageIcon::Information : MessageIcon::Critical);
+  }
+  return births_.get();
+}
+
+SavedBirth FrmMain::Birth_Of_Entries() const {
+  const Entries e = Gathered_Entries();
+  SavedBirth b;
+  b.name = e.name;
+  b.date = QStringLiteral("%1-%2-%3")
+               .arg(e.year)
+               .arg(Two_Digits(e.monthPosition + 1), Two_Digits(e.day))
+               .toStdString();
+  b.timeUnknown = cboTimeWindow->currentIndex() == kUnknownTimeWindow;
+  if (!b.timeUnknown) {
+    b.time = (Two_Digits(e.hour) + QLatin1Char(':') + Two_Digits(e.minute)).toStdString();
+    if (e.second != 0) b.time += ":" + Two_Digits(e.second).toStdString();
+  }
+  if (e.zonePosition >= 0 && e.zonePosition < static_cast<int>(ZoneTable.size())) {
+    b.zone = ZoneTable[static_cast<std::size_t>(e.zonePosition)].text;
+  }
+  const auto trimmed = [](const std::string& text) {
+    return QString::fromStdString(text).trimmed().toStdString();
+  };
+  b.lon = trimmed(e.lonDegrees) + ":" + trimmed(e.lonMinutes) + (e.isEast ? "E" : "W");
+  b.lat = trimmed(e.latDegrees) + ":" + trimmed(e.latMinutes) + (e.isSouth ? "S" : "N");
+  // A place the atlas gave is kept by its name; the zone, box and
+  // coordinates beside it are kept too, and win, as on the command line.
+  if (place_ && !zoneByHand_) {
+    b.place = e.birthPlace;
+    b.dst = e.isDaylightSaving ? "1" : "0";
+  } else {
+    b.dst = e.isDaylightSaving ? "1" : "";
+  }
+  b.sky = mnuPreciseSky->isChecked() ? "precise" : "classic";
+  b.numbering = mnuTraditionalNumbering->isChecked() ? "traditional" : "classic";
+  return b;
+}
+
+void FrmMain::Save_Birth() {
+  // The entries are checked as the reading button checks them; a question
+  // the reading would ask is asked when the birth is read.
+  const RequestOutcome outcome = Request_Reading(Gathered_Request(), zoneHistory);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
+    platform_.messages->Show(To_QString(refusal->message), refusal->icon);
+    Focus_Field(refusal->field);
+    return;
+  }
+  BirthStore* store = Births();
+  if (!store) return;
+  SavedBirth birth = Birth_Of_Entries();
+  const auto same = store->Same_Moment(birth);
+  if (!same) {
+    platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+    return;
+  }
+  bool saved = false;
+  if (!same->empty()) {
+    const std::optional<bool> replace = platform_.messages->Ask_Or_Cancel(
+        QStringLiteral("A birth of %1 on %2 at this time is saved already. Replace it? (No keeps "
+                       "both.)")
+            .arg(Birth_Text(birth.name), Birth_Text(birth.date)),
+        MessageIcon::Information);
+    if (!replace) return;
+    if (*replace) {
+      birth.id = same->back();
+      if (const auto old = store->Find(birth.id)) birth.note = old->note;
+      saved = store->Replace(birth);
+    } else {
+      saved = store->Add(birth).has_value();
+    }
+  } else {
+    saved = store->Add(birth).has_value();
+  }
+  if (!saved) platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+}
+
+void FrmMain::Open_Birth() {
+  BirthStore* store = Births();
+  if (!store) return;
+  FrmBirths list(*store, platform_, this);
+  list.onOpen = [this](const SavedBirth& birth) { Fill_From_Birth(birth); };
+  list.exec();
+}
+
+void FrmMain::Fill_From_Birth(const SavedBirth& b) {
+  txtName->setText(Birth_Text(b.name));
+  const QStringList date = Birth_Text(b.date).split(QLatin1Char('-'));
+  if (date.size() == 3) {
+    cboYear->setCurrentText(QString::number(date[0].toInt()));
+    cboMonth->setCurrentIndex(date[1].toInt() - 1);
+    cboDate->setCurrentText(QString::number(date[2].toInt()));
+  }
+  const QStringList time = Birth_Text(b.time).split(QLatin1Char(':'));
+  cboHH->setCurrentText(QString::number(time.size() >= 2 ? time[0].toInt() : 12));
+  cboMM->setCurrentText(QString::number(time.size() >= 2 ? time[1].toInt() : 0));
+  cboSS->setCurrentText(QString::number(time.size() >= 3 ? time[2].toInt() : 0));
+  cboTimeWindow->setCurrentIndex(b.timeUnknown ? kUnknownTimeWindow : 0);
+  if (const auto position = Zone_Position(b.zone)) cmbTimeZone->setCurrentIndex(*position);
+  chkDST->setChecked(b.dst == "1");
+  const auto coordinate = [](const std::string& text, QLineEdit* degrees, QLineEdit* minutes,
+                             std::array<QRadioButton*, 2>& options, char second) {
+    const QString t = Birth_Text(text);
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
+    if (colon < 0 || t.isEmpty()) return;
+    degrees->setText(t.left(colon));
+    minutes->setText(t.mid(colon + 1, t.size() - colon - 2));
+    options[t.back() == QLatin1Char(second) ? 1 : 0]->setChecked(true);
+  };
+  coordinate(b.lon, txtLonD, txtLonM, optLong, 'W');
+  coordinate(b.lat, txtLatD, txtLatM, optLat, 'S');
+  txtMCity->setText(Birth_Text(b.place));
+  txtMState->clear();
+  txtMCountry->clear();
+  mnuPreciseSky->setChecked(b.sky == "precise");
+  mnuTraditionalNumbering->setChecked(b.numbering == "traditional");
+}
+
 void FrmMain::Zone_Calculation() {
   zoneCorrection_ = halvarin::Zone_Calculation(cmbTimeZone->currentIndex(), zoneCorrection_);
 }
 
-bool FrmMain::Check_Entries(const Entries& entries) {
-  const std::optional<EntryFailure> failure = halvarin::Check_Entries(entries);
-  if (!failure) return true;
-  platform_.messages->Show(To_QString(failure->message), failure->icon);
-  Focus_Field(failure->focus);
+void FrmMain::Focus_Field(RequestField field) {
+  QWidget* widget = nullptr;
+  switch (field) {
+    case RequestField::Name:
+      widget = txtName;
+      break;
+    case RequestField::LonDegrees:
+      widget = txtLonD;
+      break;
+    case RequestField::LonMinutes:
+      widget = txtLonM;
+      break;
+    case RequestField::LatDegrees:
+      widget = txtLatD;
+      break;
+    case RequestField::LatMinutes:
+      widget = txtLatM;
+      break;
+    case RequestField::Time:
+      widget = cboHH;
+      break;
+    case RequestField::Zone:
+    case RequestField::Daylight:
+      widget = cmbTimeZone;
+      break;
+    case RequestField::Date:
+    case RequestField::Place:
+    case RequestField::Sky:
+    case RequestField::None:
+      return;
+  }
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+ReadingRequest FrmMain::Gathered_Request() const {
+  ReadingRequest request;
+  request.entries = Gathered_Entries();
+  request.place = place_;
+  request.zoneSetByHand = zoneByHand_;
+  request.choice = Reading_Choice();
+  // The display says which sky and numbering made the reading.
+  request.describe = true;
+  if (const std::optional<LocalTime> time = Request_Local_Time(request)) {
+    request.said = Said_About(*time);
+  }
+  return request;
+}
+
+bool FrmMain::Answer_Question(const RequestQuestion& question, ReadingRequest& request) {
+  switch (question.kind) {
+    case QuestionKind::RepeatedHour: {
+      const std::optional<bool> summer = platform_.messages->Ask_Or_Cancel(
+          To_QString(question.message) +
+              QStringLiteral(".\n\nWas it the first time round, on summer time? (Yes: summer "
+                             "time; No: the second time round, on standard time; Cancel: no "
+                             "reading now.)"),
+          MessageIcon::Information);
+      if (!summer) return false;
+      const std::optional<LocalTime> time = Request_Local_Time(request);
+      if (!time) return false;
+      repeatedAnswer_ =
+          std::pair(Seconds_Of(*time), *summer ? DaylightSaid::Daylight : DaylightSaid::Standard);
+      request.said = repeatedAnswer_->second;
+      Update_Zone_From_Place();
+      return true;
+    }
+    case QuestionKind::OffsetBeyondZoneList: {
+      const QString found = Sentence(question.message) + QLatin1Char('.');
+      if (Offer_Precise_Sky(found)) {
+        request.choice = Reading_Choice();
+        return true;
+      }
+      // The list's entry would be another place's clock: no reading with it.
+      platform_.messages->Show(
+          found + QStringLiteral("\n\nChoose a zone entry by hand, or the precise sky (Options, "
+                                 "Precise Sky Positions), which takes %1 itself.")
+                      .arg(QString::fromStdString(Offset_Text(question.offsetSeconds))),
+          MessageIcon::Critical);
+      cmbTimeZone->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
+    case QuestionKind::HourOff:
+      // Offered once for each zone and offset; declined, the reading goes on
+      // with the entry and the box.
+      if (preciseSkyOffered_.emplace(question.timeZone, question.offsetSeconds).second &&
+          Offer_Precise_Sky(Sentence(question.message) + QLatin1Char('.'))) {
+        request.choice = Reading_Choice();
+      } else {
+        request.hourOffAccepted = true;
+      }
+      return true;
+  }
   return false;
 }
 
-void FrmMain::Focus_Field(EntryField field) {
-  QLineEdit* box = nullptr;
-  switch (field) {
-    case EntryField::Name:
-      box = txtName;
-      break;
-    case EntryField::LonDegrees:
-      box = txtLonD;
-      break;
-    case EntryField::LonMinutes:
-      box = txtLonM;
-      break;
-    case EntryField::LatDegrees:
-      box = txtLatD;
-      break;
-    case EntryField::LatMinutes:
-      box = txtLatM;
-      break;
-    case EntryField::None:
-      return;
-  }
-  box->setFocus(Qt::OtherFocusReason);
-}
-
 void FrmMain::cmdRashi_Click() {
-  if (!Check_Entries(Gathered_Entries())) return;
-  // The clock the place kept may still refuse the reading or ask which time
-  // round it was; the answer may set the zone entry and the box.
-  if (!Check_Place_Clock()) return;
-  const Entries entries = Gathered_Entries();
-  Zone_Calculation();
-  birthData_ = Fill_Birth_Data(entries, zoneCorrection_);
-  Reading reading;
-  try {
-    reading = Compute_Reading(birthData_, zoneCorrection_, Reading_Choice());
-  } catch (const std::exception& error) {
-    // Only the precise sky can fail, when its library refuses a moment.
-    platform_.messages->Show(QString::fromStdString(error.what()), MessageIcon::Critical);
+  ReadingRequest request = Gathered_Request();
+  for (;;) {
+    RequestOutcome outcome = Request_Reading(request, zoneHistory);
+    if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
+      platform_.messages->Show(To_QString(refusal->message), refusal->icon);
+      Focus_Field(refusal->field);
+      return;
+    }
+    if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
+      if (!Answer_Question(*question, request)) return;
+      continue;
+    }
+    Show_Reading(std::get<RequestAnswer>(std::move(outcome)));
     return;
   }
-  const PointSymbols& symbols = reading.symbols;
+}
+
+void FrmMain::Show_Reading(const RequestAnswer& answer) {
+  const Reading& reading = answer.reading;
+  zoneCorrection_ = reading.zone;
+  birthData_ = reading.birth;
   const SabianTable table = LoadSabianTable();
 
   // Every reading writes into a freshly loaded display.
@@ -545,19 +728,19 @@ void FrmMain::cmdRashi_Click() {
       QApplication::quit();
     }
   });
-  ReadingDocument document = Described_Reading_Document(entries, reading, table);
-  Add_Time_Window(document, reading, table);
-  Add_Chart(document, reading, table);
+  const ReadingDocument document = Request_Document(answer, table);
   display->Set_Document(document);
   const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
   const QString methodInFull = QString::fromStdString(Reading_Method_Text(reading));
   // The exact places and the window lines are the document's own.
   for (int k = 0; k < reading.pointCount; ++k) {
     const DocumentBody& body = document.bodies[static_cast<std::size_t>(k)];
-    display->Write_Window_Line(k, QString::fromStdString(body.windowLine));
+    display->Write_Window_Line(k, QString::fromStdString(body.windowLine),
+                               QString::fromStdString(body.windowDegrees));
     display->Write_Exact_Position(k, QString::fromStdString(body.exactPosition), method,
                                   methodInFull);
-    const BodyPositions positions = Body_Positions(symbols[static_cast<std::size_t>(k)], table);
+    const BodyPositions positions =
+        Body_Positions(reading.symbols[static_cast<std::size_t>(k)], table);
     for (int i = 0; i < kPositionCount; ++i) {
       display->Write_Position(k, static_cast<Position>(i), positions[static_cast<std::size_t>(i)]);
     }
@@ -610,25 +793,21 @@ const QColor kWarningAmber{0xFF, 0xB0, 0x40};
 void FrmMain::Forget_Place() {
   place_.reset();
   repeatedAnswer_.reset();
-  placeOffset_.reset();
   zoneByHand_ = false;
-  placeLine_.reset();
   Show_Zone_Found({}, false);
 }
 
 void FrmMain::Zone_Changed_By_Hand() {
   // The zone and the box as set by hand win over the offset the place gave,
   // until the birth date or time changes and the place sets them again.
-  if (!place_) return;
+  if (!place_ || zoneByHand_) return;
+  const std::optional<PlaceClockView> view = Place_Clock_View(Gathered_Request(), *zoneHistory);
   zoneByHand_ = true;
-  placeLine_.reset();
-  if (!placeOffset_) return;
-  const QString found = QStringLiteral(
-                            "Zone set by hand: the readings take the zone list and the box as "
-                            "they stand (the atlas found %1).")
-                            .arg(QString::fromStdString(Offset_Text(*placeOffset_)));
-  placeOffset_.reset();
-  Show_Zone_Found(found, false);
+  if (!view || view->zone.finding != ZoneFinding::Found) return;
+  Show_Zone_Found(QStringLiteral("Zone set by hand: the readings take the zone list and the box "
+                                 "as they stand (the atlas found %1).")
+                      .arg(QString::fromStdString(Offset_Text(view->zone.state.offsetSeconds))),
+                  false);
 }
 
 void FrmMain::Show_Zone_Found(const QString& text, bool warning, const QString& toolTip) {
@@ -639,15 +818,14 @@ void FrmMain::Show_Zone_Found(const QString& text, bool warning, const QString& 
   lblZoneFound->setToolTip(toolTip.isEmpty() ? text : toolTip);
 }
 
-void FrmMain::Offer_Precise_Sky(const QString& found, int offsetSeconds) {
-  if (mnuPreciseSky->isChecked()) return;
-  // Asked once for each zone and offset, whatever the answer.
-  if (!preciseSkyOffered_.emplace(std::string(place_->timeZone), offsetSeconds).second) return;
+bool FrmMain::Offer_Precise_Sky(const QString& found) {
+  if (mnuPreciseSky->isChecked()) return true;
   const bool accepted = platform_.messages->Ask(
       found + QStringLiteral("\n\nUse the precise sky for this reading? (Yes ticks Options, "
                              "Precise Sky Positions.)"),
       MessageIcon::Information);
   if (accepted) mnuPreciseSky->setChecked(true);
+  return accepted;
 }
 
 void FrmMain::Choose_Place(std::uint32_t index) {
@@ -673,113 +851,38 @@ void FrmMain::Choose_Place(std::uint32_t index) {
   Update_Zone_From_Place();
 }
 
-std::optional<LocalTime> FrmMain::Place_Time() const {
-  const Entries e = Gathered_Entries();
-  LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
-  // Of an unknown time the reading is made for 12:00.
-  if (cboTimeWindow->currentIndex() == kUnknownTimeWindow) {
-    time.hour = 12;
-    time.minute = 0;
-  }
-  // A day the month lacks waits for the checks of the reading.
-  if (Local_Time_Of(Seconds_Of(time)).day != time.day) return std::nullopt;
-  return time;
-}
-
 DaylightSaid FrmMain::Said_About(const LocalTime& time) const {
   if (repeatedAnswer_ && repeatedAnswer_->first == Seconds_Of(time)) return repeatedAnswer_->second;
   return DaylightSaid::Nothing;
 }
 
 void FrmMain::Update_Zone_From_Place() {
-  if (!place_ || !zoneHistory) return;
-  placeOffset_.reset();
-  placeLine_.reset();
   zoneByHand_ = false;
-  const std::optional<LocalTime> time = Place_Time();
-  if (!time) {
+  Show_Place_Clock();
+}
+
+void FrmMain::Show_Place_Clock() {
+  // A zone set by hand keeps its own line until the place sets it again.
+  if (!place_ || !zoneHistory || zoneByHand_) return;
+  // What the reading button would take: the request decides, the form shows.
+  const std::optional<PlaceClockView> view = Place_Clock_View(Gathered_Request(), *zoneHistory);
+  if (!view) {
     Show_Zone_Found(QStringLiteral("%1: no such date").arg(To_QString(place_->timeZone)), false);
     return;
   }
-  const ZoneOutcome zone = Place_Zone(*zoneHistory, *place_, *time, Said_About(*time));
-  // A repeated time is asked about when the reading is asked for, never while
-  // the person is still stepping through the hours.
-  if (zone.finding != ZoneFinding::Found) {
-    const ZoneLine line = Zone_Line(*place_, zone, *time, mnuPreciseSky->isChecked());
-    Show_Zone_Found(To_QString(line.text), line.warning, To_QString(zone.message));
-    return;
+  // A repeated time, a skipped one or an offset the list lacks is asked
+  // about or refused when the reading is asked for, never while the person
+  // is still typing: the line says beforehand what will be asked.
+  if (view->zone.finding == ZoneFinding::Found && view->zone.choice) {
+    cmbTimeZone->setCurrentIndex(view->zone.choice->position);
+    chkDST->setChecked(view->zone.choice->daylightSaving);
   }
-  placeOffset_ = zone.state.offsetSeconds;
-  placeLine_ = std::pair(zone, *time);
-  if (zone.choice) {
-    cmbTimeZone->setCurrentIndex(zone.choice->position);
-    chkDST->setChecked(zone.choice->daylightSaving);
-  } else if (onOffsetBeyondZoneList) {
-    onOffsetBeyondZoneList(zone.state.offsetSeconds);
+  QString toolTip = To_QString(view->line.text);
+  if (view->note) {
+    toolTip = view->zone.finding == ZoneFinding::Found ? Sentence(*view->note) + QLatin1Char('.')
+                                                       : To_QString(*view->note);
   }
-  Show_Place_Line();
-  if (!zone.choice) {
-    Offer_Precise_Sky(Sentence(No_Zone_Entry_Text(*place_, zone.state, *time)) + QLatin1Char('.'),
-                      zone.state.offsetSeconds);
-  } else if (!zone.choice->wholeOffset) {
-    Offer_Precise_Sky(
-        Sentence(Hour_Off_Text(*place_, zone.state, *time, zone.choice)) + QLatin1Char('.'),
-        zone.state.offsetSeconds);
-  }
-}
-
-void FrmMain::Show_Place_Line() {
-  if (!place_ || !placeLine_) return;
-  const auto& [zone, time] = *placeLine_;
-  const ZoneLine line = Zone_Line(*place_, zone, time, mnuPreciseSky->isChecked());
-  QString toolTip = To_QString(line.text);
-  if (!zone.choice) {
-    toolTip = Sentence(No_Zone_Entry_Text(*place_, zone.state, time)) + QLatin1Char('.');
-  } else if (!zone.choice->wholeOffset) {
-    toolTip = Sentence(Hour_Off_Text(*place_, zone.state, time, zone.choice)) + QLatin1Char('.');
-  }
-  Show_Zone_Found(To_QString(line.text), line.warning, toolTip);
-}
-
-bool FrmMain::Check_Place_Clock() {
-  if (!place_ || !zoneHistory) return true;
-  const std::optional<LocalTime> time = Place_Time();
-  if (!time) return true;
-  ZoneOutcome zone = Place_Zone(*zoneHistory, *place_, *time, Said_About(*time));
-  if (zone.finding == ZoneFinding::Skipped) {
-    platform_.messages->Show(To_QString(Place_Label(*place_) + ": " + zone.message),
-                             MessageIcon::Critical);
-    cboHH->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  // A zone entry chosen by hand stands: the person has said which clock.
-  if (zoneByHand_) return true;
-  if (zone.finding == ZoneFinding::Repeated) {
-    const std::optional<bool> summer = platform_.messages->Ask_Or_Cancel(
-        To_QString(zone.message) +
-            QStringLiteral(".\n\nWas it the first time round, on summer time? (Yes: summer "
-                           "time; No: the second time round, on standard time; Cancel: no "
-                           "reading now.)"),
-        MessageIcon::Information);
-    if (!summer) return false;
-    repeatedAnswer_ =
-        std::pair(Seconds_Of(*time), *summer ? DaylightSaid::Daylight : DaylightSaid::Standard);
-    Update_Zone_From_Place();
-    zone = Place_Zone(*zoneHistory, *place_, *time, Said_About(*time));
-  }
-  if (zone.finding == ZoneFinding::Found && !zone.choice && placeOffset_ &&
-      !mnuPreciseSky->isChecked()) {
-    // The list's entry would be another place's clock: no reading with it.
-    platform_.messages->Show(
-        Sentence(No_Zone_Entry_Text(*place_, zone.state, *time)) +
-            QStringLiteral(".\n\nChoose a zone entry by hand, or the precise sky (Options, "
-                           "Precise Sky Positions), which takes %1 itself.")
-                .arg(QString::fromStdString(Offset_Text(zone.state.offsetSeconds))),
-        MessageIcon::Critical);
-    cmbTimeZone->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  return true;
+  Show_Zone_Found(To_QString(view->line.text), view->line.warning, toolTip);
 }
 
 void FrmMain::cmdBrowser_Click() {
@@ -807,6 +910,12 @@ void FrmMain::cmdBrowser_Click() {
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+  // A place's long name shows its start whenever its box has no focus: Tab
+  // selects the whole text and scrolls to its end.
+  if (event->type() == QEvent::FocusOut &&
+      (watched == txtMCity || watched == txtMState || watched == txtMCountry)) {
+    static_cast<QLineEdit*>(watched)->setCursorPosition(0);
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == txtName) return Filter_Name_Key(key);

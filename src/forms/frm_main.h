@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,9 +17,11 @@
 #include "atlas/place_fill.h"
 #include "birth/check_entries.h"
 #include "birth/records.h"
+#include "births/birth_store.h"
 #include "forms/frm_display.h"
 #include "platform/platform.h"
 #include "reading/reading.h"
+#include "request/request.h"
 
 class QAction;
 class QCheckBox;
@@ -63,9 +66,7 @@ class FrmMain : public QMainWindow {
   // Runs when the main form is closed (File, Exit or its close box).
   std::function<void()> onClose;
 
-  // The sky and the numbering the Options menu has chosen, the window, and
-  // the offset in force at the chosen place while the zone list and the box
-  // stand as the place set them.
+  // The sky and the numbering the Options menu has chosen, and the window.
   ReadingChoice Reading_Choice() const;
   // The birth-time window chosen in cboTimeWindow; none for "Exact".
   std::optional<TimeWindow> Time_Window() const;
@@ -75,16 +76,28 @@ class FrmMain : public QMainWindow {
   // The coordinates look-up.
   void cmdBrowser_Click();
 
+  // File, Save Birth: the entries, checked as the reading button checks
+  // them, saved in the library of births (a birth with the same name, date
+  // and time asks whether to replace it or keep both).
+  void Save_Birth();
+  // File, Open Birth...: the list of saved births.
+  void Open_Birth();
+  // Puts a saved birth's entries on the form.
+  void Fill_From_Birth(const SavedBirth& birth);
+  // The saved birth of the form's entries.
+  SavedBirth Birth_Of_Entries() const;
+  // The library of births, opened at first use (nothing, after saying why,
+  // when it cannot be).
+  BirthStore* Births();
+
   // Takes the atlas's place `index` as the birth place: its name, region and
   // country, its coordinates, and the zone entry and box for the birth date
   // and time (again whenever those change, while the place stands).
   void Choose_Place(std::uint32_t index);
 
-  // Runs when the offset in force at the chosen place and time has no entry
-  // in the zone list, so that only the precise sky can give a right reading.
-  // The form then offers the precise sky itself (once for each zone and
-  // offset), unless it is chosen already.
-  std::function<void(int offsetSeconds)> onOffsetBeyondZoneList;
+  // What the form hands the request: the entries, the place and what stands
+  // beside it, the answers given, the choices.
+  ReadingRequest Gathered_Request() const;
 
   // Where the form finds the atlas and the zone history; the program's own
   // by default.
@@ -106,30 +119,27 @@ class FrmMain : public QMainWindow {
   void Watch_Pasted_Digits(QLineEdit* box);
   bool Filter_Name_Key(QKeyEvent* key);
   bool Filter_Digit_Key(QKeyEvent* key);
-  bool Check_Entries(const Entries& entries);
-  void Focus_Field(EntryField field);
+  void Focus_Field(RequestField field);
+  // Asks what the request asked; false when the reading stops here.
+  bool Answer_Question(const RequestQuestion& question, ReadingRequest& request);
+  void Show_Reading(const RequestAnswer& answer);
   void Back_From_Display();
   void Build_Options_Menu();
 
   PreciseSky preciseSky_;
 
   void Build_Place_Search();
+  // Shows on the zone line what the request makes of the place's clock at
+  // the birth time, and sets the zone entry and the box it takes.
   void Update_Zone_From_Place();
+  void Show_Place_Clock();
   // The line under the zone frame; a warning in a colour of its own. The
   // tool tip says it at length.
   void Show_Zone_Found(const QString& text, bool warning, const QString& toolTip = {});
-  // The line for the clock the place kept, as the precise sky stands.
-  void Show_Place_Line();
-  // The birth time the place's clock is asked about, or nothing for a day
-  // the month lacks.
-  std::optional<LocalTime> Place_Time() const;
   DaylightSaid Said_About(const LocalTime& time) const;
-  // Run when the reading is asked for: refuses a time the place's clocks
-  // skipped and an offset the zone list lacks (with the classic sky), and
-  // asks which time round a repeated time was. False stops the reading.
-  bool Check_Place_Clock();
   void Forget_Place();
-  void Offer_Precise_Sky(const QString& found, int offsetSeconds);
+  // Asks whether to take the precise sky; true when it is (then) chosen.
+  bool Offer_Precise_Sky(const QString& found);
   void Zone_Changed_By_Hand();
 
   Platform platform_;
@@ -141,17 +151,14 @@ class FrmMain : public QMainWindow {
   // The answer to "was summer time still in force?" for a repeated time,
   // kept for that place and time.
   std::optional<std::pair<std::int64_t, DaylightSaid>> repeatedAnswer_;
-  // The offset in force at the chosen place and time, to the second, while
-  // the zone list and the box stand as the place set them: a change by hand
-  // wins, and the readings then take the entry and the box.
-  std::optional<int> placeOffset_;
+  std::unique_ptr<BirthStore> births_;
   // The zones and offsets for which the precise sky was offered: each once.
   std::set<std::pair<std::string, int>> preciseSkyOffered_;
-  // What the place's clock was at the birth time, while the place set the
-  // zone entry and the box.
-  std::optional<std::pair<ZoneOutcome, LocalTime>> placeLine_;
   // The zone entry or the box was changed by hand since the place set them.
   bool zoneByHand_ = false;
+  // The hour, minute and second lists' positions while "Unknown" shows
+  // 12:00 in them, to be shown again when a time is chosen.
+  std::optional<std::array<int, 3>> heldTime_;
 
  public:
   // The form's controls, under the names the program gives them.
@@ -183,6 +190,8 @@ class FrmMain : public QMainWindow {
   QLabel* lblCobrand = nullptr;
   QLabel* lblFullBrand = nullptr;
   QAction* mnuNext = nullptr;
+  QAction* mnuSaveBirth = nullptr;  // "Save Birth", Ctrl+S
+  QAction* mnuOpenBirth = nullptr;  // "Open Birth...", Ctrl+O
   QAction* mnuExit = nullptr;
   QMenu* mnuOptions = nullptr;
   QAction* mnuPreciseSky = nullptr;            // "Precise Sky Positions"

@@ -1,7 +1,7 @@
 #include "forms/web_links.h"
 
+#include "forms/form_kit.h"
 #include "forms/outreach_texts.h"
-#include "platform/form_kit.h"
 #include "platform/web_pages.h"
 
 namespace halvarin {

@@ -88,10 +88,11 @@ class SingleInstance {
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  // The file the user chose, or nothing when the dialog was cancelled.
-  // `filters` are offered, the first selected; `chosenFilter` receives the
-  // filter the user left selected.
-  virtual std::optional<QString> Save_File_Name(QWidget* parent, const QString& suggested,
+  // The file the user chose, or nothing when the dialog was cancelled. The
+  // dialog is titled `title` ("Save Reading As"). `filters` are offered, the first selected;
+  // `chosenFilter` receives the filter the user left selected.
+  virtual std::optional<QString> Save_File_Name(QWidget* parent, const QString& title,
+                                                const QString& suggested,
                                                 const QStringList& filters,
                                                 QString* chosenFilter) = 0;
 };

@@ -185,13 +185,13 @@ QUrl WebSearchLookup::Search_Url(const QString& searchAddress, const QString& se
                            QUrl::StrictMode);
 }
 
-std::optional<QString> QtFileDialogs::Save_File_Name(QWidget* parent, const QString& suggested,
+std::optional<QString> QtFileDialogs::Save_File_Name(QWidget* parent, const QString& title,
+                                                     const QString& suggested,
                                                      const QStringList& filters,
                                                      QString* chosenFilter) {
   QString filter = filters.value(0);
-  const QString path =
-      QFileDialog::getSaveFileName(parent, QStringLiteral("Save Reading As"), suggested,
-                                   filters.join(QStringLiteral(";;")), &filter);
+  const QString path = QFileDialog::getSaveFileName(parent, title, suggested,
+                                                    filters.join(QStringLiteral(";;")), &filter);
   if (path.isEmpty()) return std::nullopt;
   if (chosenFilter) *chosenFilter = filter;
   return path;

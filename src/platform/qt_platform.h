@@ -94,8 +94,9 @@ class WebSearchLookup final : public CoordinateLookup {
 
 class QtFileDialogs final : public FileDialogs {
  public:
-  std::optional<QString> Save_File_Name(QWidget* parent, const QString& suggested,
-                                        const QStringList& filters, QString* chosenFilter) override;
+  std::optional<QString> Save_File_Name(QWidget* parent, const QString& title,
+                                        const QString& suggested, const QStringList& filters,
+                                        QString* chosenFilter) override;
 };
 
 // A print preview whose Print button opens the standard print dialog.

@@ -63,6 +63,9 @@ int Descriptor_Named(std::string_view path) {
   return -1;
 }
 
+// The most bytes of the target's name the temporary file's name repeats.
+constexpr std::size_t kTemporaryNameBytes = 64;
+
 std::string Unique_Suffix() {
   static std::atomic<unsigned> counter{0};
   const auto now =
@@ -191,10 +194,15 @@ bool SafeFile::Open() {
     return Fail(errno);  // a loop of links, a folder that cannot be searched, ...
   }
   if (!Resolve_Links(path_, target_)) return Fail(errno);
-  if (target_.empty() || target_.back() == '/') return Fail(EISDIR);
+  if (target_.empty() || target_.back() == '/') {
+    error_ = "the name ends in '/', which names a folder, and there is no such folder";
+    return Fail(EISDIR);
+  }
 
   const std::string folder = Folder_Of(target_);
-  const std::string name = target_.substr(target_.rfind('/') + 1);
+  // The temporary name is kept short, so that any name the system takes for
+  // the file (up to 255 bytes) leaves room for it.
+  const std::string name = target_.substr(target_.rfind('/') + 1).substr(0, kTemporaryNameBytes);
   const HoldSignals held;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = folder + "/." + name + "." + Unique_Suffix();

@@ -142,6 +142,34 @@ std::vector<double> Spread_Labels(const std::vector<double>& longitudes, double 
   return placed;
 }
 
+std::vector<DegreeArc> Degree_Arcs(const std::vector<SymbolNumber>& degrees, Numbering numbering) {
+  std::array<bool, 361> in{};
+  for (SymbolNumber n : degrees) {
+    if (n >= 1 && n <= 360) in[static_cast<std::size_t>(n)] = true;
+  }
+  const auto has = [&](int n) { return in[static_cast<std::size_t>((n + 359) % 360 + 1)]; };
+  // Where degree n begins on the circle.
+  const auto begins = [&](int n) {
+    return numbering == Numbering::Classic ? static_cast<double>(n % 360)
+                                           : static_cast<double>(n - 1);
+  };
+  std::vector<DegreeArc> arcs;
+  int count = 0;
+  for (int n = 1; n <= 360; ++n) count += has(n) ? 1 : 0;
+  if (count == 0) return arcs;
+  if (count == 360) return {{begins(1), 360}};
+  // A run starts at a degree whose predecessor is missing.
+  for (int n = 1; n <= 360; ++n) {
+    if (!has(n) || has(n - 1)) continue;
+    int length = 0;
+    while (has(n + length)) ++length;
+    arcs.push_back({begins(n), static_cast<double>(length)});
+  }
+  std::sort(arcs.begin(), arcs.end(),
+            [](const DegreeArc& a, const DegreeArc& b) { return a.start < b.start; });
+  return arcs;
+}
+
 Chart Reading_Chart(const Reading& reading, const SabianTable& table, std::string title,
                     std::string birthLine) {
   Chart chart;
@@ -161,14 +189,15 @@ Chart Reading_Chart(const Reading& reading, const SabianTable& table, std::strin
       point.role = ChartRole::Ascendant;
     if (k == static_cast<std::size_t>(BodyIndex(Body::Midheaven)))
       point.role = ChartRole::Midheaven;
-    point.longitude = Normalized(reading.longitudes[k]);
+    point.longitude = Normalized(reading.positions.longitudes[k]);
     point.degree = reading.symbols[k];
     point.degreeName = Position_Name(point.degree, table);
-    point.exactPosition = Sign_Position_Text(reading.longitudes[k]);
+    point.exactPosition = Sign_Position_Text(reading.positions.longitudes[k]);
     point.image = std::string(table.SabianMeaning(point.degree));
     if (reading.window) {
       point.windowFirst = Normalized(reading.windowFirstLongitudes[k]);
       point.windowLast = Normalized(reading.windowLastLongitudes[k]);
+      point.windowArcs = Degree_Arcs(reading.degreesInWindow[k], reading.numbering);
       point.windowDegrees = Degree_List_Text(reading.degreesInWindow[k], table);
     }
     chart.points.push_back(std::move(point));

@@ -9,11 +9,28 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/sky.h"
 #include "birth/records.h"
 #include "reading/reading.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
+
+// A stretch of the zodiac: from `start` (0 to 360) on through `length`
+// degrees in the zodiac's order; 360 long for the whole circle.
+struct DegreeArc {
+  double start = 0;
+  double length = 0;
+
+  friend bool operator==(const DegreeArc&, const DegreeArc&) = default;
+};
+
+// The longitudes a set of degree numbers covers, as arcs: one for each run
+// of consecutive degrees (after 360 comes 1), in the order of their starts,
+// and one arc of 360 when all are there. With the classic numbering degree n
+// covers longitudes n to n + 1 (360: 0 to 1), with the traditional one
+// n - 1 to n.
+std::vector<DegreeArc> Degree_Arcs(const std::vector<SymbolNumber>& degrees, Numbering numbering);
 
 // What a point is to the wheel: a body, or one of the two angles whose axes
 // the wheel draws across its middle.
@@ -31,6 +48,8 @@ struct ChartPoint {
   // last minute, and the degrees it reaches in it ("16º, 17º or 18º Aries").
   std::optional<double> windowFirst;
   std::optional<double> windowLast;
+  // The longitudes of the degrees it reaches, the arcs the wheel draws.
+  std::vector<DegreeArc> windowArcs;
   std::string windowDegrees;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/qt_text.h"
 #include "reading/positions.h"
@@ -166,6 +167,10 @@ struct Wheel {
   QRectF Circle(double r) const { return {centre.x() - r, centre.y() - r, 2 * r, 2 * r}; }
 };
 
+// The least a crowd of labels shrinks to, against their size on an open
+// wheel; on a small wheel they keep a legible size in pixels all the same.
+constexpr double kLeastLabelScale = 0.7;
+
 // One part of a point's label: its glyph, its sign degree, its degree number.
 struct LabelPart {
   QString text;
@@ -188,39 +193,42 @@ double Stack_Step(const QSizeF& a, const QSizeF& b, double angle, double pad) {
   return std::min(byWidth, byHeight);
 }
 
-// Which lane of arcs each window track runs in: tracks that would touch go
-// in different lanes, inner ones further in.
+// Which lane of arcs each window's arcs run in: a point whose arcs would
+// touch another's goes in a different lane, inner ones further in.
 std::vector<int> Track_Lanes(const Chart& chart) {
   struct Track {
     std::size_t point;
     double start, length;
   };
-  std::vector<Track> tracks;
+  std::vector<std::vector<Track>> byPoint;
   for (std::size_t i = 0; i < chart.points.size(); ++i) {
-    const ChartPoint& p = chart.points[i];
-    if (!p.windowFirst || !p.windowLast) continue;
-    const double sweep = Arc_Between(*p.windowFirst, *p.windowLast);
-    const double start = sweep >= 0 ? *p.windowFirst : *p.windowLast;
-    tracks.push_back({i, std::fmod(start + 360, 360.0), std::abs(sweep)});
+    std::vector<Track> arcs;
+    for (const DegreeArc& arc : chart.points[i].windowArcs) {
+      arcs.push_back({i, std::fmod(arc.start + 360, 360.0), arc.length});
+    }
+    if (!arcs.empty()) byPoint.push_back(std::move(arcs));
   }
-  std::sort(tracks.begin(), tracks.end(),
-            [](const Track& a, const Track& b) { return a.start < b.start; });
+  std::sort(byPoint.begin(), byPoint.end(),
+            [](const auto& a, const auto& b) { return a.front().start < b.front().start; });
   std::vector<int> lanes(chart.points.size(), -1);
   std::vector<std::vector<Track>> taken;
   const auto touch = [](const Track& a, const Track& b) {
     const double margin = 1.5;
-    return std::fmod(b.start - a.start + 720, 360.0) <= a.length + margin ||
+    return a.length >= 360 || b.length >= 360 ||
+           std::fmod(b.start - a.start + 720, 360.0) <= a.length + margin ||
            std::fmod(a.start - b.start + 720, 360.0) <= b.length + margin;
   };
-  for (const Track& track : tracks) {
+  for (const std::vector<Track>& arcs : byPoint) {
+    const auto clashes = [&](const std::vector<Track>& lane) {
+      return std::any_of(lane.begin(), lane.end(), [&](const Track& t) {
+        return std::any_of(arcs.begin(), arcs.end(), [&](const Track& a) { return touch(t, a); });
+      });
+    };
     std::size_t lane = 0;
-    while (lane < taken.size() && std::any_of(taken[lane].begin(), taken[lane].end(),
-                                              [&](const Track& t) { return touch(t, track); })) {
-      ++lane;
-    }
+    while (lane < taken.size() && clashes(taken[lane])) ++lane;
     if (lane == taken.size()) taken.emplace_back();
-    taken[lane].push_back(track);
-    lanes[track.point] = static_cast<int>(lane);
+    taken[lane].insert(taken[lane].end(), arcs.begin(), arcs.end());
+    lanes[arcs.front().point] = static_cast<int>(lane);
   }
   return lanes;
 }
@@ -293,52 +301,74 @@ void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF ce
   const double labelTop = firstLane - std::max(0, laneCount - 1) * laneStep - 0.03 * R;
 
   // The labels: glyph, sign degree and degree number, stacked toward the
-  // middle along the label's direction.
+  // middle along the label's direction. Where points crowd, the labels
+  // shrink, and then give up their sign degree (the table has it), until each
+  // stands within kMostLabelDegrees of its point, or can shrink no more.
   const double pad = std::max(2.0, 0.008 * R);
   std::vector<std::vector<LabelPart>> labels;
-  for (const ChartPoint& p : chart.points) {
-    const bool angle = p.role != ChartRole::Body;
-    std::vector<LabelPart> parts = {
-        {Q(Point_Glyph(p.name)),
-         angle ? Font(std::max(0.05 * R, 10.0), true) : Font(std::max(0.08 * R, 14.0)),
-         angle ? kAngle : kInk,
-         {}},
-        {QString::number(Sign_Degree(p.degree)) + QChar(0x00BA) +
-             Q(Sign_Glyph((p.degree + 359) % 360 / 30)),
-         Font(std::max(0.043 * R, 9.0)),
-         kSoftInk,
-         {}},
-        {QString::number(p.degree), Font(std::max(0.043 * R, 9.0), true), kNumber, {}},
-    };
-    for (LabelPart& part : parts) part.size = Text_Size(painter, part.font, part.text);
-    labels.push_back(std::move(parts));
-  }
-  // How deep a label can reach, and how far apart two labels must stand:
-  // the widest part's diagonal at the innermost radius a label can reach.
-  double diagonal = 0;
-  double depth = 0;
-  double glyphReach = 0;
-  for (const auto& parts : labels) {
-    double here = 0;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-      const QSizeF& s = parts[k].size;
-      diagonal = std::max(diagonal, std::hypot(s.width(), s.height()));
-      if (k > 0) {
-        const QSizeF& a = parts[k - 1].size;
-        here += std::hypot((a.width() + s.width()) / 2 + pad, (a.height() + s.height()) / 2 + pad);
-      }
-    }
-    depth = std::max(depth, here);
-    glyphReach =
-        std::max(glyphReach, std::hypot(parts[0].size.width(), parts[0].size.height()) / 2);
-  }
-  const double glyphRing = labelTop - glyphReach;
-  const double innermost = std::max(glyphRing - depth, 0.2 * R);
-  const double gapDegrees =
-      2 * std::asin(std::min(1.0, (diagonal + pad) / (2 * innermost))) * 180 / kPi;
+  std::vector<double> placed;
+  double glyphRing = 0, innermost = 0, diagonal = 0;
   std::vector<double> longitudes;
   for (const ChartPoint& p : chart.points) longitudes.push_back(p.longitude);
-  const std::vector<double> placed = Spread_Labels(longitudes, gapDegrees);
+  // The labels' size against an open wheel's, and whether they leave out the
+  // sign degree, tried in turn.
+  const std::pair<double, bool> tries[] = {{1.0, false},
+                                           {0.9, false},
+                                           {0.8, false},
+                                           {kLeastLabelScale, false},
+                                           {kLeastLabelScale, true}};
+  for (const auto& [size, thin] : tries) {
+    labels.clear();
+    for (const ChartPoint& p : chart.points) {
+      const bool angle = p.role != ChartRole::Body;
+      std::vector<LabelPart> parts = {{Q(Point_Glyph(p.name)),
+                                       angle ? Font(std::max(size * 0.05 * R, 7.0), true)
+                                             : Font(std::max(size * 0.08 * R, 9.0)),
+                                       angle ? kAngle : kInk,
+                                       {}}};
+      if (!thin) {
+        parts.push_back({QString::number(Sign_Degree(p.degree)) + QChar(0x00BA) +
+                             Q(Sign_Glyph((p.degree + 359) % 360 / 30)),
+                         Font(std::max(size * 0.043 * R, 7.0)),
+                         kSoftInk,
+                         {}});
+      }
+      parts.push_back(
+          {QString::number(p.degree), Font(std::max(size * 0.043 * R, 7.0), true), kNumber, {}});
+      for (LabelPart& part : parts) part.size = Text_Size(painter, part.font, part.text);
+      labels.push_back(std::move(parts));
+    }
+    // How deep a label can reach, and how far apart two labels must stand:
+    // the widest part's diagonal at the innermost radius a label can reach.
+    diagonal = 0;
+    double depth = 0;
+    double glyphReach = 0;
+    for (const auto& parts : labels) {
+      double here = 0;
+      for (std::size_t k = 0; k < parts.size(); ++k) {
+        const QSizeF& part = parts[k].size;
+        diagonal = std::max(diagonal, std::hypot(part.width(), part.height()));
+        if (k > 0) {
+          const QSizeF& a = parts[k - 1].size;
+          here += std::hypot((a.width() + part.width()) / 2 + pad,
+                             (a.height() + part.height()) / 2 + pad);
+        }
+      }
+      depth = std::max(depth, here);
+      glyphReach =
+          std::max(glyphReach, std::hypot(parts[0].size.width(), parts[0].size.height()) / 2);
+    }
+    glyphRing = labelTop - glyphReach;
+    innermost = std::max(glyphRing - depth, 0.2 * R);
+    const double gapDegrees =
+        2 * std::asin(std::min(1.0, (diagonal + pad) / (2 * innermost))) * 180 / kPi;
+    placed = Spread_Labels(longitudes, gapDegrees);
+    double farthest = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      farthest = std::max(farthest, std::abs(Arc_Between(longitudes[i], placed[i])));
+    }
+    if (farthest <= kMostLabelDegrees) break;
+  }
   const double core = innermost - diagonal / 2 - pad;
 
   // The axes of the angles, across the middle circle.
@@ -359,20 +389,25 @@ void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF ce
         kAngle);
   }
 
-  // Each window track as an arc from its first to its last position.
+  // Each window's degrees as arcs: one for each run of degrees, each from
+  // the first degree's edge to the last one's, and a whole ring for all 360.
+  QPen trackPen(kTrack, 0.014 * R);
+  trackPen.setCapStyle(Qt::FlatCap);
   for (std::size_t i = 0; i < chart.points.size(); ++i) {
-    const ChartPoint& p = chart.points[i];
     if (lanes[i] < 0) continue;
-    const double r = firstLane - lanes[i] * laneStep;
-    const double sweep = Arc_Between(*p.windowFirst, *p.windowLast);
-    QPainterPath track;
-    track.arcMoveTo(wheel.Circle(r), wheel.Angle(*p.windowFirst) * 180 / kPi);
-    track.arcTo(wheel.Circle(r), wheel.Angle(*p.windowFirst) * 180 / kPi, sweep);
-    QPen trackPen(kTrack, 0.014 * R);
-    trackPen.setCapStyle(Qt::RoundCap);
     painter.setPen(trackPen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(track);
+    const double r = firstLane - lanes[i] * laneStep;
+    for (const DegreeArc& arc : chart.points[i].windowArcs) {
+      if (arc.length >= 360) {
+        painter.drawEllipse(centre, r, r);
+        continue;
+      }
+      QPainterPath track;
+      track.arcMoveTo(wheel.Circle(r), wheel.Angle(arc.start) * 180 / kPi);
+      track.arcTo(wheel.Circle(r), wheel.Angle(arc.start) * 180 / kPi, arc.length);
+      painter.drawPath(track);
+    }
   }
 
   // Each point: a dot at its exact longitude, a leader to its label, the
@@ -600,6 +635,8 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
   painter.restore();
 }
 
+QSize Chart_Minimum_Size() { return {600, 460}; }
+
 QSize Chart_Picture_Size(int width) {
   return {width, static_cast<int>(std::lround(width * 1.4142))};
 }
@@ -623,6 +660,24 @@ QByteArray Chart_Svg_Of_Size(const Chart& chart, QSize size) {
     QPainter painter(&svg);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), kPaper);
     Paint_Chart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  // The generator gives the size in millimetres at its resolution, which a
+  // browser shows at its own: the picture is given in pixels instead, as
+  // many as asked for.
+  const qsizetype open = bytes.indexOf("<svg");
+  const qsizetype end = open < 0 ? -1 : bytes.indexOf('>', open);
+  if (end >= 0) {
+    QByteArray tag = bytes.mid(open, end - open);
+    for (const auto& [attribute, pixels] : {std::pair{QByteArray(" width=\""), size.width()},
+                                            std::pair{QByteArray(" height=\""), size.height()}}) {
+      const qsizetype at = tag.indexOf(attribute);
+      if (at < 0) continue;
+      const qsizetype from = at + attribute.size();
+      const qsizetype close = tag.indexOf('"', from);
+      if (close < 0) continue;
+      tag.replace(from, close - from, QByteArray::number(pixels));
+    }
+    bytes.replace(open, end - open, tag);
   }
   return bytes;
 }

@@ -14,12 +14,26 @@ class QPainter;
 
 namespace halvarin {
 
+// How far round the wheel a point's label stands from the point, in
+// degrees: where points crowd so that their labels would stand farther than
+// kMostLabelDegrees, the labels shrink, and then leave out the sign degree
+// (the summary has it). A real chart's crowds stay within that; a denser
+// crowd (five points within 10 degrees, seven in one sign) within
+// kMostCrowdedLabelDegrees, on a picture no smaller than
+// Chart_Minimum_Size.
+inline constexpr double kMostLabelDegrees = 15;
+inline constexpr double kMostCrowdedLabelDegrees = 25;
+
 // Paints the whole chart page into `area`: the title and the birth data, the
 // wheel with the method line (and what a window's arcs mean) under it, and
 // the summary table, under the wheel on a tall area and beside it on a wide
 // one. Sizes follow the area, with a floor under the small texts; nothing is
 // painted outside it.
 void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area);
+
+// The smallest area the chart is painted in legibly: the chart's window
+// keeps its picture at least this large.
+QSize Chart_Minimum_Size();
 
 // The standalone picture (SVG, PNG) for a width in pixels: as tall as a
 // sheet of A-series paper is for its width.

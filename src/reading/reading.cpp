@@ -52,15 +52,10 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   if (choice.chart.wholeChart) reading.node = choice.chart.node;
   reading.zone = zone;
   reading.birth = read;
-  reading.longitudes = positions.longitudes;
-  reading.sky = positions.sky;
-  reading.ephemeris = positions.ephemeris;
-  reading.analyticBodies = positions.analyticBodies;
-  reading.filesPoints = positions.filesPoints;
-  reading.offsetSeconds = positions.offsetSeconds;
+  reading.positions = positions;
   reading.numbering = choice.numbering;
   for (std::size_t k = 0; k < static_cast<std::size_t>(reading.pointCount); ++k) {
-    reading.symbols[k] = Degree_Number(reading.longitudes[k], choice.numbering);
+    reading.symbols[k] = Degree_Number(positions.longitudes[k], choice.numbering);
   }
   if (choice.window) {
     reading.window = choice.window;
@@ -114,29 +109,35 @@ constexpr MethodWords kShortMethodWords{"Classic sky",
                                         ", true node"};
 
 std::string Method_Text(const Reading& reading, const MethodWords& words) {
+  const SkyPositions& positions = reading.positions;
   std::string text;
-  if (reading.sky != "precise") {
-    text = words.classicSky;
-  } else if (reading.ephemeris == "almanac") {
-    text = words.almanacSky;
-  } else if (reading.ephemeris == "files") {
-    text = words.filesSky;
-  } else if (reading.ephemeris == "analytic") {
-    text = words.analyticSky;
-  } else if (reading.filesPoints != 0) {
-    // The short words say the almanac, which gave all but the true node, and
-    // leave the node's own source to the long ones.
-    if (words.almanacFilesSky.empty()) {
-      text = words.almanacSky;
-    } else {
-      text = words.almanacFilesSky;
-      text += Body_List_Text(reading.filesPoints);
-      text += ')';
-    }
-  } else {
-    text = words.mixedSky;
-    text += Body_List_Text(reading.analyticBodies);
-    text += ')';
+  switch (positions.source) {
+    case SkySource::Formulas:
+      text = words.classicSky;
+      break;
+    case SkySource::Analytic:
+      text = words.analyticSky;
+      break;
+    case SkySource::Files:
+      if (positions.analyticBodies == 0) {
+        text = words.filesSky;
+      } else {
+        text = words.mixedSky;
+        text += Body_List_Text(positions.analyticBodies);
+        text += ')';
+      }
+      break;
+    case SkySource::Almanac:
+      // The short words say the almanac, which gave all but the true node,
+      // and leave the node's own source to the long ones.
+      if (positions.filesPoints == 0 || words.almanacFilesSky.empty()) {
+        text = words.almanacSky;
+      } else {
+        text = words.almanacFilesSky;
+        text += Body_List_Text(positions.filesPoints);
+        text += ')';
+      }
+      break;
   }
   text += reading.numbering == Numbering::Traditional ? words.traditionalNumbering
                                                       : words.classicNumbering;

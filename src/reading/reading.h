@@ -46,22 +46,13 @@ struct Reading {
   // How many points the reading gives, from the Sun on: the seven, or the
   // whole chart's thirteen. Every list below holds that many.
   int pointCount = kBodyCount;
-  BodyLongitudes longitudes{};  // degrees, by Body
-  PointSymbols symbols{};       // degree numbers, by Body
+  // The sky's longitudes, by Body, and how it found them: which sky, its
+  // source, the exact offset it took.
+  SkyPositions positions;
+  PointSymbols symbols{};  // degree numbers, by Body
   // The whole chart's node, mean or true; nothing for the seven.
   std::optional<NodeKind> node;
-  // What made the reading: the sky ("classic" or "precise"), how the precise
-  // sky found its longitudes ("almanac", "files", "analytic" or a mixed
-  // answer naming the points another source gave, as SkyPositions says),
-  // and the numbering.
-  std::string_view sky = "classic";
-  std::string_view ephemeris;
-  std::uint32_t analyticBodies = 0;  // bit k: Body k from the analytic theory
-  std::uint32_t filesPoints = 0;     // bit k: Body k from the files beside the almanac
   Numbering numbering = Numbering::Classic;
-  // The exact offset the sky took instead of the zone entry and the box, in
-  // seconds east of Greenwich; nothing when the entry and box gave the time.
-  std::optional<int> offsetSeconds;
   // The birth-time window asked for, and for each body the degree numbers it
   // reaches at some whole minute of it (Degrees_In_Window).
   std::optional<TimeWindow> window;

@@ -2,6 +2,7 @@
 
 #include "atlas/offset.h"
 #include "birth/date_text.h"
+#include "birth/version.h"
 #include "birth/zone_table.h"
 #include "reading/chart_painter.h"
 #include "reading/window_text.h"
@@ -39,7 +40,7 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
 ReadingDocument Reading_Document(const Entries& entries, std::span<const SymbolNumber> symbols,
                                  const SabianTable& table) {
   ReadingDocument document;
-  document.title = "Halvarin v1.40";
+  document.title = kProgramCaption;
   document.subtitle = "Sabian Symbol Astrology Reading for " + entries.name;
   const std::string zone =
       entries.zonePosition >= 0 && entries.zonePosition < kZoneCount
@@ -77,14 +78,14 @@ ReadingDocument Described_Reading_Document(const Entries& entries, const Reading
                                            const SabianTable& table) {
   ReadingDocument document = Reading_Document(entries, Symbols_Of(reading), table);
   document.birthData.emplace_back("Sky", Reading_Method_Text(reading));
-  if (reading.offsetSeconds) {
+  if (reading.positions.offsetSeconds) {
     // The sky took the offset in force at the place, not the zone entry.
     document.birthData.emplace_back(
-        "UTC Offset", Offset_Text(*reading.offsetSeconds) + ", in force at the birth place");
+        "UTC Offset", Offset_Text(*reading.positions.offsetSeconds) + ", in force at the birth place");
   }
   for (std::size_t k = 0; k < document.bodies.size(); ++k) {
     document.bodies[k].exactPosition =
-        Exact_Position_Text(static_cast<int>(k), reading.longitudes[k]);
+        Exact_Position_Text(static_cast<int>(k), reading.positions.longitudes[k]);
   }
   return document;
 }
@@ -104,7 +105,11 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
   }
   document.birthData.emplace_back("Time Window", value);
   const auto lines = Window_Lines(reading.birth, window, reading.degreesInWindow, table);
-  for (std::size_t k = 0; k < document.bodies.size(); ++k) document.bodies[k].windowLine = lines[k];
+  for (std::size_t k = 0; k < document.bodies.size(); ++k) {
+    document.bodies[k].windowLine = lines[k];
+    if (!lines[k].empty())
+      document.bodies[k].windowDegrees = Degree_List_Text(reading.degreesInWindow[k], table);
+  }
 }
 
 std::string Birth_Line(const ReadingDocument& document) {
@@ -190,10 +195,15 @@ std::string Render_Html(const ReadingDocument& document) {
       "h2 { border-bottom: 1px solid #999; margin-top: 1.6em; }\n"
       ".position { break-inside: avoid; page-break-inside: avoid; margin: 1em 0; }\n"
       ".position h3 { margin-bottom: 0.3em; } .symbol { font-weight: bold; }\n"
-      "figure.chart { margin: 1.5em 0; } figure.chart svg { display: block; }\n"
-      "</style>\n</head>\n<body>\n<h1>" +
-      e(document.title) + "</h1>\n<p class=\"subtitle\">" + e(document.subtitle) +
-      "</p>\n<dl class=\"birth\">\n";
+      "figure.chart { margin: 1.5em 0; } figure.chart svg { display: block; }\n" +
+      // The chart steps out of the column of text to the page's width, up to
+      // a width at which its smallest labels read as the text does.
+      std::string(document.chart ? "figure.chart { width: min(calc(100vw - 2em), 64em);"
+                                   " position: relative; left: 50%;"
+                                   " transform: translateX(-50%); }\n"
+                                 : "") +
+      "</style>\n</head>\n<body>\n<h1>" + e(document.title) + "</h1>\n<p class=\"subtitle\">" +
+      e(document.subtitle) + "</p>\n<dl class=\"birth\">\n";
   for (const auto& [label, value] : document.birthData) {
     out += "<dt>" + e(label) + "</dt><dd>" + e(value) + "</dd>\n";
   }

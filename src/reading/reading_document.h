@@ -35,6 +35,9 @@ struct DocumentBody {
   // 1 hour of 08:30, the Moon could be at 16º, 17º or 18º Aries"; may be
   // empty: then none is shown.
   std::string windowLine;
+  // The same line's degrees alone, "16º, 17º or 18º Aries", for a place too
+  // small for the whole line; empty with it.
+  std::string windowDegrees;
 };
 
 struct ReadingDocument {

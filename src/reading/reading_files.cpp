@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "birth/version.h"
 #include "platform/qt_text.h"
 #include "platform/safe_file.h"
 #include "reading/chart_painter.h"
@@ -233,7 +234,7 @@ QByteArray Document_Bytes(const ReadingDocument& document, DocumentFormat format
     writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setTitle(To_QString(document.title + " - " + document.subtitle));
-    writer.setCreator(QStringLiteral("Halvarin v1.40"));
+    writer.setCreator(QString::fromLatin1(kProgramCaption));
     Paint_Document(writer, document);
   }
   return pdf;

@@ -58,11 +58,12 @@ std::string Degree_List_Text(const std::vector<SymbolNumber>& degrees, const Sab
   if (degrees.empty()) return {};
   std::vector<SymbolNumber> sorted = degrees;
   std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  if (sorted.size() >= 360) return "every degree";
   // The widest gap going up the circle (after 360 comes 1) ends where the arc
   // begins.
   std::size_t start = 0;
   int widest = -1;
-  bool runsOn = true;
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     const SymbolNumber before = sorted[(i + sorted.size() - 1) % sorted.size()];
     const int gap = (sorted[i] - before + 360) % 360;
@@ -71,15 +72,56 @@ std::string Degree_List_Text(const std::vector<SymbolNumber>& degrees, const Sab
       start = i;
     }
   }
-  std::vector<SymbolNumber> arc;
+  // The arc's runs of consecutive degrees.
+  std::vector<std::vector<SymbolNumber>> runs;
   for (std::size_t i = 0; i < sorted.size(); ++i) {
-    arc.push_back(sorted[(start + i) % sorted.size()]);
-    if (i > 0 && arc[i] != Next_Degree(arc[i - 1])) runsOn = false;
+    const SymbolNumber n = sorted[(start + i) % sorted.size()];
+    if (runs.empty() || n != Next_Degree(runs.back().back())) runs.emplace_back();
+    runs.back().push_back(n);
   }
-  if (arc.size() >= kLongestList && runsOn) {
-    return "any of the " + std::to_string(arc.size()) + " degrees from " +
-           Position_Name(arc.front(), table) + " to " + Position_Name(arc.back(), table);
+  const std::size_t count = sorted.size();
+  if (runs.size() == 1 && count >= kLongestList) {
+    return "any of the " + std::to_string(count) + " degrees from " +
+           Position_Name(runs.front().front(), table) + " to " +
+           Position_Name(runs.front().back(), table);
   }
+  std::size_t longestRun = 0;
+  for (const auto& run : runs) longestRun = std::max(longestRun, run.size());
+  if (runs.size() > 1 && 2 * count > 360) {
+    // Most of the circle: what is missing is the shorter to say.
+    // What is missing, from Aries on.
+    std::vector<std::pair<SymbolNumber, SymbolNumber>> missing;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      const SymbolNumber last = runs[(r + 1) % runs.size()].front();
+      missing.emplace_back(Next_Degree(runs[r].back()),
+                           static_cast<SymbolNumber>((last + 358) % 360 + 1));
+    }
+    std::sort(missing.begin(), missing.end());
+    std::vector<std::string> gaps;
+    for (const auto& [first, last] : missing) {
+      gaps.push_back(first == last
+                         ? Position_Name(first, table)
+                         : Position_Name(first, table) + " to " + Position_Name(last, table));
+    }
+    std::string text = "every degree but ";
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+      if (i > 0) text += i + 1 == gaps.size() ? " and " : ", ";
+      text += gaps[i];
+    }
+    return text;
+  }
+  if (runs.size() > 1 && (longestRun >= kLongestList || count > 2 * kLongestList)) {
+    // Several runs, each said by its ends.
+    std::vector<std::string> items;
+    for (const auto& run : runs) {
+      items.push_back(run.size() == 1 ? Position_Name(run.front(), table)
+                                      : "from " + Position_Name(run.front(), table) + " to " +
+                                            Position_Name(run.back(), table));
+    }
+    return "any of the " + std::to_string(count) + " degrees " + Or_List(items);
+  }
+  std::vector<SymbolNumber> arc;
+  for (const auto& run : runs) arc.insert(arc.end(), run.begin(), run.end());
   const bool oneSign = std::all_of(arc.begin(), arc.end(), [&](SymbolNumber n) {
     return table.SabianSign(n) == table.SabianSign(arc.front());
   });

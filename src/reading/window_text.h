@@ -24,7 +24,11 @@ std::string Window_Phrase(const BirthData& birth, const TimeWindow& window);
 // starts after the widest gap), named as the positions name them: "16º, 17º
 // or 18º Aries" within one sign, "29º Aries or 1º Taurus" across two; five or
 // more running on without a gap read "any of the 14 degrees from 11º Aries to
-// 24º Aries".
+// 24º Aries". Runs parted by gaps read as ranges when one of them is that long
+// or the degrees are more than ten: "any of the 30 degrees from 1º Aries to
+// 20º Aries or from 1º Leo to 10º Leo"; more than half the circle reads by
+// what is missing, "every degree but 2º Gemini to 29º Cancer and 2º
+// Sagittarius to 29º Capricorn"; all 360 read "every degree".
 std::string Degree_List_Text(const std::vector<SymbolNumber>& degrees, const SabianTable& table);
 
 // "Born within 1 hour of 08:30, the Moon could be at 16º, 17º or 18º Aries";

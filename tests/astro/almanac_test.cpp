@@ -103,9 +103,9 @@ TEST(Almanac, ThePreciseSkyAnswersFromItWithinTheSameAccuracy) {
     const double day = days(random);
     const SkyPositions fast = sky.Longitudes_At(day);
     const SkyPositions slow = library.Longitudes_At(day);
-    ASSERT_EQ(fast.ephemeris, "almanac");
-    ASSERT_EQ(slow.ephemeris, "files");
-    EXPECT_EQ(fast.sky, "precise");
+    ASSERT_EQ(Ephemeris_Text(fast), "almanac");
+    ASSERT_EQ(Ephemeris_Text(slow), "files");
+    EXPECT_EQ(Sky_Name(fast.sky), "precise");
     for (std::size_t k = 0; k < kBodyCount; ++k) {
       EXPECT_LT(Arc_Seconds(fast.longitudes[k], slow.longitudes[k]), 0.001) << k << " " << day;
     }
@@ -139,12 +139,12 @@ TEST(Almanac, TheLibraryAnswersJustOutsideItsDays) {
     const SkyPositions expected = library.Longitudes_At(c.day);
     EXPECT_EQ(almanac.Holds(c.day), c.inside);
     if (c.inside) {
-      EXPECT_EQ(got.ephemeris, "almanac");
+      EXPECT_EQ(Ephemeris_Text(got), "almanac");
       for (std::size_t k = 0; k < kBodyCount; ++k) {
         EXPECT_LT(Arc_Seconds(got.longitudes[k], expected.longitudes[k]), 0.001) << k;
       }
     } else {
-      EXPECT_EQ(got.ephemeris, "files");
+      EXPECT_EQ(Ephemeris_Text(got), "files");
       EXPECT_EQ(got.longitudes, expected.longitudes);
       EXPECT_FALSE(almanac.Longitude(0, c.day));
     }
@@ -184,10 +184,10 @@ TEST(Almanac, ADamagedFileIsRefusedAndSaysWhy) {
   const std::size_t none = static_cast<std::size_t>(-1);
   const std::size_t half = sound.size() / 2 / 8 * 8;
   const Case cases[] = {
-      {"empty", 0, none, false, "too short"},
+      {"empty", 0, none, false, "empty"},
       {"the header cut", 40, none, false, "too short"},
-      {"cut in half", half, none, false, "checksum"},
-      {"cut in half and sealed", half, none, true, "lie outside it"},
+      {"cut in half", half, none, false, "cut short"},
+      {"cut in half and sealed", half, none, true, "cut short"},
       {"a coefficient's byte changed", sound.size(), sound.size() - 3, false, "checksum"},
       {"a record's byte changed", sound.size(), sizeof(fmt::Header) + 9, false, "checksum"},
       {"another magic", sound.size(), 0, false, "not a Halvarin almanac"},
@@ -202,6 +202,24 @@ TEST(Almanac, ADamagedFileIsRefusedAndSaysWhy) {
     EXPECT_FALSE(Almanac::From_Bytes(bytes, error));
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
   }
+}
+
+// A file far longer than its header says (a sparse tail of many gigabytes)
+// is refused from its header and length, before its body is read.
+TEST(Almanac, AFileLongerThanItsHeaderSaysIsRefusedUnread) {
+  REQUIRE_ALMANAC();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("halvarin-almanac-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path longer = folder / "almanac.bin";
+  std::filesystem::copy_file(Almanac_Path(), longer);
+  const auto sound = std::filesystem::file_size(longer);
+  std::filesystem::resize_file(longer, std::uintmax_t{20} << 30);
+  std::string error;
+  EXPECT_EQ(AlmanacFile::Open(longer.string(), error), nullptr);
+  EXPECT_NE(error.find("longer than its header says"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::to_string(sound)), std::string::npos) << error;
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Almanac, OneMadeFromTheAnalyticTheoryOrAnotherLibraryNeverPassesForTheFiles) {
@@ -242,7 +260,7 @@ TEST(Almanac, AMissingOrDamagedFileLeavesTheLibraryToAnswer) {
   // Without an almanac the sky is the library's, as it always was.
   const PreciseSky sky(kDefaultEphemerisFolder, nullptr);
   const SkyPositions p = sky.Longitudes(test_support::Birth(1990, 7, 15, 3, 0), {0, 0});
-  EXPECT_EQ(p.ephemeris, Ephemeris_Files_Installed() ? "files" : "analytic");
+  EXPECT_EQ(Ephemeris_Text(p), Ephemeris_Files_Installed() ? "files" : "analytic");
 }
 
 TEST(Almanac, ItStandsForTheFilesOnly) {
@@ -250,9 +268,9 @@ TEST(Almanac, ItStandsForTheFilesOnly) {
   // Where the library would answer from its analytic theory, the almanac
   // does not answer for it.
   const PreciseSky analytic("/nonexistent/halvarin-ephemeris", Shared_Almanac());
-  EXPECT_EQ(analytic.Longitudes_At(2451545.0).ephemeris, "analytic");
+  EXPECT_EQ(Ephemeris_Text(analytic.Longitudes_At(2451545.0)), "analytic");
   const PreciseSky tooLong(std::string(400, 'x'), Shared_Almanac());
-  EXPECT_EQ(tooLong.Longitudes_At(2451545.0).ephemeris, "analytic");
+  EXPECT_EQ(Ephemeris_Text(tooLong.Longitudes_At(2451545.0)), "analytic");
 }
 
 TEST(Almanac, TheFileIsFoundWhereTheEnvironmentSays) {

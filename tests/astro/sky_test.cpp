@@ -117,8 +117,8 @@ TEST(ClassicSky, GivesTheEnginesLongitudesBitForBit) {
       const double expected = k == kMoon ? Moon_Longitude(b) : planets[k];
       ASSERT_EQ(Bits(sky.longitudes[k]), Bits(expected)) << "body " << k;
     }
-    EXPECT_EQ(sky.sky, "classic");
-    EXPECT_EQ(sky.ephemeris, "");
+    EXPECT_EQ(Sky_Name(sky.sky), "classic");
+    EXPECT_EQ(Ephemeris_Text(sky), "");
   }
 }
 
@@ -129,7 +129,7 @@ TEST(ClassicSky, TheDefaultReadingIsTheEnginesDegreeNumbers) {
     PlanetSymbols expected = Planet_Calculation(b, zone);
     expected = Moon_Calculation(b, expected);
     ASSERT_EQ(reading.symbols, expected);
-    EXPECT_EQ(reading.sky, "classic");
+    EXPECT_EQ(reading.positions.sky, SkyKind::Classic);
     EXPECT_EQ(reading.numbering, Numbering::Classic);
   }
 }
@@ -144,7 +144,7 @@ TEST(ClassicSky, TraditionalNumberingOfTheClassicSky) {
   EXPECT_EQ(traditional.symbols[kSun], 113);
   EXPECT_EQ(classic.symbols[kMoon], 17);
   EXPECT_EQ(traditional.symbols[kMoon], 18);
-  EXPECT_EQ(classic.longitudes, traditional.longitudes);
+  EXPECT_EQ(classic.positions.longitudes, traditional.positions.longitudes);
 }
 
 // ---------------------------------------------------------------------------
@@ -230,13 +230,14 @@ TEST(PreciseTime, AReadingTakesTheOffsetItsChoiceCarries) {
   ReadingChoice choice{&sky, Numbering::Classic};
   choice.offset = 20700;
   const Reading atOffset = Compute_Reading(b, {-5, -30}, choice);
-  EXPECT_EQ(atOffset.offsetSeconds, 20700);
-  EXPECT_EQ(atOffset.longitudes, sky.Longitudes(Birth(1990, 7, 15, 11, 45), {-5, -30}).longitudes);
+  EXPECT_EQ(atOffset.positions.offsetSeconds, 20700);
+  EXPECT_EQ(atOffset.positions.longitudes,
+            sky.Longitudes(Birth(1990, 7, 15, 11, 45), {-5, -30}).longitudes);
   // The classic reading with the same choice is the classic reading.
   choice.sky = &Classic_Sky();
   const Reading classic = Compute_Reading(b, {-5, -30}, choice);
-  EXPECT_FALSE(classic.offsetSeconds);
-  EXPECT_EQ(classic.longitudes, Compute_Reading(b, {-5, -30}).longitudes);
+  EXPECT_FALSE(classic.positions.offsetSeconds);
+  EXPECT_EQ(classic.positions.longitudes, Compute_Reading(b, {-5, -30}).positions.longitudes);
 }
 
 TEST(PreciseTime, ThePlaceAndTheMoonsHemisphereRulePlayNoPart) {
@@ -285,8 +286,8 @@ double Worst_Error(const PreciseSky& sky, std::string_view expectedEphemeris) {
   for (const SkyFact& f : kFacts) {
     SCOPED_TRACE(f.what);
     const SkyPositions p = sky.Longitudes(Birth(f.year, f.month, f.day, f.hour, f.minute), {0, 0});
-    EXPECT_EQ(p.sky, "precise");
-    EXPECT_EQ(p.ephemeris, expectedEphemeris);
+    EXPECT_EQ(Sky_Name(p.sky), "precise");
+    EXPECT_EQ(Ephemeris_Text(p), expectedEphemeris);
     const double expected = f.fromSun ? p.longitudes[kSun] + f.longitude : f.longitude;
     const double error = std::fabs(Arc_Seconds_Between(expected, p.longitudes[f.body]));
     EXPECT_LE(error, f.toleranceArcSeconds);
@@ -323,8 +324,8 @@ TEST(PreciseSky, AnalyticAgreesWithTheFilesWithinAFewArcSeconds) {
   for (const BirthData& b : Spread_Of_Births(300)) {
     const SkyPositions f = files.Longitudes(b, Zone_Of(b));
     const SkyPositions a = analytic.Longitudes(b, Zone_Of(b));
-    ASSERT_EQ(f.ephemeris, "files");
-    ASSERT_EQ(a.ephemeris, "analytic");
+    ASSERT_EQ(Ephemeris_Text(f), "files");
+    ASSERT_EQ(Ephemeris_Text(a), "analytic");
     for (std::size_t k = 0; k < kBodyCount; ++k) {
       worst = std::max(worst, std::fabs(Arc_Seconds_Between(f.longitudes[k], a.longitudes[k])));
     }
@@ -356,14 +357,14 @@ TEST(PreciseSky, AnUnreadableFileFallsBackToTheAnalyticTheoryAndSaysSo) {
   const PreciseSky analytic("/nonexistent/halvarin-ephemeris");
   const BirthData b = Birth(1990, 7, 15, 3, 0);
   const SkyPositions p = broken.Longitudes(b, {0, 0});
-  EXPECT_EQ(p.ephemeris, "analytic");
+  EXPECT_EQ(Ephemeris_Text(p), "analytic");
   EXPECT_EQ(p.longitudes, analytic.Longitudes(b, {0, 0}).longitudes);
   std::filesystem::remove_all(folder);
 }
 
 TEST(PreciseSky, AFolderNameTooLongForTheLibraryIsAnalytic) {
   const PreciseSky sky(std::string(400, 'x'));
-  EXPECT_EQ(sky.Longitudes(Birth(2000, 1, 1, 12, 0), {0, 0}).ephemeris, "analytic");
+  EXPECT_EQ(Ephemeris_Text(sky.Longitudes(Birth(2000, 1, 1, 12, 0), {0, 0})), "analytic");
 }
 
 TEST(PreciseSky, TheEnvironmentChoosesTheFolder) {
@@ -371,7 +372,7 @@ TEST(PreciseSky, TheEnvironmentChoosesTheFolder) {
   const std::string saved = before != nullptr ? before : "";
   ::setenv("HALVARIN_EPHE_PATH", "/nonexistent/halvarin-ephemeris", 1);
   EXPECT_EQ(Default_Ephemeris_Folder(), "/nonexistent/halvarin-ephemeris");
-  EXPECT_EQ(PreciseSky().Longitudes(Birth(2000, 1, 1, 12, 0), {0, 0}).ephemeris, "analytic");
+  EXPECT_EQ(Ephemeris_Text(PreciseSky().Longitudes(Birth(2000, 1, 1, 12, 0), {0, 0})), "analytic");
   ::setenv("HALVARIN_EPHE_PATH", "", 1);
   EXPECT_EQ(Default_Ephemeris_Folder(), kDefaultEphemerisFolder);
   if (before != nullptr) {
@@ -406,7 +407,7 @@ TEST(PreciseSky, ThreadsGiveTheSameLongitudesAsOneThread) {
     ASSERT_EQ(together[t].size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
       ASSERT_EQ(together[t][i].longitudes, expected[i].longitudes) << "thread " << t;
-      ASSERT_EQ(together[t][i].ephemeris, expected[i].ephemeris) << "thread " << t;
+      ASSERT_EQ(Ephemeris_Text(together[t][i]), Ephemeris_Text(expected[i])) << "thread " << t;
     }
   }
 }
@@ -415,11 +416,11 @@ TEST(PreciseSky, AReadingCarriesTheSkyAndTheNumbering) {
   const PreciseSky sky;
   BirthData b = Birth(1990, 7, 15, 8, 30);
   const Reading r = Compute_Reading(b, {-5, -30}, {&sky, Numbering::Traditional});
-  EXPECT_EQ(r.sky, "precise");
+  EXPECT_EQ(r.positions.sky, SkyKind::Precise);
   EXPECT_EQ(r.numbering, Numbering::Traditional);
-  EXPECT_EQ(r.ephemeris, Expected_Precise_Source());
+  EXPECT_EQ(Ephemeris_Text(r.positions), Expected_Precise_Source());
   for (std::size_t k = 0; k < kBodyCount; ++k) {
-    EXPECT_EQ(r.symbols[k], Degree_Number(r.longitudes[k], Numbering::Traditional));
+    EXPECT_EQ(r.symbols[k], Degree_Number(r.positions.longitudes[k], Numbering::Traditional));
   }
   // The Sun of the overview example, in the true sky: 22 deg 31' Cancer, the 23rd.
   EXPECT_EQ(r.symbols[kSun], 113);
@@ -453,7 +454,7 @@ TEST(PreciseSky, AMissingMoonFileIsNamedNotHidden) {
   const PreciseSky analytic("/nonexistent/halvarin-ephemeris");
   const BirthData b = Birth(1990, 7, 15, 3, 0);
   const SkyPositions m = mixed.Longitudes(b, {0, 0});
-  EXPECT_EQ(m.ephemeris, "files, analytic for the Moon");
+  EXPECT_EQ(Ephemeris_Text(m), "files, analytic for the Moon");
   EXPECT_EQ(m.analyticBodies, 1u << kMoon);
   EXPECT_LT(std::fabs(Arc_Seconds_Between(m.longitudes[kMoon],
                                           analytic.Longitudes(b, {0, 0}).longitudes[kMoon])),
@@ -467,7 +468,7 @@ TEST(PreciseSky, AMissingMoonFileIsNamedNotHidden) {
         << k;
   }
   const Reading r = Compute_Reading(b, {0, 0}, {&mixed, Numbering::Classic});
-  EXPECT_EQ(r.ephemeris, "files, analytic for the Moon");
+  EXPECT_EQ(Ephemeris_Text(r.positions), "files, analytic for the Moon");
   EXPECT_EQ(Reading_Method_Text(r),
             "Precise sky (Swiss Ephemeris, ephemeris files, analytic theory for the Moon), "
             "classic degree numbering");
@@ -476,46 +477,44 @@ TEST(PreciseSky, AMissingMoonFileIsNamedNotHidden) {
   // The whole chart: the true node comes from the Moon's orbit, so it too is
   // the analytic theory's; the mean node and the outer planets are not.
   const SkyPositions meanNode = mixed.Points(b, {0, 0}, std::nullopt, {true, NodeKind::Mean});
-  EXPECT_EQ(meanNode.ephemeris, "files, analytic for the Moon");
+  EXPECT_EQ(Ephemeris_Text(meanNode), "files, analytic for the Moon");
   const SkyPositions trueNode = mixed.Points(b, {0, 0}, std::nullopt, {true, NodeKind::True});
-  EXPECT_EQ(trueNode.ephemeris, "files, analytic for the Moon and the North Node");
+  EXPECT_EQ(Ephemeris_Text(trueNode), "files, analytic for the Moon and the North Node");
   EXPECT_EQ(trueNode.analyticBodies, 1u << kMoon | 1u << BodyIndex(Body::NorthNode));
-  EXPECT_EQ(analytic.Points(b, {0, 0}, std::nullopt, {true, NodeKind::True}).ephemeris, "analytic");
+  EXPECT_EQ(Ephemeris_Text(analytic.Points(b, {0, 0}, std::nullopt, {true, NodeKind::True})),
+            "analytic");
   std::filesystem::remove_all(folder);
 }
 
 TEST(PreciseSky, EachSourceHasItsName) {
   const std::uint32_t moon = 1u << kMoon, mars = 1u << 4, sun = 1u << kSun;
   const std::uint32_t node = 1u << BodyIndex(Body::NorthNode);
-  const std::uint32_t wholeChartBodies = (node << 1) - 1;
   struct Case {
+    SkySource source;
     std::uint32_t analytic;
-    std::uint32_t asked;
+    std::uint32_t files;
     const char* name;
   };
   const Case cases[] = {
-      {0, kSevenBodies, "files"},
-      {kSevenBodies, kSevenBodies, "analytic"},
-      {moon, kSevenBodies, "files, analytic for the Moon"},
-      {moon | mars, kSevenBodies, "files, analytic for the Moon and Mars"},
-      {sun | moon | mars, kSevenBodies, "files, analytic for the Sun, the Moon and Mars"},
-      // The whole chart's bodies: all of them analytic is "analytic", the
-      // seven alone are not; a window asks some points only.
-      {wholeChartBodies, wholeChartBodies, "analytic"},
-      {kSevenBodies, wholeChartBodies,
+      {SkySource::Formulas, 0, 0, ""},
+      {SkySource::Files, 0, 0, "files"},
+      {SkySource::Analytic, kSevenBodies, 0, "analytic"},
+      {SkySource::Files, moon, 0, "files, analytic for the Moon"},
+      {SkySource::Files, moon | mars, 0, "files, analytic for the Moon and Mars"},
+      {SkySource::Files, sun | moon | mars, 0, "files, analytic for the Sun, the Moon and Mars"},
+      {SkySource::Files, kSevenBodies, 0,
        "files, analytic for the Sun, the Moon, Mercury, Venus, Mars, Jupiter and Saturn"},
-      {moon | node, wholeChartBodies, "files, analytic for the Moon and the North Node"},
-      {moon, moon, "analytic"},
-      {moon | mars, moon, "analytic"},
+      {SkySource::Files, moon | node, 0, "files, analytic for the Moon and the North Node"},
+      {SkySource::Almanac, 0, 0, "almanac"},
+      {SkySource::Almanac, 0, node, "almanac, files for the North Node"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Library_Ephemeris_Name(c.analytic, c.asked), c.name);
-    // Asked again, the same text at the same place.
-    EXPECT_EQ(Library_Ephemeris_Name(c.analytic, c.asked).data(),
-              Library_Ephemeris_Name(c.analytic, c.asked).data());
+    SkyPositions positions;
+    positions.source = c.source;
+    positions.analyticBodies = c.analytic;
+    positions.filesPoints = c.files;
+    EXPECT_EQ(Ephemeris_Text(positions), c.name);
   }
-  EXPECT_EQ(Almanac_Ephemeris_Name(0), "almanac");
-  EXPECT_EQ(Almanac_Ephemeris_Name(node), "almanac, files for the North Node");
 }
 
 }  // namespace

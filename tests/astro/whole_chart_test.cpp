@@ -105,7 +105,7 @@ TEST(WholeChart, EveryPointIsWithinAnArcSecondOfTheLibrary) {
     const NodeKind node = i % 4 < 2 ? NodeKind::Mean : NodeKind::True;
     const SkyPositions got = Sky().Points(b, zone, std::nullopt, {true, node});
     ASSERT_EQ(got.count, kPointCount);
-    ASSERT_EQ(got.ephemeris, Expected_Whole_Chart_Source(node));
+    ASSERT_EQ(Ephemeris_Text(got), Expected_Whole_Chart_Source(node));
     const double day = Universal_Julian_Day(b, zone);
     double expected[kPointCount] = {};
     for (int k = 0; k <= BodyIndex(Body::NorthNode); ++k) {
@@ -303,7 +303,7 @@ TEST(WholeChart, AReadingGivesThirteenPointsAndSaysWhichNode) {
     EXPECT_EQ(reading.node, node);
     const SkyPositions points = Sky().Points(b, {-5, -30}, std::nullopt, choice.chart);
     for (std::size_t k = 0; k < kPointCount; ++k) {
-      EXPECT_EQ(reading.longitudes[k], points.longitudes[k]) << kBodyNames[k];
+      EXPECT_EQ(reading.positions.longitudes[k], points.longitudes[k]) << kBodyNames[k];
       EXPECT_EQ(reading.symbols[k], Degree_Number(points.longitudes[k], Numbering::Traditional));
     }
     EXPECT_EQ(Reading_Method_Short_Text(reading), Expected_Precise_Method(true) +
@@ -316,7 +316,7 @@ TEST(WholeChart, AReadingGivesThirteenPointsAndSaysWhichNode) {
                 "Precise sky (Swiss Ephemeris, almanac from its ephemeris files, ephemeris "
                 "files for the North Node), traditional degree numbering, whole chart with the "
                 "true node");
-      EXPECT_EQ(reading.filesPoints, 1u << BodyIndex(Body::NorthNode));
+      EXPECT_EQ(reading.positions.filesPoints, 1u << BodyIndex(Body::NorthNode));
     }
   }
   // The seven alone say nothing of a node.

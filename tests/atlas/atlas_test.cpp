@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "atlas/atlas_format.h"
@@ -132,6 +134,94 @@ TEST(Atlas, FindsThePlaceAPersonMeans) {
   for (const auto& c : cases) EXPECT_EQ(First(c.query), c.first) << c.query;
 }
 
+TEST(Atlas, FindsPlacesAsPeopleWriteThem) {
+  const struct {
+    const char* query;
+    const char* first;
+  } cases[] = {
+      // Codes of ISO 3166-2 and the abbreviations people write.
+      {"Victoria, BC", "Victoria, British Columbia, Canada"},
+      {"Toronto ON", "Toronto, Ontario, Canada"},
+      {"Yellowknife, NWT", "Yellowknife, Northwest Territories, Canada"},
+      {"Charlottetown, PEI", "Charlottetown, Prince Edward Island, Canada"},
+      {"Sydney NSW", "Sydney, New South Wales, Australia"},
+      {"Sydney, N.S.W.", "Sydney, New South Wales, Australia"},
+      {"Brisbane QLD", "Brisbane, Queensland, Australia"},
+      {"Pune, MH", "Pune, Maharashtra, India"},
+      {"Miami, Fla", "Miami, Florida, United States"},
+      {"Johannesburg, RSA", "Johannesburg, Gauteng, South Africa"},
+      // Second regions.
+      {"Salisbury, Wiltshire", "Salisbury, England, United Kingdom"},
+      {"Kirkcaldy, Fife", "Kirkcaldy, Scotland, United Kingdom"},
+      {"Kendal, Cumbria", "Kendal, England, United Kingdom"},
+      // A larger place nearby.
+      {"Bronx, New York City", "The Bronx, New York, United States"},
+      {"Chelsea, London", "Chelsea, England, United Kingdom"},
+      {"Harlem", "Harlem, New York, United States"},
+      // The country of the day, and the country in its own language.
+      {"Moscow, USSR", "Moscow, Russia"},
+      {"Leningrad, USSR", "Saint Petersburg, St.-Petersburg, Russia"},
+      {"Belgrade, Yugoslavia", "Belgrade, Central Serbia, Serbia"},
+      {"Salisbury, Rhodesia", "Harare, Zimbabwe"},
+      {"Danzig, Germany", "Gdańsk, Pomerania, Poland"},
+      {"Lemberg, Poland", "Lviv, Ukraine"},
+      {"Berlin, Deutschland", "Berlin, Germany"},
+      {"Москва, Россия", "Moscow, Russia"},
+      {"Cork, Eire", "Cork, Munster, Ireland"},
+      // Short words and apostrophes.
+      {"Mt. Vernon, NY", "Mount Vernon, New York, United States"},
+      {"Ft. Wayne, Indiana", "Fort Wayne, Indiana, United States"},
+      {"LAquila", "L'Aquila, Abruzzo, Italy"},
+      {"OFallon MO", "O'Fallon, Missouri, United States"},
+      // Bare names: the own name, then population, other names weighed.
+      {"Venice", "Venice, Veneto, Italy"},
+      {"Newcastle", "Newcastle upon Tyne, England, United Kingdom"},
+      {"Braunau", "Braunau am Inn, Upper Austria, Austria"},
+      {"Tornto", "Toronto, Ontario, Canada"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(First(c.query), c.first) << c.query;
+}
+
+// Places of one name, region and country have labels of their own, and each
+// keeps its own clocks.
+TEST(Atlas, LabelsPlacesOfOneNameApart) {
+  const std::vector<PlaceMatch> posey =
+      The_Atlas().Find_Places("Mount Vernon, Posey County, Indiana, United States", 5);
+  ASSERT_FALSE(posey.empty());
+  EXPECT_EQ(posey.front().place.subregion, "Posey County");
+  EXPECT_EQ(posey.front().place.timeZone, "America/Chicago");
+  EXPECT_EQ(Place_Label(posey.front().place),
+            "Mount Vernon, Posey County, Indiana, United States");
+  // A number after the name, where the second region is not enough.
+  std::size_t numbered = 0;
+  for (std::uint32_t i = 0; i < The_Atlas().Place_Count() && numbered < 3; ++i) {
+    const Place place = The_Atlas().Place_At(i);
+    if (place.mark == 0) continue;
+    ++numbered;
+    const std::string label = Place_Label(place);
+    EXPECT_NE(label.find(" (" + std::to_string(place.mark) + ")"), std::string::npos) << label;
+    const std::vector<PlaceMatch> found = The_Atlas().Find_Places(label, 1);
+    ASSERT_FALSE(found.empty()) << label;
+    EXPECT_EQ(found.front().index, i) << label;
+  }
+  EXPECT_EQ(numbered, 3u);
+}
+
+TEST(Atlas, RefusesAPostalCodeSayingWhy) {
+  for (const char* code : {"10001", "SW1A 1AA", "H3Z 2Y7", "75008", " 90210 ", "10001, USA"}) {
+    const auto refusal = Atlas::Query_Refusal(code);
+    ASSERT_TRUE(refusal) << code;
+    EXPECT_NE(refusal->find("postal codes are not in the atlas; type the town"), std::string::npos)
+        << *refusal;
+    EXPECT_TRUE(The_Atlas().Find_Places(code, 5).empty()) << code;
+    EXPECT_EQ(Unknown_Place_Message(The_Atlas(), code), *refusal);
+  }
+  // Names that hold a digit are names.
+  for (const char* name : {"Tollarp1", "7LC", "Zapopan2, Jalisco"}) {
+    EXPECT_FALSE(Atlas::Query_Refusal(name)) << name;
+  }
+}
+
 TEST(Atlas, OffersNamesATypingSlipAwayAsSuggestions) {
   const struct {
     const char* query;
@@ -175,11 +265,20 @@ TEST(Atlas, RefusesAQueryLongerOrInMorePartsThanAnyPlaceHas) {
   ASSERT_TRUE(refusal);
   EXPECT_NE(refusal->find("longer than any place's name, region and country"), std::string::npos);
   EXPECT_EQ(Unknown_Place_Message(The_Atlas(), std::string(1000, 's')), *refusal);
+  // Characters are counted, not bytes: 300 letters é (600 bytes) are taken,
+  // 301 are refused as 301 characters.
+  std::string accented;
+  for (std::size_t i = 0; i < atlas_format::kLongestQuery; ++i) accented += "\xC3\xA9";
+  EXPECT_FALSE(Atlas::Query_Refusal(accented));
+  const auto accentedRefusal = Atlas::Query_Refusal(accented + "\xC3\xA9");
+  ASSERT_TRUE(accentedRefusal);
+  EXPECT_NE(accentedRefusal->find("the place is 301 characters long"), std::string::npos)
+      << *accentedRefusal;
 }
 
-// Every place's label, as the search prints it, given back as a query finds
-// that place first (or one whose label is the very same). Under the
-// sanitizers, which slow the search tenfold, every seventh place.
+// Every place's label is its own, and given back as a query finds that place
+// first. Under the sanitizers, which slow the search tenfold, every seventh
+// place is looked up (and every label is checked to be its own).
 TEST(Atlas, EveryPlacesOwnLabelFindsItFirst) {
 #if defined(__SANITIZE_ADDRESS__)
   constexpr std::uint32_t kStep = 7;
@@ -187,13 +286,16 @@ TEST(Atlas, EveryPlacesOwnLabelFindsItFirst) {
   constexpr std::uint32_t kStep = 1;
 #endif
   const Atlas& atlas = The_Atlas();
+  std::map<std::string, std::uint32_t> labels;
+  for (std::uint32_t i = 0; i < atlas.Place_Count(); ++i) {
+    const auto [at, added] = labels.emplace(Place_Label(atlas.Place_At(i)), i);
+    EXPECT_TRUE(added) << at->first << " names places " << at->second << " and " << i;
+  }
   std::size_t missed = 0;
   for (std::uint32_t i = 0; i < atlas.Place_Count(); i += kStep) {
     const std::string label = Place_Label(atlas.Place_At(i));
     const std::vector<PlaceMatch> found = atlas.Find_Places(label, 1);
-    if (!found.empty() && (found.front().index == i || Place_Label(found.front().place) == label)) {
-      continue;
-    }
+    if (!found.empty() && found.front().index == i) continue;
     if (++missed <= 20) {
       ADD_FAILURE() << label << " finds "
                     << (found.empty() ? std::string("nothing") : Place_Label(found.front().place));
@@ -209,7 +311,9 @@ TEST(Atlas, RanksAnExactNameBeforeALongerOneThenByPopulation) {
     const PlaceMatch& a = matches[i - 1];
     const PlaceMatch& b = matches[i];
     ASSERT_LE(Match_Rank(a.quality), Match_Rank(b.quality)) << i;
-    if (Match_Rank(a.quality) == Match_Rank(b.quality)) {
+    // Places of one kind of match by population (other names are weighed
+    // by how the name is the place's: see FindsThePlaceAPersonMeans).
+    if (a.quality == b.quality && a.quality != MatchQuality::AlternateName) {
       EXPECT_GE(a.place.population, b.place.population) << i;
     }
   }
@@ -252,6 +356,18 @@ std::vector<std::byte> Atlas_Bytes() {
   return bytes;
 }
 
+// The header's length and checksum made right again after a change, as a tool
+// that meant to write the changed file would.
+std::vector<std::byte> Sealed(std::vector<std::byte> bytes) {
+  atlas_format::Header header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  header.length = bytes.size();
+  std::memcpy(bytes.data(), &header, sizeof header);
+  header.checksum = Atlas_Checksum(bytes);
+  std::memcpy(bytes.data(), &header, sizeof header);
+  return bytes;
+}
+
 TEST(Atlas, RefusesADamagedFile) {
   const std::vector<std::byte> sound = Atlas_Bytes();
   ASSERT_GT(sound.size(), sizeof(atlas_format::Header));
@@ -263,13 +379,31 @@ TEST(Atlas, RefusesADamagedFile) {
   const auto with_header = [&](const atlas_format::Header& changed) {
     std::vector<std::byte> bytes = sound;
     std::memcpy(bytes.data(), &changed, sizeof changed);
-    return bytes;
+    return Sealed(bytes);
   };
   const auto place_name_at = [&](std::uint32_t offset) {
     std::vector<std::byte> bytes = sound;
     std::memcpy(bytes.data() + header.sections[atlas_format::kPlaces].offset, &offset,
                 sizeof offset);
-    return bytes;
+    return Sealed(bytes);
+  };
+  // Pune's latitude with one bit turned over: a sound-looking place elsewhere.
+  const auto pune = The_Atlas().Find_Places("Pune, India", 1);
+  ASSERT_EQ(pune.size(), 1u);
+  std::vector<std::byte> latitudeFlipped = sound;
+  latitudeFlipped[header.sections[atlas_format::kPlaces].offset +
+                  pune[0].index * sizeof(atlas_format::PlaceRecord) +
+                  offsetof(atlas_format::PlaceRecord, latitudeE5) + 2] ^= std::byte{0x01};
+  std::vector<std::byte> middleFlipped = sound;
+  for (std::size_t i = 0; i < 64; ++i) middleFlipped[sound.size() / 2 + i] ^= std::byte{0xff};
+  std::vector<std::byte> longerTail = sound;
+  longerTail.resize(sound.size() + 4096);
+  const auto place_subregion_at = [&](std::uint16_t index) {
+    std::vector<std::byte> bytes = sound;
+    std::memcpy(bytes.data() + header.sections[atlas_format::kPlaces].offset +
+                    offsetof(atlas_format::PlaceRecord, subregion),
+                &index, sizeof index);
+    return Sealed(bytes);
   };
   atlas_format::Header longer = header;
   longer.sections[atlas_format::kKeys].count += 1000000;
@@ -282,12 +416,18 @@ TEST(Atlas, RefusesADamagedFile) {
     std::vector<std::byte> bytes;
     const char* error;
   } cases[] = {
-      {"cut short", std::vector<std::byte>(sound.begin(), sound.begin() + 20), "too short"},
+      {"empty", {}, "empty"},
+      {"the header cut", std::vector<std::byte>(sound.begin(), sound.begin() + 20), "too short"},
+      {"cut short", std::vector<std::byte>(sound.begin(), sound.begin() + 100000), "cut short"},
+      {"a tail beyond its length", longerTail, "longer than its header says"},
       {"not an atlas", std::vector<std::byte>(sound.size()), "not a Halvarin atlas"},
       {"another version", with_header(other), "another version"},
+      {"a bit of a latitude", latitudeFlipped, "checksum"},
+      {"64 bytes in the middle", middleFlipped, "checksum"},
       {"a section past the end", with_header(longer), "outside it"},
       {"texts not ended", with_header(unended), "not ended"},
       {"a name past the texts", place_name_at(0xFFFFFFF0u), "points outside"},
+      {"a second region past the regions", place_subregion_at(0xFFFF), "points outside"},
   };
   for (const auto& c : cases) {
     error.clear();

@@ -398,6 +398,119 @@ TEST(PlaceZone, FindsTheEntryAndSaysWhatItFound) {
             "time");
 }
 
+// The zone database writes some winters as a negative saving; summer time
+// is what the people there called it.
+TEST(Offset, SummerTimeIsWhatPeopleThereCallIt) {
+  const QtZoneHistory zones;
+  const struct {
+    const char* what;
+    const char* zone;
+    LocalTime time;
+    int offsetSeconds;
+    bool summer;
+    const char* name;  // nullptr: not checked; "": none fits
+  } cases[] = {
+      {"Dublin in July: Irish Standard Time, one hour ahead of the winter", "Europe/Dublin",
+       At(1990, 7, 15, 12, 0), 3600, true, "Irish Standard Time"},
+      {"Dublin in February", "Europe/Dublin", At(1990, 2, 15, 12, 0), 0, false,
+       "Greenwich Mean Time"},
+      {"Dublin in 1969, +1:00 the whole year round", "Europe/Dublin", At(1969, 7, 15, 12, 0), 3600,
+       false, ""},
+      {"Dublin in July 1960, a summer time of the old kind", "Europe/Dublin",
+       At(1960, 7, 15, 12, 0), 3600, true, "Irish Standard Time"},
+      {"Windhoek's winter time", "Africa/Windhoek", At(2000, 7, 15, 12, 0), 3600, false, ""},
+      {"Windhoek's summer, its standard time", "Africa/Windhoek", At(2000, 1, 15, 12, 0), 7200,
+       false, "Central Africa Time"},
+      {"Casablanca in Ramadan", "Africa/Casablanca", At(2020, 5, 10, 12, 0), 0, false, ""},
+      {"Casablanca after Ramadan", "Africa/Casablanca", At(2020, 7, 15, 12, 0), 3600, false,
+       nullptr},
+      {"Prague's winter of 1946-47", "Europe/Prague", At(1947, 1, 15, 12, 0), 0, false, ""},
+      {"Prague in November 1946", "Europe/Prague", At(1946, 11, 15, 12, 0), 3600, false,
+       "Central European Standard Time"},
+      {"Prague's summer of 1946, a summer time", "Europe/Prague", At(1946, 7, 15, 12, 0), 7200,
+       true, "Central European Summer Time"},
+      {"Beijing in July 1990", "Asia/Shanghai", At(1990, 7, 28, 12, 0), 9 * 3600, true,
+       "China Daylight Time"},
+      {"Beijing in January 1990", "Asia/Shanghai", At(1990, 1, 28, 12, 0), 8 * 3600, false,
+       "China Standard Time"},
+      {"London in July 1990", "Europe/London", At(1990, 7, 15, 12, 0), 3600, true,
+       "British Summer Time"},
+  };
+  for (const auto& c : cases) {
+    const OffsetAt found = Offset_At(zones, c.zone, c.time);
+    ASSERT_EQ(found.kind, ClockKind::Unique) << c.what;
+    EXPECT_EQ(found.state.offsetSeconds, c.offsetSeconds) << c.what;
+    EXPECT_EQ(found.state.daylight, c.summer) << c.what;
+    // Summer time stands one hour ahead of the standard time beside it.
+    EXPECT_EQ(found.state.offsetSeconds - found.state.standardOffsetSeconds, c.summer ? 3600 : 0)
+        << c.what;
+    if (c.name) {
+      EXPECT_EQ(found.state.name, c.name) << c.what;
+    }
+  }
+  // The rule alone, as the database describes the clocks.
+  ZoneState dublinWinter{0, 3600, true, "GMT", {}};
+  Read_As_People_Say("Europe/Dublin", Seconds_Of(At(1990, 2, 15, 12, 0)), dublinWinter);
+  EXPECT_FALSE(dublinWinter.daylight);
+  EXPECT_EQ(dublinWinter.standardOffsetSeconds, 0);
+  ZoneState namibianSummer{7200, 7200, false, "CAT", {}};
+  Read_As_People_Say("Africa/Windhoek", Seconds_Of(At(2000, 1, 15, 12, 0)), namibianSummer);
+  EXPECT_FALSE(namibianSummer.daylight);
+  EXPECT_FALSE(Zone_Name_Fits("GMT+01:00", {3600, 3600, false, "+01", {}}, 3600));
+  EXPECT_FALSE(Zone_Name_Fits("GMT", {0, 0, false, "+00", {}}, 0));
+  EXPECT_TRUE(Zone_Name_Fits("Greenwich Mean Time", {0, 0, false, "GMT", {}}, 0));
+}
+
+// The zone line names the clock in force by its own name for the date, and
+// the zone entry follows the rule: the database's abbreviation, then the
+// place's country or state, then a plain standard time.
+TEST(PlaceZone, TheZoneLineAndTheEntryNameTheClockAsThePlaceDoes) {
+  const Atlas* atlas = Shared_Atlas();
+  ASSERT_TRUE(atlas);
+  const QtZoneHistory zones;
+  const struct {
+    const char* place;
+    LocalTime time;
+    int entry;
+    bool box;
+    const char* line;  // the zone line's first row
+  } cases[] = {
+      {"Dublin, Ireland", At(1990, 7, 28, 12, 0), 16, false,
+       "Europe/Dublin: Irish Standard Time, +1:00 on 28 July 1990"},
+      {"Dublin, Ireland", At(1990, 2, 15, 12, 0), 29, false,
+       "Europe/Dublin: Greenwich Mean Time, 0:00 on 15 February 1990"},
+      {"Beijing", At(1990, 7, 28, 12, 0), 38, false,
+       "Asia/Shanghai: China Daylight Time, +9:00 on 28 July 1990"},
+      {"Beijing", At(1990, 1, 28, 12, 0), 23, false,
+       "Asia/Shanghai: China Standard Time, +8:00 on 28 January 1990"},
+      {"Beijing", At(1995, 7, 15, 12, 0), 23, false,
+       "Asia/Shanghai: China Standard Time, +8:00 on 15 July 1995"},
+      {"Sao Paulo", At(1990, 7, 15, 12, 0), 14, false, nullptr},
+      {"Khartoum", At(1990, 7, 15, 12, 0), 26, false, nullptr},
+      {"London, United Kingdom", At(1943, 7, 15, 12, 0), 15, false,
+       "Europe/London: British Double Summer Time, +2:00 on 15 July 1943"},
+      {"New York", At(1943, 7, 15, 12, 0), 28, false, nullptr},
+      {"Moscow", At(1990, 7, 15, 12, 0), 63, false, nullptr},
+      {"Windhoek", At(2000, 7, 15, 12, 0), 20, false, nullptr},  // winter time, +1:00
+      {"Prague", At(1947, 1, 15, 12, 0), 29, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto match = Find_Place(*atlas, c.place);
+    ASSERT_TRUE(match) << c.place;
+    const ZoneOutcome zone = Place_Zone(zones, match->place, c.time, DaylightSaid::Nothing);
+    ASSERT_EQ(zone.finding, ZoneFinding::Found) << c.place;
+    ASSERT_TRUE(zone.choice) << c.place;
+    const std::string line = Zone_Line(match->place, zone, c.time, false).text;
+    EXPECT_EQ(zone.choice->position, c.entry)
+        << c.place << ": " << ZoneTable[static_cast<std::size_t>(zone.choice->position)].text
+        << "; " << line;
+    EXPECT_EQ(zone.choice->daylightSaving, c.box) << c.place;
+    if (c.line) {
+      EXPECT_EQ(line.substr(0, line.find('\n')), c.line) << c.place;
+    }
+  }
+}
+
 TEST(PlaceFill, CoordinatesRoundToTheMinuteWithTheirHemispheres) {
   const struct {
     double latitude, longitude;

@@ -89,21 +89,34 @@ TEST(BatchCsv, ReaderTable) {
       {"no line end at the end", kHeader + "\n" + kRaviRow, h + ravi, "", 0},
       {"quotes only where needed",
        kHeader + "\n\"Ravi\",\"1990-07-15\"," + "08:30,34,no,77:13E,28:36N\n", h + ravi, "", 0},
-      {"embedded comma", kHeader + "\n\"Ravi, Jr\"" + rest + "\n",
-       h + "\"Ravi, Jr\"" + rest + d + "\n", "", 0},
-      {"embedded quotes", kHeader + "\n\"Ravi \"\"R\"\"\"" + rest + "\n",
-       h + "\"Ravi \"\"R\"\"\"" + rest + d + "\n", "", 0},
+      // A cell's comma, quotes and line breaks are read as the cell's own; the
+      // name rule then refuses what the form's name box would not take.
+      {"embedded comma", kHeader + "\n\"Ravi, Jr\"" + rest + "\n", h,
+       "halvarin batch: line 2: name: Please Enter only Letters (A to Z and blanks); got "
+       "'Ravi, Jr'\n",
+       1},
+      {"embedded quotes", kHeader + "\n\"Ravi \"\"R\"\"\"" + rest + "\n", h,
+       "halvarin batch: line 2: name: Please Enter only Letters (A to Z and blanks); got "
+       "'Ravi \"R\"'\n",
+       1},
       {"embedded line break counts as a line",
-       kHeader + "\n\"Ravi\nJr\"" + rest + "\n,1990-07-15,08:30,34,no,77:13E,28:36N\n",
-       h + "\"Ravi\nJr\"" + rest + d + "\n", "halvarin batch: line 4: Please Enter Name\n", 1},
-      {"CRLF", kHeader + "\r\n" + kRaviRow + "\r\n\"A\r\nB\"" + rest + "\r\n",
-       h + ravi + "\"A\r\nB\"" + rest + d + "\n", "", 0},
+       kHeader + "\n\"Ravi\nJr\"" + rest + "\n,1990-07-15,08:30,34,no,77:13E,28:36N\n", h,
+       "halvarin batch: line 2: the cell of column 'name' holds a control character; got "
+       "'Ravi\\nJr'\nhalvarin batch: line 4: Please Enter Name\n",
+       1},
+      {"CRLF", kHeader + "\r\n" + kRaviRow + "\r\n\"A\r\nB\"" + rest + "\r\n", h + ravi,
+       "halvarin batch: line 3: the cell of column 'name' holds a control character; got "
+       "'A\\r\\nB'\n",
+       1},
       {"a lone CR ends the line", kHeader + "\nRa\rvi" + rest + "\n", h + "vi" + rest + d + "\n",
        "halvarin batch: line 2: 1 field where the header has 7\n", 1},
       {"CR line ends, a CR in quotes counting as a line",
        kHeader + "\r" + kRaviRow + "\r\"A\rB\"" + rest + "\r\r,x" + rest.substr(11) + "\r",
-       h + ravi + "\"A\rB\"" + rest + d + "\n",
-       "halvarin batch: line 6: date takes YYYY-MM-DD, for example 1990-07-15; got 'x'\n", 1},
+       h + ravi,
+       "halvarin batch: line 3: the cell of column 'name' holds a control character; got "
+       "'A\\rB'\nhalvarin batch: line 6: date takes YYYY-MM-DD, for example 1990-07-15; got "
+       "'x'\n",
+       1},
       {"byte order mark", "\xEF\xBB\xBF" + kHeader + "\n" + kRaviRow + "\n", h + ravi, "", 0},
       {"columns in another order",
        "lat,lon,dst,zone,time,date,name\n28:36N,77:13E,no,34,08:30,1990-07-15,Ravi\n",
@@ -114,6 +127,11 @@ TEST(BatchCsv, ReaderTable) {
        "id,name,date,time,zone,dst,lon,lat,\"a,note\"\n7," + kRaviRow + ",\"x\"\"y\"\n",
        "id,name,date,time,zone,dst,lon,lat,\"a,note\"" + kResultNames + "\n7," + kRaviRow +
            ",\"x\"\"y\"" + d + "\n",
+       "", 0},
+      {"an input column named as a result column",
+       kHeader + ",Sun,sun_reading\n" + kRaviRow + ",s,r\n",
+       kHeader + ",Sun,sun_reading,sun_reading_2,moon,mercury,venus,mars,jupiter,saturn\n" +
+           kRaviRow + ",s,r" + d + "\n",
        "", 0},
       {"column names in any case", "NAME,Date,time,zone,dst,lon,LAT\n" + kRaviRow + "\n",
        "NAME,Date,time,zone,dst,lon,LAT" + kResultNames + "\n" + ravi, "", 0},
@@ -161,7 +179,9 @@ TEST(BatchCsv, EveryCellIsUtf8Text) {
       "Ravi,1990-07-15,08:30,S\xE3o Paulo,,,,,x\n"
       "Ravi,1990-07-15,08:30,,34,no,77:13E,28:36N,caf\xC3\n"
       "Ravi,1990-07-15,08:30,,34,no,77:13E,28:36N,\xED\xA0\x80\n"
-      "Jos\xC3\xA9,1990-07-15,08:30,,34,no,77:13E,28:36N,\xE2\x82\xAC\n";
+      "Jose,1990-07-15,08:30,,34,no,77:13E,28:36N,\xE2\x82\xAC\n"
+      "Ravi,1990-07-15,08:30,,34,no,77:13E,28:36N,red\x1B[31m\n"
+      "Ravi,1990-07-15,08:30,Pune\x07,,,,,x\n";
   for (const bool json : {false, true}) {
     const Result r = Batch(input, {json, 1});
     EXPECT_EQ(r.status, 1);
@@ -173,9 +193,15 @@ TEST(BatchCsv, EveryCellIsUtf8Text) {
               "halvarin batch: line 4: the cell of column 'a note' is not UTF-8 text; got "
               "'caf\\xC3'\n"
               "halvarin batch: line 5: the cell of column 'a note' is not UTF-8 text; got "
-              "'\\xED\\xA0\\x80'\n");
+              "'\\xED\\xA0\\x80'\n"
+              "halvarin batch: line 7: the cell of column 'a note' holds a control character; "
+              "got 'red\\x1B[31m'\n"
+              "halvarin batch: line 8: the cell of column 'place' holds a control character; "
+              "got 'Pune\\x07'\n");
     EXPECT_EQ(Lines(r.out).size(), json ? 1u : 2u) << r.out;
-    EXPECT_NE(r.out.find("Jos\xC3\xA9"), std::string::npos);
+    // No control character reaches the output, and UTF-8 text passes whole.
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    EXPECT_NE(r.out.find(json ? "\"Jose\"" : "\xE2\x82\xAC"), std::string::npos);
   }
   const Result header = Batch("name,date,time,zone,dst,lon,lat,caf\xE9\n" + kRaviRow + ",x\n");
   EXPECT_EQ(header.status, 2);
@@ -343,13 +369,13 @@ TEST(BatchRows, EmptyCoordinatesAreNotGivenAndDstIsAFlag) {
 }
 
 TEST(BatchJson, LinesParseAndMatchTheReadingCommand) {
-  Birth other = {"Zoë \"Z\"", "1976-02-29", "12:01", "46", "yes", "174:46E", "36:51S"};
+  Birth other = {"Zoe Z", "1976-02-29", "12:01", "46", "yes", "174:46E", "36:51S"};
   const std::string input =
       "id,name,date,time,zone,dst,lon,lat\n"
       "1," +
       kRaviRow +
       "\n"
-      "2,\"Zoë \"\"Z\"\"\",1976-02-29,12:01,46,yes,174:46E,36:51S\n"
+      "2,\"Zoe Z\",1976-02-29,12:01,46,yes,174:46E,36:51S\n"
       "3,R,1990-02-30,08:30,34,,77:13E,28:36N\n"
       "4," +
       kRaviRow + "\n";
@@ -505,8 +531,10 @@ std::string Generated_Input(int rows) {
     std::snprintf(time, sizeof time, "%02d:%02d", (i * 5) % 24, (i * 13) % 60);
     std::snprintf(lon, sizeof lon, "%d:%02d%c", (i * 17) % 181, (i * 29) % 60, "EW"[i % 2]);
     std::snprintf(lat, sizeof lat, "%d:%02d%c", (i * 23) % 90, (i * 31) % 60, "NS"[i % 3 == 0]);
-    const std::string note = i % 97 == 0 ? "\"two\nlines, \"\"quoted\"\"\"" : std::to_string(i);
-    const std::string name = i % 211 == 0 ? "" : "P" + std::to_string(i);
+    const std::string note = i % 97 == 0 ? "\"two lines, \"\"quoted\"\"\"" : std::to_string(i);
+    // Names as the name rule takes them: letters, told apart by the row.
+    std::string name = i % 211 == 0 ? "" : "P";
+    for (int n = i; n > 0 && !name.empty(); n /= 26) name += static_cast<char>('a' + n % 26);
     input += note + "," + lat + "," + lon + "," + (i % 5 == 0 ? "yes" : "") + "," +
              std::to_string(i % 72) + "," + time + "," + date + "," + name +
              (i % 499 == 0 ? ",extra" : "") + (i % 2 == 0 ? "\r\n" : "\n");
@@ -642,6 +670,8 @@ TEST(BatchJobs, LineNumbersHoldAcrossChunks) {
   for (int i = 0; i < 9000; ++i) {
     if (i % 1000 == 999) {
       input += "\"a\nb\"" + kRaviRow.substr(4) + "\n";
+      expectedErr += "halvarin batch: line " + std::to_string(line) +
+                     ": the cell of column 'name' holds a control character; got 'a\\nb'\n";
       line += 2;
       input += ",1990-07-15,08:30,34,no,77:13E,28:36N\n";
       expectedErr += "halvarin batch: line " + std::to_string(line++) + ": Please Enter Name\n";
@@ -654,7 +684,7 @@ TEST(BatchJobs, LineNumbersHoldAcrossChunks) {
     const Result r = Batch(input, {false, jobs});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, expectedErr);
-    EXPECT_EQ(Lines(r.out).size(), 1u + 8991u + 2u * 9u);
+    EXPECT_EQ(Lines(r.out).size(), 1u + 8991u);
   }
 }
 
@@ -670,19 +700,21 @@ TEST(BatchJobs, RowsAroundTheBufferSizesEqualRowsOneAtATime) {
                                  limit,     1000,   (std::size_t{1} << 19) + 3,
                                  limit - 2, 2,      700001,
                                  limit,     5};
-  std::string input = kHeader + "\n";
-  std::string oneAtATime = kHeader + kResultNames + "\n";
+  const std::string header = kHeader + ",note";
+  std::string input = header + "\n";
+  std::string oneAtATime = header + kResultNames + "\n";
   for (std::size_t i = 0; i < std::size(lengths); ++i) {
-    // The name's first bytes tell the rows apart: a row whose start is lost
-    // shows.
-    std::string name(1, 'R');
-    name += std::to_string(i);
-    name += '-';
-    name.append(lengths[i], 'n');
-    name.resize(lengths[i]);
-    const std::string row = name + rest + "\n";
+    // The note's first bytes tell the rows apart: a row whose start is lost
+    // shows. The record is as long as a name of lengths[i] would make it.
+    std::string note(1, 'R');
+    note += std::to_string(i);
+    note += '-';
+    const std::size_t length = lengths[i] > 5 ? lengths[i] - 5 : 0;
+    note.append(length, 'n');
+    note.resize(length);
+    const std::string row = kRaviRow + "," + note + "\n";
     input += row;
-    const Result alone = Batch(kHeader + "\n" + row);
+    const Result alone = Batch(header + "\n" + row);
     ASSERT_EQ(alone.status, 0) << alone.err;
     oneAtATime += alone.out.substr(alone.out.find('\n') + 1);
   }
@@ -704,7 +736,7 @@ class GeneratedSource : public ByteSource {
   std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
     if (pending_.empty()) {
       if (row_ > rows_) return 0;
-      pending_ = row_ == 0 ? kHeader + "\n" : "\"x\ny\"" + kRaviRow.substr(4) + "\n";
+      pending_ = row_ == 0 ? kHeader + ",note\n" : kRaviRow + ",\"two, \"\"quoted\"\"\"\n";
       ++row_;
     }
     const std::size_t n = std::min(size, pending_.size());
@@ -745,26 +777,34 @@ TEST(BatchStreaming, ResultsFlowBeforeTheInputEnds) {
     CountingSink sink(source);
     std::ostringstream err;
     EXPECT_EQ(Run_Batch(source, sink, err, {false, jobs}), 0) << err.str();
-    // Each row's name holds a line break: two output lines a row.
-    EXPECT_EQ(sink.lines_, 1 + 2 * kRows);
+    EXPECT_EQ(sink.lines_, 1 + kRows);
     EXPECT_GT(sink.writes_, 4u);
     const std::uint64_t total = source.Handed_Out();
     EXPECT_LT(sink.inputAtFirstRows_, total / 2) << "the first rows waited for the whole input";
   }
 }
 
-TEST(BatchStreaming, AnOverlongRecordIsReportedAndDropped) {
+// A record longer than the limit stops the run there: the input is refused
+// as soon as the record passes the limit, not at its end.
+TEST(BatchStreaming, AnOverlongRecordRefusesTheInputThere) {
   const std::string huge(1500000, 'a');
   const std::string input =
       kHeader + "\n\"" + huge + "\"" + kRaviRow.substr(4) + "\n" + kRaviRow + "\n";
   const Result r = Batch(input);
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err,
-            "halvarin batch: line 2: the record is longer than 1048576 bytes or 4096 fields\n");
-  EXPECT_EQ(Lines(r.out).size(), 2u);
+            "halvarin batch: line 2: the record is longer than 1048576 bytes or 4096 fields; the "
+            "input is not read past it (a quoted field runs on from there: is its quote not "
+            "closed?)\n");
+  // A header longer than the limit, as well.
+  const Result header = Batch(std::string(1500000, 'n') + "\n" + kRaviRow + "\n");
+  EXPECT_EQ(header.status, 2);
+  EXPECT_EQ(header.err,
+            "halvarin batch: line 1: the record is longer than 1048576 bytes or 4096 fields; the "
+            "input is not read past it\n");
   // A stray quote that runs to the end of a large input is one report.
   std::string runaway = kHeader + "\n" + kRaviRow + "\n\"" + kRaviRow + "\n";
-  for (int i = 0; i < 60000; ++i) runaway += kRaviRow + "\n";
+  for (int i = 0; i < 10000; ++i) runaway += kRaviRow + "\n";
   const Result stray = Batch(runaway, {false, 2});
   EXPECT_EQ(stray.status, 1);
   EXPECT_EQ(stray.err,

@@ -16,9 +16,9 @@
 
 #include "astro/precise_sky.h"
 #include "birth/zone_table.h"
-#include "cli/entry_values.h"
 #include "reading/reading.h"
 #include "reading/window_text.h"
+#include "request/entry_values.h"
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
 #include "support/run_command.h"
@@ -105,7 +105,8 @@ TEST(ReadingCommand, JsonCarriesTheFullReading) {
     const QJsonObject body = bodies[k].toObject();
     EXPECT_EQ(body["body"].toString().toStdString(), kBodyNames[static_cast<std::size_t>(k)]);
     // The longitude reads back as the very same double.
-    EXPECT_EQ(body["longitude"].toDouble(), reading.longitudes[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(body["longitude"].toDouble(),
+              reading.positions.longitudes[static_cast<std::size_t>(k)]);
     const int degree = body["degree"].toInt();
     EXPECT_EQ(degree, reading.symbols[static_cast<std::size_t>(k)]);
     const QJsonArray positions = body["positions"].toArray();
@@ -315,13 +316,12 @@ TEST(Commands, HelpAfterOtherOptionsGivesTheCommandsHelp) {
   EXPECT_EQ(Halvarin({"batch", "--jobs"}).err, "halvarin batch: --jobs needs a value\n");
   EXPECT_EQ(Halvarin({"batch", "in.csv", "--jobs", "2", "--help"}).out,
             Halvarin({"batch", "--help"}).out);
-  // As an option's value it is the value: here a name, which the name rule
-  // then refuses, naming it.
+  // As an option's value it asks for no help, and an option is never a
+  // value: the refusal names both.
   const Result named = Halvarin(With(kExample, "--name", "--help"));
   EXPECT_EQ(named.status, 2) << named.err;
   EXPECT_EQ(named.out, "");
-  EXPECT_NE(named.err.find("--name: Please Enter only Letters"), std::string::npos) << named.err;
-  EXPECT_NE(named.err.find("got '--help'"), std::string::npos) << named.err;
+  EXPECT_EQ(named.err, "halvarin reading: --name needs a value, not the option '--help'\n");
 }
 
 // Output that cannot be written makes every command fail and say why.
@@ -402,6 +402,18 @@ TEST(ReadingCommand, APlaceGivesTheZoneEntryAndBoxForTheOffsetInForce) {
       {"London, UK", "1970-01-15", "12:00", 16, false, 60, false, "Europe/London"},
       {"Sydney, Australia", "1990-01-15", "12:00", 7, false, 660, true, "Australia/Sydney"},
       {"Chicago", "1990-12-01", "06:00", 21, false, -360, false, "America/Chicago"},
+      // Summer time as the people there call it.
+      {"Dublin, Ireland", "1990-07-15", "12:00", 16, false, 60, true, "Europe/Dublin"},
+      {"Dublin, Ireland", "1990-02-15", "12:00", 29, false, 0, false, "Europe/Dublin"},
+      {"Windhoek", "2000-07-15", "12:00", 20, false, 60, false, "Africa/Windhoek"},
+      {"Windhoek", "2000-01-15", "12:00", 26, false, 120, false, "Africa/Windhoek"},
+      {"Casablanca", "2020-05-10", "12:00", 29, false, 0, false, "Africa/Casablanca"},
+      {"Casablanca", "2020-07-15", "12:00", 20, false, 60, false, "Africa/Casablanca"},
+      {"Prague", "1947-01-15", "12:00", 29, false, 0, false, "Europe/Prague"},
+      {"Prague", "1946-11-15", "12:00", 20, false, 60, false, "Europe/Prague"},
+      {"Prague", "1946-07-15", "12:00", 19, false, 120, true, "Europe/Prague"},
+      // China's summer time of 1990: a plain standard time of the same offset.
+      {"Beijing", "1990-07-28", "12:00", 38, false, 540, true, "Asia/Shanghai"},
   };
   for (const auto& c : cases) {
     const Result r = Halvarin(Place_Args(c.place, c.date, c.time));
@@ -414,6 +426,39 @@ TEST(ReadingCommand, APlaceGivesTheZoneEntryAndBoxForTheOffsetInForce) {
     EXPECT_EQ(json["summerTime"].toBool(), c.summerTime) << c.place;
     EXPECT_EQ(json["timeZone"].toString().toStdString(), c.timeZone) << c.place;
     EXPECT_EQ(json["place"].toObject().keys(), (QStringList{"country", "name", "region"}));
+  }
+}
+
+// --dst and --no-dst must agree with the place's clock, summer time as the
+// people there call it.
+TEST(ReadingCommand, SummerTimeSaidBesideAPlaceIsWhatThePeopleThereCallIt) {
+  const struct {
+    const char* place;
+    const char* date;
+    bool summer;
+    const char* clock;  // as the refusal names it
+  } cases[] = {
+      {"Dublin, Ireland", "1990-07-15", true, "summer time (Irish Standard Time, +1:00)"},
+      {"Dublin, Ireland", "1990-02-15", false, "standard time (Greenwich Mean Time, 0:00)"},
+      {"Windhoek", "2000-07-15", false, "standard time (WAT, +1:00)"},
+      {"Windhoek", "2000-01-15", false, "standard time (Central Africa Time, +2:00)"},
+      {"Casablanca", "2020-05-10", false, "standard time (0:00)"},
+      {"Prague", "1947-01-15", false, "standard time (GMT, 0:00)"},
+  };
+  for (const auto& c : cases) {
+    for (const bool saidSummer : {true, false}) {
+      std::vector<std::string> args = Place_Args(c.place, c.date, "12:00");
+      args.push_back(saidSummer ? "--dst" : "--no-dst");
+      const Result r = Halvarin(args);
+      if (saidSummer == c.summer) {
+        ASSERT_EQ(r.status, 0) << c.place << " " << c.date << ": " << r.err;
+        EXPECT_EQ(Json_Of(r.out)["summerTime"].toBool(), c.summer) << c.place << " " << c.date;
+      } else {
+        EXPECT_EQ(r.status, kExitRefused) << c.place << " " << c.date;
+        EXPECT_NE(r.err.find(std::string("the clocks showed ") + c.clock), std::string::npos)
+            << r.err;
+      }
+    }
   }
 }
 
@@ -746,6 +791,16 @@ TEST(ReadingCommand, CoordinatesPrintTheirMinutesInTwoDigits) {
   const Result byPlace = Halvarin(place);
   ASSERT_EQ(byPlace.status, 0) << byPlace.err;
   EXPECT_NE(byPlace.out.find("\nLongitude: 74\u00B000' West\n"), std::string::npos) << byPlace.out;
+  // JSON writes them as the documents do, typed or from a place.
+  std::vector<std::string> typed = With(With(kExample, "--lon", "077:5E"), "--lat", "0:05N");
+  typed.push_back("--json");
+  const Result json = Halvarin(typed);
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"lon\": \"77:05E\",\n \"lat\": \"0:05N\""), std::string::npos)
+      << json.out;
+  const Result jsonPlace = Halvarin(Place_Args("New York City", "1990-07-15", "12:00"));
+  ASSERT_EQ(jsonPlace.status, 0) << jsonPlace.err;
+  EXPECT_NE(jsonPlace.out.find("\"lon\": \"74:00W\""), std::string::npos) << jsonPlace.out;
 }
 
 TEST(PlacesCommand, AnEmptyQueryIsAMissingOneAndDashesEndTheOptions) {
@@ -791,9 +846,20 @@ TEST(PlacesCommand, ListsMatchesAsTextOrJson) {
   EXPECT_NEAR(first["latitude"].toDouble(), 39.8, 0.1);
   EXPECT_GT(first["population"].toInt(), 100000);
 
+  // Nothing matched: said on stderr with the closest places, status 1.
   const Result none = Halvarin({"places", "Xqzzyplace", "--json"});
-  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "[]\n");
+  EXPECT_NE(none.err.find("halvarin places: no place in the atlas matches 'Xqzzyplace'"),
+            std::string::npos)
+      << none.err;
+  const Result noneText = Halvarin({"places", "Zqxxqz"});
+  EXPECT_EQ(noneText.status, 1);
+  EXPECT_EQ(noneText.out, "");
+  EXPECT_NE(noneText.err.find("no place in the atlas matches 'Zqxxqz'"), std::string::npos)
+      << noneText.err;
+  const Result reading = Halvarin(Place_Args("Zqxxqz", "1990-07-15", "12:00"));
+  EXPECT_EQ(noneText.err.substr(noneText.err.find(':')), reading.err.substr(reading.err.find(':')));
   EXPECT_EQ(Halvarin({"places"}).status, kExitRefused);
   EXPECT_EQ(Halvarin({"places", "a", "b"}).status, kExitRefused);
   EXPECT_EQ(Halvarin({"places", "a", "--limit", "0"}).status, kExitRefused);

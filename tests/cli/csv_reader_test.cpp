@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/batch.h"
@@ -232,14 +233,66 @@ TEST(CsvReader, MalformedRecordsAreMarkedTheSameInPieces) {
       EXPECT_EQ(Read_All(pieces, block, 4, 64), whole) << "trial " << trial << " block " << block;
     }
   }
-  // An overlong record is one report, its contents dropped.
-  const std::string huge = "a,b\n\"" + std::string(kMaxRecordBytes + 10, 'z') + "\",c\nd\n";
-  std::vector<Row> expected = {{1, RecordProblem::None, 0, {"a", "b"}},
-                               {2, RecordProblem::TooLong, 0, {}},
-                               {3, RecordProblem::None, 0, {"d"}}};
-  EXPECT_EQ(Read_Whole(huge), expected);
-  RandomPieces pieces(huge, 5, 70000);
-  EXPECT_EQ(Read_All(pieces, 4096, 1, 1000), expected);
+}
+
+// A header line, then zero bytes without end (as /dev/zero gives), up to a
+// bound far past the limit; it counts what it handed out.
+class Zeros : public ByteSource {
+ public:
+  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
+    static constexpr std::string_view kHeader = "a,b\n";
+    const std::size_t n = std::min(size, kBound - at_);
+    for (std::size_t i = 0; i < n; ++i) {
+      buffer[i] = at_ + i < kHeader.size() ? kHeader[at_ + i] : '\0';
+    }
+    at_ += n;
+    return static_cast<std::ptrdiff_t>(n);
+  }
+  std::size_t Handed_Out() const { return at_; }
+  static constexpr std::size_t kBound = 64 * kMaxRecordBytes;
+
+ private:
+  std::size_t at_ = 0;
+};
+
+// Records read until the reader stops, `maxRows` at a time: each one's line.
+std::vector<std::uint64_t> Lines_Until_Stopped(CsvReader& reader, std::size_t maxRows) {
+  std::vector<std::uint64_t> lines;
+  CsvRecords records;
+  bool more = true;
+  while (more) {
+    more = reader.Read(records, maxRows, 1000);
+    for (const CsvRecord& r : records.records) lines.push_back(r.line);
+  }
+  return lines;
+}
+
+// A record longer than the limit stops the reading as soon as it passes the
+// limit, however the bytes arrive: the records before it come out, and the
+// reader says where and why it stopped, quoted or not, at the end of the
+// input or long before it.
+TEST(CsvReader, AnOverlongRecordStopsTheReadingThere) {
+  const std::string quoted = "a,b\n\"" + std::string(kMaxRecordBytes + 10, 'z') + "\",c\nd\n";
+  const std::string flat = "a,b\n" + std::string(kMaxRecordBytes + 10, 'z') + "\nd\n";
+  const std::string runaway = "a,b\n\"" + std::string(2 * kMaxRecordBytes, 'z') + "\nd\n";
+  for (const std::string* text : {&quoted, &flat, &runaway}) {
+    for (const std::size_t largest : {std::size_t{70000}, text->size()}) {
+      RandomPieces pieces(*text, 5, largest);
+      CsvReader reader(pieces, 4096);
+      EXPECT_EQ(Lines_Until_Stopped(reader, 1), std::vector<std::uint64_t>{1});
+      EXPECT_TRUE(reader.Failed());
+      EXPECT_NE(reader.Error().find("line 2: the record is longer than 1048576 bytes"),
+                std::string::npos)
+          << reader.Error();
+    }
+  }
+  Zeros zeros;
+  CsvReader reader(zeros);
+  EXPECT_EQ(Lines_Until_Stopped(reader, 2048), std::vector<std::uint64_t>{1});
+  EXPECT_TRUE(reader.Failed());
+  EXPECT_NE(reader.Error().find("line 2: the record is longer"), std::string::npos)
+      << reader.Error();
+  EXPECT_LT(zeros.Handed_Out(), kMaxRecordBytes + 2 * kReadBlock);
 }
 
 }  // namespace

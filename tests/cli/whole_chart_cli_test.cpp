@@ -94,7 +94,7 @@ TEST(WholeChartCommand, JsonGivesThirteenBodiesInOrderAndTheNode) {
       const auto i = static_cast<std::size_t>(k);
       const QJsonObject body = bodies[k].toObject();
       EXPECT_EQ(body["body"].toString(), kNames[k]);
-      EXPECT_EQ(body["longitude"].toDouble(), expected.longitudes[i]) << kNames[k];
+      EXPECT_EQ(body["longitude"].toDouble(), expected.positions.longitudes[i]) << kNames[k];
       EXPECT_EQ(body["degree"].toInt(), expected.symbols[i]) << kNames[k];
       const QJsonArray positions = body["positions"].toArray();
       ASSERT_EQ(positions.size(), 3);
@@ -103,8 +103,8 @@ TEST(WholeChartCommand, JsonGivesThirteenBodiesInOrderAndTheNode) {
     }
   }
   // The true node is not the mean one.
-  EXPECT_NE(Example_Chart(NodeKind::Mean).longitudes[BodyIndex(Body::NorthNode)],
-            Example_Chart(NodeKind::True).longitudes[BodyIndex(Body::NorthNode)]);
+  EXPECT_NE(Example_Chart(NodeKind::Mean).positions.longitudes[BodyIndex(Body::NorthNode)],
+            Example_Chart(NodeKind::True).positions.longitudes[BodyIndex(Body::NorthNode)]);
   // Without the choice: seven bodies and no node, as before.
   const QJsonObject seven = Json_Of(Halvarin(Plus(kExample, {"--sky", "precise", "--json"})).out);
   EXPECT_EQ(seven["bodies"].toArray().size(), kBodyCount);
@@ -130,7 +130,7 @@ TEST(WholeChartCommand, DocumentsCarryTheSixAfterTheSevenAndSayWhichNode) {
   const SabianTable table = LoadSabianTable();
   for (const Body body : {Body::Ascendant, Body::Midheaven, Body::NorthNode}) {
     const auto k = static_cast<std::size_t>(BodyIndex(body));
-    EXPECT_NE(text.out.find(Exact_Position_Text(BodyIndex(body), expected.longitudes[k])),
+    EXPECT_NE(text.out.find(Exact_Position_Text(BodyIndex(body), expected.positions.longitudes[k])),
               std::string::npos);
     EXPECT_NE(text.out.find("Karmic Condition: " + Position_Name(expected.symbols[k], table)),
               std::string::npos);

@@ -19,11 +19,12 @@
 
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
+#include "forms/form_kit.h"
 #include "forms/frm_about.h"
+#include "forms/frm_chart.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
 #include "forms/frm_main.h"
-#include "platform/form_kit.h"
 #include "reading/reading_document.h"
 #include "support/fake_platform.h"
 #include "support/seen_by_user.h"
@@ -288,28 +289,30 @@ double Contrast(QRgb a, QRgb b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST(FormsSeen, EveryFocusMarkOnTheMainFormStandsOutAtLeastThreeToOne) {
-  FakePlatform platform;
-  FrmMain form(platform.Get());
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  form.setAttribute(Qt::WA_KeyboardFocusChange);
-  const std::vector<QWidget*> walk = test_support::Tab_Walk(&form);
-  ASSERT_GT(walk.size(), 10u);
+// Each stop of the Tab key, focused, shows a mark that stands out at least
+// 3:1 against what the same pixels show without the focus: a line at least
+// as long as the control is wide or tall (a text cursor is not).
+void Expect_Focus_Marks_Stand_Out(QWidget* window) {
+  const std::vector<QWidget*> walk = test_support::Tab_Walk(window);
+  ASSERT_FALSE(walk.empty()) << window->objectName().toStdString();
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
   for (std::size_t i = 0; i < walk.size(); ++i) {
     QWidget* w = walk[i];
     // What the person sees where the control lies and just around it, with
     // what the window draws there.
     const QRect place =
-        QRect(w->mapTo(&form, QPoint(0, 0)), w->size()).adjusted(-3, -3, 3, 3) & form.rect();
-    walk[(i + 1) % walk.size()]->setFocus(Qt::TabFocusReason);
-    const QImage before = form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+        QRect(w->mapTo(window, QPoint(0, 0)), w->size()).adjusted(-3, -3, 3, 3) & window->rect();
+    if (walk.size() > 1) {
+      walk[(i + 1) % walk.size()]->setFocus(Qt::TabFocusReason);
+    } else {
+      w->clearFocus();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->hasFocus(); })) << Name(w);
+    const QImage before = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     w->setFocus(Qt::TabFocusReason);
-    const QImage after = form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->hasFocus(); })) << Name(w);
+    const QImage after = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(before.size(), after.size());
-    // The mark: the pixels whose focused colour stands out at least 3:1
-    // against the same pixel without the focus. A mark is a line at least
-    // as long as the control is wide or tall; a text cursor is not.
     int marked = 0;
     for (int y = 0; y < after.height(); ++y) {
       for (int x = 0; x < after.width(); ++x) {
@@ -319,6 +322,68 @@ TEST(FormsSeen, EveryFocusMarkOnTheMainFormStandsOutAtLeastThreeToOne) {
     const int needed = std::max(w->width(), w->height()) * after.devicePixelRatio();
     EXPECT_GE(marked, needed) << Name(w) << ": the focus mark stands out too little";
   }
+}
+
+TEST(FormsSeen, EveryFocusMarkOnEveryWindowStandsOutAtLeastThreeToOne) {
+  FakePlatform platform;
+  {
+    SCOPED_TRACE("frmMain");
+    FrmMain form(platform.Get());
+    ASSERT_GT(test_support::Tab_Walk(&form).size(), 10u);
+    Expect_Focus_Marks_Stand_Out(&form);
+  }
+  for (const int points : {7, 13}) {
+    SCOPED_TRACE(points == 7 ? "frmDisplay" : "frmDisplay, the whole chart");
+    FrmDisplay display(platform.Get(), points);
+    for (const int tab : {1, points}) {
+      display.TabScripts_Click(tab);
+      Expect_Focus_Marks_Stand_Out(&display);
+    }
+  }
+  {
+    SCOPED_TRACE("frmChart");
+    FrmChart chart(platform.Get(), QSize(714, 537));
+    Expect_Focus_Marks_Stand_Out(&chart);
+  }
+  {
+    SCOPED_TRACE("frmAbout");
+    FrmAbout about(platform.Get(), nullptr);
+    Expect_Focus_Marks_Stand_Out(&about);
+  }
+  {
+    SCOPED_TRACE("frmExitScreen");
+    FrmExitScreen screen(platform.Get(), [] {});
+    const std::vector<QWidget*> walk = test_support::Tab_Walk(&screen);
+    for (QWidget* button :
+         {static_cast<QWidget*>(screen.Check1), static_cast<QWidget*>(screen.cmdClose),
+          static_cast<QWidget*>(screen.cmdSubmit)}) {
+      EXPECT_NE(std::find(walk.begin(), walk.end(), button), walk.end()) << Name(button);
+    }
+    Expect_Focus_Marks_Stand_Out(&screen);
+  }
+}
+
+// While the birth time is unknown the reading takes 12:00, and the disabled
+// time lists show it; the earlier time comes back when a time is chosen.
+TEST(FormsSeen, TheDisabledTimeListsShowTheTimeTheReadingTakes) {
+  FakePlatform platform;
+  FrmMain form(platform.Get());
+  form.cboHH->setCurrentText(QStringLiteral("22"));
+  form.cboMM->setCurrentText(QStringLiteral("30"));
+  form.cboSS->setCurrentText(QStringLiteral("15"));
+  const auto shown = [&] {
+    return (form.cboHH->currentText() + ":" + form.cboMM->currentText() + ":" +
+            form.cboSS->currentText())
+        .toStdString();
+  };
+  ASSERT_EQ(shown(), "22:30:15");
+  form.cboTimeWindow->setCurrentIndex(4);
+  ASSERT_EQ(form.cboTimeWindow->currentText(), "Unknown");
+  EXPECT_FALSE(form.cboHH->isEnabled());
+  EXPECT_EQ(shown(), "12:0:0");
+  form.cboTimeWindow->setCurrentIndex(2);
+  EXPECT_TRUE(form.cboHH->isEnabled());
+  EXPECT_EQ(shown(), "22:30:15");
 }
 
 TEST(FormsSeen, TheTimeWindowListHasAVisibleCaptionAndUnknownDisablesTheTime) {

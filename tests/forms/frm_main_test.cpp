@@ -631,7 +631,11 @@ TEST_F(FrmMainTest, TheTimeWindowListAndTheDisplaysWindowLines) {
       for (const QJsonValue d : body["degreesInWindow"].toArray()) degrees.push_back(d.toInt());
       ASSERT_FALSE(degrees.empty()) << k;
       const std::string expected = Window_Line(k, birth, *c.window, degrees, table);
-      EXPECT_EQ(label->text().toStdString(), expected) << k;
+      EXPECT_EQ(label->toolTip().toStdString(), expected) << k;
+      if (!expected.empty()) {
+        EXPECT_EQ(label->text().toStdString(), "In the window: " + Degree_List_Text(degrees, table))
+            << k;
+      }
       EXPECT_EQ(label->isHidden(), expected.empty()) << k;
       if (!expected.empty()) ++shown;
     }
@@ -643,16 +647,37 @@ TEST_F(FrmMainTest, TheTimeWindowListAndTheDisplaysWindowLines) {
       EXPECT_GE(shown, 2);
     }
     // The line stays clear of the Quest symbol above it and of the "Number"
-    // heading below it.
+    // heading below it, a few pixels from each.
     QLabel* line = display->lblWindowLine[1];
-    EXPECT_GE(line->y(), display->lblQuestSabianMeaning[1]->geometry().bottom());
-    EXPECT_LE(line->geometry().bottom(), display->lblQuestSabianNumber[1]->y());
-    // The longest line a reading can give fits the room whole.
-    const QString longest = QString::fromUtf8(
-        "Born at an unknown time on 30 September 2050, the Moon could be at any of the 16 "
-        "degrees from 17º Sagittarius to 2º Capricorn");
-    display->Write_Window_Line(1, longest);
-    EXPECT_LE(line->heightForWidth(line->width()), line->height());
+    EXPECT_GE(line->y(), display->lblQuestSabianMeaning[1]->geometry().bottom() + 2);
+    const QLabel* heading = nullptr;
+    for (const QLabel* l : display->Frame4[1]->findChildren<QLabel*>()) {
+      if (l->text() == QStringLiteral("Number")) heading = l;
+    }
+    ASSERT_TRUE(heading);
+    EXPECT_LE(line->geometry().bottom() + 4, heading->y());
+    // The longest degrees a reading can give fit the room whole, at the
+    // symbol's size; the far north's Ascendant at least at 7.5 points.
+    struct Longest {
+      const char* line;
+      const char* degrees;
+      double points;
+    };
+    const Longest longest[] = {
+        {"Born at an unknown time on 30 September 2050, the Moon could be at any of the 16 "
+         "degrees from 17º Sagittarius to 2º Capricorn",
+         "any of the 16 degrees from 17º Sagittarius to 2º Capricorn", 8.25},
+        {"Born at an unknown time on 1 June 1990, the Ascendant could be at every degree but 2º "
+         "Gemini to 29º Cancer and 2º Sagittarius to 29º Capricorn",
+         "every degree but 2º Gemini to 29º Cancer and 2º Sagittarius to 29º Capricorn", 7.5},
+    };
+    for (const Longest& l : longest) {
+      display->Write_Window_Line(1, QString::fromUtf8(l.line), QString::fromUtf8(l.degrees));
+      EXPECT_EQ(line->text(), QStringLiteral("In the window: ") + QString::fromUtf8(l.degrees));
+      EXPECT_EQ(line->toolTip(), QString::fromUtf8(l.line));
+      EXPECT_GE(line->font().pointSizeF(), l.points);
+      EXPECT_LE(line->heightForWidth(line->width()), line->height());
+    }
     Back();
   }
 }

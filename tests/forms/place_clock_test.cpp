@@ -12,7 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
+#include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "atlas/qt_atlas.h"
 #include "birth/zone_table.h"
@@ -208,6 +213,22 @@ TEST_F(PlaceClockTest, ALongStateOrCountryShowsItsStart) {
   // The box shows its start: the first letters lie inside it.
   const QRect shown = form.txtMState->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   EXPECT_LT(shown.left(), form.txtMState->width() / 4);
+  // Tabbing through selects each box's whole text, which scrolls to its end;
+  // a box the focus has left shows its start again.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.txtMCity->setFocus(Qt::TabFocusReason);
+  for (QLineEdit* box : {form.txtMCity, form.txtMState, form.txtMCountry}) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }))
+        << box->objectName().toStdString();
+    QTest::keyClick(box, Qt::Key_Tab);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.cmdBrowser->hasFocus(); }));
+  for (QLineEdit* box : {form.txtMCity, form.txtMState, form.txtMCountry}) {
+    EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 4)
+        << box->objectName().toStdString();
+  }
 }
 
 TEST_F(PlaceClockTest, DocumentsNameTheBirthPlaceAndTheCoordinates) {
@@ -228,6 +249,109 @@ TEST_F(PlaceClockTest, DocumentsNameTheBirthPlaceAndTheCoordinates) {
   ASSERT_TRUE(form.Display());
   EXPECT_NE(Render_Text(form.Display()->Document()).find("Birth Place: Springfield, Freedonia\n"),
             std::string::npos);
+}
+
+// The form, the reading command and a batch row say the same of the same
+// birth: one road decides for all three.
+TEST_F(PlaceClockTest, TheFormTheCommandAndABatchRowSayTheSame) {
+  const struct {
+    const char* place;
+    int month, day, year, hour, minute;
+    bool precise;
+    std::optional<bool> summer;        // the answer to the repeated time, on the form
+    std::vector<std::string> options;  // the same for the command and the batch row
+    const char* csvDst;
+  } rows[] = {
+      {"Pune, India", 7, 15, 1990, 8, 30, false, std::nullopt, {}, ""},
+      {"New York", 11, 7, 2010, 1, 30, false, true, {"--dst"}, "1"},
+      {"New York", 11, 7, 2010, 1, 30, false, false, {"--no-dst"}, "0"},
+      {"Kathmandu", 7, 15, 1990, 10, 0, true, std::nullopt, {}, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.place);
+    form.mnuPreciseSky->setChecked(row.precise);
+    Set_Birth(row.month, row.day, row.year, row.hour, row.minute);
+    form.Choose_Place(Index_Of(row.place));
+    if (row.summer) platform.messages.answer = *row.summer;
+    form.cmdRashi->click();
+    ASSERT_TRUE(form.Display());
+    const std::string onForm = Render_Text(form.Display()->Document());
+    Back();
+
+    char date[16], time[8];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", row.year, row.month, row.day);
+    std::snprintf(time, sizeof time, "%02d:%02d", row.hour, row.minute);
+    std::vector<std::string> args = {"reading",
+                                     "--name",
+                                     "RAVI",
+                                     "--date",
+                                     date,
+                                     "--time",
+                                     time,
+                                     "--place",
+                                     row.place,
+                                     "--sky",
+                                     row.precise ? "precise" : "classic"};
+    args.insert(args.end(), row.options.begin(), row.options.end());
+    std::ostringstream out, err;
+    ASSERT_EQ(Run_Command(args, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), onForm);
+
+    // The batch row gives the degree numbers the document shows.
+    std::ostringstream json, jsonErr;
+    args.emplace_back("--json");
+    ASSERT_EQ(Run_Command(args, json, jsonErr), 0) << jsonErr.str();
+    const std::string csv = std::string("name,date,time,place,dst\nRAVI,") + date + "," + time +
+                            ",\"" + row.place + "\"," + row.csvDst + "\n";
+    const std::string path = ::testing::TempDir() + "row.csv";
+    {
+      std::ofstream file(path);
+      file << csv;
+    }
+    std::ostringstream batch, batchErr;
+    ASSERT_EQ(Run_Command({"batch", path, "--json", "--sky", row.precise ? "precise" : "classic"},
+                          batch, batchErr),
+              0)
+        << batchErr.str();
+    for (const char* member :
+         {"\"zone\": ", "\"dst\": ", "\"utcOffsetMinutes\": ", "\"summerTime\": "}) {
+      const auto value = [&](const std::string& text) {
+        const std::size_t at = text.find(member);
+        return at == std::string::npos ? std::string("missing")
+                                       : text.substr(at, text.find_first_of(",\n", at) - at);
+      };
+      EXPECT_EQ(value(batch.str()), value(json.str())) << member;
+    }
+  }
+}
+
+// Entering the date never opens a question under the keys being typed: the
+// reading button asks, once, what the zone line said it would.
+TEST_F(PlaceClockTest, NoQuestionOpensWhileTheBirthIsTyped) {
+  Set_Birth(6, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("St. John's, Canada"));
+  form.cboMonth->setFocus();
+  QTest::keyClicks(form.cboMonth, QStringLiteral("jul"));
+  EXPECT_EQ(form.cboMonth->currentIndex(), 6) << "the l of jul was lost";
+  form.cboDate->setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(form.cboDate, Qt::Key_Down);
+  form.txtMCity->setFocus();
+  QTest::keyClick(form.txtMCity, Qt::Key_Return);
+  EXPECT_TRUE(platform.messages.asked.empty());
+  EXPECT_FALSE(form.mnuPreciseSky->isChecked());
+  EXPECT_TRUE(form.lblZoneFound->text().contains("one hour off"))
+      << form.lblZoneFound->text().toStdString();
+  // The button asks; declined, the reading goes on with the entry and the box.
+  platform.messages.answer = false;
+  form.cmdRashi->click();
+  ASSERT_EQ(platform.messages.asked.size(), 1u);
+  EXPECT_TRUE(platform.messages.asked.back().text.contains("Use the precise sky"));
+  ASSERT_TRUE(form.Display());
+  Back();
+  // Asked once for that zone and offset.
+  form.cmdRashi->click();
+  EXPECT_EQ(platform.messages.asked.size(), 1u);
+  EXPECT_TRUE(form.Display());
 }
 
 }  // namespace

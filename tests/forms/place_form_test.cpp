@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <optional>
 #include <sstream>
+#include <variant>
 
 #include "atlas/qt_atlas.h"
 #include "cli/cli.h"
@@ -24,6 +26,7 @@
 #include "forms/place_completer.h"
 #include "reading/positions.h"
 #include "reading/reading_document.h"
+#include "request/request.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"
 
@@ -44,6 +47,18 @@ class PlaceFormTest : public ::testing::Test {
   }
 
   static std::uint32_t Index_Of(const char* query) { return test_support::Place_Index(query); }
+
+  // The place's offset the reading button would take, as the request decides
+  // it: nothing when the zone is the person's own or the reading would stop.
+  std::optional<int> Place_Offset() {
+    ReadingRequest request = form.Gathered_Request();
+    request.hourOffAccepted = true;
+    if (request.entries.name.empty()) request.entries.name = "RAVI";
+    const RequestOutcome outcome = Request_Reading(request, form.zoneHistory);
+    const auto* answer = std::get_if<RequestAnswer>(&outcome);
+    if (!answer || !answer->place || !answer->place->zoneFromPlace) return std::nullopt;
+    return answer->place->offsetSeconds;
+  }
 };
 
 TEST_F(PlaceFormTest, ASlipOfTheKeysOffersTheNearNamesAsSuggestions) {
@@ -125,13 +140,12 @@ TEST_F(PlaceFormTest, TheZoneFollowsTheBirthDateWhileThePlaceStands) {
 }
 
 TEST_F(PlaceFormTest, AnOffsetTheListLacksIsSaidAndOffersThePreciseSky) {
-  std::optional<int> offered;
-  form.onOffsetBeyondZoneList = [&](int seconds) { offered = seconds; };
   Set_Birth(7, 15, 1990, 12, 0);
   form.cmbTimeZone->setCurrentIndex(29);
   form.Choose_Place(Index_Of("Kathmandu"));
-  ASSERT_TRUE(offered);
-  EXPECT_EQ(*offered, 5 * 3600 + 45 * 60);
+  // Nothing is asked while the person is still entering the birth: the
+  // reading button asks.
+  EXPECT_TRUE(platform.messages.asked.empty());
   EXPECT_TRUE(form.lblZoneFound->text().contains("+5:45"));
   EXPECT_TRUE(form.lblZoneFound->toolTip().contains("the classic sky cannot give a right reading"));
   EXPECT_EQ(form.cmbTimeZone->currentIndex(), 29);
@@ -170,16 +184,19 @@ TEST_F(PlaceFormTest, AnOffsetTheListLacksOffersThePreciseSkyWhichTakesIt) {
   Set_Birth(7, 15, 1990, 12, 0);
   ASSERT_FALSE(form.mnuPreciseSky->isChecked());
   form.Choose_Place(Index_Of("Kathmandu"));
+  // Nothing is asked while the birth is entered; the reading button asks.
+  EXPECT_TRUE(platform.messages.asked.empty());
+  EXPECT_FALSE(Place_Offset());
+  form.cmdRashi->click();
   ASSERT_EQ(platform.messages.asked.size(), 1u);
   const QString question = platform.messages.asked.front().text;
   EXPECT_TRUE(question.contains("+5:45")) << question.toStdString();
   EXPECT_TRUE(question.contains("Use the precise sky for this reading?"));
   EXPECT_TRUE(form.mnuPreciseSky->isChecked());
   EXPECT_EQ(platform.settings.values.at("Options/PreciseSky"), "1");
-  EXPECT_EQ(form.Reading_Choice().offset, 5 * 3600 + 45 * 60);
+  EXPECT_EQ(Place_Offset(), 5 * 3600 + 45 * 60);
 
   // The reading's exact positions are the command line's for the place.
-  form.cmdRashi->click();
   FrmDisplay* display = form.Display();
   ASSERT_TRUE(display);
   const QJsonArray bodies = Command_Reading("Kathmandu", "1990-07-15", "12:00")["bodies"].toArray();
@@ -195,27 +212,32 @@ TEST_F(PlaceFormTest, AnOffsetTheListLacksOffersThePreciseSkyWhichTakesIt) {
             std::string::npos);
 }
 
-TEST_F(PlaceFormTest, ThePreciseSkyIsOfferedOnceForEachZoneAndOffset) {
+TEST_F(PlaceFormTest, ADeclinedPreciseSkyRefusesTheReadingAtEachOffset) {
+  form.txtName->setText(QStringLiteral("RAVI"));
   Set_Birth(7, 15, 1990, 12, 0);
   form.Choose_Place(Index_Of("Kathmandu"));
-  ASSERT_EQ(platform.messages.asked.size(), 1u);  // declined
+  EXPECT_TRUE(platform.messages.asked.empty());
+  form.cmdRashi->click();  // declined
+  ASSERT_EQ(platform.messages.asked.size(), 1u);
   EXPECT_FALSE(form.mnuPreciseSky->isChecked());
-  // Other times at the same offset, and the place chosen again: no more asking.
-  Set_Birth(7, 16, 1991, 9, 10);
-  form.Choose_Place(Index_Of("Kathmandu"));
-  EXPECT_EQ(platform.messages.asked.size(), 1u);
-  // Local mean time is another offset, asked about once.
+  EXPECT_FALSE(form.Display());
+  // Local mean time is another offset, which the question names.
   Set_Birth(6, 1, 1905, 12, 0);
+  EXPECT_EQ(platform.messages.asked.size(), 1u);
+  form.cmdRashi->click();
   ASSERT_EQ(platform.messages.asked.size(), 2u);
   EXPECT_TRUE(platform.messages.asked.back().text.contains("+5:41:16"));
-  EXPECT_EQ(form.Reading_Choice().offset, 5 * 3600 + 41 * 60 + 16);
-  // With the precise sky chosen there is nothing to offer; the line still says it.
+  EXPECT_FALSE(form.Display());
+  // With the precise sky chosen there is nothing to ask; the line still says it.
   form.mnuPreciseSky->setChecked(true);
   form.Choose_Place(Index_Of("Kolkata"));
   Set_Birth(7, 15, 1943, 12, 0);  // India's war time, +6:30, has an entry
   form.Choose_Place(Index_Of("Kathmandu"));
   Set_Birth(7, 15, 1975, 12, 0);
   Set_Birth(7, 15, 1990, 12, 0);
+  EXPECT_EQ(Place_Offset(), 5 * 3600 + 45 * 60);
+  form.cmdRashi->click();
+  EXPECT_TRUE(form.Display());
   EXPECT_EQ(platform.messages.asked.size(), 2u);
   EXPECT_TRUE(form.lblZoneFound->text().contains("the precise sky can"));
 }
@@ -229,19 +251,18 @@ TEST_F(PlaceFormTest, SummerTimeTheListLacksSaysTheClassicPlanetsAreAnHourOff) {
   EXPECT_TRUE(form.chkDST->isChecked());
   EXPECT_TRUE(form.lblZoneFound->text().contains("-2:30"));
   EXPECT_TRUE(form.lblZoneFound->text().contains("the classic planets run one hour off"));
-  ASSERT_EQ(platform.messages.asked.size(), 1u);
-  EXPECT_TRUE(platform.messages.asked.front().text.contains("Use the precise sky"));
-  EXPECT_EQ(form.Reading_Choice().offset, -9000);
+  // Said on the line; asked only when the reading is asked for.
+  EXPECT_TRUE(platform.messages.asked.empty());
+  EXPECT_EQ(Place_Offset(), -9000);
   // In winter the entry holds the whole offset: nothing to say or offer.
   Set_Birth(1, 15, 1990, 12, 0);
   EXPECT_EQ(form.cmbTimeZone->currentIndex(), 50);
   EXPECT_FALSE(form.chkDST->isChecked());
   EXPECT_FALSE(form.lblZoneFound->text().contains("classic"));
-  EXPECT_EQ(platform.messages.asked.size(), 1u);
   // Nor for a place whose entry holds the offset.
   form.Choose_Place(Index_Of("Pune, India"));
-  EXPECT_EQ(platform.messages.asked.size(), 1u);
-  EXPECT_EQ(form.Reading_Choice().offset, 19800);
+  EXPECT_TRUE(platform.messages.asked.empty());
+  EXPECT_EQ(Place_Offset(), 19800);
 }
 
 TEST_F(PlaceFormTest, AZoneOrBoxChangedByHandWinsOverThePlacesOffset) {
@@ -249,13 +270,13 @@ TEST_F(PlaceFormTest, AZoneOrBoxChangedByHandWinsOverThePlacesOffset) {
   form.mnuPreciseSky->setChecked(true);
   Set_Birth(7, 15, 1990, 12, 0);
   form.Choose_Place(Index_Of("Kathmandu"));
-  ASSERT_EQ(form.Reading_Choice().offset, 20700);
+  ASSERT_EQ(Place_Offset(), 20700);
   // The person takes India's entry for Nepal: the reading takes it.
   form.cmbTimeZone->setFocus();
   form.cmbTimeZone->setCurrentIndex(33);
   QTest::keyClick(form.cmbTimeZone, Qt::Key_Down);
   ASSERT_EQ(form.cmbTimeZone->currentIndex(), 34);
-  EXPECT_FALSE(form.Reading_Choice().offset);
+  EXPECT_FALSE(Place_Offset());
   EXPECT_TRUE(form.lblZoneFound->text().contains("set by hand"))
       << form.lblZoneFound->text().toStdString();
   form.cmdRashi->click();
@@ -276,17 +297,17 @@ TEST_F(PlaceFormTest, AZoneOrBoxChangedByHandWinsOverThePlacesOffset) {
 
   // A new birth time lets the place set the zone and box again.
   Set_Birth(7, 15, 1990, 12, 5);
-  EXPECT_EQ(form.Reading_Choice().offset, 20700);
+  EXPECT_EQ(Place_Offset(), 20700);
   // The box clicked by hand wins too.
   form.chkDST->click();
-  EXPECT_FALSE(form.Reading_Choice().offset);
+  EXPECT_FALSE(Place_Offset());
   // Typing over the place's name lets the place go with its offset.
   Set_Birth(7, 15, 1990, 12, 10);
-  ASSERT_EQ(form.Reading_Choice().offset, 20700);
+  ASSERT_EQ(Place_Offset(), 20700);
   form.txtMCity->setFocus();
   form.txtMCity->end(false);
   QTest::keyClick(form.txtMCity, Qt::Key_Backspace);
-  EXPECT_FALSE(form.Reading_Choice().offset);
+  EXPECT_FALSE(Place_Offset());
 }
 
 TEST_F(PlaceFormTest, TypingOverThePlaceLetsItGoAndHandEntryStands) {

@@ -165,7 +165,7 @@ TEST(WholeChartReading, ThirteenTabsAsTheCommandLineGivesThem) {
   EXPECT_GT(elided, 0);
   EXPECT_LT(elided, kPointCount);
   // Within a quarter of an hour the Ascendant's degree is open.
-  EXPECT_TRUE(display->lblWindowLine[BodyIndex(Body::Ascendant)]->text().startsWith(
+  EXPECT_TRUE(display->lblWindowLine[BodyIndex(Body::Ascendant)]->toolTip().startsWith(
       "Born within 15 minutes of 08:30, the Ascendant could be at"));
   // The documents carry the thirteen.
   EXPECT_EQ(display->Document().bodies.size(), static_cast<std::size_t>(kPointCount));

@@ -159,6 +159,109 @@ TEST_F(OutputPaths, ANameThatIsNotUtf8NamesExactlyThatFile) {
   unlink(Path(name).c_str());
 }
 
+// Any name the system takes (up to 255 bytes) can be written: the temporary
+// file's name beside it stays short. A name ending in '/' names a folder,
+// and the refusal says so rather than "Is a directory".
+TEST_F(OutputPaths, ALongNameIsWrittenAndAFolderLikeNameIsExplained) {
+  const std::string text = Halvarin(kExample).out;
+  for (const std::size_t length : {std::size_t{246}, std::size_t{250}, std::size_t{255}}) {
+    const std::string name = std::string(length - 4, 'n') + ".txt";
+    const Result r = Halvarin(With(kExample, {"--output", Path(name)}));
+    EXPECT_EQ(r.status, 0) << length << ": " << r.err;
+    EXPECT_EQ(File_Bytes(Path(name)), text) << length;
+    EXPECT_EQ(Entries(), std::vector<std::string>{name}) << length;
+    unlink(Path(name).c_str());
+  }
+  for (const std::string& command : {std::string("reading"), std::string("batch")}) {
+    const std::string input = Path("in.csv");
+    ASSERT_TRUE(Save_File(input,
+                          "name,date,time,zone,dst,lon,lat\n"
+                          "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n")
+                    .empty());
+    const Result r =
+        Halvarin(command == "reading"
+                     ? With(kExample, {"--output", Path("new.txt/")})
+                     : std::vector<std::string>{"batch", input, "--output", Path("new.txt/")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "halvarin " + command + ": cannot write '" + Path("new.txt/") +
+                         "': the name ends in '/', which names a folder, and there is no such "
+                         "folder\n");
+    unlink(input.c_str());
+  }
+  EXPECT_TRUE(Entries().empty());
+}
+
+// A batch never writes over its own input: the same file by device and
+// inode, through another name or a link, or given as standard input, is
+// refused before anything is written.
+TEST_F(OutputPaths, ABatchRefusesToWriteOverItsInput) {
+  const std::string input = Path("same.csv");
+  const std::string rows =
+      "name,date,time,zone,dst,lon,lat\n"
+      "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n"
+      "Bad,1990-13-15,08:30,34,no,77:13E,28:36N\n";
+  ASSERT_TRUE(Save_File(input, rows).empty());
+  ASSERT_EQ(symlink("same.csv", Path("link.csv").c_str()), 0);
+  ASSERT_EQ(link(input.c_str(), Path("hard.csv").c_str()), 0);
+  for (const std::string& output :
+       {input, Path("link.csv"), Path("hard.csv"), Path("./same.csv")}) {
+    const Result r = Halvarin({"batch", input, "--output", output});
+    EXPECT_EQ(r.status, 2) << output;
+    EXPECT_NE(r.err.find("is the input"), std::string::npos) << output << ": " << r.err;
+    EXPECT_EQ(File_Bytes(input), rows) << output;
+  }
+  // Standard input read from the file.
+  const int saved = dup(STDIN_FILENO);
+  const int in = open(input.c_str(), O_RDONLY);
+  ASSERT_GE(in, 0);
+  dup2(in, STDIN_FILENO);
+  const Result piped = Halvarin({"batch", "--output", input});
+  dup2(saved, STDIN_FILENO);
+  close(in);
+  close(saved);
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_NE(piped.err.find("is the input (standard input)"), std::string::npos) << piped.err;
+  EXPECT_EQ(File_Bytes(input), rows);
+  EXPECT_EQ(Entries().size(), 3u);
+}
+
+// An option never takes another option as its value; "--output -" is
+// standard output.
+TEST_F(OutputPaths, AnOptionNeverTakesAnotherAsItsValue) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {With(kExample, {"--output", "--json"}),
+       "halvarin reading: --output needs a value, not the option '--json' (a file whose name "
+       "begins with dashes is given as --output=./--json)\n"},
+      {With(kExample, {"--output=--json"}),
+       "halvarin reading: --output needs a value, not the option '--json' (a file whose name "
+       "begins with dashes is given as --output=./--json)\n"},
+      {With(kExample, {"--whole-chart", "--node", "--sky", "precise"}),
+       "halvarin reading: --node needs a value, not the option '--sky'\n"},
+      {{"batch", "--sky", "--json"},
+       "halvarin batch: --sky needs a value, not the option '--json'\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Halvarin(c.args);
+    EXPECT_EQ(r.status, 2) << c.args.back();
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_TRUE(Entries().empty());
+  // A name that begins with dashes, given so.
+  const std::string earlier = QDir::currentPath().toStdString();
+  ASSERT_EQ(chdir(QFile::encodeName(dir_.path()).constData()), 0);
+  const Result dashed = Halvarin(With(kExample, {"--output=./--json"}));
+  EXPECT_EQ(dashed.status, 0) << dashed.err;
+  EXPECT_EQ(Entries(), std::vector<std::string>{"--json"});
+  const Result standard = Halvarin(With(kExample, {"--output", "-"}));
+  EXPECT_EQ(standard.status, 0) << standard.err;
+  EXPECT_EQ(standard.out, Halvarin(kExample).out);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"--json"});
+  ASSERT_EQ(chdir(earlier.c_str()), 0);
+}
+
 // A program that writes through a SafeFile and is interrupted: its temporary
 // file goes, the earlier file stays, and the signal ends it. The writer is a
 // child process that says when it has written and then waits for the signal.

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 
+#include "astro/precise_sky.h"
 #include "reading/positions.h"
 #include "reading/reading.h"
 #include "support/births.h"
@@ -65,29 +66,56 @@ Chart Example_Chart(const SabianTable& table, std::optional<TimeWindow> window) 
                        "15 July 1990, 08:30:00, Indian Time, IST, +5.3, 77°13' East, 28°36' North");
 }
 
+// The whole chart of a birth in New York (40°43' North, 74°00' West) on
+// 29 October 1988 at 08:30, Eastern Daylight Time: Venus, the Midheaven and
+// others crowd into a quarter of the wheel.
+Chart New_York_Chart(const SabianTable& table, std::optional<TimeWindow> window) {
+  BirthData birth = test_support::Birth(1988, 10, 29, 8, 30, true);
+  birth.ZoneHours = 5;
+  birth.LonDegrees = 74;
+  birth.LatDegrees = 40;
+  birth.LatMinutes = 43;
+  const PreciseSky sky(kDefaultEphemerisFolder);
+  ReadingChoice choice;
+  choice.sky = &sky;
+  choice.chart.wholeChart = true;
+  choice.window = window;
+  const Reading reading = Compute_Reading(birth, {4, 0}, choice);
+  return Reading_Chart(reading, table, "Sabian Symbol Astrology Reading for NEW YORK",
+                       "29 October 1988, 08:30:00, Eastern Time, EDT, -4, 74°00' West, 40°43' "
+                       "North");
+}
+
 struct NamedChart {
   std::string what;
   Chart chart;
+  // How far a label may stand from its point: farther for a crowd denser
+  // than real charts have.
+  double mostLabelDegrees = kMostLabelDegrees;
 };
 
 std::vector<NamedChart> Charts() {
   const SabianTable table = LoadSabianTable();
   std::vector<NamedChart> charts;
   charts.push_back({"ordinary", Example_Chart(table, std::nullopt)});
-  charts.push_back({"crowded", Synthetic(table, {{"Sun", 100.0},
-                                                 {"Moon", 102.5},
-                                                 {"Mercury", 104.0},
-                                                 {"Venus", 106.2},
-                                                 {"Mars", 109.5},
-                                                 {"Jupiter", 250.0},
-                                                 {"Saturn", 250.0}})});
-  charts.push_back({"all in one sign", Synthetic(table, {{"Sun", 121.0},
-                                                         {"Moon", 124.5},
-                                                         {"Mercury", 128.0},
-                                                         {"Venus", 133.0},
-                                                         {"Mars", 139.0},
-                                                         {"Jupiter", 144.2},
-                                                         {"Saturn", 149.9}})});
+  charts.push_back({"crowded",
+                    Synthetic(table, {{"Sun", 100.0},
+                                      {"Moon", 102.5},
+                                      {"Mercury", 104.0},
+                                      {"Venus", 106.2},
+                                      {"Mars", 109.5},
+                                      {"Jupiter", 250.0},
+                                      {"Saturn", 250.0}}),
+                    kMostCrowdedLabelDegrees});
+  charts.push_back({"all in one sign",
+                    Synthetic(table, {{"Sun", 121.0},
+                                      {"Moon", 124.5},
+                                      {"Mercury", 128.0},
+                                      {"Venus", 133.0},
+                                      {"Mars", 139.0},
+                                      {"Jupiter", 144.2},
+                                      {"Saturn", 149.9}}),
+                    kMostCrowdedLabelDegrees});
   charts.push_back({"whole chart", Synthetic(table, {{"Sun", 112.52},
                                                      {"Moon", 17.99},
                                                      {"Mercury", 108.3},
@@ -102,6 +130,9 @@ std::vector<NamedChart> Charts() {
                                                      {"Ascendant", 128.4},
                                                      {"Midheaven", 22.7}})});
   charts.push_back({"unknown time", Example_Chart(table, TimeWindow{true, 0})});
+  charts.push_back({"New York, whole chart", New_York_Chart(table, std::nullopt)});
+  charts.push_back(
+      {"New York, whole chart, unknown time", New_York_Chart(table, TimeWindow{true, 0})});
   charts.push_back({"one hour", Example_Chart(table, TimeWindow{false, 60})});
   return charts;
 }
@@ -114,12 +145,20 @@ struct SvgText {
   double pixels;
 };
 
+// A path or circle drawn with a stroke: the stroke's colour ("#e0821c").
+struct SvgStroke {
+  QString colour;
+  QPointF first, last;  // a path's ends; a circle's centre twice
+  double radius = 0;    // a circle's radius; 0 for a path
+};
+
 struct Svg {
   QRectF viewBox;
   std::vector<SvgText> texts;
   std::vector<std::pair<QPointF, double>> circles;  // centre, radius
   std::vector<std::vector<QPointF>> polylines;
   std::vector<std::pair<QPointF, QPointF>> paths;  // first and last point
+  std::vector<SvgStroke> strokes;
 };
 
 QTransform Matrix(const QString& attribute) {
@@ -147,10 +186,12 @@ Svg Read_Svg(const QByteArray& bytes) {
   Svg svg;
   QXmlStreamReader xml(bytes);
   std::vector<QTransform> transforms{QTransform()};
+  std::vector<QString> strokeColours{QString()};
   while (!xml.atEnd()) {
     const auto token = xml.readNext();
     if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
       transforms.pop_back();
+      strokeColours.pop_back();
       continue;
     }
     if (token != QXmlStreamReader::StartElement) continue;
@@ -161,6 +202,8 @@ Svg Read_Svg(const QByteArray& bytes) {
       if (box.size() == 2) svg.viewBox = QRectF(box[0], QSizeF(box[1].x(), box[1].y()));
     } else if (xml.name() == QLatin1String("g")) {
       transforms.push_back(Matrix(a.value("transform").toString()) * t);
+      strokeColours.push_back(a.hasAttribute("stroke") ? a.value("stroke").toString()
+                                                       : strokeColours.back());
     } else if (xml.name() == QLatin1String("text")) {
       QFont font(a.value("font-family").toString());
       const double pixels = a.value("font-size").toDouble();
@@ -176,13 +219,19 @@ Svg Read_Svg(const QByteArray& bytes) {
     } else if (xml.name() == QLatin1String("circle")) {
       svg.circles.emplace_back(t.map(QPointF(a.value("cx").toDouble(), a.value("cy").toDouble())),
                                a.value("r").toDouble() * std::sqrt(std::abs(t.determinant())));
+      svg.strokes.push_back({strokeColours.back(), svg.circles.back().first,
+                             svg.circles.back().first, svg.circles.back().second});
     } else if (xml.name() == QLatin1String("polyline")) {
       std::vector<QPointF> points = Numbers_As_Points(a.value("points").toString());
       for (QPointF& p : points) p = t.map(p);
       svg.polylines.push_back(points);
     } else if (xml.name() == QLatin1String("path")) {
       const std::vector<QPointF> points = Numbers_As_Points(a.value("d").toString());
-      if (!points.empty()) svg.paths.emplace_back(t.map(points.front()), t.map(points.back()));
+      if (!points.empty()) {
+        svg.paths.emplace_back(t.map(points.front()), t.map(points.back()));
+        svg.strokes.push_back(
+            {strokeColours.back(), svg.paths.back().first, svg.paths.back().second, 0});
+      }
     }
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -214,9 +263,49 @@ double Expected_Angle(const Chart& chart, double longitude) {
 // The shortest arc between two page angles, in degrees.
 double Off(double a, double b) { return std::abs(Arc_Between(a, b)); }
 
+// The colour the window's arcs are drawn in.
+const QString kTrackColour = QStringLiteral("#e0821c");
+
+// The degrees the drawn arcs of one lane of window tracks cover, read back
+// from the picture: a degree is covered when its middle lies on an arc, and
+// every arc must begin and end on a degree's edge.
+std::vector<SymbolNumber> Drawn_Window_Degrees(const Chart& chart, const Svg& svg,
+                                               Numbering numbering) {
+  const auto [centre, radius] = Wheel_Of(svg);
+  const auto middle = [&](int n) {
+    return numbering == Numbering::Classic ? n % 360 + 0.5 : n - 0.5;
+  };
+  std::vector<SymbolNumber> covered;
+  std::vector<std::pair<double, double>> arcs;  // page angle of the start, sweep
+  bool ring = false;
+  for (const SvgStroke& s : svg.strokes) {
+    if (s.colour != kTrackColour) continue;
+    if (s.radius > 0) {
+      ring = true;
+      continue;
+    }
+    const double from = Page_Angle(centre, s.first);
+    const double sweep = std::fmod(Page_Angle(centre, s.last) - from + 720, 360.0);
+    arcs.emplace_back(from, sweep);
+    for (const double end : {from, from + sweep}) {
+      const double longitude = end - 180 + Left_Longitude(chart);
+      EXPECT_NEAR(longitude, std::round(longitude), 0.05) << "an arc ends inside a degree";
+    }
+  }
+  for (int n = 1; n <= 360; ++n) {
+    const double at = Expected_Angle(chart, middle(n));
+    const bool on = ring || std::any_of(arcs.begin(), arcs.end(), [&](const auto& arc) {
+                      return std::fmod(at - arc.first + 720, 360.0) < arc.second;
+                    });
+    if (on) covered.push_back(static_cast<SymbolNumber>(n));
+  }
+  return covered;
+}
+
 // ---- The checks ----------------------------------------------------------------
 
-void Check_Drawing(const Chart& chart, const QByteArray& bytes, const std::string& what) {
+void Check_Drawing(const Chart& chart, const QByteArray& bytes, const std::string& what,
+                   double mostLabelDegrees = kMostLabelDegrees) {
   SCOPED_TRACE(what);
   const Svg svg = Read_Svg(bytes);
   ASSERT_FALSE(svg.viewBox.isEmpty());
@@ -263,16 +352,29 @@ void Check_Drawing(const Chart& chart, const QByteArray& bytes, const std::strin
       }
     }
     EXPECT_TRUE(led) << "no leader from the glyph to " << p.longitude;
-    // With a window, the track from the first to the last position.
-    if (p.windowFirst && Off(*p.windowFirst, *p.windowLast) > 0.5) {
-      bool tracked = false;
-      for (const auto& [first, last] : svg.paths) {
-        if (Off(Page_Angle(centre, first), Expected_Angle(chart, *p.windowFirst)) <= 0.5 &&
-            Off(Page_Angle(centre, last), Expected_Angle(chart, *p.windowLast)) <= 0.5) {
-          tracked = true;
+    // The glyph near its point round the wheel, on a picture no smaller
+    // than the chart's window can be.
+    if (svg.viewBox.width() >= Chart_Minimum_Size().width() &&
+        svg.viewBox.height() >= Chart_Minimum_Size().height()) {
+      EXPECT_LE(Off(Page_Angle(centre, g), expected), mostLabelDegrees + 0.5)
+          << "the glyph stands far from " << p.longitude;
+    }
+    // With a window, each of its arcs drawn from end to end.
+    for (const DegreeArc& arc : p.windowArcs) {
+      bool drawn = false;
+      for (const SvgStroke& s : svg.strokes) {
+        if (s.colour != kTrackColour) continue;
+        if (arc.length >= 360) {
+          drawn = drawn || (s.radius > 0 &&
+                            std::hypot(s.first.x() - centre.x(), s.first.y() - centre.y()) < 0.5);
+        } else if (s.radius == 0 &&
+                   Off(Page_Angle(centre, s.first), Expected_Angle(chart, arc.start)) <= 0.5 &&
+                   Off(Page_Angle(centre, s.last), Expected_Angle(chart, arc.start + arc.length)) <=
+                       0.5) {
+          drawn = true;
         }
       }
-      EXPECT_TRUE(tracked) << "no track from " << *p.windowFirst << " to " << *p.windowLast;
+      EXPECT_TRUE(drawn) << "no arc from " << arc.start << " over " << arc.length;
     }
   }
 
@@ -292,11 +394,129 @@ void Check_Drawing(const Chart& chart, const QByteArray& bytes, const std::strin
 
 TEST(ChartDrawing, EachPointAtItsLongitudeAndNoTextOverAnother) {
   for (const NamedChart& c : Charts()) {
-    Check_Drawing(c.chart, Chart_Svg(c.chart, 1200), c.what + ", 1200 wide");
-    Check_Drawing(c.chart, Chart_Svg(c.chart, 500), c.what + ", 500 wide");
-    // The chart's window at the reading display's size, and maximised.
-    Check_Drawing(c.chart, Chart_Svg_Of_Size(c.chart, {714, 555}), c.what + ", on screen");
-    Check_Drawing(c.chart, Chart_Svg_Of_Size(c.chart, {1600, 1000}), c.what + ", maximised");
+    Check_Drawing(c.chart, Chart_Svg(c.chart, 1200), c.what + ", 1200 wide", c.mostLabelDegrees);
+    Check_Drawing(c.chart, Chart_Svg(c.chart, 500), c.what + ", 500 wide", c.mostLabelDegrees);
+    // The chart's window at its smallest, at the reading display's size, and
+    // maximised.
+    Check_Drawing(c.chart, Chart_Svg_Of_Size(c.chart, Chart_Minimum_Size()),
+                  c.what + ", smallest window", c.mostLabelDegrees);
+    Check_Drawing(c.chart, Chart_Svg_Of_Size(c.chart, {714, 555}), c.what + ", on screen",
+                  c.mostLabelDegrees);
+    Check_Drawing(c.chart, Chart_Svg_Of_Size(c.chart, {1600, 1000}), c.what + ", maximised",
+                  c.mostLabelDegrees);
+    Check_Drawing(c.chart, Chart_Svg_Of_Size(c.chart, {1912, 1037}), c.what + ", maximised, wide",
+                  c.mostLabelDegrees);
+  }
+}
+
+// A chart whose one window is `degrees` for the point at `index`: the
+// others keep their places but draw no arcs.
+Chart With_One_Window(Chart chart, std::size_t index, const std::vector<SymbolNumber>& degrees,
+                      Numbering numbering) {
+  for (ChartPoint& p : chart.points) p.windowArcs.clear();
+  ChartPoint& p = chart.points[index];
+  p.windowArcs = Degree_Arcs(degrees, numbering);
+  if (!p.windowFirst && !p.windowArcs.empty()) {
+    p.windowFirst = p.windowArcs.front().start;
+    p.windowLast = p.windowArcs.back().start + p.windowArcs.back().length;
+  }
+  return chart;
+}
+
+std::vector<SymbolNumber> Degrees(std::initializer_list<std::pair<int, int>> runs) {
+  std::vector<SymbolNumber> degrees;
+  for (const auto& [first, last] : runs) {
+    for (int n = first;; n = n % 360 + 1) {
+      degrees.push_back(static_cast<SymbolNumber>(n));
+      if (n == last) break;
+    }
+  }
+  std::sort(degrees.begin(), degrees.end());
+  return degrees;
+}
+
+// The whole chart at an unknown time on 1 June 1990 at a latitude north,
+// 18°57' East, in Central European Summer Time.
+Reading Polar_Reading(int latitude, int minutes, const PreciseSky& sky) {
+  BirthData birth = test_support::Birth(1990, 6, 1, 12, 0, true);
+  birth.ZoneHours = 1;
+  birth.LonDegrees = 18;
+  birth.LonMinutes = 57;
+  birth.IsEast = true;
+  birth.LatDegrees = static_cast<std::int16_t>(latitude);
+  birth.LatMinutes = static_cast<std::int16_t>(minutes);
+  ReadingChoice choice;
+  choice.sky = &sky;
+  choice.chart.wholeChart = true;
+  choice.window = TimeWindow{true, 0};
+  return Compute_Reading(birth, {-2, 0}, choice);
+}
+
+TEST(ChartDrawing, AWindowsArcsCoverExactlyItsDegrees) {
+  const SabianTable table = LoadSabianTable();
+  const Chart seven = Charts().front().chart;
+  struct Case {
+    std::string what;
+    Chart chart;
+    std::vector<SymbolNumber> degrees;
+    Numbering numbering;
+  };
+  std::vector<Case> cases;
+  const auto add = [&](std::string what, const std::vector<SymbolNumber>& degrees,
+                       Numbering numbering = Numbering::Classic) {
+    cases.push_back(
+        {std::move(what), With_One_Window(seven, 1, degrees, numbering), degrees, numbering});
+  };
+  add("one degree", Degrees({{100, 100}}));
+  add("one degree, 360", Degrees({{360, 360}}));
+  add("across 360 to 1", Degrees({{357, 4}}));
+  add("across 360 to 1, traditional", Degrees({{357, 4}}), Numbering::Traditional);
+  add("two runs", Degrees({{10, 20}, {200, 215}}));
+  add("three runs and a lone degree", Degrees({{1, 1}, {90, 120}, {300, 359}}));
+  add("all but one", Degrees({{2, 360}}));
+  add("all 360", Degrees({{1, 360}}));
+  add("all 360, traditional", Degrees({{1, 360}}), Numbering::Traditional);
+  // The Moon's in a whole day, as the reading finds it.
+  {
+    ReadingChoice choice;
+    choice.window = TimeWindow{true, 0};
+    const Reading reading = Compute_Reading(test_support::Example_Birth(), {-5, -30}, choice);
+    const Chart chart = Reading_Chart(reading, table, "T", "B");
+    cases.push_back({"the Moon's day",
+                     With_One_Window(chart, 1, reading.degreesInWindow[1], Numbering::Classic),
+                     reading.degreesInWindow[1], Numbering::Classic});
+  }
+  // The Ascendant's in a whole day near and beyond the polar circle: Tromsø
+  // (69°39' North) among them.
+  const PreciseSky sky(kDefaultEphemerisFolder);
+  for (const auto& [latitude, minutes] :
+       std::vector<std::pair<int, int>>{{66, 0}, {69, 39}, {70, 0}, {89, 0}}) {
+    const Reading reading = Polar_Reading(latitude, minutes, sky);
+    const std::size_t asc = static_cast<std::size_t>(BodyIndex(Body::Ascendant));
+    const Chart chart = Reading_Chart(reading, table, "T", "B");
+    cases.push_back(
+        {"the Ascendant's at " + std::to_string(latitude) + "°" + std::to_string(minutes) + "'",
+         With_One_Window(chart, asc, reading.degreesInWindow[asc], Numbering::Classic),
+         reading.degreesInWindow[asc], Numbering::Classic});
+    if (latitude == 69) {
+      // Two stretches of the zodiac never rise there that day, and the
+      // Ascendant leaps over single degrees between two minutes: 226 in all.
+      const std::vector<SymbolNumber>& degrees = reading.degreesInWindow[asc];
+      EXPECT_EQ(degrees.size(), 226u);
+      for (const SymbolNumber n : Degrees({{61, 118}, {241, 298}})) {
+        EXPECT_FALSE(std::binary_search(degrees.begin(), degrees.end(), n)) << n;
+      }
+      for (const SymbolNumber n : {60, 119, 240, 299}) {
+        EXPECT_TRUE(std::binary_search(degrees.begin(), degrees.end(), n)) << n;
+      }
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QSize size : {Chart_Picture_Size(1200), QSize(714, 555)}) {
+      const Svg svg = Read_Svg(Chart_Svg_Of_Size(c.chart, size));
+      EXPECT_EQ(Drawn_Window_Degrees(c.chart, svg, c.numbering), c.degrees);
+    }
   }
 }
 
@@ -335,6 +555,12 @@ TEST(ChartDrawing, TheSvgNamesItselfAndCarriesTheSummary) {
   EXPECT_TRUE(svg.contains("22º Cancer (112)"));
   EXPECT_TRUE(svg.contains(">Karmic Condition<"));
   EXPECT_TRUE(svg.contains(">Classic sky, classic numbering<"));
+  // As wide as asked in a browser's pixels, not in millimetres at another
+  // resolution.
+  const qsizetype open = svg.indexOf("<svg");
+  const QString root = svg.mid(open, svg.indexOf('>', open) - open);
+  EXPECT_TRUE(root.contains(" width=\"1200\"")) << root.toStdString();
+  EXPECT_TRUE(root.contains(" height=\"1697\"")) << root.toStdString();
   const std::string inline_svg = Chart_Inline_Svg(chart, 1000);
   EXPECT_EQ(inline_svg.rfind("<svg", 0), 0u);
   EXPECT_EQ(inline_svg.find("<?xml"), std::string::npos);

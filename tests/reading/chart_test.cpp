@@ -164,7 +164,7 @@ TEST(ReadingChart, TheWholeChartTurnsTheWheelToItsAscendant) {
     const ChartPoint& point = chart.points[k];
     EXPECT_EQ(point.name, kBodyNames[k]);
     EXPECT_EQ(point.degree, whole.symbols[k]) << point.name;
-    EXPECT_NEAR(point.longitude, whole.longitudes[k], 1e-9) << point.name;
+    EXPECT_NEAR(point.longitude, whole.positions.longitudes[k], 1e-9) << point.name;
     // Every point's track runs through its own place in the window, forward
     // or, for a body going retrograde, backward.
     ASSERT_TRUE(point.windowFirst && point.windowLast) << point.name;

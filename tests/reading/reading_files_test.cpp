@@ -190,6 +190,9 @@ TEST(ReadingFormats, TheChartAsSvgAndPngAndAtTheHeadOfEachDocument) {
   ASSERT_GT(picture, 0);
   EXPECT_LT(picture, page.indexOf("<h2>Sabian Symbol For Sun</h2>"));
   EXPECT_FALSE(page.contains("<?xml"));
+  // The picture steps out of the column of text to the page's width, up to
+  // a width at which its labels read as the text does.
+  EXPECT_TRUE(page.contains("figure.chart { width: min(calc(100vw - 2em), 64em);"));
   // The PDF: the wheel and summary alone on the first page.
   const QString pdf = folder.filePath("reading.pdf");
   ASSERT_EQ(Halvarin(kExample + QStringList{"--format", "pdf", "--output", pdf}).status, 0);
@@ -427,9 +430,10 @@ TEST(ReadingFormats, SaveReadingAsUnderASizeLimitKeepsTheEarlierFile) {
 
 class RecordingFiles final : public FileDialogs {
  public:
-  std::optional<QString> Save_File_Name(QWidget*, const QString& suggestion,
-                                        const QStringList& filters,
+  std::optional<QString> Save_File_Name(QWidget*, const QString& dialogTitle,
+                                        const QString& suggestion, const QStringList& filters,
                                         QString* chosenFilter) override {
+    title = dialogTitle;
     offered = filters;
     suggested = suggestion;
     if (chosenFilter) *chosenFilter = filter;
@@ -438,6 +442,7 @@ class RecordingFiles final : public FileDialogs {
   std::optional<QString> answer;
   QString filter;
   QStringList offered;
+  QString title;
   QString suggested;
 };
 
@@ -507,6 +512,7 @@ TEST_F(DisplayFileTest, SaveAsEachFormat) {
   EXPECT_TRUE(platform.messages.shown.empty());
   EXPECT_EQ(files.offered.size(), 3);
   EXPECT_TRUE(files.suggested.endsWith("Halvarin reading - RAVI.pdf"));
+  EXPECT_EQ(files.title, "Save Reading As");
   files.answer.reset();  // cancelled: nothing happens
   Display()->mnuSaveAs->trigger();
   EXPECT_TRUE(platform.messages.shown.empty());
@@ -584,6 +590,7 @@ TEST_F(DisplayFileTest, TheChartSavesAsSvgAndPng) {
         << name;
   }
   EXPECT_TRUE(files.suggested.endsWith("Halvarin chart - RAVI.svg"));
+  EXPECT_EQ(files.title, "Save Chart As");
   EXPECT_TRUE(platform.messages.shown.empty());
   files.answer = folder.filePath("no-such-folder/wheel.svg");
   chart->mnuSaveChart->trigger();

@@ -19,8 +19,8 @@ TEST(RunReading, TheOverviewExample) {
   EXPECT_EQ(r.zone, (ZoneCorrection{-5, -30}));
   EXPECT_EQ(r.birth.ZoneHours, 5);
   EXPECT_EQ(r.birth.ZoneMinutes, 30);
-  EXPECT_NEAR(r.longitudes[0], 112.52, 0.005);
-  EXPECT_NEAR(r.longitudes[1], 17.995305, 5e-7);
+  EXPECT_NEAR(r.positions.longitudes[0], 112.52, 0.005);
+  EXPECT_NEAR(r.positions.longitudes[1], 17.995305, 5e-7);
   EXPECT_EQ(r.symbols[0], 112);
   EXPECT_EQ(r.symbols[1], 17);
 }
@@ -89,7 +89,7 @@ TEST(RunReading, EntriesThatDoNotMatterChangeNothing) {
     change(e);
     const Reading r = *Run_Reading(e).reading;
     EXPECT_EQ(r.symbols, reference.symbols) << label;
-    EXPECT_EQ(r.longitudes, reference.longitudes) << label;
+    EXPECT_EQ(r.positions.longitudes, reference.positions.longitudes) << label;
   }
 }
 #if defined(__GNUC__) && !defined(__clang__)

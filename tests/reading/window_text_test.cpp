@@ -58,6 +58,54 @@ TEST(DegreeListText, InZodiacOrderNamedAsThePositionsNameThem) {
   for (const Case& c : cases) EXPECT_EQ(Degree_List_Text(c.degrees, table), c.text);
 }
 
+// The degrees from `first` to `last` going up the circle, after 360 1.
+std::vector<SymbolNumber> Run(int first, int last) {
+  std::vector<SymbolNumber> degrees;
+  for (int n = first;; n = n % 360 + 1) {
+    degrees.push_back(static_cast<SymbolNumber>(n));
+    if (n == last) break;
+  }
+  return degrees;
+}
+
+std::vector<SymbolNumber> Runs(std::initializer_list<std::pair<int, int>> runs) {
+  std::vector<SymbolNumber> degrees;
+  for (const auto& [first, last] : runs) {
+    for (SymbolNumber n : Run(first, last)) degrees.push_back(n);
+  }
+  std::sort(degrees.begin(), degrees.end());
+  return degrees;
+}
+
+TEST(DegreeListText, RunsReadAsRangesAndMostOfTheCircleByWhatIsMissing) {
+  const SabianTable table = LoadSabianTable();
+  struct Case {
+    std::vector<SymbolNumber> degrees;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Runs({{1, 360}}), "every degree"},
+      // The Ascendant far north on 1 June 1990: two stretches never rise.
+      {Runs({{300, 61}, {120, 241}}),
+       "every degree but 2º Gemini to 29º Cancer and 2º Sagittarius to 29º Capricorn"},
+      {Runs({{2, 360}}), "any of the 359 degrees from 2º Aries to 30º Pisces"},
+      {Runs({{120, 61}}), "any of the 302 degrees from 30º Cancer to 1º Gemini"},
+      {Runs({{1, 200}, {202, 300}}), "every degree but 21º Libra and 1º Aquarius to 30º Pisces"},
+      {Runs({{1, 20}, {121, 130}}),
+       "any of the 30 degrees from 1º Aries to 20º Aries or from 1º Leo to 10º Leo"},
+      {Runs({{1, 6}, {9, 9}, {121, 122}}),
+       "any of the 9 degrees from 1º Aries to 6º Aries, 9º Aries or from 1º Leo to 2º Leo"},
+      {Runs({{1, 4}, {11, 14}, {21, 24}}),
+       "any of the 12 degrees from 1º Aries to 4º Aries, from 11º Aries to 14º Aries or from "
+       "21º Aries to 24º Aries"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = Degree_List_Text(c.degrees, table);
+    EXPECT_EQ(text, c.text);
+    EXPECT_LT(text.size(), 120u) << text;
+  }
+}
+
 TEST(WindowLine, TheIssuesExampleAndNothingForASingleDegree) {
   const SabianTable table = LoadSabianTable();
   const BirthData birth = Birth(1990, 7, 15, 8, 30);

@@ -1,10 +1,15 @@
 // Builds the place atlas from GeoNames' tables as the registry packages carry
 // them: cities500.txt (places of 500 people or more, tab-separated, 19
-// columns) and admin1.json (the names of states and provinces), and checks
-// every place's zone against the zone database's tables of the countries
-// each zone serves (zone1970.tab, zone.tab; a list separated by ';').
-//   halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ZONE_TABLES OUTPUT
+// columns), admin1.json and admin2.json (the names of states and provinces,
+// and of counties and districts), with the subdivision codes of ISO 3166-2
+// (iso-codes' iso_3166-2.json) and the country names of ICU's locale data, and
+// checks every place's zone against the zone database's tables of the
+// countries each zone serves (zone1970.tab, zone.tab; a list separated by ';').
+//   halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ADMIN2_JSON ISO3166_2_JSON ZONE_TABLES OUTPUT
 // The output is written whole or not at all; the exit status says which.
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <QChar>
 #include <QFile>
 #include <QJsonArray>
@@ -19,12 +24,14 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
+#include "atlas_verify.h"
 
 namespace {
 
@@ -143,7 +150,8 @@ struct Place {
   double longitude = 0;
   std::uint32_t population = 0;
   std::string countryCode;
-  std::string regionKey;  // "CC.admin1"
+  std::string regionKey;     // "CC.admin1"
+  std::string subregionKey;  // "CC.admin1.admin2"
   std::string zone;
 };
 
@@ -185,6 +193,170 @@ const std::map<std::string, std::string> kCountryOtherNames = {
     {"MD", "moldova"},
     {"CD", "dr congo|democratic republic of the congo|congo kinshasa"},
     {"CG", "congo brazzaville"},
+    {"ZA", "rsa"},
+    {"GR", "hellas|ellada"},
+};
+
+// Countries that are no more, and the present ones that hold their land, so
+// that a birth place is found by the country of its day ("Leningrad, USSR",
+// "Danzig, Germany"). Names folded, several set off by a '|'.
+struct FormerCountry {
+  const char* names;
+  const char* present;  // two-letter codes, set off by blanks
+};
+const FormerCountry kFormerCountries[] = {
+    {"ussr|soviet union|u s s r|cccp|sssr|\u0441\u0441\u0441\u0440",
+     "RU UA BY UZ KZ GE AZ LT MD LV KG TJ AM TM EE"},
+    {"yugoslavia|jugoslavija|sfrj", "RS HR BA SI MK ME XK"},
+    {"czechoslovakia|ceskoslovensko|cssr", "CZ SK"},
+    {"east germany|gdr|ddr|german democratic republic", "DE"},
+    {"west germany|frg|brd|federal republic of germany", "DE"},
+    {"germany|deutschland|german reich|deutsches reich|prussia|preussen", "PL RU LT"},
+    {"poland|polska", "UA BY LT"},
+    {"austria hungary|austro hungarian empire|austria|hungary", "CZ SK SI HR UA RO PL IT BA RS"},
+    {"ottoman empire", "TR SY LB IL PS JO IQ SA"},
+    {"russian empire|russia", "FI PL UA BY LT LV EE GE AM AZ MD KZ UZ TM KG TJ"},
+    {"ceylon", "LK"},
+    {"zaire|belgian congo|congo free state", "CD"},
+    {"rhodesia|southern rhodesia", "ZW"},
+    {"northern rhodesia", "ZM"},
+    {"nyasaland", "MW"},
+    {"dutch east indies|netherlands east indies|netherlands indies", "ID"},
+    {"siam", "TH"},
+    {"east pakistan", "BD"},
+    {"south vietnam|north vietnam|indochina|french indochina", "VN"},
+    {"tanganyika|zanzibar", "TZ"},
+    {"gold coast", "GH"},
+    {"upper volta", "BF"},
+    {"dahomey", "BJ"},
+    {"kampuchea", "KH"},
+    {"formosa", "TW"},
+    {"british honduras", "BZ"},
+    {"abyssinia", "ET"},
+    {"bechuanaland", "BW"},
+    {"basutoland", "LS"},
+    {"british guiana", "GY"},
+    {"dutch guiana", "SR"},
+    {"south west africa", "NA"},
+    {"palestine|mandatory palestine", "IL"},
+    {"british india|india", "PK BD"},
+    {"malaya", "MY"},
+    {"russian ssr|russian sfsr|rsfsr", "RU"},
+    {"ukrainian ssr|ukrssr", "UA"},
+    {"byelorussian ssr|belorussian ssr|byelorussia|belorussia", "BY"},
+    {"uzbek ssr", "UZ"},
+    {"kazakh ssr", "KZ"},
+    {"georgian ssr", "GE"},
+    {"azerbaijan ssr", "AZ"},
+    {"lithuanian ssr", "LT"},
+    {"moldavian ssr|moldavia", "MD"},
+    {"latvian ssr", "LV"},
+    {"kirghiz ssr|kirghizia", "KG"},
+    {"tajik ssr|tadzhik ssr", "TJ"},
+    {"armenian ssr", "AM"},
+    {"turkmen ssr", "TM"},
+    {"estonian ssr", "EE"},
+};
+
+// The abbreviations of their regions that people write beside the codes of
+// ISO 3166-2, by country and the region's name (folded).
+struct PostalCode {
+  const char* country;
+  const char* region;
+  const char* codes;  // folded, set off by a '|'
+};
+const PostalCode kPostalCodes[] = {
+    {"CA", "northwest territories", "nwt|n w t"},
+    {"CA", "prince edward island", "pei|p e i"},
+    {"CA", "newfoundland and labrador", "nfld|nf|nfl"},
+    {"CA", "quebec", "que|pq|qu"},
+    {"CA", "ontario", "ont"},
+    {"CA", "alberta", "alta|alb"},
+    {"CA", "british columbia", "b c"},
+    {"CA", "manitoba", "man"},
+    {"CA", "saskatchewan", "sask"},
+    {"CA", "nova scotia", "n s"},
+    {"CA", "new brunswick", "n b"},
+    {"CA", "yukon", "yt|yuk"},
+    {"AU", "new south wales", "n s w"},
+    {"AU", "victoria", "vic"},
+    {"AU", "queensland", "qld|q"},
+    {"AU", "western australia", "w a"},
+    {"AU", "south australia", "s a"},
+    {"AU", "tasmania", "tas|tassie"},
+    {"AU", "northern territory", "n t"},
+    {"AU", "australian capital territory", "a c t"},
+    {"MX", "nuevo leon", "nl|n l"},
+    // GeoNames names Germany's states in English, ISO 3166-2 in German.
+    {"DE", "bavaria", "by|bay"},
+    {"DE", "lower saxony", "ni|nds"},
+    {"DE", "north rhine westphalia", "nw|nrw"},
+    {"DE", "hesse", "he"},
+    {"DE", "saxony", "sn"},
+    {"DE", "thuringia", "th"},
+    {"DE", "rhineland palatinate", "rp"},
+    {"DE", "saxony anhalt", "st"},
+    {"DE", "mecklenburg vorpommern", "mv"},
+    {"DE", "baden wurttemberg", "bw"},
+    {"US", "florida", "fla"},
+    {"US", "alabama", "ala"},
+    {"US", "arizona", "ariz"},
+    {"US", "arkansas", "ark"},
+    {"US", "california", "calif|cal|cali"},
+    {"US", "colorado", "colo"},
+    {"US", "connecticut", "conn"},
+    {"US", "delaware", "del"},
+    {"US", "georgia", "ga"},
+    {"US", "illinois", "ill"},
+    {"US", "indiana", "ind"},
+    {"US", "kansas", "kan|kans"},
+    {"US", "kentucky", "ky"},
+    {"US", "louisiana", "la"},
+    {"US", "maryland", "md"},
+    {"US", "massachusetts", "mass"},
+    {"US", "michigan", "mich"},
+    {"US", "minnesota", "minn"},
+    {"US", "mississippi", "miss"},
+    {"US", "missouri", "mo"},
+    {"US", "montana", "mont"},
+    {"US", "nebraska", "neb|nebr"},
+    {"US", "nevada", "nev"},
+    {"US", "new hampshire", "n h"},
+    {"US", "new jersey", "n j"},
+    {"US", "new mexico", "n m|n mex"},
+    {"US", "new york", "n y|nyc"},
+    {"US", "north carolina", "n c"},
+    {"US", "north dakota", "n d|n dak"},
+    {"US", "oklahoma", "okla"},
+    {"US", "oregon", "ore|oreg"},
+    {"US", "pennsylvania", "pa|penn|penna"},
+    {"US", "rhode island", "r i"},
+    {"US", "south carolina", "s c"},
+    {"US", "south dakota", "s d|s dak"},
+    {"US", "tennessee", "tenn"},
+    {"US", "texas", "tex"},
+    {"US", "vermont", "vt"},
+    {"US", "virginia", "va"},
+    {"US", "washington", "wash"},
+    {"US", "west virginia", "w va"},
+    {"US", "wisconsin", "wis|wisc"},
+    {"US", "wyoming", "wyo"},
+    {"US", "washington d c", "d c"},
+};
+
+// The languages whose names for every country are taken from ICU: the
+// most spoken and written, beside each country's own.
+const char* const kCountryNameLanguages[] = {
+    "en", "de", "fr", "es", "it", "pt", "nl",      "ru", "pl", "sv", "nb", "da", "fi", "cs",
+    "sk", "hu", "el", "tr", "ro", "bg", "sr_Latn", "sr", "hr", "sl", "uk", "ja", "zh", "ko",
+    "ar", "he", "ga", "is", "lt", "lv", "et",      "hi", "id", "vi", "th", "fa",
+};
+
+// Short words people write for a whole word of a place's name, and back:
+// "Mt. Vernon", "Ft. Worth", "Ste. Genevieve", "St. Louis".
+const std::pair<const char*, const char*> kWordAbbreviations[] = {
+    {"mount", "mt"}, {"fort", "ft"}, {"sainte", "ste"}, {"saint", "st"},
+    {"sankt", "st"}, {"port", "pt"}, {"point", "pt"},   {"mountain", "mtn"},
 };
 
 // How many places may sit in a zone that the zone database does not give
@@ -259,37 +431,149 @@ void Pad(std::string& out) {
   while (out.size() % 4 != 0) out += '\0';
 }
 
+// Whether the file at `path` is a sound atlas, as the program reads it.
+int Check_File(const char* path) {
+  QFile file(QString::fromLocal8Bit(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Fail(std::string("cannot read ") + path + ": " + file.errorString().toStdString());
+  }
+  const QByteArray bytes = file.readAll();
+  const std::string refusal =
+      atlas_tool::Refusal(std::as_bytes(std::span(bytes.data(), bytes.size())));
+  if (!refusal.empty()) return Fail(std::string(path) + ": " + refusal);
+  return 0;
+}
+
+// A JSON array of objects with "code" and "name", as admin1.json, admin2.json
+// give them, into `names` by code.
+bool Read_Code_Names(const char* path, std::map<std::string, std::string>& names,
+                     std::string& error) {
+  QFile file(QString::fromLocal8Bit(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = std::string("cannot read ") + path + ": " + file.errorString().toStdString();
+    return false;
+  }
+  QJsonParseError parseError{};
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+  if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
+    error = std::string(path) + " is not a JSON array: " + parseError.errorString().toStdString();
+    return false;
+  }
+  for (const QJsonValue& value : document.array()) {
+    const QJsonObject entry = value.toObject();
+    names[entry.value(QStringLiteral("code")).toString().toStdString()] =
+        entry.value(QStringLiteral("name")).toString().toStdString();
+  }
+  if (names.empty()) {
+    error = std::string(path) + " names nothing";
+    return false;
+  }
+  return true;
+}
+
+// The subdivisions of iso_3166-2.json ({"3166-2": [{"code": "CA-BC", "name":
+// ...}]}) as (country, name) -> the code's part after the country's.
+bool Read_Subdivisions(const char* path,
+                       std::multimap<std::pair<std::string, std::string>, std::string>& codes,
+                       std::string& error) {
+  QFile file(QString::fromLocal8Bit(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = std::string("cannot read ") + path + ": " + file.errorString().toStdString();
+    return false;
+  }
+  QJsonParseError parseError{};
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+  const QJsonArray entries = document.object().value(QStringLiteral("3166-2")).toArray();
+  if (parseError.error != QJsonParseError::NoError || entries.isEmpty()) {
+    error = std::string(path) + " holds no ISO 3166-2 subdivisions";
+    return false;
+  }
+  for (const QJsonValue& value : entries) {
+    const QJsonObject entry = value.toObject();
+    const std::string code = entry.value(QStringLiteral("code")).toString().toStdString();
+    const std::size_t dash = code.find('-');
+    if (dash == std::string::npos) continue;
+    codes.emplace(std::pair(code.substr(0, dash),
+                            entry.value(QStringLiteral("name")).toString().toStdString()),
+                  code.substr(dash + 1));
+  }
+  return true;
+}
+
+// The name of the country `code` in `language`, as ICU's locale data gives it.
+std::string Country_Name_In(const std::string& code, const char* language) {
+  const icu::Locale country("", code.c_str());
+  icu::UnicodeString name;
+  country.getDisplayCountry(icu::Locale(language), name);
+  std::string out;
+  name.toUTF8String(out);
+  return out == code ? std::string() : out;
+}
+
+// A name's other spellings people type: without its apostrophes ("LAquila",
+// "OFallon"), and with a word's common short form ("mt vernon") or long one.
+std::set<std::string> Spellings(const std::string& text, const FoldLookup& folds) {
+  std::set<std::string> out;
+  const auto add = [&out, &folds](const std::string& raw) {
+    std::string folded = Fold_Text(raw, folds);
+    if (!folded.empty()) out.insert(std::move(folded));
+  };
+  add(text);
+  std::string bare;
+  for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+    if (c == U'\'' || c == U'\u2019' || c == U'\u02bc' || c == U'\u2018' || c == U'`') continue;
+    Append_Utf8(bare, c);
+  }
+  if (bare != text) add(bare);
+  std::set<std::string> more;
+  for (const std::string& folded : out) {
+    const std::string spaced = " " + folded + " ";
+    for (const auto& [whole, shortForm] : kWordAbbreviations) {
+      for (const auto& [from, to] : {std::pair(whole, shortForm), std::pair(shortForm, whole)}) {
+        const std::string word = std::string(" ") + from + " ";
+        std::string changed = spaced;
+        bool any = false;
+        for (std::size_t at = changed.find(word); at != std::string::npos;
+             at = changed.find(word, at + 1)) {
+          changed.replace(at, word.size(), std::string(" ") + to + " ");
+          any = true;
+        }
+        if (any) more.insert(changed.substr(1, changed.size() - 2));
+      }
+    }
+  }
+  out.insert(more.begin(), more.end());
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 5) {
-    return Fail("usage: halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ZONE_TABLES OUTPUT");
+  if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return Check_File(argv[2]);
+  if (argc != 7) {
+    return Fail(
+        "usage: halvarin_atlas_build CITIES500_TXT ADMIN1_JSON ADMIN2_JSON ISO3166_2_JSON "
+        "ZONE_TABLES OUTPUT\n"
+        "       halvarin_atlas_build --check ATLAS");
   }
-  const char* outputPath = argv[4];
+  const char* outputPath = argv[6];
   std::set<std::pair<std::string, std::string>> servedZones = kServedBeyondTheTables;
   std::map<std::string, std::string> zoneLinks;
-  for (const QString& table : QString::fromLocal8Bit(argv[3]).split(u';', Qt::SkipEmptyParts)) {
+  for (const QString& table : QString::fromLocal8Bit(argv[5]).split(u';', Qt::SkipEmptyParts)) {
     std::string error;
     if (!Read_Zone_Table(table, servedZones, zoneLinks, error)) return Fail(error);
   }
   if (servedZones.empty()) return Fail("no zone tables were given");
 
-  QFile adminFile(QString::fromLocal8Bit(argv[2]));
-  if (!adminFile.open(QIODevice::ReadOnly)) {
-    return Fail(std::string("cannot read ") + argv[2] + ": " +
-                adminFile.errorString().toStdString());
-  }
-  QJsonParseError parseError{};
-  const QJsonDocument admin = QJsonDocument::fromJson(adminFile.readAll(), &parseError);
-  if (parseError.error != QJsonParseError::NoError || !admin.isArray()) {
-    return Fail(std::string(argv[2]) +
-                " is not a JSON array: " + parseError.errorString().toStdString());
-  }
-  std::map<std::string, std::string> regionNames;
-  for (const QJsonValue& value : admin.array()) {
-    const QJsonObject region = value.toObject();
-    regionNames[region.value(QStringLiteral("code")).toString().toStdString()] =
-        region.value(QStringLiteral("name")).toString().toStdString();
+  std::map<std::string, std::string> regionNames, subregionNames;
+  std::multimap<std::pair<std::string, std::string>, std::string> subdivisionCodes;
+  {
+    std::string error;
+    if (!Read_Code_Names(argv[2], regionNames, error) ||
+        !Read_Code_Names(argv[3], subregionNames, error) ||
+        !Read_Subdivisions(argv[4], subdivisionCodes, error)) {
+      return Fail(error);
+    }
   }
 
   QFile citiesFile(QString::fromLocal8Bit(argv[1]));
@@ -324,6 +608,7 @@ int main(int argc, char* argv[]) {
     place.population = static_cast<std::uint32_t>(QString::fromStdString(fields[14]).toULongLong());
     place.countryCode = fields[8];
     place.regionKey = fields[8] + "." + fields[10];
+    if (!fields[11].empty()) place.subregionKey = place.regionKey + "." + fields[11];
     place.zone = fields[17];
     if (place.zone.empty() || place.countryCode.empty() || place.name.empty()) {
       ++withoutZone;  // a place without a time zone cannot give an offset
@@ -387,19 +672,49 @@ int main(int argc, char* argv[]) {
     for (const char32_t c : QString::fromStdString(text).toUcs4()) folds.Add(c);
   };
 
-  std::map<std::string, std::uint16_t> regionIndex, countryIndex, zoneIndex;
+  // The codes of ISO 3166-2 by country and folded subdivision name, to be met
+  // with the regions' names.
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> isoCodes;
+  for (const auto& [key, code] : subdivisionCodes) {
+    isoCodes[{key.first, Fold_Text(key.second, folds)}].push_back(Fold_Text(code, folds));
+  }
+  std::map<std::pair<std::string, std::string>, std::string> postalCodes;
+  for (const PostalCode& postal : kPostalCodes) {
+    postalCodes[{postal.country, postal.region}] = postal.codes;
+  }
+  std::map<std::string, std::string> formerNames;
+  for (const FormerCountry& former : kFormerCountries) {
+    for (const std::string& code : Split(former.present, ' ')) {
+      std::string& names = formerNames[code];
+      names += (names.empty() ? "" : "|") + std::string(former.names);
+    }
+  }
+  std::size_t regionsWithIsoCode = 0, countryNames = 0;
+
+  std::map<std::string, std::uint16_t> regionIndex, subregionIndex, countryIndex, zoneIndex;
   std::vector<fmt::RegionRecord> regions;
   std::vector<fmt::CountryRecord> countries;
   std::vector<fmt::ZoneRecord> zones;
   std::vector<fmt::PlaceRecord> placeRecords;
   std::vector<std::pair<std::string, std::uint32_t>> keys;
   std::size_t alternateCount = 0;
-  std::size_t longestLabel = 0, mostParts = 0, withoutRegion = 0;
+  std::size_t longestLabel = 0, mostParts = 0, withoutRegion = 0, withSubregion = 0;
+  const auto pooled = [&pool](std::uint32_t offset) {
+    return std::string(pool.Bytes().c_str() + offset);
+  };
+  const auto join = [](std::set<std::string>& names) {
+    std::string out;
+    for (const auto& name : names) {
+      if (name.empty()) continue;
+      out += (out.empty() ? "" : "|") + name;
+    }
+    return out;
+  };
 
   for (std::size_t i = 0; i < places.size(); ++i) {
     const Place& place = places[i];
-    for (const auto& text : place.ownNames) add_code_points(text);
-    for (const auto& text : place.alternates) add_code_points(text);
+    for (const auto& name : place.ownNames) add_code_points(name);
+    for (const auto& name : place.alternates) add_code_points(name);
     fmt::PlaceRecord record{};
     record.name = pool.Add(place.name);
     record.latitudeE5 = static_cast<std::int32_t>(std::lround(place.latitude * 100000.0));
@@ -412,16 +727,53 @@ int main(int argc, char* argv[]) {
           regionIndex.emplace(place.regionKey, static_cast<std::uint16_t>(regions.size()));
       if (added) {
         add_code_points(name->second);
-        // Codes of letters are the ones people write ("OR", "DC", "ENG");
-        // numbers ("08") are nobody's way of naming a province.
+        const std::string folded = Fold_Text(name->second, folds);
+        // Codes of letters are the ones people write ("OR", "DC", "ENG",
+        // "BC", "NSW"); numbers ("08") are nobody's way of naming a province.
+        const auto lettered = [](const std::string& code) {
+          return std::any_of(code.begin(), code.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+          });
+        };
+        std::set<std::string> codes;
         const std::string code = place.regionKey.substr(place.regionKey.find('.') + 1);
-        const bool lettered = std::any_of(code.begin(), code.end(), [](char c) {
-          return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        });
-        regions.push_back({pool.Add(name->second), pool.Add(Fold_Text(name->second, folds)),
-                           pool.Add(lettered ? Fold_Text(code, folds) : std::string()), 0});
+        if (lettered(code)) codes.insert(Fold_Text(code, folds));
+        if (const auto iso = isoCodes.find({place.countryCode, folded}); iso != isoCodes.end()) {
+          for (const auto& isoCode : iso->second) {
+            if (lettered(isoCode)) codes.insert(isoCode);
+          }
+          ++regionsWithIsoCode;
+        }
+        if (const auto postal = postalCodes.find({place.countryCode, folded});
+            postal != postalCodes.end()) {
+          for (const auto& postalCode : Split(postal->second, '|')) codes.insert(postalCode);
+        }
+        regions.push_back({pool.Add(name->second), pool.Add(folded), pool.Add(join(codes)), 0});
       }
       record.region = at->second;
+    }
+    // The second region (county, district), when the place has one; the
+    // label's choice of it is made below, once every label is known.
+    if (const auto name = subregionNames.find(place.subregionKey);
+        name != subregionNames.end() && !name->second.empty()) {
+      auto [at, added] =
+          subregionIndex.emplace(place.subregionKey, static_cast<std::uint16_t>(regions.size()));
+      if (added) {
+        add_code_points(name->second);
+        // "Posey County" is written "Posey" too, and Ireland's "Kilkenny"
+        // "County Kilkenny" or "Co. Kilkenny".
+        std::string folded = Fold_Text(name->second, folds);
+        constexpr std::string_view kCounty = " county";
+        if (folded.size() > kCounty.size() &&
+            folded.compare(folded.size() - kCounty.size(), kCounty.size(), kCounty) == 0) {
+          folded += "|" + folded.substr(0, folded.size() - kCounty.size());
+        } else if (folded.rfind("county ", 0) != 0) {
+          folded += "|county " + folded + "|co " + folded;
+        }
+        regions.push_back({pool.Add(name->second), pool.Add(folded), pool.Add(""), 0});
+      }
+      record.subregion = static_cast<std::uint16_t>(at->second + 1);
+      ++withSubregion;
     }
     {
       auto [at, added] =
@@ -433,13 +785,37 @@ int main(int argc, char* argv[]) {
                                ? place.countryCode
                                : QLocale::territoryToString(territory).toStdString();
         add_code_points(name);
+        // The label's name first, then the names in the major languages and
+        // in the country's own (CLDR's, as ICU carries them), then the usual
+        // others.
         std::string folded = Fold_Text(name, folds);
+        std::set<std::string> others;
+        std::vector<std::string> languages(std::begin(kCountryNameLanguages),
+                                           std::end(kCountryNameLanguages));
+        {
+          icu::Locale likely("und", place.countryCode.c_str());
+          UErrorCode status = U_ZERO_ERROR;
+          likely.addLikelySubtags(status);
+          if (U_SUCCESS(status) && likely.getLanguage()[0] != '\0') {
+            languages.emplace_back(likely.getLanguage());
+          }
+        }
+        for (const auto& language : languages) {
+          const std::string inLanguage = Country_Name_In(place.countryCode, language.c_str());
+          add_code_points(inLanguage);
+          std::string foldedName = Fold_Text(inLanguage, folds);
+          if (!foldedName.empty() && foldedName != folded) others.insert(std::move(foldedName));
+        }
         if (const auto other = kCountryOtherNames.find(place.countryCode);
             other != kCountryOtherNames.end()) {
-          folded += "|" + other->second;
+          for (const auto& otherName : Split(other->second, '|')) others.insert(otherName);
         }
+        countryNames += others.size() + 1;
+        if (!others.empty()) folded += "|" + join(others);
+        const auto former = formerNames.find(place.countryCode);
         countries.push_back(
-            {pool.Add(name), pool.Add(folded), pool.Add(Fold_Text(place.countryCode, folds)), 0});
+            {pool.Add(name), pool.Add(folded), pool.Add(Fold_Text(place.countryCode, folds)),
+             pool.Add(former == formerNames.end() ? std::string() : former->second)});
       }
       record.country = at->second;
     }
@@ -449,34 +825,26 @@ int main(int argc, char* argv[]) {
       record.zone = at->second;
     }
     placeRecords.push_back(record);
-    {
-      // The label the search prints must be a query it takes.
-      const auto text = [&pool](std::uint32_t offset) {
-        return std::string(pool.Bytes().c_str() + offset);
-      };
-      std::string label = place.name;
-      if (record.region != fmt::kNoRegion && text(regions[record.region].name) != place.name) {
-        label += ", " + text(regions[record.region].name);
-      }
-      label += ", " + text(countries[record.country].name);
-      const auto parts = static_cast<std::size_t>(std::count(label.begin(), label.end(), ',')) + 1;
-      if (label.size() > fmt::kLongestQuery || parts > fmt::kMostQueryParts) {
-        return Fail("the label \"" + label + "\" is longer than the search takes");
-      }
-      longestLabel = std::max(longestLabel, label.size());
-      mostParts = std::max(mostParts, parts);
-      if (record.region == fmt::kNoRegion) ++withoutRegion;
-    }
+    if (record.region == fmt::kNoRegion) ++withoutRegion;
 
     std::set<std::string> own;
-    for (const auto& text : place.ownNames) {
-      std::string folded = Fold_Text(text, folds);
-      if (!folded.empty()) own.insert(std::move(folded));
+    for (const auto& name : place.ownNames) {
+      for (auto& spelling : Spellings(name, folds)) own.insert(spelling);
     }
     std::set<std::string> alternates;
-    for (const auto& text : place.alternates) {
-      std::string folded = Fold_Text(text, folds);
-      if (!folded.empty() && own.count(folded) == 0) alternates.insert(std::move(folded));
+    // "Halle" for Halle (Saale), "Frankfurt" for Frankfurt (Oder): the name
+    // before its parenthesis is another name of the place.
+    for (const auto& name : place.ownNames) {
+      if (const std::size_t paren = name.find(" ("); paren != std::string::npos && paren > 0) {
+        for (auto& spelling : Spellings(name.substr(0, paren), folds)) {
+          if (own.count(spelling) == 0) alternates.insert(spelling);
+        }
+      }
+    }
+    for (const auto& name : place.alternates) {
+      for (auto& spelling : Spellings(name, folds)) {
+        if (own.count(spelling) == 0) alternates.insert(spelling);
+      }
     }
     for (const auto& key : own) keys.emplace_back(key, static_cast<std::uint32_t>(i));
     for (const auto& key : alternates) {
@@ -484,7 +852,94 @@ int main(int argc, char* argv[]) {
     }
     alternateCount += alternates.size();
   }
-  if (regions.size() >= fmt::kNoRegion || countries.size() > 0xFFFF || zones.size() > 0xFFFF) {
+
+  // Every place's label is its own. Places that share one show their second
+  // region, and those that still share one a number after the name ("(2)",
+  // by population), under which they are found too.
+  const auto label_of = [&](const fmt::PlaceRecord& record, bool showSubregion, int mark) {
+    std::string label = pooled(record.name);
+    if (mark > 0) label += " (" + std::to_string(mark) + ")";
+    if (showSubregion && record.subregion != 0) {
+      label += ", " + pooled(regions[record.subregion - 1u].name);
+    }
+    if (record.region != fmt::kNoRegion &&
+        pooled(regions[record.region].name) != pooled(record.name)) {
+      label += ", " + pooled(regions[record.region].name);
+    }
+    return label + ", " + pooled(countries[record.country].name);
+  };
+  std::map<std::string, std::vector<std::uint32_t>> byLabel;
+  for (std::uint32_t i = 0; i < placeRecords.size(); ++i) {
+    byLabel[label_of(placeRecords[i], false, 0)].push_back(i);
+  }
+  std::vector<std::pair<bool, int>> labelChoice(placeRecords.size(), {false, 0});
+  std::size_t showingSubregion = 0, marked = 0;
+  {
+    for (const auto& [label, members] : byLabel) {
+      if (members.size() < 2) continue;
+      std::map<std::string, std::vector<std::uint32_t>> again;
+      for (const std::uint32_t i : members) {
+        const auto& record = placeRecords[i];
+        bool show = false;
+        if (record.subregion != 0) {
+          const std::string subregion = pooled(regions[record.subregion - 1u].name);
+          show =
+              subregion != pooled(record.name) &&
+              (record.region == fmt::kNoRegion || subregion != pooled(regions[record.region].name));
+        }
+        labelChoice[i].first = show;
+        again[label_of(record, show, 0)].push_back(i);
+        // The label without the second region finds the largest of the
+        // group first, whatever its own label: the others that keep it
+        // take a number.
+        if (show && i == members.front()) again[label].push_back(i);
+      }
+      // Members are in the order of the places, by population; the numbers
+      // run through the whole group, so that a name with its number is one
+      // place's among those of its region.
+      int mark = 2;
+      for (const auto& [shown, sharing] : again) {
+        for (std::size_t m = 1; m < sharing.size(); ++m) labelChoice[sharing[m]].second = mark++;
+      }
+    }
+  }
+  std::map<std::tuple<std::uint16_t, bool, int>, std::uint16_t> labelRegions;
+  std::set<std::string> labels;
+  for (std::uint32_t i = 0; i < placeRecords.size(); ++i) {
+    auto& record = placeRecords[i];
+    const auto [show, mark] = labelChoice[i];
+    const std::string label = label_of(record, show, mark);
+    if (!labels.insert(label).second) return Fail("two places share the label \"" + label + "\"");
+    const auto parts = static_cast<std::size_t>(std::count(label.begin(), label.end(), ',')) + 1;
+    if (label.size() > fmt::kLongestQuery || parts > fmt::kMostQueryParts) {
+      return Fail("the label \"" + label + "\" is longer than the search takes");
+    }
+    longestLabel = std::max(longestLabel, label.size());
+    mostParts = std::max(mostParts, parts);
+    if (!show && mark == 0) continue;
+    showingSubregion += show ? 1 : 0;
+    if (mark > 0) {
+      ++marked;
+      keys.emplace_back(Fold_Text(pooled(record.name) + " " + std::to_string(mark), folds), i);
+    }
+    // The second region as this label shows it: a copy that says so.
+    const std::uint16_t subregion = record.subregion;
+    auto [at, added] = labelRegions.emplace(std::tuple(subregion, show, mark),
+                                            static_cast<std::uint16_t>(regions.size()));
+    if (added) {
+      fmt::RegionRecord copy{pool.Add(""), pool.Add(""), pool.Add(""), 0};
+      if (subregion != 0) copy = regions[subregion - 1u];
+      copy.label = (show ? fmt::kLabelShowsRegion : 0u) |
+                   (static_cast<std::uint32_t>(mark) << fmt::kLabelMarkShift);
+      regions.push_back(copy);
+    }
+    record.subregion = static_cast<std::uint16_t>(at->second + 1);
+  }
+  std::fprintf(stderr,
+               "halvarin_atlas_build: %zu regions with an ISO 3166-2 code, %zu country names; "
+               "%zu places with a second region, %zu labels showing it, %zu with a number\n",
+               regionsWithIsoCode, countryNames, withSubregion, showingSubregion, marked);
+  if (regions.size() >= fmt::kNoRegion - 1 || countries.size() > 0xFFFF || zones.size() > 0xFFFF) {
     return Fail("too many regions, countries or zones for the atlas's indices");
   }
   for (const auto& [text, place] : keys) {
@@ -525,13 +980,22 @@ int main(int argc, char* argv[]) {
   section(fmt::kFolds, static_cast<std::uint32_t>(foldRecords.size()),
           [&] { Append_Records(body, foldRecords); });
 
+  // The whole file, its length and checksum in its header, checked as the
+  // program reads it before it is written.
+  header.length = sizeof header + body.size();
+  body.insert(0, reinterpret_cast<const char*>(&header), sizeof header);
+  header.checksum = atlas_tool::File_Checksum(std::as_bytes(std::span(body.data(), body.size())));
+  std::memcpy(body.data(), &header, sizeof header);
+  if (const std::string refusal =
+          atlas_tool::Refusal(std::as_bytes(std::span(body.data(), body.size())));
+      !refusal.empty()) {
+    return Fail("the atlas made is not sound: " + refusal);
+  }
   QSaveFile out(QString::fromLocal8Bit(outputPath));
   if (!out.open(QIODevice::WriteOnly)) {
     return Fail(std::string("cannot write ") + outputPath + ": " + out.errorString().toStdString());
   }
-  const auto headerBytes = static_cast<qint64>(sizeof header);
-  if (out.write(reinterpret_cast<const char*>(&header), headerBytes) != headerBytes ||
-      out.write(body.data(), static_cast<qint64>(body.size())) !=
+  if (out.write(body.data(), static_cast<qint64>(body.size())) !=
           static_cast<qint64>(body.size()) ||
       !out.commit()) {
     return Fail(std::string("cannot write ") + outputPath + ": " + out.errorString().toStdString());
@@ -541,7 +1005,7 @@ int main(int argc, char* argv[]) {
                "region), %zu names, %zu alternate names, %zu regions, %zu countries, %zu zones, "
                "%zu bytes; the longest label has %zu bytes, the most parts %zu\n",
                placeRecords.size(), withoutZone, withoutRegion, keyRecords.size(), alternateCount,
-               regions.size(), countries.size(), zones.size(), sizeof header + body.size(),
-               longestLabel, mostParts);
+               regions.size(), countries.size(), zones.size(), body.size(), longestLabel,
+               mostParts);
   return 0;
 }

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -203,7 +205,67 @@ int main(int argc, char* argv[]) {
     } else {
       std::cerr << "no keyboard focus here: frmMain-focus.png left out\n";
     }
+    // Dublin in July: summer time, named as the place names it.
+    placed.cboDate->setCurrentIndex(27);
+    if (const halvarin::Atlas* atlas = halvarin::Shared_Atlas()) {
+      const auto matches = atlas->Find_Places("Dublin, Ireland", 1);
+      if (!matches.empty()) placed.Choose_Place(matches.front().index);
+    }
+    placed.cmbTimeZone->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ok = Save(&placed, folder + QStringLiteral("/frmMain-dublin.png")) && ok;
   }
+
+  // Far north, the time unknown, the whole chart: the Ascendant skips two
+  // stretches of the zodiac and its tab says so in ranges; the chart's window
+  // at its first, smallest and largest sizes. Then New York's crowded whole
+  // chart at its first size.
+  const auto choosePlace = [&](const char* place) {
+    if (const halvarin::Atlas* atlas = halvarin::Shared_Atlas()) {
+      const auto matches = atlas->Find_Places(place, 1);
+      if (!matches.empty()) main.Choose_Place(matches.front().index);
+    }
+  };
+  const auto saveChart = [&](const QString& name, const std::function<void(QWidget*)>& size) {
+    display->Show_Chart();
+    QWidget* chart = display->Chart_Window();
+    if (!chart) return false;
+    size(chart);
+    QApplication::processEvents();
+    ok = Save(chart, folder + name) && ok;
+    return true;
+  };
+  if (!readAgain(
+          [&] {
+            main.cboMonth->setCurrentIndex(5);
+            main.cboDate->setCurrentIndex(0);
+            main.cboTimeWindow->setCurrentIndex(4);
+            main.mnuWholeChart->setChecked(true);
+            choosePlace("Tromsø, Norway");
+          },
+          12, QStringLiteral("/frmDisplay-tromso-ascendant.png")) ||
+      !saveChart(QStringLiteral("/frmChart-tromso.png"), [](QWidget*) {}) ||
+      !saveChart(QStringLiteral("/frmChart-tromso-smallest.png"),
+                 [](QWidget* chart) { chart->resize(chart->minimumSizeHint()); }) ||
+      !saveChart(QStringLiteral("/frmChart-tromso-largest.png"), [](QWidget* chart) {
+        chart->setGeometry(chart->screen()->availableGeometry());
+      })) {
+    return 1;
+  }
+  display->Chart_Window()->close();
+  if (!readAgain(
+          [&] {
+            main.cboMonth->setCurrentIndex(9);
+            main.cboDate->setCurrentIndex(28);
+            main.cboYear->setCurrentText(QStringLiteral("1988"));
+            main.cboTimeWindow->setCurrentIndex(0);
+            choosePlace("New York City, United States");
+          },
+          1, QStringLiteral("/frmDisplay-new-york.png")) ||
+      !saveChart(QStringLiteral("/frmChart-new-york.png"), [](QWidget*) {})) {
+    return 1;
+  }
+  display->Chart_Window()->close();
 
   halvarin::ClockSeededRandom random;
   halvarin::FrmAbout* about = halvarin::Show_About({&messages, &browser, {}, &random}, display);
@@ -222,6 +284,18 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   if (exitScreen.lblGoToHome->hasFocus()) {
     ok = Save(&exitScreen, folder + QStringLiteral("/frmExitScreen-link-focus.png")) && ok;
+  }
+  // The focus on each button.
+  for (QWidget* button :
+       {static_cast<QWidget*>(exitScreen.Check1), static_cast<QWidget*>(exitScreen.cmdClose),
+        static_cast<QWidget*>(exitScreen.cmdSubmit)}) {
+    button->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (button->hasFocus()) {
+      ok = Save(&exitScreen, folder + QStringLiteral("/frmExitScreen-focus-") +
+                                 button->objectName() + QStringLiteral(".png")) &&
+           ok;
+    }
   }
   return ok ? 0 : 1;
 }

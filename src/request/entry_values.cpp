@@ -1,11 +1,11 @@
-#include "cli/entry_values.h"
+#include "request/entry_values.h"
 
 #include <array>
 #include <charconv>
 
 #include "birth/name_rule.h"
+#include "birth/utf8_text.h"
 #include "birth/zone_table.h"
-#include "cli/json_writer.h"
 
 namespace halvarin {
 
@@ -144,16 +144,25 @@ ValueError Check_Utf8_Value(std::string_view text, std::string_view what) {
   return std::nullopt;
 }
 
-ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries) {
+ValueError Check_Text_Value(std::string_view text, std::string_view what) {
   if (ValueError error = Check_Utf8_Value(text, what)) return error;
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t point = 0;
+    at += Utf8_Sequence(text.substr(at), &point);
+    // The C0 and C1 controls and DEL: a value is one line of visible text.
+    if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) {
+      return std::string(what) + " holds a control character; got " + Quoted(text);
+    }
+  }
+  return std::nullopt;
+}
+
+ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries) {
+  if (ValueError error = Check_Text_Value(text, what)) return error;
   std::size_t units = 0;  // UTF-16 units, as the form's box counts characters
   for (std::size_t at = 0; at < text.size();) {
     char32_t point = 0;
     at += Utf8_Sequence(text.substr(at), &point);
-    // The C0 and C1 controls and DEL: a name is one line of visible text.
-    if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) {
-      return std::string(what) + " holds a control character; got " + Quoted(text);
-    }
     units += point >= 0x10000 ? 2 : 1;
   }
   if (units > kMaxNameLength) {

@@ -1,4 +1,4 @@
-#include "platform/form_kit.h"
+#include "forms/form_kit.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 // The entries of a reading as texts outside the form (command-line options,
-// batch columns): the rules that turn each text into the form's entries.
+// batch columns, saved births): the rules that turn each text into the form's
+// entries.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,11 @@ ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entrie
 // Nothing when `text` is UTF-8 throughout, else a message naming the value by
 // `what`.
 ValueError Check_Utf8_Value(std::string_view text, std::string_view what);
+
+// Nothing when `text` is one line of visible UTF-8 text: no control
+// characters (ESC, BEL, NUL, DEL, tabs and line breaks included), else a
+// message naming the value by `what` and showing the text escaped.
+ValueError Check_Text_Value(std::string_view text, std::string_view what);
 
 // YYYY-MM-DD: a year the form's list holds (1901 to 2050), a month 1 to 12 and
 // a day 1 to 31. Whether the day exists in its month is left to the checks.

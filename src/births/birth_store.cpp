@@ -1,0 +1,567 @@
+#include "births/birth_store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace halvarin {
+
+namespace {
+
+// Each schema version's steps from the one before it: entry k takes a
+// library from version k to k + 1. A new version adds an entry; the ones
+// before it never change.
+constexpr const char* kMigrations[] = {
+    // 0 -> 1: the births.
+    "CREATE TABLE births ("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL, date TEXT NOT NULL, time TEXT NOT NULL,"
+    " time_unknown INTEGER NOT NULL DEFAULT 0, zone TEXT NOT NULL, dst TEXT NOT NULL,"
+    " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL,"
+    " sky TEXT NOT NULL, numbering TEXT NOT NULL, note TEXT NOT NULL,"
+    " saved TEXT NOT NULL, changed TEXT NOT NULL);"
+    "CREATE INDEX births_by_moment ON births (name, date, time);"
+    "CREATE INDEX births_by_date ON births (date, time);"
+    "CREATE INDEX births_by_saved ON births (saved);",
+};
+static_assert(std::size(kMigrations) == kBirthSchemaVersion);
+
+constexpr const char* kColumns =
+    "id, name, date, time, time_unknown, zone, dst, lon, lat, place, sky, numbering, note, "
+    "saved, changed";
+
+constexpr const char* kInsert =
+    "INSERT INTO births (name, date, time, time_unknown, zone, dst, lon, lat, place, sky, "
+    "numbering, note, saved, changed) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
+
+// A prepared statement, finalized when it goes.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    status_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr);
+  }
+  ~Statement() { sqlite3_finalize(s_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool Ok() const { return status_ == SQLITE_OK; }
+  void Text(int at, std::string_view text) {
+    sqlite3_bind_text(s_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  void Int(int at, std::int64_t value) { sqlite3_bind_int64(s_, at, value); }
+  // SQLITE_ROW, SQLITE_DONE or a failure.
+  int Step() { return sqlite3_step(s_); }
+  void Reset() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+  }
+  std::string Column_Text(int at) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s_, at));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s_, at)))
+                : std::string();
+  }
+  std::int64_t Column_Int(int at) const { return sqlite3_column_int64(s_, at); }
+
+ private:
+  sqlite3_stmt* s_ = nullptr;
+  int status_ = SQLITE_ERROR;
+};
+
+// The entries and note, bound from `first` on in kColumns' order (name to
+// note), then saved and changed.
+void Bind_Birth(Statement& s, int first, const SavedBirth& b) {
+  s.Text(first, b.name);
+  s.Text(first + 1, b.date);
+  s.Text(first + 2, b.time);
+  s.Int(first + 3, b.timeUnknown ? 1 : 0);
+  s.Text(first + 4, b.zone);
+  s.Text(first + 5, b.dst);
+  s.Text(first + 6, b.lon);
+  s.Text(first + 7, b.lat);
+  s.Text(first + 8, b.place);
+  s.Text(first + 9, b.sky);
+  s.Text(first + 10, b.numbering);
+  s.Text(first + 11, b.note);
+}
+
+SavedBirth Read_Birth(const Statement& s) {
+  SavedBirth b;
+  b.id = s.Column_Int(0);
+  b.name = s.Column_Text(1);
+  b.date = s.Column_Text(2);
+  b.time = s.Column_Text(3);
+  b.timeUnknown = s.Column_Int(4) != 0;
+  b.zone = s.Column_Text(5);
+  b.dst = s.Column_Text(6);
+  b.lon = s.Column_Text(7);
+  b.lat = s.Column_Text(8);
+  b.place = s.Column_Text(9);
+  b.sky = s.Column_Text(10);
+  b.numbering = s.Column_Text(11);
+  b.note = s.Column_Text(12);
+  b.saved = s.Column_Text(13);
+  b.changed = s.Column_Text(14);
+  return b;
+}
+
+// `query` as a LIKE pattern that matches it anywhere, its own wildcards and
+// backslashes taken as they stand.
+std::string Like_Pattern(std::string_view query) {
+  std::string pattern = "%";
+  for (const char c : query) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  pattern += '%';
+  return pattern;
+}
+
+constexpr const char* kWhereQuery =
+    " WHERE ?1 = '' OR name LIKE ?2 ESCAPE '\\' OR place LIKE ?2 ESCAPE '\\'"
+    " OR note LIKE ?2 ESCAPE '\\'";
+
+const char* Order_Clause(BirthOrder order, bool descending) {
+  switch (order) {
+    case BirthOrder::Name:
+      return descending ? " ORDER BY name DESC, id DESC" : " ORDER BY name, id";
+    case BirthOrder::Date:
+      return descending ? " ORDER BY date DESC, time DESC, id DESC" : " ORDER BY date, time, id";
+    case BirthOrder::Time:
+      return descending ? " ORDER BY time DESC, id DESC" : " ORDER BY time, id";
+    case BirthOrder::Place:
+      return descending ? " ORDER BY place DESC, id DESC" : " ORDER BY place, id";
+    case BirthOrder::Saved:
+      return descending ? " ORDER BY saved DESC, id DESC" : " ORDER BY saved, id";
+    case BirthOrder::Id:
+      break;
+  }
+  return descending ? " ORDER BY id DESC" : " ORDER BY id";
+}
+
+// Makes `folder` and the folders above it that are missing, each 0700.
+bool Make_Folders(const std::string& folder, std::string& error) {
+  if (folder.empty()) return true;
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return true;
+    error = folder + " is not a folder";
+    return false;
+  }
+  const auto slash = folder.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !Make_Folders(folder.substr(0, slash), error)) {
+    return false;
+  }
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    error = "cannot make the folder " + folder + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool No_Room(int systemErrno) { return systemErrno == ENOSPC || systemErrno == EFBIG; }
+
+std::string Damage_Message(const std::string& path, const std::string& detail) {
+  return "the births library " + path + " is damaged (" + detail +
+         "). It was left as it was and nothing was written to it. Keep a copy of the file; "
+         "'sqlite3 " +
+         path +
+         " .recover' can save what is left into a new file. To start a new, empty library, move "
+         "the file away (or name another with HALVARIN_BIRTHS). Readings still work.";
+}
+
+}  // namespace
+
+bool SavedBirth::Same_Entries(const SavedBirth& o) const {
+  return name == o.name && date == o.date && time == o.time && timeUnknown == o.timeUnknown &&
+         zone == o.zone && dst == o.dst && lon == o.lon && lat == o.lat && place == o.place &&
+         sky == o.sky && numbering == o.numbering && note == o.note;
+}
+
+std::string Default_Births_Path() {
+  if (const char* named = std::getenv("HALVARIN_BIRTHS"); named && *named) return named;
+  std::string data;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    data = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    data = std::string(home) + "/.local/share";
+  } else {
+    return {};
+  }
+  return data + "/halvarin/births.sqlite";
+}
+
+std::string Store_Time_Now() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+BirthStore::~BirthStore() { sqlite3_close_v2(db_); }
+
+std::unique_ptr<BirthStore> BirthStore::Open(const std::string& path, StoreProblem& problem,
+                                             std::string& message) {
+  problem = StoreProblem::None;
+  message.clear();
+  const auto refuse = [&](StoreProblem p, std::string m) -> std::unique_ptr<BirthStore> {
+    problem = p;
+    message = std::move(m);
+    return nullptr;
+  };
+  if (path.empty()) {
+    return refuse(StoreProblem::Unavailable,
+                  "no place for the births library: set HALVARIN_BIRTHS or HOME");
+  }
+  // A new library is made 0600 by us, in folders made 0700; SQLite gives its
+  // journal files the database's own permissions.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    std::string error;
+    const auto slash = path.find_last_of('/');
+    if (slash != std::string::npos && !Make_Folders(path.substr(0, slash), error)) {
+      return refuse(StoreProblem::Unavailable, "cannot make the births library: " + error);
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) {
+      return refuse(StoreProblem::Unavailable,
+                    "cannot make the births library " + path + ": " + std::strerror(errno));
+    }
+    if (fd >= 0) ::close(fd);
+  }
+
+  std::unique_ptr<BirthStore> store(new BirthStore);
+  store->path_ = path;
+  const auto open = [&](int flags) {
+    sqlite3_close_v2(store->db_);
+    store->db_ = nullptr;
+    const int status =
+        sqlite3_open_v2(path.c_str(), &store->db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (status != SQLITE_OK) return false;
+    sqlite3_extended_result_codes(store->db_, 1);
+    sqlite3_busy_timeout(store->db_, kBusyMilliseconds);
+    // A file found damaged must not be written, not even by the checkpoint
+    // at closing.
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return true;
+  };
+  if (!open(SQLITE_OPEN_READWRITE)) {
+    return refuse(StoreProblem::Unavailable,
+                  "cannot open the births library " + path + ": " +
+                      (store->db_ ? sqlite3_errmsg(store->db_) : "out of memory"));
+  }
+
+  // The version and a quick check of every page, before anything is written.
+  int version = 0;
+  {
+    Statement s(store->db_, "PRAGMA user_version");
+    const int status = s.Ok() ? s.Step() : sqlite3_errcode(store->db_);
+    if (status != SQLITE_ROW) {
+      const int code = sqlite3_errcode(store->db_) & 0xff;
+      if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
+        return refuse(StoreProblem::Damaged, Damage_Message(path, sqlite3_errmsg(store->db_)));
+      }
+      if (code == SQLITE_BUSY) {
+        return refuse(StoreProblem::Busy, "the births library " + path +
+                                              " is busy: another program holds it; try again");
+      }
+      return refuse(StoreProblem::Unavailable,
+                    "cannot read the births library " + path + ": " + sqlite3_errmsg(store->db_));
+    }
+    version = static_cast<int>(s.Column_Int(0));
+  }
+  {
+    Statement s(store->db_, "PRAGMA quick_check");
+    int status = s.Ok() ? s.Step() : sqlite3_errcode(store->db_);
+    std::string answer;
+    while (status == SQLITE_ROW) {
+      if (!answer.empty()) answer += "; ";
+      answer += s.Column_Text(0);
+      status = s.Step();
+    }
+    if (status != SQLITE_DONE || answer != "ok") {
+      if (answer.empty() || answer == "ok") answer = sqlite3_errmsg(store->db_);
+      if (answer.size() > 300) answer = answer.substr(0, 300) + "...";
+      return refuse(StoreProblem::Damaged, Damage_Message(path, answer));
+    }
+  }
+  sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  if (version > kBirthSchemaVersion) {
+    if (!open(SQLITE_OPEN_READONLY)) {
+      return refuse(StoreProblem::Unavailable, "cannot open the births library " + path);
+    }
+    store->readOnly_ = true;
+    store->notice_ = "the births library " + path + " was written by a newer Halvarin (version " +
+                     std::to_string(version) + "; this one knows up to " +
+                     std::to_string(kBirthSchemaVersion) +
+                     "): it is open for reading only, and nothing can be saved or removed";
+    problem = StoreProblem::Newer;
+    message = store->notice_;
+    return store;
+  }
+  // The write-ahead log lets the window and a command use the library at
+  // once; NORMAL sync keeps every commit across a crash of the program.
+  if (!store->Exec("PRAGMA journal_mode = WAL") || !store->Exec("PRAGMA synchronous = NORMAL") ||
+      !store->Migrate()) {
+    problem = store->problem_;
+    message = store->error_;
+    return nullptr;
+  }
+  return store;
+}
+
+bool BirthStore::Fail(StoreProblem problem, const std::string& what) {
+  problem_ = problem;
+  error_ = what;
+  return false;
+}
+
+bool BirthStore::Fail_Sql(const std::string& what) {
+  const int code = sqlite3_extended_errcode(db_);
+  const int primary = code & 0xff;
+  if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && No_Room(sqlite3_system_errno(db_)))) {
+    return Fail(StoreProblem::Full, what + ": the disk is full (" + path_ +
+                                        "); nothing was changed, the library is as it was");
+  }
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+    return Fail(StoreProblem::Busy, what + ": another program held the births library for " +
+                                        std::to_string(kBusyMilliseconds / 1000) +
+                                        " seconds; nothing was changed, try again");
+  }
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    return Fail(StoreProblem::Damaged, Damage_Message(path_, sqlite3_errmsg(db_)));
+  }
+  if (primary == SQLITE_READONLY) {
+    return Fail(StoreProblem::ReadOnly, what + ": the births library " + path_ +
+                                            " cannot be written (" + sqlite3_errmsg(db_) + ")");
+  }
+  return Fail(StoreProblem::Failed, what + ": " + sqlite3_errmsg(db_));
+}
+
+bool BirthStore::Writable() {
+  if (!readOnly_) return true;
+  return Fail(StoreProblem::ReadOnly, notice_);
+}
+
+bool BirthStore::Exec(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  return Fail_Sql("the births library " + path_);
+}
+
+bool BirthStore::Migrate() {
+  // Nothing is written to a library of this version.
+  {
+    Statement s(db_, "PRAGMA user_version");
+    if (s.Ok() && s.Step() == SQLITE_ROW && s.Column_Int(0) == kBirthSchemaVersion) return true;
+  }
+  // Under the write lock, so that two programs opening a new library do not
+  // both make its tables.
+  if (!Exec("BEGIN IMMEDIATE")) return false;
+  int version = 0;
+  {
+    Statement s(db_, "PRAGMA user_version");
+    if (!s.Ok() || s.Step() != SQLITE_ROW) {
+      Fail_Sql("the births library " + path_);
+      Exec("ROLLBACK");
+      return false;
+    }
+    version = static_cast<int>(s.Column_Int(0));
+  }
+  for (; version < kBirthSchemaVersion; ++version) {
+    if (!Exec(kMigrations[version])) {
+      const std::string error = error_;
+      Exec("ROLLBACK");
+      return Fail(problem_, error);
+    }
+  }
+  const std::string set = "PRAGMA user_version = " + std::to_string(version);
+  if (!Exec(set.c_str()) || !Exec("COMMIT")) {
+    const std::string error = error_;
+    const StoreProblem problem = problem_;
+    Exec("ROLLBACK");
+    return Fail(problem, error);
+  }
+  return true;
+}
+
+std::optional<std::int64_t> BirthStore::Add(const SavedBirth& birth) {
+  if (!Writable()) return std::nullopt;
+  // One statement: its own transaction.
+  Statement s(db_, kInsert);
+  SavedBirth b = birth;
+  if (b.saved.empty()) b.saved = Store_Time_Now();
+  if (b.changed.empty()) b.changed = b.saved;
+  Bind_Birth(s, 1, b);
+  s.Text(13, b.saved);
+  s.Text(14, b.changed);
+  if (!s.Ok() || s.Step() != SQLITE_DONE) {
+    Fail_Sql("the birth was not saved");
+    return std::nullopt;
+  }
+  return sqlite3_last_insert_rowid(db_);
+}
+
+std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
+    std::span<const SavedBirth> births, const std::function<void(std::size_t)>& progress,
+    std::size_t progressEvery) {
+  if (!Writable()) return std::nullopt;
+  if (!Exec("BEGIN IMMEDIATE")) return std::nullopt;
+  const auto abandon = [&](const std::string& what) -> std::optional<AddAllCounts> {
+    Fail_Sql(what);
+    const StoreProblem problem = problem_;
+    const std::string error = error_;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    Fail(problem, error);
+    return std::nullopt;
+  };
+  Statement same(db_,
+                 "SELECT 1 FROM births WHERE name = ?1 AND date = ?2 AND time = ?3 AND "
+                 "time_unknown = ?4 AND zone = ?5 AND dst = ?6 AND lon = ?7 AND lat = ?8 AND "
+                 "place = ?9 AND sky = ?10 AND numbering = ?11 AND note = ?12 LIMIT 1");
+  Statement insert(db_, kInsert);
+  if (!same.Ok() || !insert.Ok()) return abandon("the births were not saved");
+  const std::string now = Store_Time_Now();
+  AddAllCounts counts;
+  std::size_t looked = 0;
+  for (const SavedBirth& birth : births) {
+    same.Reset();
+    Bind_Birth(same, 1, birth);
+    const int found = same.Step();
+    if (found == SQLITE_ROW) {
+      ++counts.skipped;
+    } else if (found != SQLITE_DONE) {
+      return abandon("the births were not saved");
+    } else {
+      insert.Reset();
+      Bind_Birth(insert, 1, birth);
+      const std::string& saved = birth.saved.empty() ? now : birth.saved;
+      insert.Text(13, saved);
+      insert.Text(14, birth.changed.empty() ? saved : birth.changed);
+      if (insert.Step() != SQLITE_DONE) return abandon("the births were not saved");
+      ++counts.added;
+    }
+    ++looked;
+    if (progress && progressEvery != 0 && looked % progressEvery == 0) progress(looked);
+  }
+  same.Reset();
+  insert.Reset();
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return abandon("the births were not saved");
+  }
+  if (progress) progress(looked);
+  return counts;
+}
+
+bool BirthStore::Replace(const SavedBirth& birth) {
+  if (!Writable()) return false;
+  Statement s(db_,
+              "UPDATE births SET name = ?1, date = ?2, time = ?3, time_unknown = ?4, zone = ?5, "
+              "dst = ?6, lon = ?7, lat = ?8, place = ?9, sky = ?10, numbering = ?11, note = ?12, "
+              "changed = ?13 WHERE id = ?14");
+  Bind_Birth(s, 1, birth);
+  s.Text(13, Store_Time_Now());
+  s.Int(14, birth.id);
+  if (!s.Ok() || s.Step() != SQLITE_DONE) return Fail_Sql("the birth was not saved");
+  if (sqlite3_changes(db_) == 0) {
+    return Fail(StoreProblem::NotFound, "there is no saved birth " + std::to_string(birth.id));
+  }
+  return true;
+}
+
+bool BirthStore::Remove(std::int64_t id) {
+  if (!Writable()) return false;
+  Statement s(db_, "DELETE FROM births WHERE id = ?1");
+  s.Int(1, id);
+  if (!s.Ok() || s.Step() != SQLITE_DONE) return Fail_Sql("the birth was not removed");
+  if (sqlite3_changes(db_) == 0) {
+    return Fail(StoreProblem::NotFound, "there is no saved birth " + std::to_string(id));
+  }
+  return true;
+}
+
+std::optional<SavedBirth> BirthStore::Find(std::int64_t id) {
+  Statement s(db_, ("SELECT " + std::string(kColumns) + " FROM births WHERE id = ?1").c_str());
+  s.Int(1, id);
+  const int status = s.Ok() ? s.Step() : SQLITE_ERROR;
+  if (status == SQLITE_ROW) return Read_Birth(s);
+  if (status == SQLITE_DONE) {
+    Fail(StoreProblem::NotFound, "there is no saved birth " + std::to_string(id));
+  } else {
+    Fail_Sql("the birth could not be read");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::int64_t>> BirthStore::Same_Moment(const SavedBirth& birth) {
+  Statement s(db_,
+              "SELECT id FROM births WHERE name = ?1 AND date = ?2 AND time = ?3 AND "
+              "time_unknown = ?4 ORDER BY id");
+  s.Text(1, birth.name);
+  s.Text(2, birth.date);
+  s.Text(3, birth.time);
+  s.Int(4, birth.timeUnknown ? 1 : 0);
+  std::vector<std::int64_t> ids;
+  int status = s.Ok() ? s.Step() : SQLITE_ERROR;
+  for (; status == SQLITE_ROW; status = s.Step()) ids.push_back(s.Column_Int(0));
+  if (status != SQLITE_DONE) {
+    Fail_Sql("the births could not be read");
+    return std::nullopt;
+  }
+  return ids;
+}
+
+std::optional<std::vector<SavedBirth>> BirthStore::List(std::string_view query, BirthOrder order,
+                                                        bool descending, std::size_t offset,
+                                                        std::size_t count) {
+  const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" + kWhereQuery +
+                          Order_Clause(order, descending) + " LIMIT ?3 OFFSET ?4";
+  Statement s(db_, sql.c_str());
+  s.Text(1, query);
+  s.Text(2, Like_Pattern(query));
+  s.Int(3,
+        count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(count));
+  s.Int(4, static_cast<std::int64_t>(offset));
+  std::vector<SavedBirth> births;
+  int status = s.Ok() ? s.Step() : SQLITE_ERROR;
+  for (; status == SQLITE_ROW; status = s.Step()) births.push_back(Read_Birth(s));
+  if (status != SQLITE_DONE) {
+    Fail_Sql("the births could not be read");
+    return std::nullopt;
+  }
+  return births;
+}
+
+std::optional<std::size_t> BirthStore::Count(std::string_view query) {
+  Statement s(db_, ("SELECT count(*) FROM births" + std::string(kWhereQuery)).c_str());
+  s.Text(1, query);
+  s.Text(2, Like_Pattern(query));
+  if (!s.Ok() || s.Step() != SQLITE_ROW) {
+    Fail_Sql("the births could not be counted");
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(s.Column_Int(0));
+}
+
+std::string BirthStore::Integrity() {
+  Statement s(db_, "PRAGMA integrity_check");
+  std::string answer;
+  int status = s.Ok() ? s.Step() : SQLITE_ERROR;
+  for (; status == SQLITE_ROW; status = s.Step()) {
+    if (!answer.empty()) answer += "; ";
+    answer += s.Column_Text(0);
+  }
+  if (status != SQLITE_DONE) return sqlite3_errmsg(db_);
+  return answer;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,148 @@
+// The library of saved births: one SQLite database file, shared by the
+// window and the command line. A birth keeps what the person entered, as
+// texts in the batch command's columns, never a reading: readings are made
+// again from the birth.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace halvarin {
+
+// One saved birth. The entries are texts as the reading command and the
+// batch's columns take them.
+struct SavedBirth {
+  std::int64_t id = 0;  // given by the library; 0 before it is saved
+  std::string name;
+  std::string date;             // YYYY-MM-DD
+  std::string time;             // HH:MM or HH:MM:SS; empty when the time is unknown
+  bool timeUnknown = false;     // the reading is made for 12:00 and spans the day
+  std::string zone;             // a zone list entry's text, or empty when the place gives it
+  std::string dst;              // "1" summer time, "0" not, "" not said (no, or the place's clock)
+  std::string lon;              // DEG:MIN{E|W}, or empty when the place gives it
+  std::string lat;              // DEG:MIN{N|S}, or empty when the place gives it
+  std::string place;            // the atlas place as picked or typed, or empty
+  std::string sky = "classic";  // classic or precise
+  std::string numbering = "classic";  // classic or traditional
+  std::string note;
+  std::string saved;    // UTC, YYYY-MM-DDTHH:MM:SSZ; set by the library when empty
+  std::string changed;  // the same
+
+  // The same entries and note (the id and times aside).
+  bool Same_Entries(const SavedBirth& other) const;
+};
+
+// What went wrong, for the caller to decide what to say or do.
+enum class StoreProblem {
+  None,
+  Unavailable,  // the folder or file could not be made or opened
+  Damaged,      // the file is not a sound database: left as it was
+  Newer,        // written by a newer program: opened read-only
+  ReadOnly,     // a change asked of a library opened read-only
+  Full,         // no room on the disk: the change was not made
+  Busy,         // another program held the library too long
+  NotFound,     // no birth with that id
+  Failed,       // any other refusal of the database
+};
+
+// The order of a list.
+enum class BirthOrder { Id, Name, Date, Time, Place, Saved };
+
+// The schema this program writes.
+inline constexpr int kBirthSchemaVersion = 1;
+
+// How long a change waits for another program's change to end.
+inline constexpr int kBusyMilliseconds = 5000;
+
+// The library's file: $HALVARIN_BIRTHS, else births.sqlite in halvarin's
+// folder of the XDG data home ($XDG_DATA_HOME, else ~/.local/share).
+// Empty when neither that nor HOME is set.
+std::string Default_Births_Path();
+
+class BirthStore {
+ public:
+  ~BirthStore();
+  BirthStore(const BirthStore&) = delete;
+  BirthStore& operator=(const BirthStore&) = delete;
+
+  // Opens the library at `path`, making it (0600, in a folder made 0700)
+  // when it does not exist. A damaged file is detected here and never
+  // written; a file of a newer schema is opened read-only, with Notice()
+  // saying so. Nothing, with `problem` and `message` set, when it cannot be
+  // used at all.
+  static std::unique_ptr<BirthStore> Open(const std::string& path, StoreProblem& problem,
+                                          std::string& message);
+
+  const std::string& Path() const { return path_; }
+  bool Read_Only() const { return readOnly_; }
+  // Why the library is read-only, or empty.
+  const std::string& Notice() const { return notice_; }
+
+  // The last failure: its kind and a message that says what to do.
+  StoreProblem Problem() const { return problem_; }
+  const std::string& Error() const { return error_; }
+
+  // Saves a new birth in one transaction: its id, or nothing.
+  std::optional<std::int64_t> Add(const SavedBirth& birth);
+  // Puts `birth`'s entries and note in place of birth.id's, in one
+  // transaction; its saved time stays and its changed time is now.
+  bool Replace(const SavedBirth& birth);
+  // False with NotFound when there is no such birth.
+  bool Remove(std::int64_t id);
+  std::optional<SavedBirth> Find(std::int64_t id);
+  // The ids of births with this name, date and time (time unknown alike).
+  std::optional<std::vector<std::int64_t>> Same_Moment(const SavedBirth& birth);
+
+  // Births whose name, place or note holds `query` (ASCII letters in any
+  // case; an empty query matches all), `count` of them from `offset` on, in
+  // `order`.
+  std::optional<std::vector<SavedBirth>> List(std::string_view query, BirthOrder order,
+                                              bool descending, std::size_t offset,
+                                              std::size_t count);
+  std::optional<std::size_t> Count(std::string_view query);
+
+  struct AddAllCounts {
+    std::size_t added = 0;
+    std::size_t skipped = 0;  // the same entries and note were there already
+  };
+  // Saves every birth in one transaction, each one not already saved with
+  // the same entries and note; births with saved and changed times keep
+  // them. `progress`, when given, is told the number of births looked at
+  // every `progressEvery` births and once more after the commit. Nothing
+  // when the transaction failed: then none were saved.
+  std::optional<AddAllCounts> Add_All(std::span<const SavedBirth> births,
+                                      const std::function<void(std::size_t)>& progress = {},
+                                      std::size_t progressEvery = 1000);
+
+  // PRAGMA integrity_check's answer: "ok", or what is wrong.
+  std::string Integrity();
+
+ private:
+  BirthStore() = default;
+  bool Fail(StoreProblem problem, const std::string& what);
+  bool Fail_Sql(const std::string& what);
+  bool Writable();
+  bool Exec(const char* sql);
+  bool Migrate();
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  bool readOnly_ = false;
+  std::string notice_;
+  StoreProblem problem_ = StoreProblem::None;
+  std::string error_;
+};
+
+// The time now, as the library writes it.
+std::string Store_Time_Now();
+
+}  // namespace halvarin

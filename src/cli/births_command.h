@@ -1,0 +1,38 @@
+// The saved births on the command line: 'halvarin births ...', the reading
+// of a saved birth and a batch of saved births.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "births/birth_store.h"
+
+namespace halvarin {
+
+extern const std::string_view kBirthsHelp;
+
+// 'halvarin births SUBCOMMAND ...' (args[0] is "births").
+int Command_Births(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The reading command's entry options that give `birth`: --name, --date,
+// --time, then --zone, --dst or --no-dst, --lon, --lat and --place as it has
+// them, and --sky and --numbering when they are not the classic ones.
+std::vector<std::string> Birth_Reading_Options(const SavedBirth& birth);
+
+// The saved birth with the id `idText`, or nothing with the reason in `error`.
+std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error);
+
+// The saved births that `query` matches (all for an empty one), in the
+// order they were saved, as CSV in the batch's columns with the library's
+// own after them (what 'births export' writes). Nothing, with the reason in
+// `error`, when the library cannot be read.
+std::optional<std::string> Saved_Births_Csv(std::string_view query, std::string& error);
+
+// The births as CSV: the header name,date,time,zone,dst,lon,lat,place,window,
+// sky,numbering,note,saved,changed and one row each.
+std::string Births_Csv(const std::vector<SavedBirth>& births);
+
+}  // namespace halvarin

@@ -1,0 +1,80 @@
+#include "cli/batch.h"
+#include "cli/births_command.h"
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/help_texts.h"
+#include "cli/options.h"
+
+namespace halvarin {
+
+int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (Help_Asked(args, kBatchValued)) {
+    out << kBatchHelp;
+    return kExitOk;
+  }
+  const OptionReader options("batch", args, kBatchValued, {"--json", "--whole-chart", "--births"});
+  if (options.Positional().size() > 1) {
+    options.Fail(std::string(options.Has("--births") ? "takes one QUERY" : "takes one input file") +
+                 "; got " + Quoted(options.Positional()[1]));
+  }
+  const std::string input = options.Positional().empty() ? "-" : options.Positional().front();
+  BatchSettings settings;
+  settings.json = options.Has("--json");
+  std::optional<PreciseSky> precise;
+  settings.choice = Read_Choice(options, precise);
+  settings.describe = Describes_Method(options);
+  if (const auto jobs = options.Get("--jobs")) {
+    const auto n = Parse_Digits(*jobs);
+    if (!n || *n < 1 || *n > kMaxBatchJobs) {
+      options.Fail("--jobs takes a whole number from 1 to " + std::to_string(kMaxBatchJobs) +
+                   "; got " + Quoted(*jobs));
+    }
+    settings.jobs = *n;
+  }
+  const std::optional<std::string> output = options.Get("--output");
+  if (output && output->empty()) options.Fail("--output needs a file name");
+
+  std::string error;
+  std::unique_ptr<ByteSource> source;
+  if (options.Has("--births")) {
+    // The saved births, as their export writes them.
+    const std::string query = options.Positional().empty() ? "" : options.Positional().front();
+    if (ValueError bad = Check_Utf8_Value(query, "the QUERY")) options.Fail(*bad);
+    std::optional<std::string> csv = Saved_Births_Csv(query, error);
+    if (!csv) options.Fail(error);
+    source = std::make_unique<TextSource>(std::move(*csv));
+  } else {
+    source = Open_Input(input, error);
+  }
+  if (!source) {
+    err << error << "\n";
+    return kExitRefused;
+  }
+  Note_Unused_Data(precise, "batch", err);
+  if (!output || *output == "-") {
+    StreamSink sink(out);
+    const int status = Run_Batch(*source, sink, err, settings);
+    out.flush();
+    return status;
+  }
+  if (const auto refusal =
+          options.Has("--births") ? std::nullopt : Output_Is_Input(input, *output)) {
+    err << *refusal << "\n";
+    return kExitRefused;
+  }
+  const std::unique_ptr<OutputFile> file = Open_Output_File(*output, error);
+  if (!file) {
+    err << error << "\n";
+    return kExitRefused;
+  }
+  const int status = Run_Batch(*source, *file, err, settings);
+  // A refused run leaves the file as it was: the temporary file goes unused.
+  if (status == kExitRefused) return status;
+  if (!file->Commit(error)) {
+    err << error << "\n";
+    return kExitRefused;
+  }
+  return status;
+}
+
+}  // namespace halvarin

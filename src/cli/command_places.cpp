@@ -1,0 +1,93 @@
+#include <sstream>
+
+#include "atlas/atlas.h"
+#include "atlas/place_fill.h"
+#include "atlas/qt_atlas.h"
+#include "cli/batch.h"
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/help_texts.h"
+#include "cli/json_writer.h"
+#include "cli/options.h"
+
+namespace halvarin {
+
+namespace {
+
+// The atlas, or a refusal that says why it is unavailable.
+const Atlas& Required_Atlas(const OptionReader& options) {
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) options.Fail("the place atlas is unavailable: " + error);
+  return *atlas;
+}
+
+}  // namespace
+
+int Command_Places(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (Help_Asked(args, {"--limit"})) {
+    out << kPlacesHelp;
+    return kExitOk;
+  }
+  const OptionReader options("places", args, {"--limit"}, {"--json"});
+  if (options.Positional().size() > 1) {
+    options.Fail("takes one QUERY; got " + Quoted(options.Positional()[1]) +
+                 " too (put a query of several words in quotes)");
+  }
+  // An empty or blank query asks for nothing, as a missing one.
+  if (options.Positional().empty() || Is_Blank(options.Positional().front())) {
+    options.Fail("needs a QUERY, for example: halvarin places Pune");
+  }
+  if (ValueError error = Check_Utf8_Value(options.Positional().front(), "the QUERY")) {
+    options.Fail(*error);
+  }
+  std::size_t limit = 20;
+  if (const auto text = options.Get("--limit")) {
+    const auto n = Parse_Digits(*text);
+    if (!n || *n < 1 || *n > 1000) {
+      options.Fail("--limit takes a whole number from 1 to 1000; got " + Quoted(*text));
+    }
+    limit = static_cast<std::size_t>(*n);
+  }
+  const std::string& query = options.Positional().front();
+  if (const auto refusal = Atlas::Query_Refusal(query)) options.Fail(*refusal);
+  const Atlas& atlas = Required_Atlas(options);
+  const std::vector<PlaceMatch> matches = atlas.Find_Places(query, limit);
+  const bool suggested = !matches.empty() && matches.front().quality == MatchQuality::Suggestion;
+  std::ostringstream text;
+  if (options.Has("--json")) {
+    text << "[";
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+      const Place& p = matches[i].place;
+      text << (i == 0 ? "\n" : ",\n") << " {\"name\": " << Json_String(p.name)
+           << ", \"region\": " << Json_String(p.region)
+           << ", \"country\": " << Json_String(p.country)
+           << ", \"latitude\": " << Json_Number(p.latitude)
+           << ", \"longitude\": " << Json_Number(p.longitude)
+           << ", \"timeZone\": " << Json_String(p.timeZone) << ", \"population\": " << p.population
+           << (matches[i].quality == MatchQuality::Suggestion ? ", \"suggestion\": true" : "")
+           << "}";
+    }
+    text << (matches.empty() ? "]\n" : "\n]\n");
+  } else {
+    for (const PlaceMatch& match : matches) {
+      const Place& p = match.place;
+      text << Place_Label(p) << '\t' << Json_Number(p.latitude) << '\t' << Json_Number(p.longitude)
+           << '\t' << p.timeZone << '\t' << p.population << '\n';
+    }
+  }
+  if (suggested) {
+    err << "halvarin places: no place matches " << Quoted(query)
+        << "; these are names a typing slip away\n";
+  }
+  out << text.str();
+  // Nothing found, nor a name a typing slip away: said, with the closest
+  // places as a reading names them.
+  if (matches.empty()) {
+    err << "halvarin places: " << Unknown_Place_Message(atlas, query) << "\n";
+    return kExitRowsFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace halvarin

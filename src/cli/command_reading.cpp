@@ -1,0 +1,126 @@
+#include <variant>
+
+#include "atlas/qt_atlas.h"
+#include "cli/births_command.h"
+#include "cli/cli.h"
+#include "cli/command_output.h"
+#include "cli/commands.h"
+#include "cli/help_texts.h"
+#include "cli/options.h"
+#include "cli/reading_json.h"
+#include "reading/chart_painter.h"
+#include "reading/reading_document.h"
+#include "reading/reading_files.h"
+#include "request/request.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (Help_Asked(args, kReadingValued)) {
+    out << kReadingHelp;
+    return kExitOk;
+  }
+  const OptionReader options("reading", args, kReadingValued,
+                             {"--dst", "--no-dst", "--json", "--whole-chart"});
+  if (const auto id = options.Get("--birth")) {
+    // A saved birth gives the entry options, and its sky and numbering
+    // unless they are given.
+    for (const char* entry : {"--name", "--date", "--time", "--zone", "--dst", "--no-dst", "--lon",
+                              "--lat", "--place"}) {
+      if (options.Has(entry)) {
+        options.Fail(std::string(entry) + " cannot go beside --birth, which gives the entries");
+      }
+    }
+    std::string error;
+    const std::optional<SavedBirth> birth = Load_Saved_Birth(*id, error);
+    if (!birth) options.Fail(error);
+    std::vector<std::string> expanded = {"reading"};
+    const std::vector<std::string> given = Birth_Reading_Options(*birth);
+    for (std::size_t i = 0; i < given.size(); ++i) {
+      const bool method = given[i] == "--sky" || given[i] == "--numbering";
+      if (method && options.Has(given[i])) {
+        ++i;  // the command line's own wins
+        continue;
+      }
+      expanded.push_back(given[i]);
+    }
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "--birth") {
+        ++i;
+      } else if (args[i].rfind("--birth=", 0) != 0) {
+        expanded.push_back(args[i]);
+      }
+    }
+    return Command_Reading(expanded, out, err);
+  }
+  const OutputFormat format = Read_Format(options);
+  std::optional<PreciseSky> precise;
+  ReadingChoice choice = Read_Choice(options, precise);
+  choice.window = Read_Window(options);
+  const std::optional<std::string> output = options.Get("--output");
+  if (output && output->empty()) options.Fail("--output needs a file name");
+  if ((format == OutputFormat::Pdf || format == OutputFormat::Png) && !output) {
+    options.Fail("--format " + std::string(Format_Name(format)) + " needs --output FILE");
+  }
+  const int pictureWidth = Read_Picture_Width(options, format);
+  const ReadingRequest request = Gather_Request(options, choice, Describes_Method(options));
+
+  Note_Unused_Data(precise, "reading", err);
+  static const QtZoneHistory zones;
+  const RequestOutcome outcome = Request_Reading(request, &zones);
+  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
+    options.Fail(Refusal_For(*question, request.how).message);
+  }
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) options.Fail(refusal->message);
+  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
+  if (answer.warning) {
+    // The reading goes out as asked; the person is told what it gets wrong.
+    err << "halvarin reading: warning: " << *answer.warning
+        << "; give --sky precise for the offset itself\n";
+  }
+  const SabianTable table = LoadSabianTable();
+  std::unique_ptr<QGuiApplication> application;
+  if (format != OutputFormat::Text && format != OutputFormat::Json) {
+    if (!Gui_Session(application, err)) return kExitRefused;
+  }
+  // "--output -" is standard output, as for other programs.
+  const auto deliver = [&](std::string_view content) {
+    if (output && *output != "-") return Write_File(*output, content, err);
+    out << content;
+    return kExitOk;
+  };
+  const auto deliver_bytes = [&](const QByteArray& bytes) {
+    return deliver(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  };
+  switch (format) {
+    case OutputFormat::Pdf:
+      return deliver_bytes(Document_Bytes(Request_Document(answer, table), DocumentFormat::Pdf));
+    case OutputFormat::Png: {
+      const QByteArray png = Chart_Png(*Request_Document(answer, table).chart, pictureWidth);
+      if (png.isEmpty()) {
+        err << "halvarin reading: the picture could not be made\n";
+        return kExitRefused;
+      }
+      return deliver_bytes(png);
+    }
+    case OutputFormat::Json:
+    case OutputFormat::Svg:
+    case OutputFormat::Html:
+    case OutputFormat::Text:
+      break;
+  }
+  std::string text;
+  if (format == OutputFormat::Json) {
+    text = Reading_Json(answer.entries, answer.reading, table, answer.describe,
+                        answer.place ? &*answer.place : nullptr);
+  } else if (format == OutputFormat::Svg) {
+    text = Chart_Svg(*Request_Document(answer, table).chart, pictureWidth).toStdString();
+  } else {
+    const ReadingDocument document = Request_Document(answer, table);
+    text = format == OutputFormat::Html ? Render_Html(document) : Render_Text(document);
+  }
+  return deliver(text);
+}
+
+}  // namespace halvarin

@@ -1,0 +1,324 @@
+// The progressed timeline of a life and today's symbols on the command line.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <variant>
+
+#include "astro/progression.h"
+#include "atlas/place_fill.h"
+#include "atlas/qt_atlas.h"
+#include "atlas/zone_choice.h"
+#include "cli/cli.h"
+#include "cli/command_output.h"
+#include "cli/commands.h"
+#include "cli/help_texts.h"
+#include "cli/json_writer.h"
+#include "cli/options.h"
+#include "reading/positions.h"
+#include "reading/timeline.h"
+#include "reading/timeline_painter.h"
+#include "request/request.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+namespace {
+
+const std::vector<std::string_view> kTimelineValued = {
+    "--name",  "--date",   "--time",      "--zone",   "--lon",    "--lat",
+    "--place", "--sky",    "--numbering", "--node",   "--to-age", "--from",
+    "--to",    "--points", "--on",        "--format", "--output", "--size"};
+const std::vector<std::string_view> kNowValued = {"--place", "--lon", "--lat", "--zone",
+                                                  "--numbering"};
+
+// The atlas, or a refusal that says why it is unavailable.
+const Atlas& Required_Atlas(const OptionReader& options) {
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) options.Fail("the place atlas is unavailable: " + error);
+  return *atlas;
+}
+
+// The timeline as one JSON object.
+std::string Timeline_Json(const Timeline& timeline, const SabianTable& table) {
+  std::ostringstream text;
+  const auto degree_object = [&](int k, SymbolNumber n) {
+    text << "{\"point\": " << Json_String(Point_Key(k)) << ", \"degree\": " << n
+         << ", \"name\": " << Json_String(Position_Name(n, table))
+         << ", \"symbol\": " << Json_String(table.SabianMeaning(n)) << "}";
+  };
+  const auto degree_list = [&](const PointSymbols& degrees) {
+    text << "[";
+    bool first = true;
+    for (int k = 0; k < timeline.pointCount; ++k) {
+      if ((timeline.points >> k & 1u) == 0) continue;
+      text << (first ? "\n  " : ",\n  ");
+      first = false;
+      degree_object(k, degrees[static_cast<std::size_t>(k)]);
+    }
+    text << "]";
+  };
+  text << "{\"birthDate\": " << Json_String(Date_Text(timeline.birthDate))
+       << ",\n \"from\": " << Json_String(Date_Text(timeline.firstDate))
+       << ",\n \"to\": " << Json_String(Date_Text(timeline.lastDate))
+       << ",\n \"numbering\": " << Json_String(Numbering_Name(timeline.numbering))
+       << ",\n \"method\": " << Json_String(timeline.method) << ",\n \"start\": ";
+  degree_list(timeline.atStart);
+  text << ",\n \"on\": " << Json_String(Date_Text(timeline.on));
+  if (timeline.onDegrees) {
+    text << ",\n \"inForce\": ";
+    degree_list(*timeline.onDegrees);
+  }
+  text << ",\n \"entries\": [";
+  for (std::size_t i = 0; i < timeline.entries.size(); ++i) {
+    const TimelineEntry& e = timeline.entries[i];
+    text << (i == 0 ? "\n  " : ",\n  ") << "{\"date\": " << Json_String(Date_Text(e.date))
+         << ", \"ageYears\": " << e.age.years << ", \"ageMonths\": " << e.age.months
+         << ", \"point\": " << Json_String(Point_Key(e.point)) << ", \"degree\": " << e.degree
+         << ", \"name\": " << Json_String(e.name) << ", \"symbol\": " << Json_String(e.symbol)
+         << ", \"motion\": " << Json_String(Motion_Name(e.motion))
+         << ", \"again\": " << (e.again ? "true" : "false") << "}";
+  }
+  text << (timeline.entries.empty() ? "]}\n" : "\n ]}\n");
+  return text.str();
+}
+
+// A date option's value, YYYY-MM-DD.
+std::optional<CivilDate> Read_Date_Option(const OptionReader& options, const std::string& key) {
+  const auto text = options.Get(key);
+  if (!text) return std::nullopt;
+  const std::optional<CivilDate> date = Parse_Civil_Date(*text);
+  if (!date) options.Fail(key + " takes a date, YYYY-MM-DD; got " + Quoted(*text));
+  return date;
+}
+
+// The moment taken as now; a malformed HALVARIN_NOW refuses the command.
+double Now_For(const OptionReader& options) {
+  try {
+    return Now_Julian_Day();
+  } catch (const std::invalid_argument& error) {
+    options.Fail(error.what());
+  }
+}
+
+}  // namespace
+
+int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (Help_Asked(args, kTimelineValued)) {
+    out << kTimelineHelp;
+    return kExitOk;
+  }
+  const OptionReader options("timeline", args, kTimelineValued,
+                             {"--dst", "--no-dst", "--whole-chart"});
+  const std::string format = options.Get("--format").value_or("text");
+  if (format != "text" && format != "json" && format != "csv" && format != "svg" &&
+      format != "png") {
+    options.Fail("--format takes text, json, csv, svg or png; got " + Quoted(format));
+  }
+  std::optional<PreciseSky> precise;
+  ReadingChoice choice = Read_Choice(options, precise);
+  const std::optional<std::string> output = options.Get("--output");
+  if (output && output->empty()) options.Fail("--output needs a file name");
+  if (format == "png" && !output) options.Fail("--format png needs --output FILE");
+  const int pictureWidth = Read_Picture_Width(options, format == "svg"   ? OutputFormat::Svg
+                                                       : format == "png" ? OutputFormat::Png
+                                                                         : OutputFormat::Text);
+
+  TimelineRequest request;
+  if (options.Has("--to-age") && (options.Has("--from") || options.Has("--to"))) {
+    options.Fail("--to-age and --from/--to ask for two spans");
+  }
+  if (const auto age = options.Get("--to-age")) {
+    const auto n = Parse_Digits(*age);
+    if (!n || *n < 1 || *n > kMostTimelineAge) {
+      options.Fail("--to-age takes a whole number of years from 1 to " +
+                   std::to_string(kMostTimelineAge) + "; got " + Quoted(*age));
+    }
+    request.toAge = *n;
+  }
+  request.from = Read_Date_Option(options, "--from");
+  request.to = Read_Date_Option(options, "--to");
+  const std::optional<CivilDate> on = Read_Date_Option(options, "--on");
+
+  const ReadingRequest birth = Gather_Request(options, choice, false);
+  static const QtZoneHistory zones;
+  const RequestOutcome outcome = Request_Reading(birth, &zones);
+  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
+    options.Fail(Refusal_For(*question, birth.how).message);
+  }
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) options.Fail(refusal->message);
+  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
+  if (answer.warning) {
+    err << "halvarin timeline: warning: " << *answer.warning
+        << "; give --sky precise for the offset itself\n";
+  }
+  // The sky, numbering and points, with the offset the reading took.
+  const ReadingChoice& taken = answer.choice;
+  if (const auto points = options.Get("--points")) {
+    std::string error;
+    const std::optional<PointMask> mask = Parse_Points(*points, taken.chart.Count(), error);
+    if (!mask) options.Fail("--points: " + error);
+    request.points = *mask;
+  }
+  // Today on the birth place's clock, as the timeline counts its days.
+  const Progression clock(*taken.sky, answer.reading.birth, answer.reading.zone, taken.offset,
+                          ChartPoints{});
+  request.on = on ? *on : Local_Moment(Now_For(options), clock.Clock_Offset_Seconds()).date;
+  const SabianTable table = LoadSabianTable();
+  Timeline timeline;
+  try {
+    timeline = Make_Timeline(answer.reading, taken, request, table);
+  } catch (const std::invalid_argument& error) {
+    options.Fail(error.what());
+  }
+  std::unique_ptr<QGuiApplication> application;
+  if (format == "svg" || format == "png") {
+    if (!Gui_Session(application, err)) return kExitRefused;
+  }
+  if (format == "png") {
+    const QByteArray png = Timeline_Png(timeline, pictureWidth);
+    if (png.isEmpty()) {
+      err << "halvarin timeline: the picture could not be made\n";
+      return kExitRefused;
+    }
+    return Write_Bytes(*output, png, err);
+  }
+  std::string text;
+  if (format == "json") {
+    text = Timeline_Json(timeline, table);
+  } else if (format == "csv") {
+    text = Timeline_Csv(timeline);
+  } else if (format == "svg") {
+    text = Timeline_Svg(timeline, pictureWidth).toStdString();
+  } else {
+    text = Timeline_Text(timeline, table);
+  }
+  if (output) return Write_File(*output, text, err);
+  out << text;
+  return kExitOk;
+}
+
+namespace {
+
+std::string Clock_Text(const LocalMoment& moment) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s %02d:%02d", Date_Text(moment.date).c_str(), moment.hour,
+                moment.minute);
+  return text;
+}
+
+std::string Utc_Offset_Text(int offsetSeconds) {
+  const int minutes = std::abs(offsetSeconds) / 60;
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60,
+                minutes % 60);
+  return text;
+}
+
+}  // namespace
+
+int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::ostream& /*err*/) {
+  if (Help_Asked(args, kNowValued)) {
+    out << kNowHelp;
+    return kExitOk;
+  }
+  const OptionReader options("now", args, kNowValued, {"--json"});
+  if (!options.Positional().empty()) {
+    options.Fail("unexpected argument " + Quoted(options.Positional().front()));
+  }
+  Numbering numbering = Numbering::Classic;
+  if (const auto text = options.Get("--numbering")) {
+    if (*text == "traditional") {
+      numbering = Numbering::Traditional;
+    } else if (*text != "classic") {
+      options.Fail("--numbering takes classic or traditional; got " + Quoted(*text));
+    }
+  }
+  const double now = Now_For(options);
+  // The place: from the atlas, or the coordinates and a zone entry.
+  std::optional<GeoPlace> place;
+  std::string placeLabel;
+  int offsetSeconds = 0;
+  if (const auto query = options.Get("--place")) {
+    if (options.Has("--lon") || options.Has("--lat")) {
+      options.Fail("--place and --lon/--lat name two places");
+    }
+    if (Is_Blank(*query))
+      options.Fail("--place needs a place, for example --place \"Pune, India\"");
+    if (ValueError error = Check_Text_Value(*query, "--place")) options.Fail(*error);
+    if (const auto refusal = Atlas::Query_Refusal(*query)) options.Fail(*refusal);
+    const Atlas& atlas = Required_Atlas(options);
+    const std::optional<PlaceMatch> match = Find_Place(atlas, *query);
+    if (!match) options.Fail(Unknown_Place_Message(atlas, *query));
+    place = GeoPlace{match->place.latitude, match->place.longitude};
+    placeLabel = Place_Label(match->place);
+    const auto seconds = static_cast<std::int64_t>(std::floor((now - 2440587.5) * 86400));
+    const std::optional<ZoneState> state = QtZoneHistory().State_At(match->place.timeZone, seconds);
+    if (!state) options.Fail(placeLabel + ": its time zone is unknown");
+    offsetSeconds = state->offsetSeconds;
+  } else if (options.Has("--lon") || options.Has("--lat")) {
+    Entries entries;
+    Read_Value(options, "--lon", entries, Parse_Longitude_Value, true,
+               "the place's longitude, DEG:MIN followed by E or W, for example 77:13E");
+    Read_Value(options, "--lat", entries, Parse_Latitude_Value, true,
+               "the place's latitude, DEG:MIN followed by N or S, for example 28:36N");
+    const auto part = [&](const std::string& text, int most, const std::string& what) {
+      const std::optional<int> n = Parse_Digits(text);
+      if (!n || *n > most) options.Fail(what + " is out of range");
+      return *n;
+    };
+    const double lon = part(entries.lonDegrees, 180, "--lon's degrees") +
+                       part(entries.lonMinutes, 59, "--lon's minutes") / 60.0;
+    const double lat = part(entries.latDegrees, 89, "--lat's degrees") +
+                       part(entries.latMinutes, 59, "--lat's minutes") / 60.0;
+    place = GeoPlace{entries.isSouth ? -lat : lat, entries.isEast ? lon : -lon};
+    placeLabel = *options.Get("--lon") + " " + *options.Get("--lat");
+  }
+  if (const auto zone = options.Get("--zone")) {
+    Entries entries;
+    if (ValueError error = Parse_Zone_Value(*zone, "--zone", entries)) options.Fail(*error);
+    offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition);
+  }
+  const PreciseSky sky;
+  const std::vector<TodayPoint> today = Today_Points(sky, now, place, numbering);
+  const SabianTable table = LoadSabianTable();
+  const LocalMoment local = Local_Moment(now, offsetSeconds);
+  std::ostringstream text;
+  const bool json = options.Has("--json");
+  if (json) {
+    text << "{\"now\": " << Json_String(Clock_Text(local))
+         << ", \"utcOffset\": " << Json_String(Utc_Offset_Text(offsetSeconds));
+    if (place) text << ", \"place\": " << Json_String(placeLabel);
+    text << ",\n \"points\": [";
+  } else {
+    text << "Now: " << Clock_Text(local) << " (UTC" << Utc_Offset_Text(offsetSeconds) << ")";
+    if (place) text << " at " << placeLabel;
+    text << "\n";
+  }
+  for (const TodayPoint& p : today) {
+    const SymbolNumber n = p.degree;
+    const std::string nextText =
+        p.enters ? Clock_Text(Local_Moment(*p.enters, offsetSeconds)) : std::string();
+    if (json) {
+      text << (p.point == 0 ? "\n  " : ",\n  ") << "{\"point\": " << Json_String(Point_Key(p.point))
+           << ", \"longitude\": " << Json_Number(p.longitude) << ", \"degree\": " << n
+           << ", \"name\": " << Json_String(Position_Name(n, table))
+           << ", \"symbol\": " << Json_String(table.SabianMeaning(n));
+      if (p.enters) {
+        text << ", \"nextDegree\": " << p.nextDegree << ", \"enters\": " << Json_String(nextText);
+      }
+      text << "}";
+    } else {
+      text << kBodyNames[static_cast<std::size_t>(p.point)] << "  "
+           << Sign_Position_Text(p.longitude) << "  " << n << "  " << Position_Name(n, table)
+           << "  " << table.SabianMeaning(n) << "\n";
+      if (p.enters) text << "    enters " << p.nextDegree << " at " << nextText << "\n";
+    }
+  }
+  if (json) text << "\n ]}\n";
+  out << text.str();
+  return kExitOk;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,161 @@
+// The command line's options and how the commands read them: --key VALUE,
+// --key=VALUE and flags, and the reading's entries, choices, format and
+// picture size from them. A malformed option refuses the command.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/precise_sky.h"
+#include "astro/time_window.h"
+#include "birth/check_entries.h"
+#include "reading/reading.h"
+#include "request/entry_values.h"
+#include "request/request.h"
+
+namespace halvarin {
+
+// A refusal: the message goes to stderr and the command exits with status 2.
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+bool Is_Help(std::string_view arg);
+
+// Nothing but blanks and tabs, or nothing at all.
+bool Is_Blank(std::string_view text);
+
+// "--" ends the options: every argument after it is an operand, even one
+// that begins with a dash (places -- -x).
+inline constexpr std::string_view kEndOfOptions = "--";
+
+// True when --help or -h stands anywhere among a command's options, other
+// than as the value of an option that takes one.
+bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::string_view>& valued);
+
+// The options of the reading and batch commands that take a value.
+extern const std::vector<std::string_view> kReadingValued;
+extern const std::vector<std::string_view> kBatchValued;
+
+// Options of the form --key VALUE or --key=VALUE, and flags.
+class OptionReader {
+ public:
+  OptionReader(std::string command, const std::vector<std::string>& args,
+               std::vector<std::string_view> valued, std::vector<std::string_view> flags)
+      : command_(std::move(command)) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      std::string_view arg = args[i];
+      if (arg == kEndOfOptions) {
+        positional_.insert(positional_.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                           args.end());
+        break;
+      }
+      if (arg.size() < 3 || arg.substr(0, 2) != "--") {
+        positional_.emplace_back(arg);
+        continue;
+      }
+      std::string key(arg);
+      std::optional<std::string> value;
+      if (const auto eq = arg.find('='); eq != std::string_view::npos) {
+        key = std::string(arg.substr(0, eq));
+        value = std::string(arg.substr(eq + 1));
+      }
+      const bool isValued = Contains(valued, key);
+      if (!isValued && !Contains(flags, key)) Fail("unknown option " + Quoted(key));
+      if (isValued && !value) {
+        if (i + 1 >= args.size()) Fail(key + " needs a value");
+        value = args[++i];
+      }
+      if (!isValued && value) Fail(key + " takes no value");
+      // An option never takes another option as its value: "--output --json"
+      // has left the file's name out.
+      if (isValued && value->starts_with("--")) {
+        Fail(key + " needs a value, not the option " + Quoted(*value) +
+             (key == "--output" ? " (a file whose name begins with dashes is given as " + key +
+                                      "=./" + *value + ")"
+                                : std::string()));
+      }
+      if (options_.count(key) != 0) Fail(key + " is given twice");
+      options_[key] = value.value_or("");
+    }
+  }
+
+  std::optional<std::string> Get(const std::string& key) const {
+    const auto found = options_.find(key);
+    if (found == options_.end()) return std::nullopt;
+    return found->second;
+  }
+  bool Has(const std::string& key) const { return options_.count(key) != 0; }
+  const std::vector<std::string>& Positional() const { return positional_; }
+
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw Refusal("halvarin " + command_ + ": " + message);
+  }
+
+ private:
+  static bool Contains(const std::vector<std::string_view>& list, std::string_view key) {
+    for (const auto item : list) {
+      if (item == key) return true;
+    }
+    return false;
+  }
+
+  std::string command_;
+  std::map<std::string, std::string> options_;
+  std::vector<std::string> positional_;
+};
+
+// Fills one entry from an option's text; a malformed value refuses the
+// command with the value rule's message.
+void Read_Value(const OptionReader& options, const std::string& key, Entries& entries,
+                ValueError (*parse)(std::string_view, std::string_view, Entries&), bool required,
+                std::string_view missing);
+
+// What a command says of each way out of a question it cannot ask.
+extern const HowToAnswer kReadingAnswers;
+
+// The request as the reading command's options give it: the entries, the
+// place the atlas finds for --place and what was given beside it, the
+// choices.
+ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& choice,
+                              bool describe);
+
+// --time-window MINUTES, or --time unknown; neither asks for no window.
+std::optional<TimeWindow> Read_Window(const OptionReader& options);
+
+// The entries of a reading: --name, --date, --time, --zone, --dst and
+// --no-dst, --lon and --lat (the last three may come from --place).
+Entries Read_Reading_Options(const OptionReader& options);
+
+// What the reading command writes: a document (text, JSON, HTML, PDF) or the
+// chart alone as a picture (SVG, PNG).
+enum class OutputFormat { Text, Json, Html, Pdf, Svg, Png };
+
+// "text", "json", "html", "pdf", "svg" or "png", as --format names them.
+std::string_view Format_Name(OutputFormat format);
+
+// --format text|json|html|pdf|svg|png; --json is the same as --format json.
+OutputFormat Read_Format(const OptionReader& options);
+
+// --sky and --numbering. The precise sky, when chosen, lives in `precise`.
+ReadingChoice Read_Choice(const OptionReader& options, std::optional<PreciseSky>& precise);
+
+// The precise sky falls back from an almanac or an ephemeris folder it cannot
+// use; when the person named one ($HALVARIN_ALMANAC, $HALVARIN_EPHE_PATH),
+// standard error says it was not used and why (the reading says which sky
+// it used).
+void Note_Unused_Data(const std::optional<PreciseSky>& precise, std::string_view command,
+                      std::ostream& err);
+
+// Asked for a sky or a numbering, the output says which made the reading.
+bool Describes_Method(const OptionReader& options);
+
+// --size N: the picture's width in pixels, for svg and png only.
+int Read_Picture_Width(const OptionReader& options, OutputFormat format);
+
+}  // namespace halvarin

@@ -1,0 +1,214 @@
+#include "forms/frm_births.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace halvarin {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+BirthsModel::BirthsModel(BirthStore& store, QObject* parent)
+    : QAbstractTableModel(parent), store_(store) {
+  Reload();
+}
+
+void BirthsModel::Set_Query(const QString& query) {
+  query_ = query.toStdString();
+  Reload();
+}
+
+void BirthsModel::Reload() {
+  beginResetModel();
+  rows_.clear();
+  atEnd_ = false;
+  error_.clear();
+  endResetModel();
+  fetchMore({});
+}
+
+const SavedBirth* BirthsModel::Birth_At(int row) const {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return nullptr;
+  return &rows_[static_cast<std::size_t>(row)];
+}
+
+int BirthsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int BirthsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant BirthsModel::data(const QModelIndex& index, int role) const {
+  const SavedBirth* b = Birth_At(index.row());
+  if (!b || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+  if (role == Qt::ToolTipRole) return Q(b->note);
+  switch (index.column()) {
+    case kNameColumn:
+      return Q(b->name);
+    case kDateColumn:
+      return Q(b->date);
+    case kTimeColumn:
+      return b->timeUnknown ? QStringLiteral("Unknown") : Q(b->time);
+    case kPlaceColumn:
+      return b->place.empty() ? Q(b->lon + " " + b->lat) : Q(b->place);
+    case kSavedColumn:
+      return Q(b->saved.substr(0, 10) + " " + b->saved.substr(11, 5));
+    default:
+      return {};
+  }
+}
+
+QVariant BirthsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char* const kNames[] = {"Name", "Date", "Time", "Place", "Saved"};
+  return section >= 0 && section < kColumns ? QString::fromLatin1(kNames[section]) : QVariant();
+}
+
+bool BirthsModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && !atEnd_;
+}
+
+void BirthsModel::fetchMore(const QModelIndex& parent) {
+  if (parent.isValid() || atEnd_) return;
+  const auto page = store_.List(query_, order_, descending_, rows_.size(), kPage);
+  if (!page) {
+    error_ = Q(store_.Error());
+    atEnd_ = true;
+    return;
+  }
+  atEnd_ = page->size() < static_cast<std::size_t>(kPage);
+  if (page->empty()) return;
+  const int first = static_cast<int>(rows_.size());
+  beginInsertRows({}, first, first + static_cast<int>(page->size()) - 1);
+  rows_.insert(rows_.end(), page->begin(), page->end());
+  endInsertRows();
+}
+
+void BirthsModel::sort(int column, Qt::SortOrder order) {
+  static const BirthOrder kOrders[] = {BirthOrder::Name, BirthOrder::Date, BirthOrder::Time,
+                                       BirthOrder::Place, BirthOrder::Saved};
+  if (column < 0 || column >= kColumns) return;
+  order_ = kOrders[column];
+  descending_ = order == Qt::DescendingOrder;
+  Reload();
+}
+
+FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
+    : QDialog(parent), store_(store), platform_(platform) {
+  setObjectName(QStringLiteral("frmBirths"));
+  setWindowTitle(QStringLiteral("Open Birth"));
+  auto* layout = new QVBoxLayout(this);
+  auto* searchRow = new QHBoxLayout;
+  auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+  txtSearch = new QLineEdit(this);
+  txtSearch->setObjectName(QStringLiteral("txtSearch"));
+  txtSearch->setAccessibleName(QStringLiteral("Search saved births by name, place or note"));
+  txtSearch->setPlaceholderText(QStringLiteral("Name, place or note"));
+  txtSearch->setClearButtonEnabled(true);
+  searchLabel->setBuddy(txtSearch);
+  searchRow->addWidget(searchLabel);
+  searchRow->addWidget(txtSearch, 1);
+  layout->addLayout(searchRow);
+
+  model_ = new BirthsModel(store_, this);
+  grdBirths = new QTableView(this);
+  grdBirths->setObjectName(QStringLiteral("grdBirths"));
+  grdBirths->setAccessibleName(QStringLiteral("Saved births"));
+  grdBirths->setModel(model_);
+  grdBirths->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdBirths->setSelectionMode(QAbstractItemView::SingleSelection);
+  grdBirths->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdBirths->setTabKeyNavigation(false);
+  grdBirths->verticalHeader()->hide();
+  grdBirths->horizontalHeader()->setStretchLastSection(true);
+  grdBirths->horizontalHeader()->setSortIndicator(BirthsModel::kNameColumn, Qt::AscendingOrder);
+  grdBirths->setSortingEnabled(true);
+  grdBirths->setColumnWidth(BirthsModel::kNameColumn, 200);
+  grdBirths->setColumnWidth(BirthsModel::kPlaceColumn, 200);
+  layout->addWidget(grdBirths, 1);
+
+  auto* buttons = new QHBoxLayout;
+  cmdOpen = new QPushButton(QStringLiteral("&Open"), this);
+  cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+  cmdOpen->setDefault(true);
+  cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
+  cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+  cmdClose = new QPushButton(QStringLiteral("Close"), this);
+  cmdClose->setObjectName(QStringLiteral("cmdClose"));
+  buttons->addWidget(cmdOpen);
+  buttons->addWidget(cmdDelete);
+  buttons->addStretch(1);
+  buttons->addWidget(cmdClose);
+  layout->addLayout(buttons);
+  resize(760, 440);
+
+  connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+    model_->Set_Query(text);
+    if (model_->rowCount() > 0) grdBirths->selectRow(0);
+    Update_Buttons();
+  });
+  connect(grdBirths, &QTableView::doubleClicked, this, [this] { cmdOpen_Click(); });
+  connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
+  connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(grdBirths->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { Update_Buttons(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { Update_Buttons(); });
+  if (model_->rowCount() > 0) grdBirths->selectRow(0);
+  Update_Buttons();
+  if (!model_->Error().isEmpty()) platform_.messages->Show(model_->Error(), MessageIcon::Critical);
+}
+
+std::optional<SavedBirth> FrmBirths::Chosen() const {
+  const QModelIndexList rows = grdBirths->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return std::nullopt;
+  const SavedBirth* birth = model_->Birth_At(rows.front().row());
+  if (!birth) return std::nullopt;
+  return *birth;
+}
+
+void FrmBirths::Update_Buttons() {
+  const bool chosen = Chosen().has_value();
+  cmdOpen->setEnabled(chosen);
+  cmdDelete->setEnabled(chosen && !store_.Read_Only());
+}
+
+void FrmBirths::cmdOpen_Click() {
+  const std::optional<SavedBirth> birth = Chosen();
+  if (!birth) return;
+  accept();
+  if (onOpen) onOpen(*birth);
+}
+
+void FrmBirths::cmdDelete_Click() {
+  const std::optional<SavedBirth> birth = Chosen();
+  if (!birth) return;
+  if (!platform_.messages->Ask(
+          QStringLiteral("Delete the saved birth of %1 (%2)?").arg(Q(birth->name), Q(birth->date)),
+          MessageIcon::Information)) {
+    return;
+  }
+  if (!store_.Remove(birth->id)) {
+    platform_.messages->Show(Q(store_.Error()), MessageIcon::Critical);
+    return;
+  }
+  const int row = grdBirths->currentIndex().row();
+  model_->Reload();
+  if (model_->rowCount() > 0) grdBirths->selectRow(std::min(row, model_->rowCount() - 1));
+  Update_Buttons();
+}
+
+}  // namespace halvarin

@@ -1,0 +1,86 @@
+// The list of saved births: a search box, a table that reads the library a
+// page at a time, and Open and Delete.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "births/birth_store.h"
+#include "platform/platform.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace halvarin {
+
+// The births a search finds, fetched from the library a page at a time, so
+// that a library of any size opens at once. The columns sort in the library.
+class BirthsModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum ColumnKind { kNameColumn, kDateColumn, kTimeColumn, kPlaceColumn, kSavedColumn, kColumns };
+  static constexpr int kPage = 200;
+
+  explicit BirthsModel(BirthStore& store, QObject* parent = nullptr);
+
+  // Shows the births whose name, place or note holds `query`.
+  void Set_Query(const QString& query);
+  // Reads the library again (after a change).
+  void Reload();
+  const SavedBirth* Birth_At(int row) const;
+  // Why the last read failed, or empty.
+  const QString& Error() const { return error_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  bool canFetchMore(const QModelIndex& parent) const override;
+  void fetchMore(const QModelIndex& parent) override;
+  void sort(int column, Qt::SortOrder order) override;
+
+ private:
+  BirthStore& store_;
+  std::string query_;
+  BirthOrder order_ = BirthOrder::Name;
+  bool descending_ = false;
+  std::vector<SavedBirth> rows_;
+  bool atEnd_ = false;
+  QString error_;
+};
+
+class FrmBirths : public QDialog {
+  Q_OBJECT
+
+ public:
+  FrmBirths(BirthStore& store, Platform platform, QWidget* parent = nullptr);
+
+  // Runs with the birth chosen by Open (or a double click, or Enter).
+  std::function<void(const SavedBirth&)> onOpen;
+
+  QLineEdit* txtSearch = nullptr;
+  QTableView* grdBirths = nullptr;
+  QPushButton* cmdOpen = nullptr;
+  QPushButton* cmdDelete = nullptr;
+  QPushButton* cmdClose = nullptr;
+  BirthsModel* Model() const { return model_; }
+
+  void cmdOpen_Click();
+  void cmdDelete_Click();
+
+ private:
+  std::optional<SavedBirth> Chosen() const;
+  void Update_Buttons();
+
+  BirthStore& store_;
+  Platform platform_;
+  BirthsModel* model_ = nullptr;
+};
+
+}  // namespace halvarin

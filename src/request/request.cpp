@@ -1,0 +1,251 @@
+#include "request/request.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "atlas/zone_choice.h"
+#include "birth/zone_table.h"
+
+namespace halvarin {
+
+namespace {
+
+RequestField Field_Of(EntryField field) {
+  switch (field) {
+    case EntryField::Name:
+      return RequestField::Name;
+    case EntryField::LonDegrees:
+      return RequestField::LonDegrees;
+    case EntryField::LonMinutes:
+      return RequestField::LonMinutes;
+    case EntryField::LatDegrees:
+      return RequestField::LatDegrees;
+    case EntryField::LatMinutes:
+      return RequestField::LatMinutes;
+    case EntryField::None:
+      break;
+  }
+  // The date checks leave the focus where it is.
+  return RequestField::None;
+}
+
+// One coordinate: the place's where the entries leave it to the place;
+// otherwise true when the entries' value is not the place's own.
+bool Take_Coordinate(bool fromPlace, std::string& degrees, std::string& minutes, bool& flag,
+                     const std::string& placeDegrees, const std::string& placeMinutes,
+                     bool placeFlag) {
+  if (fromPlace) {
+    degrees = placeDegrees;
+    minutes = placeMinutes;
+    flag = placeFlag;
+    return false;
+  }
+  return Whole_Number_Text(degrees) != Whole_Number_Text(placeDegrees) ||
+         Number_Text(minutes) != Number_Text(placeMinutes) || flag != placeFlag;
+}
+
+std::string With_Advice(std::string message, std::string_view advice) {
+  if (!advice.empty()) {
+    message += "; ";
+    message += advice;
+  }
+  return message;
+}
+
+// The place's clock at the birth time decides the zone entry, the box and the
+// offset the sky takes, unless the person set the zone by hand. Nothing when
+// the reading may go on; a refusal or a question otherwise.
+std::optional<RequestOutcome> Apply_Place_Clock(const ReadingRequest& request,
+                                                const ZoneHistory& zones, Entries& entries,
+                                                ReadingChoice& choice, PlaceReading& found,
+                                                std::optional<std::string>& warning) {
+  const Place& place = found.place;
+  ReadingRequest asked = request;
+  asked.entries = entries;
+  const std::optional<LocalTime> time = Request_Local_Time(asked);
+  if (!time) return std::nullopt;  // the checks have refused such a day already
+  const ZoneOutcome zone = Place_Zone(zones, place, *time, request.said);
+  const std::string label = Place_Label(place);
+  switch (zone.finding) {
+    case ZoneFinding::Found:
+      break;
+    case ZoneFinding::Skipped:
+      return RequestRefusal{RequestField::Time, label + ": " + zone.message, MessageIcon::Critical};
+    case ZoneFinding::Repeated:
+      // A zone entry set by hand says which clock it was.
+      if (request.zoneSetByHand) break;
+      return RequestQuestion{QuestionKind::RepeatedHour, zone.message, std::string(place.timeZone),
+                             zone.state.offsetSeconds};
+    case ZoneFinding::UnknownZone:
+      if (request.zoneSetByHand) break;
+      return RequestRefusal{RequestField::Zone, label + ": " + zone.message, MessageIcon::Critical};
+    case ZoneFinding::Contradicted:
+      // A zone entry given beside the place sets the clock by hand, the box
+      // with it: nothing to contradict.
+      if (request.zoneSetByHand) break;
+      return RequestRefusal{
+          RequestField::Daylight,
+          With_Advice(label + ": " + zone.message, request.said == DaylightSaid::Daylight
+                                                       ? request.how.sayClockDst
+                                                       : request.how.sayClockNoDst),
+          MessageIcon::Critical};
+  }
+  if (request.zoneSetByHand) {
+    // The reading takes the clock set by hand: the entry's offset, an hour
+    // ahead with the box. That is the offset to report, not the place's.
+    found.zoneFromPlace = false;
+    found.offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition) +
+                          (entries.isDaylightSaving ? 3600 : 0);
+    found.summerTime = entries.isDaylightSaving;
+    return std::nullopt;
+  }
+  found.zoneFromPlace = true;
+  found.offsetSeconds = zone.state.offsetSeconds;
+  found.summerTime = zone.state.daylight;
+  choice.offset = zone.state.offsetSeconds;
+  const bool exact = choice.sky->Takes_Exact_Offset();
+  if (!zone.choice) {
+    if (!exact) {
+      return RequestQuestion{QuestionKind::OffsetBeyondZoneList,
+                             No_Zone_Entry_Text(place, zone.state, *time),
+                             std::string(place.timeZone), zone.state.offsetSeconds};
+    }
+    // No entry stands for the offset; the sky takes the offset itself.
+    entries.zonePosition = -1;
+    entries.isDaylightSaving = zone.state.daylight;
+    return std::nullopt;
+  }
+  entries.zonePosition = zone.choice->position;
+  entries.isDaylightSaving = zone.choice->daylightSaving;
+  if (!zone.choice->wholeOffset && !exact) {
+    std::string hourOff = Hour_Off_Text(place, zone.state, *time, zone.choice);
+    if (!request.hourOffAccepted) {
+      return RequestQuestion{QuestionKind::HourOff, std::move(hourOff), std::string(place.timeZone),
+                             zone.state.offsetSeconds};
+    }
+    warning = std::move(hourOff);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LocalTime> Request_Local_Time(const ReadingRequest& request) {
+  const Entries& e = request.entries;
+  LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
+  // Of an unknown time the reading is made for 12:00.
+  if (request.choice.window && request.choice.window->unknownTime) {
+    time.hour = 12;
+    time.minute = 0;
+  }
+  if (Local_Time_Of(Seconds_Of(time)).day != time.day) return std::nullopt;
+  return time;
+}
+
+RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory* zones) {
+  Entries entries = request.entries;
+  ReadingChoice choice = request.choice;
+  choice.offset = std::nullopt;
+  std::optional<PlaceReading> found;
+  if (request.place) {
+    found.emplace();
+    found->place = *request.place;
+    if (entries.birthPlace.empty()) entries.birthPlace = Place_Label(*request.place);
+    Entries fromPlace;
+    Fill_Coordinates(*request.place, fromPlace);
+    const bool lonByHand = Take_Coordinate(request.lonFromPlace, entries.lonDegrees,
+                                           entries.lonMinutes, entries.isEast, fromPlace.lonDegrees,
+                                           fromPlace.lonMinutes, fromPlace.isEast);
+    const bool latByHand = Take_Coordinate(
+        request.latFromPlace, entries.latDegrees, entries.latMinutes, entries.isSouth,
+        fromPlace.latDegrees, fromPlace.latMinutes, fromPlace.isSouth);
+    found->coordinatesByHand = lonByHand || latByHand;
+  }
+  if (const std::optional<EntryFailure> failure = Check_Entries(entries)) {
+    return RequestRefusal{Field_Of(failure->focus), std::string(failure->message), failure->icon};
+  }
+  std::optional<std::string> warning;
+  if (found) {
+    if (!zones) {
+      return RequestRefusal{RequestField::Place, "the zone history is unavailable",
+                            MessageIcon::Critical};
+    }
+    if (auto stop = Apply_Place_Clock(request, *zones, entries, choice, *found, warning)) {
+      return std::move(*stop);
+    }
+    if (found->coordinatesByHand) entries.birthPlace += " (coordinates entered by hand)";
+  }
+  if (choice.chart.wholeChart && !choice.sky->Gives_Whole_Chart()) {
+    return RequestRefusal{RequestField::Sky, "the whole chart needs the precise sky",
+                          MessageIcon::Critical};
+  }
+  const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, {});
+  RequestAnswer answer;
+  try {
+    answer.reading = Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice);
+  } catch (const std::runtime_error& error) {
+    // The precise sky's library refused a moment.
+    return RequestRefusal{RequestField::Sky, error.what(), MessageIcon::Critical};
+  }
+  answer.reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
+  answer.entries = std::move(entries);
+  answer.place = std::move(found);
+  answer.choice = choice;
+  answer.describe = request.describe;
+  answer.warning = std::move(warning);
+  return answer;
+}
+
+RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how) {
+  switch (question.kind) {
+    case QuestionKind::RepeatedHour:
+      return {RequestField::Daylight, question.message + " (" + std::string(how.sayDaylight) + ")",
+              MessageIcon::Critical};
+    case QuestionKind::OffsetBeyondZoneList:
+    case QuestionKind::HourOff:
+      break;
+  }
+  return {RequestField::Zone, With_Advice(question.message, how.sayZone), MessageIcon::Critical};
+}
+
+std::variant<Place, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::string_view query) {
+  if (const auto refusal = Atlas::Query_Refusal(query)) {
+    return RequestRefusal{RequestField::Place, *refusal, MessageIcon::Critical};
+  }
+  const std::optional<PlaceMatch> match = Find_Place(atlas, query);
+  if (!match) {
+    return RequestRefusal{RequestField::Place, Unknown_Place_Message(atlas, query),
+                          MessageIcon::Critical};
+  }
+  return match->place;
+}
+
+ReadingDocument Request_Document(const RequestAnswer& answer, const SabianTable& table) {
+  ReadingDocument document =
+      answer.describe ? Described_Reading_Document(answer.entries, answer.reading, table)
+                      : Reading_Document(answer.entries, Symbols_Of(answer.reading), table);
+  Add_Time_Window(document, answer.reading, table);
+  Add_Chart(document, answer.reading, table);
+  return document;
+}
+
+std::optional<PlaceClockView> Place_Clock_View(const ReadingRequest& request,
+                                               const ZoneHistory& zones) {
+  if (!request.place) return std::nullopt;
+  const std::optional<LocalTime> time = Request_Local_Time(request);
+  if (!time) return std::nullopt;
+  PlaceClockView view;
+  view.time = *time;
+  view.zone = Place_Zone(zones, *request.place, *time, request.said);
+  view.line = Zone_Line(*request.place, view.zone, *time, request.choice.sky->Takes_Exact_Offset());
+  if (view.zone.finding != ZoneFinding::Found) {
+    view.note = view.zone.message;
+  } else if (!view.zone.choice) {
+    view.note = No_Zone_Entry_Text(*request.place, view.zone.state, *time);
+  } else if (!view.zone.choice->wholeOffset) {
+    view.note = Hour_Off_Text(*request.place, view.zone.state, *time, view.zone.choice);
+  }
+  return view;
+}
+
+}  // namespace halvarin

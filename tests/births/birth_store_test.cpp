@@ -1,0 +1,508 @@
+#include "births/birth_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace halvarin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, gone afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "halvarin-births-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = made;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+// Two-digit text.
+std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// A birth whose date and time differ for every n below 1,209,600.
+SavedBirth Birth(const std::string& name, int n = 0) {
+  SavedBirth b;
+  b.name = name;
+  b.date =
+      std::to_string(1901 + n / 336 % 150) + "-" + Two(n / 28 % 12 + 1) + "-" + Two(n % 28 + 1);
+  b.time = Two(n / 50400 % 24) + ":" + Two(n % 60);
+  b.zone = "+05:30 India";
+  b.lon = "77:13E";
+  b.lat = "28:36N";
+  b.note = "row " + std::to_string(n);
+  return b;
+}
+
+std::unique_ptr<BirthStore> Open_Store(const std::string& path) {
+  StoreProblem problem = StoreProblem::None;
+  std::string message;
+  auto store = BirthStore::Open(path, problem, message);
+  EXPECT_TRUE(store) << message;
+  EXPECT_EQ(problem, StoreProblem::None) << message;
+  return store;
+}
+
+std::string Bytes_Of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// One number a plain SQLite connection reads from the file.
+std::int64_t Sql_Number(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  std::int64_t value = -1;
+  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    value = sqlite3_column_int64(s, 0);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return value;
+}
+
+void Sql_Exec(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(BirthStore, MakesAPrivateFileInAPrivateFolderWithTheSchema) {
+  TempFolder folder;
+  const std::string path = folder.File("data/halvarin/births.sqlite");
+  {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->Read_Only());
+    ASSERT_TRUE(store->Add(Birth("Ravi")));
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(folder.File("data/halvarin").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat(folder.File("data").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(Sql_Number(path, "PRAGMA user_version"), kBirthSchemaVersion);
+  EXPECT_EQ(Sql_Number(path, "SELECT count(*) FROM births"), 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal");
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+TEST(BirthStore, TheDefaultPathFollowsTheEnvironment) {
+  const char* oldBirths = std::getenv("HALVARIN_BIRTHS");
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const std::string keepBirths = oldBirths ? oldBirths : "";
+  const std::string keepXdg = oldXdg ? oldXdg : "";
+  ::unsetenv("HALVARIN_BIRTHS");
+  ::setenv("XDG_DATA_HOME", "/x/data", 1);
+  EXPECT_EQ(Default_Births_Path(), "/x/data/halvarin/births.sqlite");
+  ::setenv("HALVARIN_BIRTHS", "/y/mine.sqlite", 1);
+  EXPECT_EQ(Default_Births_Path(), "/y/mine.sqlite");
+  ::unsetenv("HALVARIN_BIRTHS");
+  ::unsetenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string keepHome = oldHome ? oldHome : "";
+  ::setenv("HOME", "/home/h", 1);
+  EXPECT_EQ(Default_Births_Path(), "/home/h/.local/share/halvarin/births.sqlite");
+  ::setenv("XDG_DATA_HOME", "relative/data", 1);  // not a path from the root: not taken
+  EXPECT_EQ(Default_Births_Path(), "/home/h/.local/share/halvarin/births.sqlite");
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("HOME");
+  EXPECT_EQ(Default_Births_Path(), "");
+  if (oldHome) ::setenv("HOME", keepHome.c_str(), 1);
+  if (oldBirths) ::setenv("HALVARIN_BIRTHS", keepBirths.c_str(), 1);
+  if (oldXdg) ::setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+}
+
+TEST(BirthStore, KeepsWhatWasTypedAndTheTimes) {
+  TempFolder folder;
+  auto store = Open_Store(folder.File("births.sqlite"));
+  ASSERT_TRUE(store);
+  SavedBirth b = Birth("O'Brien");
+  b.note = "'); DROP TABLE births; --";
+  b.place = "Pune, India";
+  b.zone.clear();
+  b.lon.clear();
+  b.lat.clear();
+  b.dst = "0";
+  b.timeUnknown = true;
+  b.time.clear();
+  b.sky = "precise";
+  b.numbering = "traditional";
+  const auto id = store->Add(b);
+  ASSERT_TRUE(id) << store->Error();
+  const auto found = store->Find(*id);
+  ASSERT_TRUE(found) << store->Error();
+  EXPECT_TRUE(found->Same_Entries(b));
+  EXPECT_EQ(found->note, "'); DROP TABLE births; --");
+  EXPECT_EQ(found->saved.size(), 20u);
+  EXPECT_EQ(found->saved, found->changed);
+  // The query's own wildcards are taken as they stand.
+  ASSERT_TRUE(store->Add(Birth("Percent")));
+  EXPECT_EQ(store->Count("%"), 0u);
+  EXPECT_EQ(store->Count("DROP TABLE"), 1u);
+  EXPECT_EQ(store->Count("pune"), 1u);
+  EXPECT_EQ(store->Count("perc"), 1u);
+  EXPECT_EQ(store->Count(""), 2u);
+}
+
+TEST(BirthStore, ReplacesRemovesAndFindsTheSameMoment) {
+  TempFolder folder;
+  auto store = Open_Store(folder.File("births.sqlite"));
+  ASSERT_TRUE(store);
+  const auto first = store->Add(Birth("Asha", 3));
+  const auto second = store->Add(Birth("Asha", 3));
+  ASSERT_TRUE(first && second);
+  const auto same = store->Same_Moment(Birth("Asha", 3));
+  ASSERT_TRUE(same);
+  EXPECT_EQ(*same, (std::vector<std::int64_t>{*first, *second}));
+  SavedBirth changed = Birth("Asha", 3);
+  changed.id = *first;
+  changed.note = "changed";
+  ASSERT_TRUE(store->Replace(changed)) << store->Error();
+  EXPECT_EQ(store->Find(*first)->note, "changed");
+  ASSERT_TRUE(store->Remove(*second));
+  EXPECT_FALSE(store->Remove(*second));
+  EXPECT_EQ(store->Problem(), StoreProblem::NotFound);
+  EXPECT_FALSE(store->Find(*second));
+  changed.id = 999;
+  EXPECT_FALSE(store->Replace(changed));
+  EXPECT_EQ(store->Problem(), StoreProblem::NotFound);
+}
+
+TEST(BirthStore, ListsInEachOrderAPageAtATime) {
+  TempFolder folder;
+  auto store = Open_Store(folder.File("births.sqlite"));
+  ASSERT_TRUE(store);
+  std::vector<SavedBirth> births;
+  for (const char* name : {"Chandra", "Asha", "Bela"})
+    births.push_back(Birth(name, births.size() * 5));
+  ASSERT_TRUE(store->Add_All(births));
+  const auto names = [&](BirthOrder order, bool descending, std::size_t offset, std::size_t count) {
+    std::string text;
+    const auto listed = store->List("", order, descending, offset, count);
+    for (const SavedBirth& b : listed.value()) text += b.name + " ";
+    return text;
+  };
+  EXPECT_EQ(names(BirthOrder::Id, false, 0, 10), "Chandra Asha Bela ");
+  EXPECT_EQ(names(BirthOrder::Name, false, 0, 10), "Asha Bela Chandra ");
+  EXPECT_EQ(names(BirthOrder::Name, true, 0, 10), "Chandra Bela Asha ");
+  EXPECT_EQ(names(BirthOrder::Date, true, 0, 10), "Bela Asha Chandra ");
+  EXPECT_EQ(names(BirthOrder::Name, false, 1, 1), "Bela ");
+}
+
+TEST(BirthStore, AddingTheSameBirthsTwiceAddsThemOnce) {
+  TempFolder folder;
+  auto store = Open_Store(folder.File("births.sqlite"));
+  ASSERT_TRUE(store);
+  std::vector<SavedBirth> births;
+  for (int n = 0; n < 50; ++n) births.push_back(Birth("Row", n));
+  births.push_back(births.front());  // the same row twice in one file
+  const auto first = store->Add_All(births);
+  ASSERT_TRUE(first) << store->Error();
+  EXPECT_EQ(first->added, 50u);
+  EXPECT_EQ(first->skipped, 1u);
+  const auto second = store->Add_All(births);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->added, 0u);
+  EXPECT_EQ(second->skipped, 51u);
+  EXPECT_EQ(store->Count(""), 50u);
+}
+
+TEST(BirthStore, ANewerLibraryOpensForReadingOnlyAndIsNotWritten) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store && store->Add(Birth("Ravi")));
+  }
+  Sql_Exec(path, "PRAGMA user_version = 7");
+  const std::string before = Bytes_Of(path);
+  StoreProblem problem = StoreProblem::None;
+  std::string message;
+  auto store = BirthStore::Open(path, problem, message);
+  ASSERT_TRUE(store) << message;
+  EXPECT_EQ(problem, StoreProblem::Newer);
+  EXPECT_TRUE(store->Read_Only());
+  EXPECT_NE(store->Notice().find("newer Halvarin"), std::string::npos) << store->Notice();
+  EXPECT_EQ(store->Count(""), 1u);
+  EXPECT_FALSE(store->Add(Birth("Asha")));
+  EXPECT_EQ(store->Problem(), StoreProblem::ReadOnly);
+  EXPECT_FALSE(store->Remove(1));
+  store.reset();
+  EXPECT_TRUE(Bytes_Of(path) == before) << "the newer file was written";
+}
+
+// Bytes overwritten in the file, at `offset` from its start.
+void Damage(const std::string& path, std::size_t offset, std::size_t count) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(offset));
+  for (std::size_t i = 0; i < count; ++i) file.put(static_cast<char>(0xA5 ^ (i * 37)));
+}
+
+TEST(BirthStore, ADamagedLibraryIsReportedAndLeftAsItWas) {
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::size_t count;
+  };
+  for (const Case& c : {Case{"the header", 0, 16}, Case{"a table page", 4096 * 9, 4096},
+                        Case{"the page sizes", 16, 2}}) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.File("births.sqlite");
+    {
+      auto store = Open_Store(path);
+      ASSERT_TRUE(store);
+      std::vector<SavedBirth> births;
+      for (int n = 0; n < 2000; ++n) births.push_back(Birth("Row", n));
+      ASSERT_TRUE(store->Add_All(births));
+    }
+    // The last connection's checkpoint put everything in the file itself.
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    Damage(path, c.offset, c.count);
+    const std::string before = Bytes_Of(path);
+    StoreProblem problem = StoreProblem::None;
+    std::string message;
+    EXPECT_FALSE(BirthStore::Open(path, problem, message));
+    EXPECT_EQ(problem, StoreProblem::Damaged) << message;
+    EXPECT_NE(message.find("is damaged"), std::string::npos) << message;
+    EXPECT_NE(message.find(".recover"), std::string::npos) << message;
+    EXPECT_NE(message.find("move the file away"), std::string::npos) << message;
+    EXPECT_TRUE(Bytes_Of(path) == before) << "the damaged file was written";
+  }
+}
+
+// Children report through their exit status: 0 when all went as it should.
+int Wait_For(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+TEST(BirthStore, TwoProcessesAddingAtOnceBothSucceed) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  { ASSERT_TRUE(Open_Store(path)); }
+  constexpr int kEach = 300;
+  // Both start together, when the pipe is closed.
+  int gate[2];
+  ASSERT_EQ(::pipe(gate), 0);
+  std::vector<pid_t> children;
+  for (int who = 0; who < 2; ++who) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(gate[1]);
+      char byte;
+      while (::read(gate[0], &byte, 1) > 0) {
+      }
+      StoreProblem problem;
+      std::string message;
+      auto store = BirthStore::Open(path, problem, message);
+      if (!store) ::_exit(3);
+      for (int n = 0; n < kEach; ++n) {
+        if (!store->Add(Birth(who == 0 ? "First" : "Second", n))) ::_exit(4);
+        if (n % 50 == 0) {
+          std::vector<SavedBirth> some = {Birth(who == 0 ? "FirstMany" : "SecondMany", n),
+                                          Birth(who == 0 ? "FirstMany" : "SecondMany", n + 1)};
+          if (!store->Add_All(some)) ::_exit(5);
+        }
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  ::close(gate[0]);
+  ::close(gate[1]);
+  for (const pid_t child : children) {
+    const int status = Wait_For(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  auto store = Open_Store(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->Count("First"), static_cast<std::size_t>(kEach + 12));
+  EXPECT_EQ(store->Count("Second"), static_cast<std::size_t>(kEach + 12));
+  EXPECT_EQ(store->Integrity(), "ok");
+}
+
+// The rows of import `round`, numbered from `first`.
+std::vector<SavedBirth> Import_Rows(int round, std::size_t count) {
+  std::vector<SavedBirth> rows;
+  rows.reserve(count);
+  for (std::size_t n = 0; n < count; ++n) {
+    rows.push_back(Birth("Import" + std::to_string(round) + ",", static_cast<int>(n)));
+    rows.back().note = std::to_string(round) + "/" + std::to_string(n);
+  }
+  return rows;
+}
+
+TEST(BirthStore, AnImportKilledAtAnyMomentKeepsExactlyTheCommittedImports) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  { ASSERT_TRUE(Open_Store(path)); }
+  constexpr std::size_t kRows = 100000;
+  constexpr std::size_t kEvery = 500;  // a progress mark every this many rows
+  std::mt19937 random(20261216);
+  int committed = 0;  // imports that are in the library
+  std::vector<bool> inLibrary;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::vector<SavedBirth> rows = Import_Rows(round, kRows);
+    int marks[2];
+    ASSERT_EQ(::pipe(marks), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(marks[0]);
+      StoreProblem problem;
+      std::string message;
+      auto store = BirthStore::Open(path, problem, message);
+      if (!store) ::_exit(3);
+      const auto mark = [&](std::size_t) {
+        const char byte = 'r';
+        if (::write(marks[1], &byte, 1) != 1) ::_exit(6);
+      };
+      if (!store->Add_All(rows, mark, kEvery)) ::_exit(4);
+      // Told after the commit: one more mark, then the end of the pipe.
+      ::_exit(0);
+    }
+    ::close(marks[1]);
+    // Kill it after a random number of marks: anywhere from before the first
+    // row to after the commit.
+    const std::size_t killAfter =
+        std::uniform_int_distribution<std::size_t>(0, kRows / kEvery + 1)(random);
+    std::size_t seen = 0;
+    char byte;
+    while (seen < killAfter && ::read(marks[0], &byte, 1) == 1) ++seen;
+    ::kill(child, SIGKILL);
+    const int status = Wait_For(child);
+    ::close(marks[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->Integrity(), "ok");
+    const std::size_t total = *store->Count("");
+    // The killed import is all there or not at all.
+    ASSERT_TRUE(total == committed * kRows || total == (committed + 1) * kRows)
+        << total << " rows after " << committed << " committed imports, killed after " << seen
+        << " marks";
+    // Killed after the commit's mark, it is there; before the last row's, not.
+    if (seen == kRows / kEvery + 1) {
+      EXPECT_EQ(total, (committed + 1) * kRows);
+    }
+    if (seen < kRows / kEvery) {
+      EXPECT_EQ(total, committed * kRows);
+    }
+    inLibrary.push_back(total == (committed + 1) * kRows);
+    if (inLibrary.back()) ++committed;
+    // Exactly the rows of the committed imports, each once.
+    for (int r = 0; r <= round; ++r) {
+      EXPECT_EQ(*store->Count("Import" + std::to_string(r) + ","),
+                inLibrary[static_cast<std::size_t>(r)] ? kRows : 0u)
+          << "import " << r;
+    }
+    const auto last = store->List("", BirthOrder::Id, true, 0, 1);
+    if (total != 0) {
+      ASSERT_EQ(last->size(), 1u);
+      EXPECT_EQ(last->front().note.substr(last->front().note.find('/')),
+                "/" + std::to_string(kRows - 1));
+    }
+  }
+}
+
+TEST(BirthStore, AFullDiskDuringASaveSaysSoAndKeepsTheLibrary) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    for (int n = 0; n < 20; ++n) ASSERT_TRUE(store->Add(Birth("Kept", n)));
+  }
+  const std::string before = Bytes_Of(path);
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(report[0]);
+    StoreProblem problem;
+    std::string message;
+    auto store = BirthStore::Open(path, problem, message);
+    if (!store) ::_exit(3);
+    // No file may grow past 64 kB more than the library now has: a write
+    // beyond fails as on a full disk (EFBIG, with the signal ignored).
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(before.size() + 65536),
+                       static_cast<rlim_t>(before.size() + 65536)};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(7);
+    SavedBirth big = Birth("Too big");
+    big.note.assign(4 << 20, 'x');
+    const bool saved = store->Add(big).has_value();
+    const std::string said = store->Error();
+    const StoreProblem kind = store->Problem();
+    std::vector<SavedBirth> many = Import_Rows(0, 20000);
+    const bool imported = store->Add_All(many).has_value();
+    const StoreProblem importKind = store->Problem();
+    if (::write(report[1], said.data(), said.size()) < 0) ::_exit(6);
+    ::_exit(saved || imported                                                ? 4
+            : kind != StoreProblem::Full || importKind != StoreProblem::Full ? 5
+                                                                             : 0);
+  }
+  ::close(report[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(n));
+  ::close(report[0]);
+  const int status = Wait_For(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ": " << said;
+  EXPECT_NE(said.find("the disk is full"), std::string::npos) << said;
+  EXPECT_NE(said.find("the library is as it was"), std::string::npos) << said;
+  auto store = Open_Store(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->Integrity(), "ok");
+  EXPECT_EQ(store->Count(""), 20u);
+  EXPECT_EQ(store->Count("Too big"), 0u);
+  // And it takes new births again.
+  EXPECT_TRUE(store->Add(Birth("After")));
+}
+
+}  // namespace
+}  // namespace halvarin

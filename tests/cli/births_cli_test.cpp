@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "births/birth_store.h"
+#include "support/run_command.h"
+
+namespace halvarin {
+namespace {
+
+using test_support::Halvarin;
+using test_support::Json_Of;
+using test_support::kExample;
+using test_support::Result;
+
+// Each test has a library of its own, named by HALVARIN_BIRTHS.
+class BirthsCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    Use_Library("births.sqlite");
+  }
+  void TearDown() override { ::unsetenv("HALVARIN_BIRTHS"); }
+  void Use_Library(const std::string& name) {
+    library_ = File(name);
+    ::setenv("HALVARIN_BIRTHS", library_.c_str(), 1);
+  }
+  std::string File(const std::string& name) const {
+    return folder_.filePath(QString::fromStdString(name)).toStdString();
+  }
+  std::string Write(const std::string& name, const std::string& text) const {
+    std::ofstream(File(name), std::ios::binary) << text;
+    return File(name);
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  QTemporaryDir folder_;
+  std::string library_;
+};
+
+const std::vector<std::string> kRaviAdd = {
+    "births", "add",        "--name", "Ravi",
+    "--date", "1990-07-15", "--time", "08:30",
+    "--zone", "34",         "--lon",  "77:13E",
+    "--lat",  "28:36N",     "--note", "'); DROP TABLE births; --"};
+
+TEST_F(BirthsCommand, AddsShowsListsAndRemoves) {
+  const Result added = Halvarin(kRaviAdd);
+  ASSERT_EQ(added.status, 0) << added.err;
+  EXPECT_EQ(added.out, "1\n");
+  const Result shown = Halvarin({"births", "show", "1", "--json"});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  const QJsonObject birth = Json_Of(shown.out);
+  EXPECT_EQ(birth["name"].toString(), "Ravi");
+  EXPECT_EQ(birth["note"].toString(), "'); DROP TABLE births; --");
+  EXPECT_EQ(birth["zone"].toString().toStdString().find("Indian Time"), 0u) << shown.out;
+  const Result listed = Halvarin({"births", "list", "drop table"});
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out.rfind("1\tRavi\t1990-07-15\t08:30\t77:13E 28:36N\t", 0), 0u) << listed.out;
+  EXPECT_EQ(Halvarin({"births", "list", "nobody"}).out, "");
+  const Result json = Halvarin({"births", "list", "--json"});
+  EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array().size(), 1);
+  const Result removed = Halvarin({"births", "remove", "1"});
+  EXPECT_EQ(removed.status, 0) << removed.err;
+  const Result again = Halvarin({"births", "remove", "1"});
+  EXPECT_EQ(again.status, 2);
+  EXPECT_NE(again.err.find("there is no saved birth 1"), std::string::npos) << again.err;
+}
+
+TEST_F(BirthsCommand, RefusesWhatAReadingRefuses) {
+  struct Case {
+    std::vector<std::string> change;  // option, value
+    std::string message;
+  };
+  for (const Case& c : {Case{{"--date", "1990-02-30"}, "Please Enter Correct Date Or Month!"},
+                        Case{{"--lon", "190:00E"}, "Longitude"}, Case{{"--zone", "99"}, "zone"},
+                        Case{{"--name", ""}, "Please Enter Name"},
+                        Case{{"--sky", "crooked"}, "--sky takes classic or precise"}}) {
+    SCOPED_TRACE(c.change[0] + " " + c.change[1]);
+    std::vector<std::string> args = kRaviAdd;
+    const auto at = std::find(args.begin(), args.end(), c.change[0]);
+    if (at == args.end()) {
+      args.insert(args.end(), c.change.begin(), c.change.end());
+    } else {
+      *(at + 1) = c.change[1];
+    }
+    const Result r = Halvarin(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(Halvarin({"births", "list"}).out, "");
+}
+
+TEST_F(BirthsCommand, ReadsASavedBirthAsTheReadingOfItsEntries) {
+  ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
+  std::vector<std::string> direct = kExample;
+  direct.push_back("--json");
+  const Result expected = Halvarin(direct);
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  const Result saved = Halvarin({"reading", "--birth", "1", "--json"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(saved.out, expected.out);
+  const Result beside = Halvarin({"reading", "--birth", "1", "--name", "Other"});
+  EXPECT_EQ(beside.status, 2);
+  EXPECT_NE(beside.err.find("--name cannot go beside --birth"), std::string::npos) << beside.err;
+  const Result missing = Halvarin({"reading", "--birth", "7"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("no saved birth 7"), std::string::npos) << missing.err;
+}
+
+const std::string kImport =
+    "name,date,time,zone,dst,lon,lat,note\n"
+    "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N,first\n"
+    "Bad,1990-02-30,08:30,34,no,77:13E,28:36N,\n"
+    "Asha,1985-01-02,23:15,\"Indian Time, IST, +5.3\",,72:50E,18:58N,\"with, a comma\"\n"
+    "Short,1985-01-02\n";
+
+TEST_F(BirthsCommand, ImportsGoodRowsReportsBadOnesAndNeverDuplicates) {
+  const std::string file = Write("in.csv", kImport);
+  const Result first = Halvarin({"births", "import", file});
+  EXPECT_EQ(first.status, 1);
+  EXPECT_EQ(first.out, "saved 2 births, 0 already in the library, 2 refused\n");
+  EXPECT_NE(first.err.find("halvarin births import: line 3: Please Enter Correct Date Or Month!"),
+            std::string::npos)
+      << first.err;
+  EXPECT_NE(first.err.find("line 5: 2 fields where the header has 8"), std::string::npos)
+      << first.err;
+  const Result second = Halvarin({"births", "import", file});
+  EXPECT_EQ(second.out, "saved 0 births, 2 already in the library, 2 refused\n");
+  const Result listed = Halvarin({"births", "list"});
+  EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
+  const Result header =
+      Halvarin({"births", "import", Write("bad.csv", "name,date\nA,1990-01-01\n")});
+  EXPECT_EQ(header.status, 2);
+  EXPECT_NE(header.err.find("names no column 'time'"), std::string::npos) << header.err;
+}
+
+TEST_F(BirthsCommand, ExportThenImportIntoAnEmptyLibraryGivesTheSameBytes) {
+  ASSERT_EQ(Halvarin({"births", "import", Write("in.csv", kImport)}).status, 1);
+  std::vector<std::string> unknown = {
+      "births",     "add",         "--name",      "Mira",   "--date",
+      "2001-03-04", "--time",      "unknown",     "--zone", "0",
+      "--lon",      "0:00E",       "--lat",       "51:30N", "--sky",
+      "precise",    "--numbering", "traditional", "--note", "line one\nline \"two\""};
+  ASSERT_EQ(Halvarin(unknown).status, 0);
+  const std::string exported = File("out.csv");
+  const Result first = Halvarin({"births", "export", "--output", exported});
+  ASSERT_EQ(first.status, 0) << first.err;
+  Use_Library("empty.sqlite");
+  const Result imported = Halvarin({"births", "import", exported});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, "saved 3 births, 0 already in the library, 0 refused\n");
+  const Result second = Halvarin({"births", "export"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out, Read(exported));
+  EXPECT_NE(second.out.find("unknown,precise,traditional"), std::string::npos) << second.out;
+}
+
+TEST_F(BirthsCommand, ABatchOfSavedBirthsIsTheBatchOfTheirExport) {
+  ASSERT_EQ(Halvarin({"births", "import", Write("in.csv", kImport)}).status, 1);
+  const Result exported = Halvarin({"births", "export", "--output", File("all.csv")});
+  ASSERT_EQ(exported.status, 0);
+  const Result fromCsv = Halvarin({"batch", File("all.csv")});
+  ASSERT_EQ(fromCsv.status, 0) << fromCsv.err;
+  const Result saved = Halvarin({"batch", "--births"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(saved.out, fromCsv.out);
+  EXPECT_EQ(std::count(saved.out.begin(), saved.out.end(), '\n'), 3) << saved.out;
+  const Result some = Halvarin({"batch", "--births", "comma"});
+  EXPECT_EQ(std::count(some.out.begin(), some.out.end(), '\n'), 2) << some.out;
+}
+
+TEST_F(BirthsCommand, ADamagedLibraryIsReportedAndReadingsStillWork) {
+  ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
+  {
+    std::fstream file(library_, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(0);
+    file << "not a database at all";
+  }
+  const std::string before = Read(library_);
+  const Result listed = Halvarin({"births", "list"});
+  EXPECT_EQ(listed.status, 2);
+  EXPECT_NE(listed.err.find("is damaged"), std::string::npos) << listed.err;
+  EXPECT_EQ(Halvarin(kRaviAdd).status, 2);
+  EXPECT_TRUE(Read(library_) == before);
+  EXPECT_EQ(Halvarin(kExample).status, 0);
+}
+
+}  // namespace
+}  // namespace halvarin
