@@ -24,7 +24,6 @@ SkyPositions ClassicSky::Points_After(const BirthData& birth, const ZoneCorrecti
                                       PointMask which, double days) const {
   if (chart.wholeChart) throw std::logic_error("this sky gives only the seven bodies");
   SkyPositions positions;
-  positions.sky = "classic";
   // Each engine only when one of its bodies is asked for: a search that
   // follows the Moon alone asks for it alone most of the time.
   const PointMask moon = PointMask{1} << BodyIndex(Body::Moon);
