@@ -33,7 +33,7 @@ class FrmTimelineTest : public ::testing::Test {
   test_support::FakePlatform platform;
   FrmDisplay display{platform.Get()};
   Reading reading = *Run_Reading(test_support::Example_Entries()).reading;
-  SabianTable table = LoadSabianTable();
+  SabianTable sabian = LoadSabianTable();
 
   void SetUp() override {
     ASSERT_EQ(setenv("HALVARIN_NOW", "2026-12-16T12:00Z", 1), 0);
@@ -57,7 +57,7 @@ class FrmTimelineTest : public ::testing::Test {
   Timeline Expected() const {
     TimelineRequest request;
     request.on = {2026, 12, 16};
-    return Make_Timeline(reading, {}, request, table);
+    return Make_Timeline(reading, {}, request, sabian);
   }
 };
 
@@ -113,7 +113,7 @@ TEST_F(FrmTimelineTest, ChoosingARowShowsItsSymbolAndTheArrowsStep) {
   EXPECT_TRUE(window->lblTimelineSymbol->text().endsWith(symbol_of(10)))
       << window->lblTimelineSymbol->text().toStdString();
   EXPECT_EQ(window->lblTimelineInterpretation->text(),
-            Text(table.SabianDesc(expected.entries[10].degree)));
+            Text(sabian.SabianDesc(expected.entries[10].degree)));
   QTest::keyClick(window->tblTimeline, Qt::Key_Down);
   EXPECT_EQ(window->tblTimeline->currentRow(), 11);
   EXPECT_TRUE(window->lblTimelineSymbol->text().endsWith(symbol_of(11)))
