@@ -247,7 +247,7 @@ void FrmDisplay::Show_Timeline() {
       platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
       return;
     }
-    auto* window = new FrmTimeline(platform_, centralWidget()->size(), this);
+    auto* window = new FrmTimeline(platform_, centralWidget()->size().expandedTo({960, 720}), this);
     try {
       window->Set_Reading(*reading_, choice_, today);
     } catch (const std::invalid_argument& error) {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
 
@@ -106,6 +107,7 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
   tblTimeline->setTabKeyNavigation(false);
   tblTimeline->setWordWrap(false);
   tblTimeline->verticalHeader()->hide();
+  tblTimeline->verticalHeader()->setDefaultSectionSize(tblTimeline->fontMetrics().height() + 8);
   tblTimeline->horizontalHeader()->setStretchLastSection(true);
 
   auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -162,7 +164,8 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
 
   setTabOrder(picTimeline, tblTimeline);
   setTabOrder(tblTimeline, cmdCloseTimeline);
-  resize(size);
+  // No larger than the screen it opens on.
+  resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
   if (parent) move(parent->geometry().center() - rect().center());
   tblTimeline->setFocus(Qt::OtherFocusReason);
 }
@@ -221,8 +224,8 @@ void FrmTimeline::Choose_Entry(std::size_t index) {
   if (tblTimeline->currentRow() != row) {
     const QSignalBlocker quiet(tblTimeline);
     tblTimeline->setCurrentCell(row, kDegree);
-    tblTimeline->scrollToItem(tblTimeline->item(row, 0));
   }
+  tblTimeline->scrollToItem(tblTimeline->item(row, 0));
   picTimeline->Set_Chosen(index);
   Show_Degree(QStringLiteral("%1 enters %2 on %3 (age %4)")
                   .arg(To_QString(kBodyNames[static_cast<std::size_t>(e.point)]),

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -150,6 +151,17 @@ TEST_F(FrmTimelineTest, EscapeClosesTheWindowAndLeavesTheDisplay) {
   ASSERT_NE(window, nullptr);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  // Tab walks from the picture to the table and on to Close.
+  window->picTimeline->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->picTimeline->hasFocus(); }, 10000));
+  QTest::keyClick(window->picTimeline, Qt::Key_Tab);
+  EXPECT_TRUE(window->tblTimeline->hasFocus());
+  for (int step = 0; step < 3 && !window->cmdCloseTimeline->hasFocus(); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_TRUE(window->cmdCloseTimeline->hasFocus());
+  EXPECT_FALSE(window->picTimeline->accessibleName().isEmpty());
+  EXPECT_FALSE(window->tblTimeline->accessibleName().isEmpty());
   QTest::keyClick(window->tblTimeline, Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([&] { return display.Timeline_Window() == nullptr; }, 10000));
   EXPECT_TRUE(display.isVisible());
