@@ -199,25 +199,6 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   return kExitOk;
 }
 
-namespace {
-
-std::string Clock_Text(const LocalMoment& moment) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%s %02d:%02d", Date_Text(moment.date).c_str(), moment.hour,
-                moment.minute);
-  return text;
-}
-
-std::string Utc_Offset_Text(int offsetSeconds) {
-  const int minutes = std::abs(offsetSeconds) / 60;
-  char text[16];
-  std::snprintf(text, sizeof text, "%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60,
-                minutes % 60);
-  return text;
-}
-
-}  // namespace
-
 int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::ostream& /*err*/) {
   if (Help_Asked(args, kNowValued)) {
     out << kNowHelp;
@@ -283,40 +264,29 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
   const PreciseSky sky;
   const std::vector<TodayPoint> today = Today_Points(sky, now, place, numbering);
   const SabianTable table = LoadSabianTable();
+  if (!options.Has("--json")) {
+    out << Today_Text(today, now, offsetSeconds, place ? placeLabel : std::string(), table);
+    return kExitOk;
+  }
   const LocalMoment local = Local_Moment(now, offsetSeconds);
   std::ostringstream text;
-  const bool json = options.Has("--json");
-  if (json) {
-    text << "{\"now\": " << Json_String(Clock_Text(local))
-         << ", \"utcOffset\": " << Json_String(Utc_Offset_Text(offsetSeconds));
-    if (place) text << ", \"place\": " << Json_String(placeLabel);
-    text << ",\n \"points\": [";
-  } else {
-    text << "Now: " << Clock_Text(local) << " (UTC" << Utc_Offset_Text(offsetSeconds) << ")";
-    if (place) text << " at " << placeLabel;
-    text << "\n";
-  }
+  text << "{\"now\": " << Json_String(Clock_Text(local))
+       << ", \"utcOffset\": " << Json_String(Utc_Offset_Text(offsetSeconds));
+  if (place) text << ", \"place\": " << Json_String(placeLabel);
+  text << ",\n \"points\": [";
   for (const TodayPoint& p : today) {
     const SymbolNumber n = p.degree;
-    const std::string nextText =
-        p.enters ? Clock_Text(Local_Moment(*p.enters, offsetSeconds)) : std::string();
-    if (json) {
-      text << (p.point == 0 ? "\n  " : ",\n  ") << "{\"point\": " << Json_String(Point_Key(p.point))
-           << ", \"longitude\": " << Json_Number(p.longitude) << ", \"degree\": " << n
-           << ", \"name\": " << Json_String(Position_Name(n, table))
-           << ", \"symbol\": " << Json_String(table.SabianMeaning(n));
-      if (p.enters) {
-        text << ", \"nextDegree\": " << p.nextDegree << ", \"enters\": " << Json_String(nextText);
-      }
-      text << "}";
-    } else {
-      text << kBodyNames[static_cast<std::size_t>(p.point)] << "  "
-           << Sign_Position_Text(p.longitude) << "  " << n << "  " << Position_Name(n, table)
-           << "  " << table.SabianMeaning(n) << "\n";
-      if (p.enters) text << "    enters " << p.nextDegree << " at " << nextText << "\n";
+    text << (p.point == 0 ? "\n  " : ",\n  ") << "{\"point\": " << Json_String(Point_Key(p.point))
+         << ", \"longitude\": " << Json_Number(p.longitude) << ", \"degree\": " << n
+         << ", \"name\": " << Json_String(Position_Name(n, table))
+         << ", \"symbol\": " << Json_String(table.SabianMeaning(n));
+    if (p.enters) {
+      text << ", \"nextDegree\": " << p.nextDegree
+           << ", \"enters\": " << Json_String(Clock_Text(Local_Moment(*p.enters, offsetSeconds)));
     }
+    text << "}";
   }
-  if (json) text << "\n ]}\n";
+  text << "\n ]}\n";
   out << text.str();
   return kExitOk;
 }

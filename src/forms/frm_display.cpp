@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "astro/progression.h"
 #include "birth/version.h"
 #include "forms/focus_ring.h"
 #include "forms/form_kit.h"
@@ -25,6 +26,7 @@
 #include "forms/web_links.h"
 #include "platform/qt_text.h"
 #include "reading/reading_files.h"
+#include "reading/timeline.h"
 
 namespace halvarin {
 
@@ -200,6 +202,10 @@ void FrmDisplay::Build_Menus() {
   mnuChartWheel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   mnuChartWheel->setEnabled(false);
   connect(mnuChartWheel, &QAction::triggered, this, [this] { Show_Chart(); });
+  mnuTimeline = chart->addAction(QStringLiteral("Progressions &Timeline..."));
+  mnuTimeline->setObjectName(QStringLiteral("mnuTimeline"));
+  mnuTimeline->setEnabled(false);
+  connect(mnuTimeline, &QAction::triggered, this, [this] { Show_Timeline(); });
 
   Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("&Check for Software Update"));
 }
@@ -219,6 +225,43 @@ void FrmDisplay::Show_Chart() {
   chartWindow_->show();
   chartWindow_->raise();
   chartWindow_->activateWindow();
+}
+
+void FrmDisplay::Set_Reading(Reading reading, ReadingChoice choice) {
+  reading_ = std::move(reading);
+  choice_ = choice;
+  mnuTimeline->setEnabled(true);
+  if (timelineWindow_) timelineWindow_->close();
+}
+
+void FrmDisplay::Show_Timeline() {
+  if (!reading_) return;
+  if (!timelineWindow_) {
+    // Today on the birth place's clock, as the timeline counts its days.
+    CivilDate today;
+    try {
+      const Progression clock(*choice_.sky, reading_->birth, reading_->zone, choice_.offset,
+                              ChartPoints{});
+      today = Local_Moment(Now_Julian_Day(), clock.Clock_Offset_Seconds()).date;
+    } catch (const std::invalid_argument& error) {
+      platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
+      return;
+    }
+    auto* window = new FrmTimeline(platform_, centralWidget()->size().expandedTo({960, 720}), this);
+    try {
+      window->Set_Reading(*reading_, choice_, today);
+    } catch (const std::invalid_argument& error) {
+      delete window;
+      platform_.messages->Show(
+          QStringLiteral("The timeline could not be made.\n\n") + QString::fromUtf8(error.what()),
+          MessageIcon::Critical);
+      return;
+    }
+    timelineWindow_ = window;
+  }
+  timelineWindow_->show();
+  timelineWindow_->raise();
+  timelineWindow_->activateWindow();
 }
 
 void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {

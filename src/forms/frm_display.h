@@ -5,12 +5,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 #include "birth/records.h"
 #include "forms/form_kit.h"
 #include "forms/frm_chart.h"
+#include "forms/frm_timeline.h"
 #include "platform/platform.h"
 #include "reading/positions.h"
+#include "reading/reading.h"
 #include "reading/reading_document.h"
 
 class QAction;
@@ -76,6 +79,15 @@ class FrmDisplay : public QMainWindow {
   void Show_Chart();
   FrmChart* Chart_Window() const { return chartWindow_; }
 
+  // The reading the display shows and the choice that made it, for the
+  // progressions timeline.
+  void Set_Reading(Reading reading, ReadingChoice choice);
+
+  // Chart menu: the progressed timeline of the reading in a window of its
+  // own. Opened again, the same window comes to the front.
+  void Show_Timeline();
+  FrmTimeline* Timeline_Window() const { return timelineWindow_; }
+
   // One control a point; those past Point_Count() are null.
   template <typename T>
   using PerBody = std::array<T*, kPointCount>;
@@ -103,6 +115,7 @@ class FrmDisplay : public QMainWindow {
   QAction* mnuPrint = nullptr;
   QAction* mnuCopy = nullptr;
   QAction* mnuChartWheel = nullptr;
+  QAction* mnuTimeline = nullptr;
   QAction* mnuFileBack = nullptr;
   QAction* mnuExit = nullptr;
 
@@ -137,6 +150,9 @@ class FrmDisplay : public QMainWindow {
   int pointCount_ = kBodyCount;
   ReadingDocument document_;
   QPointer<FrmChart> chartWindow_;
+  std::optional<Reading> reading_;
+  ReadingChoice choice_;
+  QPointer<FrmTimeline> timelineWindow_;
   int front_ = 0;
   bool unloading_ = false;
 };

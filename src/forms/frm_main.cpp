@@ -15,8 +15,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 #include "atlas/qt_atlas.h"
+#include "atlas/zone_choice.h"
 #include "birth/date_text.h"
 #include "birth/name_rule.h"
 #include "birth/version.h"
@@ -34,6 +36,7 @@
 #include "reading/positions.h"
 #include "reading/reading.h"
 #include "reading/reading_document.h"
+#include "reading/timeline.h"
 #include "reading/window_text.h"
 #include "sabian/sabian_table.h"
 
@@ -169,6 +172,9 @@ void FrmMain::Build_Menus() {
   mnuNext = file->addAction(QStringLiteral("Find My Sabian Symbol Astrology Reading"));
   mnuNext->setObjectName(QStringLiteral("mnuNext"));
   connect(mnuNext, &QAction::triggered, this, [this] { cmdRashi_Click(); });
+  mnuTodaySymbols = file->addAction(QStringLiteral("&Today's Symbols..."));
+  mnuTodaySymbols->setObjectName(QStringLiteral("mnuTodaySymbols"));
+  connect(mnuTodaySymbols, &QAction::triggered, this, [this] { Show_Todays_Symbols(); });
   file->addSeparator();
   mnuSaveBirth = file->addAction(QStringLiteral("&Save Birth"));
   mnuSaveBirth->setObjectName(QStringLiteral("mnuSaveBirth"));
@@ -730,6 +736,7 @@ void FrmMain::Show_Reading(const RequestAnswer& answer) {
   });
   const ReadingDocument document = Request_Document(answer, table);
   display->Set_Document(document);
+  display->Set_Reading(reading, answer.choice);
   const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
   const QString methodInFull = QString::fromStdString(Reading_Method_Text(reading));
   // The exact places and the window lines are the document's own.
@@ -747,6 +754,70 @@ void FrmMain::Show_Reading(const RequestAnswer& answer) {
   }
   hide();
   display->show();
+}
+
+namespace {
+
+// A whole number from a coordinate box, within 0 to `most`.
+std::optional<int> Coordinate_Part(const std::string& text, int most) {
+  bool ok = false;
+  const int n = QString::fromStdString(text).trimmed().toInt(&ok);
+  if (!ok || n < 0 || n > most) return std::nullopt;
+  return n;
+}
+
+// The form's coordinates, when all four boxes hold a real value.
+std::optional<GeoPlace> Entries_Place(const Entries& entries) {
+  const auto lonDegrees = Coordinate_Part(entries.lonDegrees, 180);
+  const auto lonMinutes = Coordinate_Part(entries.lonMinutes, 59);
+  const auto latDegrees = Coordinate_Part(entries.latDegrees, 89);
+  const auto latMinutes = Coordinate_Part(entries.latMinutes, 59);
+  if (!lonDegrees || !lonMinutes || !latDegrees || !latMinutes) return std::nullopt;
+  const double lon = *lonDegrees + *lonMinutes / 60.0;
+  const double lat = *latDegrees + *latMinutes / 60.0;
+  return GeoPlace{entries.isSouth ? -lat : lat, entries.isEast ? lon : -lon};
+}
+
+}  // namespace
+
+std::optional<QString> FrmMain::Todays_Symbols_Text() const {
+  double now = 0;
+  try {
+    now = Now_Julian_Day();
+  } catch (const std::invalid_argument& error) {
+    platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
+    return std::nullopt;
+  }
+  const Entries entries = Gathered_Request().entries;
+  std::optional<GeoPlace> place;
+  std::string label;
+  // The place's own clock now when the atlas named it; otherwise the zone
+  // entry's offset.
+  int offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition);
+  if (place_) {
+    place = GeoPlace{place_->latitude, place_->longitude};
+    label = Place_Label(*place_);
+    const auto seconds = static_cast<std::int64_t>(std::floor((now - 2440587.5) * 86400));
+    if (zoneHistory) {
+      if (const std::optional<ZoneState> state = zoneHistory->State_At(place_->timeZone, seconds)) {
+        offsetSeconds = state->offsetSeconds;
+      }
+    }
+  } else if ((place = Entries_Place(entries))) {
+    label = entries.lonDegrees + ":" + entries.lonMinutes + (entries.isEast ? "E " : "W ") +
+            entries.latDegrees + ":" + entries.latMinutes + (entries.isSouth ? "S" : "N");
+  }
+  const Numbering numbering =
+      mnuTraditionalNumbering->isChecked() ? Numbering::Traditional : Numbering::Classic;
+  const std::vector<TodayPoint> points = Today_Points(preciseSky_, now, place, numbering);
+  const SabianTable table = LoadSabianTable();
+  return QString::fromStdString(Today_Text(points, now, offsetSeconds, label, table));
+}
+
+void FrmMain::Show_Todays_Symbols() {
+  if (const std::optional<QString> text = Todays_Symbols_Text()) {
+    platform_.messages->Show(*text, MessageIcon::Information);
+  }
 }
 
 void FrmMain::Back_From_Display() {

@@ -82,6 +82,15 @@ class FrmMain : public QMainWindow {
   void Save_Birth();
   // File, Open Birth...: the list of saved births.
   void Open_Birth();
+
+  // File menu: the degrees and symbols of the sky at this moment, as
+  // `halvarin now` gives them, for the place on the form (its coordinates,
+  // and its clock: the atlas place's zone, or the zone entry); the Sun and
+  // the Moon alone when the form has no place.
+  void Show_Todays_Symbols();
+  // The text Show_Todays_Symbols shows; nothing (after saying why) when the
+  // moment taken as now is malformed.
+  std::optional<QString> Todays_Symbols_Text() const;
   // Puts a saved birth's entries on the form.
   void Fill_From_Birth(const SavedBirth& birth);
   // The saved birth of the form's entries.
@@ -190,8 +199,9 @@ class FrmMain : public QMainWindow {
   QLabel* lblCobrand = nullptr;
   QLabel* lblFullBrand = nullptr;
   QAction* mnuNext = nullptr;
-  QAction* mnuSaveBirth = nullptr;  // "Save Birth", Ctrl+S
-  QAction* mnuOpenBirth = nullptr;  // "Open Birth...", Ctrl+O
+  QAction* mnuTodaySymbols = nullptr;  // "Today's Symbols..."
+  QAction* mnuSaveBirth = nullptr;     // "Save Birth", Ctrl+S
+  QAction* mnuOpenBirth = nullptr;     // "Open Birth...", Ctrl+O
   QAction* mnuExit = nullptr;
   QMenu* mnuOptions = nullptr;
   QAction* mnuPreciseSky = nullptr;            // "Precise Sky Positions"

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -147,6 +148,40 @@ std::string_view Motion_Name(EntryMotion motion) {
       break;
   }
   return "direct";
+}
+
+std::string Clock_Text(const LocalMoment& moment) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s %02d:%02d", Date_Text(moment.date).c_str(), moment.hour,
+                moment.minute);
+  return text;
+}
+
+std::string Utc_Offset_Text(int offsetSeconds) {
+  const int minutes = std::abs(offsetSeconds) / 60;
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60,
+                minutes % 60);
+  return text;
+}
+
+std::string Today_Text(const std::vector<TodayPoint>& points, double julianDayUt, int offsetSeconds,
+                       const std::string& placeLabel, const SabianTable& table) {
+  std::ostringstream text;
+  text << "Now: " << Clock_Text(Local_Moment(julianDayUt, offsetSeconds)) << " (UTC"
+       << Utc_Offset_Text(offsetSeconds) << ")";
+  if (!placeLabel.empty()) text << " at " << placeLabel;
+  text << "\n";
+  for (const TodayPoint& p : points) {
+    const SymbolNumber n = p.degree;
+    text << kBodyNames[static_cast<std::size_t>(p.point)] << "  " << Sign_Position_Text(p.longitude)
+         << "  " << n << "  " << Position_Name(n, table) << "  " << table.SabianMeaning(n) << "\n";
+    if (p.enters) {
+      text << "    enters " << p.nextDegree << " at "
+           << Clock_Text(Local_Moment(*p.enters, offsetSeconds)) << "\n";
+    }
+  }
+  return text.str();
 }
 
 std::string Age_Text(const AgeYearsMonths& age) {

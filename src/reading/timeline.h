@@ -126,6 +126,17 @@ inline constexpr double kMostDaysToNextDegree = 1000;
 std::vector<TodayPoint> Today_Points(const PreciseSky& sky, double julianDayUt,
                                      std::optional<GeoPlace> place, Numbering numbering);
 
+// "2026-12-16 14:05", a moment on a clock; "+05:30", an offset east of
+// Greenwich.
+std::string Clock_Text(const LocalMoment& moment);
+std::string Utc_Offset_Text(int offsetSeconds);
+
+// Today's symbols as plain text: the moment on the place's clock (and the
+// place, when named), then a line a point (its place in its sign, degree
+// number, name and symbol) with the moment it enters its next degree.
+std::string Today_Text(const std::vector<TodayPoint>& points, double julianDayUt, int offsetSeconds,
+                       const std::string& placeLabel, const SabianTable& table);
+
 // The timeline as plain text: the method, the degrees in force on the day
 // asked, then one entry a line (date, age, point, degree, symbol, with
 // "(retrograde)", "(leap)" and "(again)" where they apply).

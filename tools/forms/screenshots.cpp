@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -113,6 +114,19 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   ok = Save(display->Chart_Window(), folder + QStringLiteral("/frmChart.png")) && ok;
   display->Chart_Window()->close();
+  // The progressions timeline, an entry in force today chosen.
+  display->Show_Timeline();
+  if (!display->Timeline_Window()) return 1;
+  halvarin::FrmTimeline* timeline = display->Timeline_Window();
+  for (int row = 0; row < timeline->tblTimeline->rowCount(); ++row) {
+    if (!timeline->tblTimeline->item(row, 0)->text().isEmpty()) {
+      timeline->tblTimeline->setCurrentCell(row, 1);
+      break;
+    }
+  }
+  QApplication::processEvents();
+  ok = Save(timeline, folder + QStringLiteral("/frmTimeline.png")) && ok;
+  timeline->close();
 
   // The same birth in the precise sky with the traditional numbering.
   if (!readAgain(

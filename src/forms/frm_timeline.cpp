@@ -1,0 +1,268 @@
+#include "forms/frm_timeline.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTableWidget>
+
+#include "birth/version.h"
+#include "forms/focus_ring.h"
+#include "platform/qt_text.h"
+#include "reading/positions.h"
+#include "reading/timeline_painter.h"
+
+namespace halvarin {
+
+namespace {
+
+enum Column { kInForce, kDate, kAge, kPoint, kDegree, kSymbol, kColumnCount };
+
+// The entries in force on the timeline's day: for each point, its last
+// entry on or before that day, when the day lies in the timeline.
+std::vector<bool> Entries_In_Force(const Timeline& timeline) {
+  std::vector<bool> inForce(timeline.entries.size(), false);
+  if (!timeline.onDegrees) return inForce;
+  std::array<std::optional<std::size_t>, kPointCount> last{};
+  for (std::size_t i = 0; i < timeline.entries.size(); ++i) {
+    const TimelineEntry& entry = timeline.entries[i];
+    if (timeline.on < entry.date) break;
+    last[static_cast<std::size_t>(entry.point)] = i;
+  }
+  for (int k = 0; k < timeline.pointCount; ++k) {
+    const auto& i = last[static_cast<std::size_t>(k)];
+    if (i && timeline.entries[*i].degree == (*timeline.onDegrees)[static_cast<std::size_t>(k)]) {
+      inForce[*i] = true;
+    }
+  }
+  return inForce;
+}
+
+}  // namespace
+
+TimelineView::TimelineView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("picTimeline"));
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Progressions timeline picture"));
+  setAccessibleDescription(
+      QStringLiteral("Ages along the bottom, one lane a point with its degrees as bands; the "
+                     "table below lists the same entries."));
+  setMinimumSize(320, 160);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+}
+
+void TimelineView::Set_Timeline(const Timeline* timeline) {
+  timeline_ = timeline;
+  chosen_.reset();
+  update();
+}
+
+void TimelineView::Set_Chosen(std::optional<std::size_t> entry) {
+  chosen_ = entry;
+  update();
+}
+
+void TimelineView::paintEvent(QPaintEvent*) {
+  if (!timeline_) return;
+  QPainter painter(this);
+  Paint_Timeline(painter, *timeline_, QRectF(rect()), chosen_);
+}
+
+void TimelineView::mousePressEvent(QMouseEvent* event) {
+  if (timeline_ && event->button() == Qt::LeftButton) {
+    const TimelineHit hit = Timeline_Hit(*timeline_, QRectF(rect()), event->position());
+    if (hit.point >= 0) emit bandChosen(hit.entry, hit.point);
+  }
+  QWidget::mousePressEvent(event);
+}
+
+FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
+    : QWidget(parent), platform_(std::move(platform)), table_(LoadSabianTable()) {
+  setObjectName(QStringLiteral("frmTimeline"));
+  setWindowFlag(Qt::Window, true);
+  setAttribute(Qt::WA_DeleteOnClose, true);
+  setWindowTitle(QStringLiteral("Progressions Timeline - ") + QString::fromLatin1(kProgramCaption));
+  setAccessibleName(QStringLiteral("Progressions Timeline"));
+
+  picTimeline = new TimelineView(this);
+  Add_Focus_Ring(picTimeline);
+
+  tblTimeline = new QTableWidget(0, kColumnCount, this);
+  tblTimeline->setObjectName(QStringLiteral("tblTimeline"));
+  tblTimeline->setAccessibleName(QStringLiteral("Degrees entered"));
+  tblTimeline->setHorizontalHeaderLabels({QStringLiteral("In force"), QStringLiteral("Date"),
+                                          QStringLiteral("Age"), QStringLiteral("Point"),
+                                          QStringLiteral("Degree"), QStringLiteral("Symbol")});
+  tblTimeline->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tblTimeline->setSelectionMode(QAbstractItemView::SingleSelection);
+  tblTimeline->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblTimeline->setTabKeyNavigation(false);
+  tblTimeline->setWordWrap(false);
+  tblTimeline->verticalHeader()->hide();
+  tblTimeline->verticalHeader()->setDefaultSectionSize(tblTimeline->fontMetrics().height() + 8);
+  tblTimeline->horizontalHeader()->setStretchLastSection(true);
+
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setObjectName(QStringLiteral("splTimeline"));
+  splitter->setChildrenCollapsible(false);
+  splitter->addWidget(picTimeline);
+  splitter->addWidget(tblTimeline);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+
+  lblTimelineSymbol = new QLabel(this);
+  lblTimelineSymbol->setObjectName(QStringLiteral("lblTimelineSymbol"));
+  lblTimelineSymbol->setAccessibleName(QStringLiteral("Symbol chosen"));
+  lblTimelineSymbol->setTextFormat(Qt::PlainText);
+  lblTimelineSymbol->setWordWrap(true);
+  QFont bold = lblTimelineSymbol->font();
+  bold.setBold(true);
+  lblTimelineSymbol->setFont(bold);
+  lblTimelineSymbol->setText(
+      QStringLiteral("Choose an entry in the picture or the table to read its symbol."));
+  lblTimelineInterpretation = new QLabel(this);
+  lblTimelineInterpretation->setObjectName(QStringLiteral("lblTimelineInterpretation"));
+  lblTimelineInterpretation->setAccessibleName(QStringLiteral("Interpretation"));
+  lblTimelineInterpretation->setTextFormat(Qt::PlainText);
+  lblTimelineInterpretation->setWordWrap(true);
+  lblTimelineInterpretation->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                     Qt::TextSelectableByKeyboard);
+
+  cmdCloseTimeline = new QPushButton(QStringLiteral("&Close"), this);
+  cmdCloseTimeline->setObjectName(QStringLiteral("cmdCloseTimeline"));
+  connect(cmdCloseTimeline, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* bottom = new QHBoxLayout;
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(lblTimelineSymbol);
+  texts->addWidget(lblTimelineInterpretation);
+  bottom->addLayout(texts, 1);
+  bottom->addWidget(cmdCloseTimeline, 0, Qt::AlignBottom);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(splitter, 1);
+  layout->addLayout(bottom);
+
+  connect(picTimeline, &TimelineView::bandChosen, this,
+          [this](std::optional<std::size_t> entry, int point) {
+            if (entry) {
+              Choose_Entry(*entry);
+            } else {
+              Choose_Start(point);
+            }
+          });
+  connect(tblTimeline, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (row >= 0) Choose_Entry(static_cast<std::size_t>(row));
+  });
+
+  setTabOrder(picTimeline, tblTimeline);
+  setTabOrder(tblTimeline, cmdCloseTimeline);
+  // No larger than the screen it opens on.
+  resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
+  if (parent) move(parent->geometry().center() - rect().center());
+  tblTimeline->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTimeline::Set_Reading(const Reading& reading, const ReadingChoice& choice,
+                              CivilDate today) {
+  TimelineRequest request;
+  request.on = today;
+  timeline_ = Make_Timeline(reading, choice, request, table_);
+  picTimeline->Set_Timeline(&timeline_);
+  Fill_Table();
+}
+
+void FrmTimeline::Fill_Table() {
+  const QSignalBlocker quiet(tblTimeline);
+  const std::vector<bool> inForce = Entries_In_Force(timeline_);
+  tblTimeline->clearContents();
+  tblTimeline->setRowCount(static_cast<int>(timeline_.entries.size()));
+  for (std::size_t i = 0; i < timeline_.entries.size(); ++i) {
+    const TimelineEntry& e = timeline_.entries[i];
+    QString point = To_QString(kBodyNames[static_cast<std::size_t>(e.point)]);
+    if (e.motion != EntryMotion::Direct) {
+      point += QStringLiteral(" (") + To_QString(Motion_Name(e.motion)) + QLatin1Char(')');
+    }
+    if (e.again) point += QStringLiteral(" (again)");
+    const QString texts[kColumnCount] = {inForce[i] ? QStringLiteral("Today") : QString(),
+                                         QString::fromStdString(Date_Text(e.date)),
+                                         QString::fromStdString(Age_Text(e.age)),
+                                         point,
+                                         QString::fromStdString(e.name),
+                                         To_QString(e.symbol)};
+    for (int c = 0; c < kColumnCount; ++c) {
+      auto* item = new QTableWidgetItem(texts[c]);
+      if (inForce[i]) {
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        item->setToolTip(QStringLiteral("In force today"));
+      }
+      tblTimeline->setItem(static_cast<int>(i), c, item);
+    }
+  }
+  tblTimeline->resizeColumnsToContents();
+  // The first row in force, or the first row, is where the table opens.
+  const auto first = std::find(inForce.begin(), inForce.end(), true);
+  if (first != inForce.end()) {
+    tblTimeline->scrollToItem(tblTimeline->item(static_cast<int>(first - inForce.begin()), 0),
+                              QAbstractItemView::PositionAtCenter);
+  }
+}
+
+void FrmTimeline::Choose_Entry(std::size_t index) {
+  if (index >= timeline_.entries.size()) return;
+  const TimelineEntry& e = timeline_.entries[index];
+  const int row = static_cast<int>(index);
+  if (tblTimeline->currentRow() != row) {
+    const QSignalBlocker quiet(tblTimeline);
+    tblTimeline->setCurrentCell(row, kDegree);
+  }
+  tblTimeline->scrollToItem(tblTimeline->item(row, 0));
+  picTimeline->Set_Chosen(index);
+  Show_Degree(QStringLiteral("%1 enters %2 on %3 (age %4)")
+                  .arg(To_QString(kBodyNames[static_cast<std::size_t>(e.point)]),
+                       QString::fromStdString(e.name), QString::fromStdString(Date_Text(e.date)),
+                       QString::fromStdString(Age_Text(e.age))),
+              e.degree);
+}
+
+void FrmTimeline::Choose_Start(int point) {
+  if (point < 0 || point >= timeline_.pointCount) return;
+  const SymbolNumber degree = timeline_.atStart[static_cast<std::size_t>(point)];
+  {
+    const QSignalBlocker quiet(tblTimeline);
+    tblTimeline->clearSelection();
+    tblTimeline->setCurrentCell(-1, -1);
+  }
+  picTimeline->Set_Chosen(std::nullopt);
+  Show_Degree(QStringLiteral("%1 in %2 on %3")
+                  .arg(To_QString(kBodyNames[static_cast<std::size_t>(point)]),
+                       QString::fromStdString(Position_Name(degree, table_)),
+                       QString::fromStdString(Date_Text(timeline_.firstDate))),
+              degree);
+}
+
+void FrmTimeline::Show_Degree(const QString& heading, SymbolNumber degree) {
+  lblTimelineSymbol->setText(heading + QStringLiteral(": ") +
+                             To_QString(table_.SabianMeaning(degree)));
+  lblTimelineInterpretation->setText(To_QString(table_.SabianDesc(degree)));
+}
+
+void FrmTimeline::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the timeline and leaves the reading as it is.
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace halvarin
