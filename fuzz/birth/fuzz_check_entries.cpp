@@ -1,13 +1,15 @@
-// The entry checks and, for entries that pass, the whole reading: no input
-// crashes, hangs or gives a degree number outside 1 to 360.
+// The request from typed entries: the entry checks and, for entries that
+// pass, the whole reading. No input crashes, hangs or gives a degree number
+// outside 1 to 360.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "birth/check_entries.h"
-#include "reading/reading.h"
+#include "request/request.h"
 
 namespace {
 
@@ -45,14 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   entries.isEast = Next_Number(input, 0, 1) == 1;
   entries.isDaylightSaving = Next_Number(input, 0, 1) == 1;
 
-  const halvarin::ReadingOutcome outcome = halvarin::Run_Reading(entries);
-  if (outcome.failure.has_value() == outcome.reading.has_value()) std::abort();  // one of the two
-  if (outcome.reading) {
-    for (const int degree : outcome.reading->symbols) {
+  halvarin::ReadingRequest request;
+  request.entries = entries;
+  const halvarin::RequestOutcome outcome = halvarin::Request_Reading(request, nullptr);
+  // Without a place there is nothing to ask: a refusal or a reading.
+  if (std::holds_alternative<halvarin::RequestQuestion>(outcome)) std::abort();
+  if (const auto* answer = std::get_if<halvarin::RequestAnswer>(&outcome)) {
+    for (const int degree : answer->reading.symbols) {
       if (degree < 1 || degree > 360) std::abort();
     }
     // What passed the checks is in range on the form.
-    const auto& b = outcome.reading->birth;
+    const auto& b = answer->reading.birth;
     if (b.LonDegrees < 0 || b.LonDegrees > 179 || b.LonMinutes < 0 || b.LonMinutes > 59 ||
         b.LatDegrees < 0 || b.LatDegrees > 89 || b.LatMinutes < 0 || b.LatMinutes > 59) {
       std::abort();

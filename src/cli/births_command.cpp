@@ -236,7 +236,7 @@ int Births_List(const std::vector<std::string>& args, std::ostream& out, std::os
                  " too (put a query of several words in quotes)");
   }
   const std::string query = options.operands.empty() ? "" : options.operands.front();
-  if (ValueError error = Check_Utf8_Value(query, "the QUERY")) options.Fail(*error);
+  if (ValueError error = Check_Text_Value(query, "the QUERY")) options.Fail(*error);
   auto store = Open_Library(options, err);
   const auto births = store->List(query, BirthOrder::Name, false, 0, SIZE_MAX);
   if (!births) options.Fail(store->Error());

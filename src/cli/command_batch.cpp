@@ -39,7 +39,7 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
   if (options.Has("--births")) {
     // The saved births, as their export writes them.
     const std::string query = options.Positional().empty() ? "" : options.Positional().front();
-    if (ValueError bad = Check_Utf8_Value(query, "the QUERY")) options.Fail(*bad);
+    if (ValueError bad = Check_Text_Value(query, "the QUERY")) options.Fail(*bad);
     std::optional<std::string> csv = Saved_Births_Csv(query, error);
     if (!csv) options.Fail(error);
     source = std::make_unique<TextSource>(std::move(*csv));

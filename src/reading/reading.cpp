@@ -157,13 +157,4 @@ std::string Reading_Method_Short_Text(const Reading& reading) {
   return Method_Text(reading, kShortMethodWords);
 }
 
-ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous,
-                           const ReadingChoice& choice) {
-  if (auto failure = Check_Entries(entries)) return {failure, std::nullopt};
-  const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, previous);
-  Reading reading = Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice);
-  reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
-  return {std::nullopt, std::move(reading)};
-}
-
 }  // namespace halvarin

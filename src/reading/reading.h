@@ -87,16 +87,4 @@ std::string Reading_Method_Text(const Reading& reading);
 // numbering", "Precise sky (almanac), traditional numbering, true node".
 std::string Reading_Method_Short_Text(const Reading& reading);
 
-// What a reading request ends in: the first failing check, or the reading.
-struct ReadingOutcome {
-  std::optional<EntryFailure> failure;
-  std::optional<Reading> reading;
-};
-
-// The checks, then the zone correction from the selected list position
-// (`previous` stays when none is selected), then the reading. A failed check
-// computes nothing.
-ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous = {},
-                           const ReadingChoice& choice = {});
-
 }  // namespace halvarin

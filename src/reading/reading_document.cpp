@@ -37,29 +37,43 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
   return Reading_Document(entries, std::span<const SymbolNumber>(symbols), table);
 }
 
-ReadingDocument Reading_Document(const Entries& entries, std::span<const SymbolNumber> symbols,
-                                 const SabianTable& table) {
-  ReadingDocument document;
-  document.title = kProgramCaption;
-  document.subtitle = "Sabian Symbol Astrology Reading for " + entries.name;
+std::vector<std::pair<std::string, std::string>> Birth_Data_Of(const BirthFacts& facts) {
+  const Entries& entries = facts.entries;
   const std::string zone =
       entries.zonePosition >= 0 && entries.zonePosition < kZoneCount
           ? std::string(ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text)
           : std::string("no entry for the offset in force");
-  document.birthData = {
+  // The time lists may still hold a time; a reading of an unknown time did
+  // not use it.
+  const std::string time = facts.unknownTime
+                               ? std::string("Unknown (the reading is made for 12:00)")
+                               : Two_Digits(entries.hour) + ":" + Two_Digits(entries.minute) + ":" +
+                                     Two_Digits(entries.second);
+  std::vector<std::pair<std::string, std::string>> data = {
       {"Date of Birth", Date_Text(entries.day, entries.monthPosition + 1, entries.year)},
-      {"Time of Birth", Two_Digits(entries.hour) + ":" + Two_Digits(entries.minute) + ":" +
-                            Two_Digits(entries.second)},
+      {"Time of Birth", time},
       {"Zone", zone},
       {"Daylight Saving Time", entries.isDaylightSaving ? "Yes" : "No"},
   };
-  if (!entries.birthPlace.empty())
-    document.birthData.emplace_back("Birth Place", entries.birthPlace);
-  document.birthData.insert(document.birthData.end(),
-                            {{"Longitude", Coordinate(entries.lonDegrees, entries.lonMinutes,
-                                                      entries.isEast ? "East" : "West")},
-                             {"Latitude", Coordinate(entries.latDegrees, entries.latMinutes,
-                                                     entries.isSouth ? "South" : "North")}});
+  if (!entries.birthPlace.empty()) data.emplace_back("Birth Place", entries.birthPlace);
+  data.emplace_back("Longitude", Coordinate(entries.lonDegrees, entries.lonMinutes,
+                                            entries.isEast ? "East" : "West"));
+  data.emplace_back("Latitude", Coordinate(entries.latDegrees, entries.latMinutes,
+                                           entries.isSouth ? "South" : "North"));
+  return data;
+}
+
+ReadingDocument Reading_Document(const Entries& entries, std::span<const SymbolNumber> symbols,
+                                 const SabianTable& table) {
+  return Reading_Document(BirthFacts{entries, false}, symbols, table);
+}
+
+ReadingDocument Reading_Document(const BirthFacts& facts, std::span<const SymbolNumber> symbols,
+                                 const SabianTable& table) {
+  ReadingDocument document;
+  document.title = kProgramCaption;
+  document.subtitle = "Sabian Symbol Astrology Reading for " + facts.entries.name;
+  document.birthData = Birth_Data_Of(facts);
   document.bodies.resize(symbols.size());
   for (std::size_t k = 0; k < symbols.size(); ++k) {
     DocumentBody& body = document.bodies[k];
@@ -76,12 +90,18 @@ ReadingDocument Reading_Document(const Entries& entries, std::span<const SymbolN
 
 ReadingDocument Described_Reading_Document(const Entries& entries, const Reading& reading,
                                            const SabianTable& table) {
-  ReadingDocument document = Reading_Document(entries, Symbols_Of(reading), table);
+  return Described_Reading_Document(
+      BirthFacts{entries, reading.window && reading.window->unknownTime}, reading, table);
+}
+
+ReadingDocument Described_Reading_Document(const BirthFacts& facts, const Reading& reading,
+                                           const SabianTable& table) {
+  ReadingDocument document = Reading_Document(facts, Symbols_Of(reading), table);
   document.birthData.emplace_back("Sky", Reading_Method_Text(reading));
   if (reading.positions.offsetSeconds) {
     // The sky took the offset in force at the place, not the zone entry.
-    document.birthData.emplace_back(
-        "UTC Offset", Offset_Text(*reading.positions.offsetSeconds) + ", in force at the birth place");
+    document.birthData.emplace_back("UTC Offset", Offset_Text(*reading.positions.offsetSeconds) +
+                                                      ", in force at the birth place");
   }
   for (std::size_t k = 0; k < document.bodies.size(); ++k) {
     document.bodies[k].exactPosition =
@@ -96,10 +116,6 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
   std::string value;
   if (window.unknownTime) {
     value = "Unknown: the reading is made for 12:00";
-    // The time lists may still hold a time; the reading did not use it.
-    for (auto& [caption, birthValue] : document.birthData) {
-      if (caption == "Time of Birth") birthValue = "Unknown (the reading is made for 12:00)";
-    }
   } else {
     value = window.minutes == 0 ? "Exact" : "Within " + Duration_Text(window.minutes);
   }

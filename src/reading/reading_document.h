@@ -53,8 +53,23 @@ struct ReadingDocument {
   std::optional<Chart> chart;
 };
 
-// The document of a reading: the entries as the user gave them and the
-// three positions of each point's degree number, from the Sun on.
+// The birth as a document states it: the entries as the reading took them,
+// and whether its time is unknown (the reading is then made for 12:00, which
+// the time lists may not show). Only the document turns them into captions.
+struct BirthFacts {
+  Entries entries;
+  bool unknownTime = false;
+};
+
+// The birth's facts as the document's captions and values: date, time, zone,
+// daylight saving time, the birth place when there is one, the coordinates.
+std::vector<std::pair<std::string, std::string>> Birth_Data_Of(const BirthFacts& facts);
+
+// The document of a reading: the birth's facts and the three positions of
+// each point's degree number, from the Sun on.
+ReadingDocument Reading_Document(const BirthFacts& facts, std::span<const SymbolNumber> symbols,
+                                 const SabianTable& table);
+// The same from the entries as the user gave them, the time known.
 ReadingDocument Reading_Document(const Entries& entries, std::span<const SymbolNumber> symbols,
                                  const SabianTable& table);
 // The same for the seven bodies.
@@ -65,6 +80,9 @@ ReadingDocument Reading_Document(const Entries& entries, const PlanetSymbols& sy
 // the sky and the numbering among the birth data (and a "UTC Offset" line
 // when the sky took the offset in force at the place instead of the zone
 // entry), and each body's exact position under its heading.
+ReadingDocument Described_Reading_Document(const BirthFacts& facts, const Reading& reading,
+                                           const SabianTable& table);
+// The same from the entries, the time unknown when the reading's window says so.
 ReadingDocument Described_Reading_Document(const Entries& entries, const Reading& reading,
                                            const SabianTable& table);
 

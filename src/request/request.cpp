@@ -221,9 +221,11 @@ std::variant<Place, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::
 }
 
 ReadingDocument Request_Document(const RequestAnswer& answer, const SabianTable& table) {
-  ReadingDocument document =
-      answer.describe ? Described_Reading_Document(answer.entries, answer.reading, table)
-                      : Reading_Document(answer.entries, Symbols_Of(answer.reading), table);
+  const BirthFacts facts{answer.entries,
+                         answer.reading.window && answer.reading.window->unknownTime};
+  ReadingDocument document = answer.describe
+                                 ? Described_Reading_Document(facts, answer.reading, table)
+                                 : Reading_Document(facts, Symbols_Of(answer.reading), table);
   Add_Time_Window(document, answer.reading, table);
   Add_Chart(document, answer.reading, table);
   return document;

@@ -22,6 +22,7 @@
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
 #include "support/run_command.h"
+#include "support/run_reading.h"
 #include "support/sky_source.h"
 
 namespace halvarin {
@@ -755,6 +756,12 @@ TEST(ReadingCommand, EveryTextInputIsCheckedAsText) {
       {Place_Args(" ", "1990-07-15", "08:30"),
        "halvarin reading: --place needs a place, for example --place \"Pune, India\"\n"},
       {{"places", "S\xE3o"}, "halvarin places: the QUERY is not UTF-8 text; got 'S\\xE3o'\n"},
+      // Control characters never pass as a place: they are refused, shown escaped.
+      {Place_Args("Pune\x1b", "1990-07-15", "08:30"),
+       "halvarin reading: --place holds a control character; got 'Pune\\x1B'\n"},
+      {{"places", "Pu\x01ne"},
+       "halvarin places: the QUERY holds a control character; got "
+       "'Pu\\x01ne'\n"},
   };
   for (const auto& c : cases) {
     const Result r = Halvarin(c.args);

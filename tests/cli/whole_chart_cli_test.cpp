@@ -18,6 +18,7 @@
 #include "sabian/sabian_table.h"
 #include "support/example_entries.h"
 #include "support/run_command.h"
+#include "support/run_reading.h"
 
 namespace halvarin {
 namespace {

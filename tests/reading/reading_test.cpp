@@ -5,6 +5,7 @@
 #include "astro/ephemeris.h"
 #include "astro/planet_position.h"
 #include "support/example_entries.h"
+#include "support/run_reading.h"
 
 namespace halvarin {
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/example_entries.h"
+#include "support/run_reading.h"
 
 namespace halvarin {
 namespace {

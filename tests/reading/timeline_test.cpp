@@ -12,6 +12,7 @@
 #include "astro/precise_sky.h"
 #include "reading/positions.h"
 #include "support/example_entries.h"
+#include "support/run_reading.h"
 
 namespace halvarin {
 namespace {

@@ -12,6 +12,7 @@
 #include "atlas/qt_atlas.h"
 #include "birth/zone_table.h"
 #include "support/example_entries.h"
+#include "support/run_reading.h"
 
 namespace halvarin {
 namespace {
@@ -338,7 +339,8 @@ TEST(Request, EachBirthGivesItsOneOutcome) {
           EXPECT_EQ(answer->place->coordinatesByHand, c.byHand);
           EXPECT_EQ(answer->place->zoneFromPlace, !c.zoneByHand);
           // The sky takes the place's offset only while the place set the zone.
-          EXPECT_EQ(answer->reading.positions.offsetSeconds.has_value(), c.precise && !c.zoneByHand);
+          EXPECT_EQ(answer->reading.positions.offsetSeconds.has_value(),
+                    c.precise && !c.zoneByHand);
         }
         const std::string said = answer->warning.value_or("") + answer->entries.birthPlace;
         EXPECT_NE(said.find(c.contains), std::string::npos) << said;
