@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -141,6 +142,81 @@ TEST_F(BirthsFormTest, TheListSearchesSortsOpensAndDeletes) {
   EXPECT_EQ(store->Count(""), 449u);
   EXPECT_EQ(list.Model()->rowCount(), 0);
   EXPECT_FALSE(list.cmdDelete->isEnabled());
+}
+
+// Saving and opening put a birth first in File, Recent Births; choosing one
+// fills the form as Open does; one removed since is taken off, with a message.
+TEST_F(BirthsFormTest, RecentBirthsOpenAndForgetRemovedOnes) {
+  EXPECT_FALSE(form.mnuRecentBirths->isEnabled());
+  test_support::Enter_Example(form);
+  form.mnuSaveBirth->trigger();
+  auto store = Library();
+  const auto saved = store->List("", BirthOrder::Id, false, 0, 10);
+  ASSERT_EQ(saved->size(), 1u);
+  const std::int64_t ravi = saved->front().id;
+  EXPECT_EQ(form.Recent_Births(), std::vector<std::int64_t>{ravi});
+  EXPECT_EQ(platform.settings.Read(QStringLiteral("Births"), QStringLiteral("Recent")),
+            QString::number(ravi));
+
+  SavedBirth other;
+  other.name = "Zed Finder";
+  other.date = "1950-01-02";
+  other.time = "21:05";
+  other.zone = "Greenwich Mean Time,GMT,0.0";
+  other.lon = "0:07W";
+  other.lat = "51:30N";
+  const auto zed = store->Add(other);
+  ASSERT_TRUE(zed);
+  form.Open_Recent_Birth(*zed);
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("Zed Finder"));
+  EXPECT_EQ(form.Recent_Births(), (std::vector<std::int64_t>{*zed, ravi}));
+
+  // The menu names them, newest first; choosing the second fills the form.
+  form.Update_Recent_Births();
+  ASSERT_TRUE(form.mnuRecentBirths->isEnabled());
+  const QList<QAction*> entries = form.mnuRecentBirths->actions();
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0]->text(), QStringLiteral("&1 Zed Finder, 1950-01-02"));
+  EXPECT_EQ(entries[1]->text(), QStringLiteral("&2 RAVI, 1990-07-15"));
+  entries[1]->trigger();
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("RAVI"));
+  EXPECT_EQ(form.Gathered_Entries().year, 1990);
+  EXPECT_EQ(form.Recent_Births(), (std::vector<std::int64_t>{ravi, *zed}));
+
+  // Removed by another program (the command line): taken off when chosen.
+  ASSERT_TRUE(store->Remove(*zed));
+  const std::size_t messages = platform.messages.shown.size();
+  form.mnuRecentBirths->actions()[1]->trigger();
+  ASSERT_EQ(platform.messages.shown.size(), messages + 1);
+  EXPECT_TRUE(Last_Message().contains(QStringLiteral("no longer in the library")));
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("RAVI"));
+  EXPECT_EQ(form.Recent_Births(), std::vector<std::int64_t>{ravi});
+  EXPECT_EQ(form.mnuRecentBirths->actions().size(), 1);
+}
+
+// A birth kept by its place alone (as 'births add --place' keeps it) takes
+// its coordinates and zone from the atlas when it is opened.
+TEST_F(BirthsFormTest, APlaceWithoutCoordinatesIsLookedUpInTheAtlas) {
+  SavedBirth b;
+  b.name = "Asha";
+  b.date = "1990-07-15";
+  b.time = "08:30";
+  b.place = "Pune, India";
+  form.Fill_From_Birth(b);
+  EXPECT_EQ(form.txtMCity->text(), QStringLiteral("Pune"));
+  EXPECT_EQ(form.txtMCountry->text(), QStringLiteral("India"));
+  EXPECT_EQ(form.txtLatD->text(), QStringLiteral("18"));
+  EXPECT_EQ(form.txtLatM->text(), QStringLiteral("31"));
+  EXPECT_EQ(form.txtLonD->text(), QStringLiteral("73"));
+  EXPECT_EQ(form.txtLonM->text(), QStringLiteral("51"));
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 34);
+  EXPECT_FALSE(form.chkDST->isChecked());
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith(QStringLiteral("Asia/Kolkata: ")));
+
+  // A place the atlas lacks says so and leaves the entries to be typed.
+  b.place = "Nowhereville Qqq";
+  form.Fill_From_Birth(b);
+  EXPECT_TRUE(form.lblZoneFound->text().contains(QStringLiteral("no place Nowhereville Qqq")));
 }
 
 }  // namespace
