@@ -23,7 +23,7 @@
 
 #include "atlas/qt_atlas.h"
 #include "cli/cli.h"
-#include "cli/csv_reader.h"
+#include "request/csv_reader.h"
 #include "cli/json_writer.h"
 #include "cli/reading_json.h"
 #include "platform/safe_file.h"

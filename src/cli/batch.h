@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/csv_reader.h"
+#include "request/csv_reader.h"
 #include "reading/reading.h"
 #include "request/entry_values.h"
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -13,11 +14,24 @@
 
 #include "births/birth_store.h"
 #include "forms/frm_births.h"
+#include "request/births_csv.h"
 #include "support/example_entries.h"
 #include "support/form_entries.h"
 
 namespace halvarin {
 namespace {
+
+// The file dialog's part: the name it is given to answer.
+class AnsweringFiles final : public FileDialogs {
+ public:
+  std::optional<QString> Save_File_Name(QWidget*, const QString& dialogTitle, const QString&,
+                                        const QStringList&, QString*) override {
+    title = dialogTitle;
+    return answer;
+  }
+  std::optional<QString> answer;
+  QString title;
+};
 
 // The main form with a library of births of its own.
 class BirthsFormTest : public test_support::MainFormTest {
@@ -217,6 +231,50 @@ TEST_F(BirthsFormTest, APlaceWithoutCoordinatesIsLookedUpInTheAtlas) {
   b.place = "Nowhereville Qqq";
   form.Fill_From_Birth(b);
   EXPECT_TRUE(form.lblZoneFound->text().contains(QStringLiteral("no place Nowhereville Qqq")));
+}
+
+// Export saves every birth as 'births export' writes them (the command's
+// own tests hold those bytes); a cancelled dialog writes nothing, and a file
+// that cannot be written says so.
+TEST_F(BirthsFormTest, ExportSavesTheLibraryAsCsv) {
+  auto store = Library();
+  SavedBirth b;
+  b.name = "Asha, \"Junior\"";
+  b.date = "1990-07-15";
+  b.timeUnknown = true;
+  b.place = "Pune, India";
+  b.note = "'); DROP TABLE births; --";
+  ASSERT_TRUE(store->Add(b));
+  b.name = "Ravi";
+  b.timeUnknown = false;
+  b.time = "08:30";
+  ASSERT_TRUE(store->Add(b));
+
+  AnsweringFiles files;
+  Platform withFiles = platform.Get();
+  withFiles.files = &files;
+  FrmBirths list(*store, withFiles, &form);
+  list.show();
+  const QString target = folder.filePath(QStringLiteral("export"));
+  list.cmdExport->click();  // cancelled
+  EXPECT_EQ(files.title, QStringLiteral("Export Births"));
+  EXPECT_FALSE(QFile::exists(target + QStringLiteral(".csv")));
+
+  files.answer = target;
+  list.cmdExport->click();
+  QFile file(target + QStringLiteral(".csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const std::string expected = Births_Csv(*store->List("", BirthOrder::Id, false, 0, 10));
+  EXPECT_EQ(bytes.toStdString(), expected);
+  EXPECT_TRUE(bytes.startsWith("name,date,time,zone,dst,lon,lat,place,window,"));
+  EXPECT_TRUE(bytes.contains("\"Asha, \"\"Junior\"\"\",1990-07-15,,,,,,\"Pune, India\",unknown,"));
+
+  const std::size_t messages = platform.messages.shown.size();
+  files.answer = folder.filePath(QStringLiteral("no-such-folder/births.csv"));
+  list.cmdExport->click();
+  ASSERT_EQ(platform.messages.shown.size(), messages + 1);
+  EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("The births could not be exported")));
 }
 
 }  // namespace
