@@ -611,8 +611,14 @@ void FrmMain::Update_Recent_Births() {
   const std::vector<std::int64_t> ids = Recent_Births();
   mnuRecentBirths->setEnabled(!ids.empty());
   if (ids.empty()) return;
-  // The names are read from the library when it is open already; a menu
-  // never opens it (nor says it cannot) by itself.
+  // The names are read from the library. A menu says nothing of a library
+  // that cannot be opened, or is read-only: choosing a birth does.
+  if (!births_) {
+    StoreProblem problem = StoreProblem::None;
+    std::string message;
+    auto opened = BirthStore::Open(Default_Births_Path(), problem, message);
+    if (opened && problem == StoreProblem::None) births_ = std::move(opened);
+  }
   BirthStore* store = births_.get();
   int number = 0;
   for (const std::int64_t id : ids) {
