@@ -23,11 +23,11 @@
 
 #include "atlas/qt_atlas.h"
 #include "cli/cli.h"
-#include "cli/csv_reader.h"
 #include "cli/json_writer.h"
 #include "cli/reading_json.h"
 #include "platform/safe_file.h"
 #include "reading/reading.h"
+#include "request/csv_reader.h"
 #include "request/entry_values.h"
 #include "request/request.h"
 #include "sabian/sabian_table.h"

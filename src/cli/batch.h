@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/csv_reader.h"
 #include "reading/reading.h"
+#include "request/csv_reader.h"
 #include "request/entry_values.h"
 
 namespace halvarin {

@@ -12,8 +12,9 @@
 #include "birth/zone_table.h"
 #include "cli/batch.h"
 #include "cli/cli.h"
-#include "cli/csv_reader.h"
 #include "cli/json_writer.h"
+#include "request/births_csv.h"
+#include "request/csv_reader.h"
 #include "request/entry_values.h"
 
 namespace halvarin {
@@ -216,19 +217,6 @@ std::string Births_Json(const std::vector<SavedBirth>& births) {
   return text;
 }
 
-void Csv_Field(std::string& line, std::string_view field) {
-  if (!Csv_Needs_Quotes(field)) {
-    line += field;
-    return;
-  }
-  line += '"';
-  for (const char c : field) {
-    if (c == '"') line += '"';
-    line += c;
-  }
-  line += '"';
-}
-
 int Births_List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Options options = Read_Options(args, {}, {"--json"});
   if (options.operands.size() > 1) {
@@ -358,9 +346,8 @@ enum ImportColumn {
   kChanged,
   kImportColumns
 };
-constexpr std::array<std::string_view, kImportColumns> kImportNames = {
-    "name",  "date",   "time", "zone",      "dst",  "lon",   "lat",
-    "place", "window", "sky",  "numbering", "note", "saved", "changed"};
+constexpr const auto& kImportNames = kBirthCsvColumns;
+static_assert(kImportNames.size() == kImportColumns);
 
 bool Same_Name(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -516,29 +503,6 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
 }
 
 }  // namespace
-
-std::string Births_Csv(const std::vector<SavedBirth>& births) {
-  std::string text;
-  for (std::size_t c = 0; c < kImportNames.size(); ++c) {
-    if (c != 0) text += ',';
-    text += kImportNames[c];
-  }
-  text += '\n';
-  for (const SavedBirth& b : births) {
-    const std::array<std::string_view, kImportColumns> cells = {
-        b.name,  b.date,      b.time,
-        b.zone,  b.dst,       b.lon,
-        b.lat,   b.place,     b.timeUnknown ? "unknown" : "",
-        b.sky,   b.numbering, b.note,
-        b.saved, b.changed};
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      if (c != 0) text += ',';
-      Csv_Field(text, cells[c]);
-    }
-    text += '\n';
-  }
-  return text;
-}
 
 std::vector<std::string> Birth_Reading_Options(const SavedBirth& b) {
   std::vector<std::string> options = {"--name", b.name,   "--date",

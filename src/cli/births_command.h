@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "births/birth_store.h"
+#include "request/births_csv.h"
 
 namespace halvarin {
 
@@ -30,9 +31,5 @@ std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string&
 // own after them (what 'births export' writes). Nothing, with the reason in
 // `error`, when the library cannot be read.
 std::optional<std::string> Saved_Births_Csv(std::string_view query, std::string& error);
-
-// The births as CSV: the header name,date,time,zone,dst,lon,lat,place,window,
-// sky,numbering,note,saved,changed and one row each.
-std::string Births_Csv(const std::vector<SavedBirth>& births);
 
 }  // namespace halvarin

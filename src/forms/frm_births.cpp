@@ -1,13 +1,20 @@
 #include "forms/frm_births.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cstdint>
+
+#include "request/births_csv.h"
 
 namespace halvarin {
 
@@ -146,10 +153,14 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   cmdOpen->setDefault(true);
   cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
   cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+  cmdExport = new QPushButton(QStringLiteral("E&xport..."), this);
+  cmdExport->setObjectName(QStringLiteral("cmdExport"));
+  cmdExport->setAccessibleName(QStringLiteral("Export every saved birth as CSV"));
   cmdClose = new QPushButton(QStringLiteral("Close"), this);
   cmdClose->setObjectName(QStringLiteral("cmdClose"));
   buttons->addWidget(cmdOpen);
   buttons->addWidget(cmdDelete);
+  buttons->addWidget(cmdExport);
   buttons->addStretch(1);
   buttons->addWidget(cmdClose);
   layout->addLayout(buttons);
@@ -163,6 +174,7 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   connect(grdBirths, &QTableView::doubleClicked, this, [this] { cmdOpen_Click(); });
   connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
   connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+  connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(grdBirths->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { Update_Buttons(); });
@@ -209,6 +221,36 @@ void FrmBirths::cmdDelete_Click() {
   model_->Reload();
   if (model_->rowCount() > 0) grdBirths->selectRow(std::min(row, model_->rowCount() - 1));
   Update_Buttons();
+}
+
+void FrmBirths::cmdExport_Click() {
+  if (!platform_.files) return;
+  static const QStringList kFilters = {QStringLiteral("CSV file (*.csv)")};
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString filter = kFilters[0];
+  std::optional<QString> path = platform_.files->Save_File_Name(
+      this, QStringLiteral("Export Births"),
+      QDir(folder).filePath(QStringLiteral("Halvarin births.csv")), kFilters, &filter);
+  if (!path) return;
+  if (QFileInfo(*path).suffix().isEmpty()) *path += QStringLiteral(".csv");
+  const auto births = store_.List("", BirthOrder::Id, false, 0, SIZE_MAX);
+  if (!births) {
+    platform_.messages->Show(Q(store_.Error()), MessageIcon::Critical);
+    return;
+  }
+  const std::string text = Births_Csv(*births);
+  // The file is written whole or not at all: an earlier one stays when the
+  // write fails.
+  QSaveFile file(*path);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+  if (!written) {
+    platform_.messages->Show(QStringLiteral("The births could not be exported to \"%1\".\n\n%2")
+                                 .arg(QDir::toNativeSeparators(*path), file.errorString()),
+                             MessageIcon::Critical);
+  }
 }
 
 }  // namespace halvarin

@@ -68,11 +68,15 @@ class FrmBirths : public QDialog {
   QTableView* grdBirths = nullptr;
   QPushButton* cmdOpen = nullptr;
   QPushButton* cmdDelete = nullptr;
+  QPushButton* cmdExport = nullptr;  // "Export...": every birth as CSV
   QPushButton* cmdClose = nullptr;
   BirthsModel* Model() const { return model_; }
 
   void cmdOpen_Click();
   void cmdDelete_Click();
+  // Saves every birth, as 'halvarin births export' writes them, in a CSV
+  // file chosen in the platform's file dialog.
+  void cmdExport_Click();
 
  private:
   std::optional<SavedBirth> Chosen() const;

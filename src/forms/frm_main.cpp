@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "atlas/qt_atlas.h"
@@ -184,6 +185,10 @@ void FrmMain::Build_Menus() {
   mnuOpenBirth->setObjectName(QStringLiteral("mnuOpenBirth"));
   mnuOpenBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(mnuOpenBirth, &QAction::triggered, this, [this] { Open_Birth(); });
+  mnuRecentBirths = file->addMenu(QStringLiteral("&Recent Births"));
+  mnuRecentBirths->setObjectName(QStringLiteral("mnuRecentBirths"));
+  connect(file, &QMenu::aboutToShow, this, [this] { Update_Recent_Births(); });
+  mnuRecentBirths->setEnabled(!Recent_Births().empty());
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
@@ -545,23 +550,120 @@ void FrmMain::Save_Birth() {
       if (const auto old = store->Find(birth.id)) birth.note = old->note;
       saved = store->Replace(birth);
     } else {
-      saved = store->Add(birth).has_value();
+      birth.id = store->Add(birth).value_or(0);
+      saved = birth.id != 0;
     }
   } else {
-    saved = store->Add(birth).has_value();
+    birth.id = store->Add(birth).value_or(0);
+    saved = birth.id != 0;
   }
-  if (!saved) platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+  if (!saved) {
+    platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+    return;
+  }
+  Remember_Birth(birth.id);
 }
 
 void FrmMain::Open_Birth() {
   BirthStore* store = Births();
   if (!store) return;
   FrmBirths list(*store, platform_, this);
-  list.onOpen = [this](const SavedBirth& birth) { Fill_From_Birth(birth); };
+  list.onOpen = [this](const SavedBirth& birth) {
+    Fill_From_Birth(birth);
+    Remember_Birth(birth.id);
+  };
   list.exec();
 }
 
+namespace {
+
+// The recent births are kept in the settings as their ids, newest first.
+const QString kBirthsSection = QStringLiteral("Births");
+const QString kRecentKey = QStringLiteral("Recent");
+constexpr std::size_t kRecentBirths = 6;
+
+}  // namespace
+
+std::vector<std::int64_t> FrmMain::Recent_Births() const {
+  std::vector<std::int64_t> ids;
+  if (!platform_.settings) return ids;
+  const std::optional<QString> stored = platform_.settings->Read(kBirthsSection, kRecentKey);
+  if (!stored) return ids;
+  for (const QString& part : stored->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const qlonglong id = part.trimmed().toLongLong(&ok);
+    if (ok && id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end() &&
+        ids.size() < kRecentBirths) {
+      ids.push_back(id);
+    }
+  }
+  return ids;
+}
+
+void FrmMain::Remember_Birth(std::int64_t id, bool keep) {
+  if (!platform_.settings || id <= 0) return;
+  std::vector<std::int64_t> ids = Recent_Births();
+  ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+  if (keep) ids.insert(ids.begin(), id);
+  if (ids.size() > kRecentBirths) ids.resize(kRecentBirths);
+  QStringList parts;
+  for (const std::int64_t n : ids) parts.push_back(QString::number(n));
+  platform_.settings->Write(kBirthsSection, kRecentKey, parts.join(QLatin1Char(',')));
+  Update_Recent_Births();
+}
+
+void FrmMain::Update_Recent_Births() {
+  mnuRecentBirths->clear();
+  const std::vector<std::int64_t> ids = Recent_Births();
+  mnuRecentBirths->setEnabled(!ids.empty());
+  if (ids.empty()) return;
+  // The names are read from the library. A menu says nothing of a library
+  // that cannot be opened, or is read-only: choosing a birth does.
+  if (!births_) {
+    StoreProblem problem = StoreProblem::None;
+    std::string message;
+    auto opened = BirthStore::Open(Default_Births_Path(), problem, message);
+    if (opened && problem == StoreProblem::None) births_ = std::move(opened);
+  }
+  BirthStore* store = births_.get();
+  int number = 0;
+  for (const std::int64_t id : ids) {
+    ++number;
+    QString label = QStringLiteral("Saved birth %1").arg(id);
+    if (store) {
+      if (const auto birth = store->Find(id)) {
+        label = QStringLiteral("%1, %2").arg(Birth_Text(birth->name), Birth_Text(birth->date));
+      }
+    }
+    label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action = mnuRecentBirths->addAction(QStringLiteral("&%1 %2").arg(number).arg(label));
+    action->setObjectName(QStringLiteral("mnuRecentBirth%1").arg(number));
+    connect(action, &QAction::triggered, this, [this, id] { Open_Recent_Birth(id); });
+  }
+}
+
+void FrmMain::Open_Recent_Birth(std::int64_t id) {
+  BirthStore* store = Births();
+  if (!store) return;
+  const std::optional<SavedBirth> birth = store->Find(id);
+  if (!birth) {
+    if (store->Problem() == StoreProblem::NotFound) {
+      Remember_Birth(id, false);
+      platform_.messages->Show(QStringLiteral("The saved birth %1 is no longer in the library: it "
+                                              "was removed, and is taken off Recent Births.")
+                                   .arg(id),
+                               MessageIcon::Information);
+    } else {
+      platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+    }
+    return;
+  }
+  Fill_From_Birth(*birth);
+  Remember_Birth(id);
+}
+
 void FrmMain::Fill_From_Birth(const SavedBirth& b) {
+  Forget_Place();
   txtName->setText(Birth_Text(b.name));
   const QStringList date = Birth_Text(b.date).split(QLatin1Char('-'));
   if (date.size() == 3) {
@@ -592,6 +694,27 @@ void FrmMain::Fill_From_Birth(const SavedBirth& b) {
   txtMCountry->clear();
   mnuPreciseSky->setChecked(b.sky == "precise");
   mnuTraditionalNumbering->setChecked(b.numbering == "traditional");
+  // A place kept without coordinates gives them, and the zone, from the
+  // atlas, as if it had been picked there; a zone kept beside it wins.
+  if (b.place.empty() || (!b.lon.empty() && !b.lat.empty())) return;
+  const Atlas* atlas = atlasSource ? atlasSource() : nullptr;
+  const std::optional<PlaceMatch> match =
+      atlas ? Find_Place(*atlas, b.place) : std::optional<PlaceMatch>();
+  if (!match) {
+    Show_Zone_Found(atlas ? QStringLiteral("The atlas has no place %1: enter the coordinates "
+                                           "and the zone by hand.")
+                                .arg(Birth_Text(b.place))
+                          : QStringLiteral("The place atlas is unavailable: enter the "
+                                           "coordinates and the zone by hand."),
+                    true);
+    return;
+  }
+  Choose_Place(match->index);
+  if (const auto position = Zone_Position(b.zone)) {
+    cmbTimeZone->setCurrentIndex(*position);
+    chkDST->setChecked(b.dst == "1");
+    Zone_Changed_By_Hand();
+  }
 }
 
 void FrmMain::Zone_Calculation() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "astro/precise_sky.h"
 #include "atlas/offset.h"
@@ -91,8 +92,17 @@ class FrmMain : public QMainWindow {
   // The text Show_Todays_Symbols shows; nothing (after saying why) when the
   // moment taken as now is malformed.
   std::optional<QString> Todays_Symbols_Text() const;
-  // Puts a saved birth's entries on the form.
+  // Puts a saved birth's entries on the form. A place without coordinates
+  // is looked up in the atlas, which gives the coordinates and the zone.
   void Fill_From_Birth(const SavedBirth& birth);
+  // File, Recent Births: the births last opened or saved, newest first, by
+  // id, kept in the settings.
+  std::vector<std::int64_t> Recent_Births() const;
+  // Puts the recent births in their menu again.
+  void Update_Recent_Births();
+  // Opens the recent birth `id` as Open does; one that was removed is taken
+  // off the list, after saying so.
+  void Open_Recent_Birth(std::int64_t id);
   // The saved birth of the form's entries.
   SavedBirth Birth_Of_Entries() const;
   // The library of births, opened at first use (nothing, after saying why,
@@ -161,6 +171,8 @@ class FrmMain : public QMainWindow {
   // kept for that place and time.
   std::optional<std::pair<std::int64_t, DaylightSaid>> repeatedAnswer_;
   std::unique_ptr<BirthStore> births_;
+  // Puts `id` first among the recent births (or takes it off).
+  void Remember_Birth(std::int64_t id, bool keep = true);
   // The zones and offsets for which the precise sky was offered: each once.
   std::set<std::pair<std::string, int>> preciseSkyOffered_;
   // The zone entry or the box was changed by hand since the place set them.
@@ -202,6 +214,7 @@ class FrmMain : public QMainWindow {
   QAction* mnuTodaySymbols = nullptr;  // "Today's Symbols..."
   QAction* mnuSaveBirth = nullptr;     // "Save Birth", Ctrl+S
   QAction* mnuOpenBirth = nullptr;     // "Open Birth...", Ctrl+O
+  QMenu* mnuRecentBirths = nullptr;    // "Recent Births": one entry a birth
   QAction* mnuExit = nullptr;
   QMenu* mnuOptions = nullptr;
   QAction* mnuPreciseSky = nullptr;            // "Precise Sky Positions"

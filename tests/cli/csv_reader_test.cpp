@@ -1,7 +1,7 @@
 // The CSV reader gives the same records however its input arrives: in one
 // piece or in reads of any size, and whatever number of records or bytes it
 // is asked to gather at a time.
-#include "cli/csv_reader.h"
+#include "request/csv_reader.h"
 
 #include <gtest/gtest.h>
 

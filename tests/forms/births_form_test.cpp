@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -12,11 +14,24 @@
 
 #include "births/birth_store.h"
 #include "forms/frm_births.h"
+#include "request/births_csv.h"
 #include "support/example_entries.h"
 #include "support/form_entries.h"
 
 namespace halvarin {
 namespace {
+
+// The file dialog's part: the name it is given to answer.
+class AnsweringFiles final : public FileDialogs {
+ public:
+  std::optional<QString> Save_File_Name(QWidget*, const QString& dialogTitle, const QString&,
+                                        const QStringList&, QString*) override {
+    title = dialogTitle;
+    return answer;
+  }
+  std::optional<QString> answer;
+  QString title;
+};
 
 // The main form with a library of births of its own.
 class BirthsFormTest : public test_support::MainFormTest {
@@ -141,6 +156,125 @@ TEST_F(BirthsFormTest, TheListSearchesSortsOpensAndDeletes) {
   EXPECT_EQ(store->Count(""), 449u);
   EXPECT_EQ(list.Model()->rowCount(), 0);
   EXPECT_FALSE(list.cmdDelete->isEnabled());
+}
+
+// Saving and opening put a birth first in File, Recent Births; choosing one
+// fills the form as Open does; one removed since is taken off, with a message.
+TEST_F(BirthsFormTest, RecentBirthsOpenAndForgetRemovedOnes) {
+  EXPECT_FALSE(form.mnuRecentBirths->isEnabled());
+  test_support::Enter_Example(form);
+  form.mnuSaveBirth->trigger();
+  auto store = Library();
+  const auto saved = store->List("", BirthOrder::Id, false, 0, 10);
+  ASSERT_EQ(saved->size(), 1u);
+  const std::int64_t ravi = saved->front().id;
+  EXPECT_EQ(form.Recent_Births(), std::vector<std::int64_t>{ravi});
+  EXPECT_EQ(platform.settings.Read(QStringLiteral("Births"), QStringLiteral("Recent")),
+            QString::number(ravi));
+
+  SavedBirth other;
+  other.name = "Zed Finder";
+  other.date = "1950-01-02";
+  other.time = "21:05";
+  other.zone = "Greenwich Mean Time,GMT,0.0";
+  other.lon = "0:07W";
+  other.lat = "51:30N";
+  const auto zed = store->Add(other);
+  ASSERT_TRUE(zed);
+  form.Open_Recent_Birth(*zed);
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("Zed Finder"));
+  EXPECT_EQ(form.Recent_Births(), (std::vector<std::int64_t>{*zed, ravi}));
+
+  // The menu names them, newest first; choosing the second fills the form.
+  form.Update_Recent_Births();
+  ASSERT_TRUE(form.mnuRecentBirths->isEnabled());
+  const QList<QAction*> entries = form.mnuRecentBirths->actions();
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0]->text(), QStringLiteral("&1 Zed Finder, 1950-01-02"));
+  EXPECT_EQ(entries[1]->text(), QStringLiteral("&2 RAVI, 1990-07-15"));
+  entries[1]->trigger();
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("RAVI"));
+  EXPECT_EQ(form.Gathered_Entries().year, 1990);
+  EXPECT_EQ(form.Recent_Births(), (std::vector<std::int64_t>{ravi, *zed}));
+
+  // Removed by another program (the command line): taken off when chosen.
+  ASSERT_TRUE(store->Remove(*zed));
+  const std::size_t messages = platform.messages.shown.size();
+  form.mnuRecentBirths->actions()[1]->trigger();
+  ASSERT_EQ(platform.messages.shown.size(), messages + 1);
+  EXPECT_TRUE(Last_Message().contains(QStringLiteral("no longer in the library")));
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("RAVI"));
+  EXPECT_EQ(form.Recent_Births(), std::vector<std::int64_t>{ravi});
+  EXPECT_EQ(form.mnuRecentBirths->actions().size(), 1);
+}
+
+// A birth kept by its place alone (as 'births add --place' keeps it) takes
+// its coordinates and zone from the atlas when it is opened.
+TEST_F(BirthsFormTest, APlaceWithoutCoordinatesIsLookedUpInTheAtlas) {
+  SavedBirth b;
+  b.name = "Asha";
+  b.date = "1990-07-15";
+  b.time = "08:30";
+  b.place = "Pune, India";
+  form.Fill_From_Birth(b);
+  EXPECT_EQ(form.txtMCity->text(), QStringLiteral("Pune"));
+  EXPECT_EQ(form.txtMCountry->text(), QStringLiteral("India"));
+  EXPECT_EQ(form.txtLatD->text(), QStringLiteral("18"));
+  EXPECT_EQ(form.txtLatM->text(), QStringLiteral("31"));
+  EXPECT_EQ(form.txtLonD->text(), QStringLiteral("73"));
+  EXPECT_EQ(form.txtLonM->text(), QStringLiteral("51"));
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), 34);
+  EXPECT_FALSE(form.chkDST->isChecked());
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith(QStringLiteral("Asia/Kolkata: ")));
+
+  // A place the atlas lacks says so and leaves the entries to be typed.
+  b.place = "Nowhereville Qqq";
+  form.Fill_From_Birth(b);
+  EXPECT_TRUE(form.lblZoneFound->text().contains(QStringLiteral("no place Nowhereville Qqq")));
+}
+
+// Export saves every birth as 'births export' writes them (the command's
+// own tests hold those bytes); a cancelled dialog writes nothing, and a file
+// that cannot be written says so.
+TEST_F(BirthsFormTest, ExportSavesTheLibraryAsCsv) {
+  auto store = Library();
+  SavedBirth b;
+  b.name = "Asha, \"Junior\"";
+  b.date = "1990-07-15";
+  b.timeUnknown = true;
+  b.place = "Pune, India";
+  b.note = "'); DROP TABLE births; --";
+  ASSERT_TRUE(store->Add(b));
+  b.name = "Ravi";
+  b.timeUnknown = false;
+  b.time = "08:30";
+  ASSERT_TRUE(store->Add(b));
+
+  AnsweringFiles files;
+  Platform withFiles = platform.Get();
+  withFiles.files = &files;
+  FrmBirths list(*store, withFiles, &form);
+  list.show();
+  const QString target = folder.filePath(QStringLiteral("export"));
+  list.cmdExport->click();  // cancelled
+  EXPECT_EQ(files.title, QStringLiteral("Export Births"));
+  EXPECT_FALSE(QFile::exists(target + QStringLiteral(".csv")));
+
+  files.answer = target;
+  list.cmdExport->click();
+  QFile file(target + QStringLiteral(".csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const std::string expected = Births_Csv(*store->List("", BirthOrder::Id, false, 0, 10));
+  EXPECT_EQ(bytes.toStdString(), expected);
+  EXPECT_TRUE(bytes.startsWith("name,date,time,zone,dst,lon,lat,place,window,"));
+  EXPECT_TRUE(bytes.contains("\"Asha, \"\"Junior\"\"\",1990-07-15,,,,,,\"Pune, India\",unknown,"));
+
+  const std::size_t messages = platform.messages.shown.size();
+  files.answer = folder.filePath(QStringLiteral("no-such-folder/births.csv"));
+  list.cmdExport->click();
+  ASSERT_EQ(platform.messages.shown.size(), messages + 1);
+  EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("The births could not be exported")));
 }
 
 }  // namespace

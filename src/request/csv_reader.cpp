@@ -1,4 +1,4 @@
-#include "cli/csv_reader.h"
+#include "request/csv_reader.h"
 
 #include <algorithm>
 #include <array>
