@@ -21,6 +21,7 @@
 #include "support/example_entries.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"
+#include "support/run_reading.h"
 
 namespace halvarin {
 namespace {
