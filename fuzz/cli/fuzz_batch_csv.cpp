@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/batch.h"
-#include "cli/csv_reader.h"
+#include "request/csv_reader.h"
 
 namespace {
 

@@ -667,7 +667,8 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
                     ranked.end());
   matches.reserve(matches.size() + count);
   for (std::size_t i = 0; i < count && matches.size() < limit; ++i) {
-    const auto [packed, place] = ranked[i];
+    const std::uint64_t packed = ranked[i].first;
+    const std::uint32_t place = ranked[i].second;
     if (std::any_of(matches.begin(), matches.end(),
                     [place](const PlaceMatch& m) { return m.index == place; })) {
       continue;
