@@ -231,9 +231,11 @@ class RowProcessor {
   const Columns& columns_;
   const BatchSettings& settings_;
   const std::vector<std::string>& positionsJson_;
-  Entries entries_;  // every value is set anew for each row
   bool hasPlace_ = false;
-  ReadingRequest request_;  // the row's place and what stands beside it
+  // The row's request: its entries (every value set anew for each row), the
+  // place and what stands beside it. The cells are read straight into it.
+  ReadingRequest request_;
+  Entries& entries_ = request_.entries;
   std::optional<TimeWindow> window_;
   std::string json_;
 };
@@ -397,7 +399,6 @@ RequestOutcome RowProcessor::Read_Row(const BatchRowCells& cells) {
     request_.zoneSetByHand = false;
     request_.said = DaylightSaid::Nothing;
   }
-  request_.entries = entries_;
   request_.choice = settings_.choice;
   request_.choice.window = window_;
   request_.describe = settings_.describe;
