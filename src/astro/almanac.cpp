@@ -345,7 +345,7 @@ std::unique_ptr<AlmanacFile> AlmanacFile::Open(const std::string& path, std::str
   if (size != *length) return refuse(Length_Refusal(size, *length));
   std::unique_ptr<AlmanacFile> file(new AlmanacFile);
   file->size_ = static_cast<std::size_t>(size);
-  file->bytes_ = std::make_unique_for_overwrite<std::byte[]>(file->size_);
+  file->bytes_ = Large_Bytes(file->size_);
   std::memcpy(file->bytes_.get(), head, got);
   std::size_t rest = 0;
   if (!Read_Up_To(fd, file->bytes_.get() + got, file->size_ - got, rest)) return reading_failed();

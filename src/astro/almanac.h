@@ -16,6 +16,7 @@
 
 #include "astro/almanac_format.h"
 #include "birth/records.h"
+#include "platform/large_bytes.h"
 
 namespace halvarin {
 
@@ -100,7 +101,7 @@ class AlmanacFile {
 
  private:
   AlmanacFile() = default;
-  std::unique_ptr<std::byte[]> bytes_;
+  LargeBytes bytes_;
   std::size_t size_ = 0;
   std::optional<Almanac> almanac_;
 };

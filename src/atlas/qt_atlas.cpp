@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/large_bytes.h"
+
 namespace halvarin {
 
 namespace {
@@ -155,7 +157,7 @@ std::string Atlas_Path() {
 namespace {
 
 struct ReadAtlas {
-  std::unique_ptr<std::byte[]> bytes;
+  LargeBytes bytes;
   std::optional<Atlas> atlas;
   std::string error;
 };
@@ -172,8 +174,7 @@ qint64 Read_Up_To(QFile& file, std::byte* into, qint64 count) {
   return got;
 }
 
-// The atlas is read into memory, not mapped: a file copied over it or cut
-// short while the program runs changes nothing the program holds. Its length
+// The atlas is read into memory, not mapped (see large_bytes.h). Its length
 // is checked against its header before the rest is read.
 ReadAtlas Read_Atlas() {
   ReadAtlas read;
@@ -200,7 +201,7 @@ ReadAtlas Read_Atlas() {
   if (!length) return refuse(why);
   const auto size = static_cast<std::uint64_t>(file.size());
   if (size != *length) return refuse(Atlas::Length_Refusal(size, *length));
-  read.bytes = std::make_unique_for_overwrite<std::byte[]>(size);
+  read.bytes = Large_Bytes(size);
   std::memcpy(read.bytes.get(), head, sizeof head);
   const auto rest = static_cast<qint64>(size - sizeof head);
   const qint64 more = Read_Up_To(file, read.bytes.get() + sizeof head, rest);
