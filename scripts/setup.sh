@@ -42,9 +42,11 @@ halvarin_fetch_atlas_sources() {
   done
 }
 
+# halvarin_install_packages [PACKAGES...]: those given, or else PACKAGES.
 halvarin_install_packages() {
-  local missing=() package status
-  for package in "${PACKAGES[@]}"; do
+  local missing=() package status wanted=("$@")
+  ((${#wanted[@]})) || wanted=("${PACKAGES[@]}")
+  for package in "${wanted[@]}"; do
     status="$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)"
     if [[ "$status" != *"install ok installed"* ]]; then
       missing+=("$package")
