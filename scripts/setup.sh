@@ -9,6 +9,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config poppler-utils
   dpkg-dev lintian desktop-file-utils appstream
   qt6-base-dev qt6-svg-dev fonts-dejavu-core
+  libxkbcommon-dev  # Qt's CMake files look for it; without it each configure says "Could NOT find XKB"
   libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev swe-basic-data tzdata iso-codes libicu-dev libsqlite3-dev
   libxxhash-dev  # the atlas file's checksum (XXH3)
