@@ -9,6 +9,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config poppler-utils
   dpkg-dev lintian desktop-file-utils appstream
   qt6-base-dev qt6-svg-dev fonts-dejavu-core
+  libxkbcommon-dev  # Qt's CMake files look for it; without it each configure says "Could NOT find XKB"
   libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev swe-basic-data tzdata iso-codes libicu-dev libsqlite3-dev
   libxxhash-dev  # the atlas file's checksum (XXH3)
@@ -42,9 +43,11 @@ halvarin_fetch_atlas_sources() {
   done
 }
 
+# halvarin_install_packages [PACKAGES...]: those given, or else PACKAGES.
 halvarin_install_packages() {
-  local missing=() package status
-  for package in "${PACKAGES[@]}"; do
+  local missing=() package status wanted=("$@")
+  ((${#wanted[@]})) || wanted=("${PACKAGES[@]}")
+  for package in "${wanted[@]}"; do
     status="$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)"
     if [[ "$status" != *"install ok installed"* ]]; then
       missing+=("$package")

@@ -521,17 +521,40 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     start = comma + 1;
   }
 
+  // The countries a part after a comma names wholly, by code or by one of
+  // their names ("Paris, FR", "London, CA"): places in them are taken first,
+  // as they would be if the part were only the country.
+  std::vector<std::uint32_t> namedCountries;
+  for (std::size_t p = 1, w = 0; p < part; ++p) {
+    std::string text;
+    for (; w < words.size() && words[w].part <= p; ++w) {
+      if (words[w].part < p) continue;
+      if (!text.empty()) text += ' ';
+      text += words[w].text;
+    }
+    for (std::uint32_t c = 0; c < countries_.count; ++c) {
+      const auto country = Row<fmt::CountryRecord>(countries_, c);
+      if (text == Text(country.code) || Names(Text(country.folded), text, false) == 0) {
+        namedCountries.push_back(c);
+      }
+    }
+  }
+
   // How well each place met the query, packed into one number, smaller
   // better (a one-letter query meets a hundred thousand places): from the
-  // top, the match's rank (2 bits), how its region and country were named
-  // (2), whether another's other name where the place's own counts first (1),
-  // whether not the own name as typed (1), the population weighed by how the
-  // name is the place's, subtracted from the largest (32), the quality (3).
-  const auto pack = [](int rank, int partial, int other, int unlike, std::int64_t weight,
-                       MatchQuality quality) {
+  // top, whether its region or country was named only by a beginning where a
+  // part names a country wholly (1 bit), the match's rank (2 bits), whether
+  // it lies outside the countries a part names wholly (1), how its region and
+  // country were named (2), whether another's other name where the place's
+  // own counts first (1), whether not the own name as typed (1), the
+  // population weighed by how the name is the place's, subtracted from the
+  // largest (32), the quality (3).
+  const auto pack = [](int onlyBegun, int rank, int outside, int partial, int other, int unlike,
+                       std::int64_t weight, MatchQuality quality) {
     const auto clamped =
         static_cast<std::uint64_t>(std::clamp<std::int64_t>(weight, 0, 0xFFFFFFFF));
-    return (std::uint64_t(rank) << 39) | (std::uint64_t(partial) << 37) |
+    return (std::uint64_t(onlyBegun) << 42) | (std::uint64_t(rank) << 40) |
+           (std::uint64_t(outside) << 39) | (std::uint64_t(partial) << 37) |
            (std::uint64_t(other) << 36) | (std::uint64_t(unlike) << 35) |
            ((0xFFFFFFFFu - clamped) << 3) | static_cast<std::uint64_t>(quality);
   };
@@ -641,8 +664,20 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       // it ("Manhattan, New York" is not New York City).
       const int other = exact && alternate && qualified && nameWeight == kUnlikeNameWeight ? 1 : 0;
       const int unlike = !qualified || (!alternate && exact && Text(row.name) == typed) ? 0 : 1;
+      // Where a part names a country wholly, a place met only through the
+      // beginning of a region's word ("FR" for Free State) comes after every
+      // place met wholly, its name's rank notwithstanding.
+      const int onlyBegun = !namedCountries.empty() && score >= 2 ? 1 : 0;
+      // And among names of one rank, a place in such a country first, before
+      // one whose region has the same code: "London, CA" is London, Ontario,
+      // before London, California.
+      const int outside =
+          !namedCountries.empty() && std::find(namedCountries.begin(), namedCountries.end(),
+                                               row.country) == namedCountries.end()
+              ? 1
+              : 0;
       const std::uint64_t candidate =
-          pack(Match_Rank(quality), score, other, unlike, weight, quality);
+          pack(onlyBegun, Match_Rank(quality), outside, score, other, unlike, weight, quality);
       const auto [at, first] = best.emplace(place, candidate);
       if (!first && candidate < at->second) at->second = candidate;
     }

@@ -101,7 +101,11 @@ class Atlas {
   // comma or ending the query may be the beginning of a longer name. Ranked
   // by Match_Rank, then by population, largest first; but a name given with
   // its region or country that is a place's own comes before one that is
-  // another's other name.
+  // another's other name. A part after a comma that is wholly a country's
+  // code or name is taken as that country first: places met only by the
+  // beginning of a region's word ("Paris, FR" and Free State) come after all
+  // others, and among names of one rank the country's places come first
+  // ("London, CA": Ontario, then California).
   // When nothing matches, names a typing slip or two from the query's first
   // part are offered as suggestions: fewest edits first, then own names
   // before other names, then population. At most `limit`; nothing for a refused

@@ -33,7 +33,7 @@ void ChartView::Set_Chart(Chart chart) {
   chart_ = std::move(chart);
   std::string description = chart_.title + "\n" + chart_.birthLine + "\n\n" + Summary_Text(chart_) +
                             "\n" + chart_.method + "\n";
-  if (!chart_.windowNote.empty()) description += chart_.windowNote + "\n";
+  if (!chart_.windowNote.empty()) description += Wheel_Window_Note(chart_) + "\n";
   setAccessibleDescription(QString::fromStdString(description));
   update();
 }

@@ -170,6 +170,11 @@ std::vector<DegreeArc> Degree_Arcs(const std::vector<SymbolNumber>& degrees, Num
   return arcs;
 }
 
+std::string Wheel_Window_Note(const Chart& chart) {
+  if (chart.windowNote.empty()) return {};
+  return chart.windowNote + ": each arc is a body's path in that time";
+}
+
 Chart Reading_Chart(const Reading& reading, const SabianTable& table, std::string title,
                     std::string birthLine) {
   Chart chart;
@@ -177,8 +182,7 @@ Chart Reading_Chart(const Reading& reading, const SabianTable& table, std::strin
   chart.birthLine = std::move(birthLine);
   chart.method = Reading_Method_Short_Text(reading);
   if (reading.window) {
-    chart.windowNote = "Born " + Window_Phrase(reading.birth, *reading.window) +
-                       ": each arc is a body's path in that time";
+    chart.windowNote = "Born " + Window_Phrase(reading.birth, *reading.window);
   }
   // The reading's points: the seven, or the whole chart's thirteen, whose
   // last two are the angles that turn the wheel.

@@ -57,12 +57,17 @@ struct Chart {
   std::string title;       // "Sabian Symbol Astrology Reading for RAVI"
   std::string birthLine;   // the birth data on one line
   std::string method;      // the sky and the numbering, as the display says them
-  std::string windowNote;  // "Birth time within 1 hour: ..."; empty without a window
+  std::string windowNote;  // "Born within 1 hour of 08:30"; empty without a window
   std::vector<ChartPoint> points;
 
   // True when the summary has a column for the window's degrees.
   bool Has_Window() const;
 };
+
+// The line under a wheel with a window: its note and what the arcs drawn
+// are ("Born within 1 hour of 08:30: each arc is a body's path in that
+// time"); empty without a window.
+std::string Wheel_Window_Note(const Chart& chart);
 
 // The sign a degree of longitude lies in, 0 (Aries) to 11 (Pisces).
 int Sign_Of_Longitude(double longitude);

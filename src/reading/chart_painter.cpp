@@ -578,7 +578,7 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
     const auto under_lines = [&](double width) {
       QStringList lines = Wrapped(painter, lineFont, Q(chart.method), width);
       if (!chart.windowNote.empty())
-        lines += Wrapped(painter, lineFont, Q(chart.windowNote), width);
+        lines += Wrapped(painter, lineFont, Q(Wheel_Window_Note(chart)), width);
       return lines;
     };
     if (wide) {

@@ -154,7 +154,11 @@ std::string Render_Text(const ReadingDocument& document) {
   if (document.chart) {
     out += "\n\nSummary\n=======\n\n" + Summary_Text(*document.chart);
     out += "\n" + document.chart->method + "\n";
-    if (!document.chart->windowNote.empty()) out += document.chart->windowNote + "\n";
+    // Text has no wheel: the summary's own lines give the window's degrees.
+    if (!document.chart->windowNote.empty()) {
+      out += document.chart->windowNote +
+             ": \"In the window\" gives the degrees each body reaches in that time\n";
+    }
   }
   for (const DocumentBody& body : document.bodies) {
     out += "\n\n" + body.heading + "\n" + std::string(body.heading.size(), '=') + "\n";

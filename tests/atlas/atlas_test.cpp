@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "atlas/atlas_format.h"
@@ -190,8 +192,7 @@ TEST(Atlas, LabelsPlacesOfOneNameApart) {
   ASSERT_FALSE(posey.empty());
   EXPECT_EQ(posey.front().place.subregion, "Posey County");
   EXPECT_EQ(posey.front().place.timeZone, "America/Chicago");
-  EXPECT_EQ(Place_Label(posey.front().place),
-            "Mount Vernon, Posey County, Indiana, United States");
+  EXPECT_EQ(Place_Label(posey.front().place), "Mount Vernon, Posey County, Indiana, United States");
   // A number after the name, where the second region is not enough.
   std::size_t numbered = 0;
   for (std::uint32_t i = 0; i < The_Atlas().Place_Count() && numbered < 3; ++i) {
@@ -324,6 +325,46 @@ TEST(Atlas, RanksAnExactNameBeforeALongerOneThenByPopulation) {
   ASSERT_FALSE(exact.empty());
   EXPECT_EQ(exact.front().quality, MatchQuality::Name);
   EXPECT_EQ(exact.front().place.name, "Pune");
+}
+
+// A part after a comma that is a country's code or name is taken as that
+// country first: its places, even those whose names only begin with the
+// name typed, come before a place elsewhere met only by the beginning of a
+// region's word ("FR" of Free State), and its place before one of the same
+// name whose region has that code ("CA", California).
+TEST(Atlas, TakesAPartThatNamesACountryAsThatCountryFirst) {
+  const struct {
+    const char* query;
+    const char* first;  // the label of the first place found
+    const char* later;  // a place elsewhere after every one in the country, or null
+  } kCases[] = {
+      {"Paris, FR", "Paris, Île-de-France, France", "Parys, Free State, South Africa"},
+      {"Paris, France", "Paris, Île-de-France, France", nullptr},
+      {"Paris, US", "Paris, Texas, United States", nullptr},
+      {"London, CA", "London, Ontario, Canada", "London, California, United States"},
+      {"Paris, CA", "Paris, Ontario, Canada", nullptr},
+  };
+  for (const auto& c : kCases) {
+    const std::vector<PlaceMatch> matches = The_Atlas().Find_Places(c.query, 20);
+    ASSERT_FALSE(matches.empty()) << c.query;
+    EXPECT_EQ(Place_Label(matches.front().place), c.first) << c.query;
+    if (c.later == nullptr) continue;
+    const std::string_view country = matches.front().place.country;
+    bool seen = false;
+    for (const PlaceMatch& match : matches) {
+      if (Place_Label(match.place) == c.later) {
+        seen = true;
+      } else if (seen) {
+        EXPECT_NE(match.place.country, country)
+            << c.query << ": " << Place_Label(match.place) << " comes after " << c.later;
+      }
+    }
+    EXPECT_TRUE(seen) << c.query << " does not find " << c.later;
+  }
+  // A part that is no country's code still names a region by a beginning.
+  const std::vector<PlaceMatch> free = The_Atlas().Find_Places("Paris, Free", 5);
+  ASSERT_FALSE(free.empty());
+  EXPECT_EQ(Place_Label(free.front().place), "Parys, Free State, South Africa");
 }
 
 TEST(Atlas, GivesEachPlaceItsCoordinatesZoneAndPopulation) {

@@ -81,8 +81,8 @@ const std::set<std::string> kBeyondTheData = {
     // Three slips from the name; suggestions allow two.
     "Edinborough",
 };
-// 435 of the 452 queries first, 438 in the first five, when this was written.
-constexpr std::size_t kFoundFirst = 435;
+// 443 of the 460 queries first, 446 in the first five, when this was written.
+constexpr std::size_t kFoundFirst = 443;
 
 TEST(PlaceQueries, FindTheirPlaceFirst) {
   std::string error;

@@ -135,6 +135,11 @@ TEST(ReadingChart, TheExampleReadingWithAndWithoutAWindow) {
   const Chart windowed = Reading_Chart(unknown, table, "T", "B");
   ASSERT_TRUE(windowed.Has_Window());
   EXPECT_NE(windowed.windowNote.find("unknown time"), std::string::npos) << windowed.windowNote;
+  // The arcs are the wheel's: the note says so only under the wheel.
+  EXPECT_EQ(windowed.windowNote.find("each arc"), std::string::npos) << windowed.windowNote;
+  EXPECT_EQ(Wheel_Window_Note(windowed),
+            windowed.windowNote + ": each arc is a body's path in that time");
+  EXPECT_TRUE(Wheel_Window_Note(chart).empty());
   // The Moon runs some 12 to 15 degrees in a day, forward; its track holds
   // the reading's own position and matches its degrees in the window.
   const ChartPoint& moon = windowed.points[1];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reading/reading.h"
+#include "support/births.h"
 #include "support/example_entries.h"
 
 namespace halvarin {
@@ -53,6 +54,25 @@ TEST(ReadingDocument, TextShowsNoEmptyInterpretation) {
     ++count;
   }
   EXPECT_EQ(count, 14u);
+}
+
+// The text document has no wheel: its summary names no arcs, and says where
+// the window's degrees are.
+TEST(ReadingDocument, TextOfAWindowNamesNoArcs) {
+  const Entries entries = test_support::Example_Entries();
+  ReadingChoice choice;
+  choice.window = TimeWindow{false, 60};
+  const Reading reading = Compute_Reading(test_support::Example_Birth(), {-5, -30}, choice);
+  ReadingDocument doc = Described_Reading_Document(entries, reading, Table());
+  Add_Time_Window(doc, reading, Table());
+  Add_Chart(doc, reading, Table());
+  const std::string text = Render_Text(doc);
+  EXPECT_EQ(text.find("each arc"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nBorn within 1 hour of 08:30: \"In the window\" gives the degrees each "
+                      "body reaches in that time\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n         In the window: 17º or 18º Aries\n"), std::string::npos) << text;
 }
 
 TEST(ReadingDocument, HtmlEscapesEverythingTheUserEntered) {
