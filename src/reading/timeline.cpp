@@ -190,6 +190,11 @@ std::string Age_Text(const AgeYearsMonths& age) {
   return text;
 }
 
+CivilDate Today_On_Birth_Clock(const Reading& reading, const ReadingChoice& choice) {
+  const Progression clock(*choice.sky, reading.birth, reading.zone, choice.offset, ChartPoints{});
+  return Local_Moment(Now_Julian_Day(), clock.Clock_Offset_Seconds()).date;
+}
+
 Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
                        const TimelineRequest& request, const SabianTable& table) {
   Timeline timeline;
