@@ -99,8 +99,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     TimelineRequest asked = timelineRequest;
     asked.points = Read_Timeline_Points(options, answer.choice.chart.Count());
     try {
-      asked.on = on ? *on : Today_On_Birth_Clock(answer.reading, answer.choice);
-      made.timeline = Make_Timeline(answer.reading, answer.choice, asked, table);
+      Add_Timeline(made, answer.reading, answer.choice, asked, on, table);
     } catch (const std::invalid_argument& error) {
       options.Fail(error.what());
     }

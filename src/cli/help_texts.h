@@ -43,6 +43,8 @@ inline constexpr std::string_view kReadingHelp =
     "                        [--size N] [--sky classic|precise]\n"
     "                        [--numbering classic|traditional] [--time-window MINUTES]\n"
     "                        [--whole-chart [--node mean|true]]\n"
+    "                        [--timeline [--to-age N | --from DATE --to DATE]\n"
+    "                         [--points LIST] [--on DATE]]\n"
     "       halvarin reading --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --place TEXT\n"
     "                        [--dst | --no-dst] [--zone N|TEXT] [--lon ...] [--lat ...] ...\n"
     "       halvarin reading --birth ID [--json | --format ...] [--output FILE] ...\n"
@@ -99,6 +101,14 @@ inline constexpr std::string_view kReadingHelp =
     "                     --sky precise\n"
     "  --node NODE        beside --whole-chart: mean (the default) or true, the node the\n"
     "                     chart gives; JSON says which as \"node\"\n"
+    "  --timeline         the text, HTML or PDF document ends with the progressed timeline\n"
+    "                     (see 'halvarin timeline'): its method, the degrees in force, the\n"
+    "                     picture (HTML and PDF) and each point's entries, with the day,\n"
+    "                     age, degree and symbol, marked as the timeline command marks them\n"
+    "  --to-age N, --from DATE, --to DATE, --points LIST, --on DATE\n"
+    "                     beside --timeline: its span, points and day in force, as for\n"
+    "                     'halvarin timeline' (default: to the 100th birthday, every point,\n"
+    "                     today)\n"
     "With --sky or --numbering the reading says which sky and numbering made it and gives\n"
     "each body's exact position.\n";
 

@@ -129,6 +129,12 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
   }
 }
 
+void Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
+                  TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table) {
+  request.on = on ? *on : Today_On_Birth_Clock(reading, choice);
+  document.timeline = Make_Timeline(reading, choice, request, table);
+}
+
 std::vector<int> Timeline_Points(const Timeline& timeline) {
   std::vector<int> points;
   for (int k = 0; k < timeline.pointCount; ++k) {

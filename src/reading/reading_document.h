@@ -101,6 +101,14 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
 // subtitle and its birth data on one line.
 void Add_Chart(ReadingDocument& document, const Reading& reading, const SabianTable& table);
 
+// Gives the document its reading's progressed timeline (Make_Timeline) for
+// `request`, its day in force `on` or else today on the birth place's clock
+// (Today_On_Birth_Clock). A span outside the life or a malformed
+// HALVARIN_NOW is refused (std::invalid_argument) and leaves the document
+// as it was.
+void Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
+                  TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table);
+
 // The points of a timeline in the order of the display's tabs, those it
 // covers only.
 std::vector<int> Timeline_Points(const Timeline& timeline);
