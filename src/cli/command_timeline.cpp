@@ -9,6 +9,7 @@
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
 #include "atlas/zone_choice.h"
+#include "cli/births_command.h"
 #include "cli/cli.h"
 #include "cli/command_output.h"
 #include "cli/commands.h"
@@ -26,9 +27,9 @@ namespace halvarin {
 namespace {
 
 const std::vector<std::string_view> kTimelineValued = {
-    "--name",  "--date",   "--time",      "--zone",   "--lon",    "--lat",
-    "--place", "--sky",    "--numbering", "--node",   "--to-age", "--from",
-    "--to",    "--points", "--on",        "--format", "--output", "--size"};
+    "--name", "--date",      "--time",   "--zone",   "--lon",  "--lat", "--place",
+    "--sky",  "--numbering", "--node",   "--to-age", "--from", "--to",  "--points",
+    "--on",   "--format",    "--output", "--size",   "--birth"};
 const std::vector<std::string_view> kNowValued = {"--place", "--lon", "--lat", "--zone",
                                                   "--numbering"};
 
@@ -102,6 +103,11 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   }
   const OptionReader options("timeline", args, kTimelineValued,
                              {"--dst", "--no-dst", "--whole-chart"});
+  if (const auto id = options.Get("--birth")) {
+    // A saved birth gives the entry options, and its sky and numbering
+    // unless they are given.
+    return Command_Timeline(With_Saved_Birth(options, args, *id), out, err);
+  }
   const std::string format = options.Get("--format").value_or("text");
   if (format != "text" && format != "json" && format != "csv" && format != "svg" &&
       format != "png") {
