@@ -312,18 +312,22 @@ std::string Timeline_Html_Section(const Timeline& timeline, const SabianTable& t
   for (const int k : points) {
     out += "<h3>Progressed " + e(Point_Name(k)) +
            "</h3>\n<table class=\"timeline entries\">\n<tr><th>Date</th><th>Age</th>"
-           "<th>Degree</th><th>Symbol</th><th></th></tr>\n";
+           "<th>Degree</th><th>Symbol</th></tr>\n";
     const SymbolNumber start = timeline.atStart[static_cast<std::size_t>(k)];
     out += "<tr class=\"start\">" + cell("date", Date_Text(timeline.firstDate)) +
            cell("age", "at the start") +
            cell("degree", Degree_Text(start, Position_Name(start, table))) +
-           cell("symbol", timeline.startSymbols[static_cast<std::size_t>(k)]) + cell("marks", "") +
-           "</tr>\n";
+           cell("symbol", timeline.startSymbols[static_cast<std::size_t>(k)]) + "</tr>\n";
     for (const TimelineEntry& entry : timeline.entries) {
       if (entry.point != k) continue;
       out += "<tr>" + cell("date", Date_Text(entry.date)) + cell("age", Age_Text(entry.age)) +
-             cell("degree", Degree_Text(entry.degree, entry.name)) + cell("symbol", entry.symbol) +
-             cell("marks", Entry_Marks(entry)) + "</tr>\n";
+             cell("degree", Degree_Text(entry.degree, entry.name)) + "<td class=\"symbol\">" +
+             e(entry.symbol);
+      // The marks go with the symbol, as the PDF's rows give them.
+      if (const std::string marks = Entry_Marks(entry); !marks.empty()) {
+        out += " <span class=\"marks\">" + e(marks) + "</span>";
+      }
+      out += "</td></tr>\n";
     }
     out += "</table>\n";
   }
@@ -361,10 +365,10 @@ std::string Render_Html(const ReadingDocument& document) {
                         "table.timeline { border-collapse: collapse; width: 100%; }\n"
                         "table.timeline th, table.timeline td { text-align: left; vertical-align:"
                         " top; padding: 0.2em 0.8em 0.2em 0; border-bottom: 1px solid #ddd; }\n"
-                        "table.timeline td.date, table.timeline td.age, table.timeline td.degree"
-                        " { white-space: nowrap; }\n"
-                        "table.timeline td.symbol { width: 100%; font-weight: normal; }"
-                        " table.timeline .marks { font-style: italic; white-space: nowrap; }\n"
+                        "table.timeline td.point, table.timeline td.date, table.timeline td.age,"
+                        " table.timeline td.degree { white-space: nowrap; width: 1%; }\n"
+                        "table.timeline td.symbol { font-weight: normal; }"
+                        " table.timeline .marks { font-style: italic; }\n"
                       : "") +
       "</style>\n</head>\n<body>\n<h1>" + e(document.title) + "</h1>\n<p class=\"subtitle\">" +
       e(document.subtitle) + "</p>\n<dl class=\"birth\">\n";

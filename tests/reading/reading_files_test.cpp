@@ -166,8 +166,12 @@ TEST(ReadingFormats, TheTimelineInHtmlAndPdf) {
                           "</td><td class=\"degree\">" + r.degree + "</td>";
     const qsizetype found = page.indexOf(cells, at);
     ASSERT_GT(found, at) << cells.toStdString();
-    const qsizetype marks = page.indexOf("<td class=\"marks\">", found);
-    EXPECT_EQ(page.mid(marks + 18, r.marks.size() + 5), r.marks + "</td>") << cells.toStdString();
+    // The symbol's cell ends with the entry's marks, or without any.
+    const qsizetype end = page.indexOf("</td></tr>", found);
+    const QString row = page.mid(found, end - found);
+    EXPECT_EQ(row.endsWith("<span class=\"marks\">" + r.marks + "</span>"), !r.marks.isEmpty())
+        << row.toStdString();
+    EXPECT_EQ(row.count("class=\"marks\""), r.marks.isEmpty() ? 0 : 1) << row.toStdString();
     at = found;
   }
 
