@@ -66,25 +66,34 @@ BENCHMARK(BM_HundredYearTimeline)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
+// The moments `now` is measured at: from 2026-12-16 on, a little over a
+// third of a day apart, round ten years, so that however many iterations run
+// they stay in the years the almanac holds (as now does).
+constexpr double kFirstNow = 2461390.5;
+double Next_Now(double day) {
+  day += 0.37;
+  return day >= kFirstNow + 3652 ? day - 3652 : day;
+}
+
 // Today's symbols at a place: the whole chart's points and when each enters
 // its next degree.
 void BM_NowAtAPlace(benchmark::State& state) {
-  double day = 2461390.5;
+  double day = kFirstNow;
   for (auto _ : state) {
     benchmark::DoNotOptimize(halvarin::Today_Points(Precise(), day, halvarin::GeoPlace{51.5, -0.1},
                                                     halvarin::Numbering::Classic));
-    day += 0.37;
+    day = Next_Now(day);
   }
 }
 BENCHMARK(BM_NowAtAPlace)->Unit(benchmark::kMicrosecond);
 
 // The Sun and the Moon alone.
 void BM_NowSunAndMoon(benchmark::State& state) {
-  double day = 2461390.5;
+  double day = kFirstNow;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         halvarin::Today_Points(Precise(), day, std::nullopt, halvarin::Numbering::Classic));
-    day += 0.37;
+    day = Next_Now(day);
   }
 }
 BENCHMARK(BM_NowSunAndMoon)->Unit(benchmark::kMicrosecond);

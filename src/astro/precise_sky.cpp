@@ -167,8 +167,11 @@ SkyPositions PreciseSky::Points_After(const BirthData& birth, const ZoneCorrecti
 
 std::optional<double> PreciseSky::Obliquity(const BirthData& birth, const ZoneCorrection& zone,
                                             ExactOffset offset) const {
-  const double day =
-      offset ? Universal_Julian_Day_At(birth, *offset) : Universal_Julian_Day(birth, zone);
+  return Obliquity_At(offset ? Universal_Julian_Day_At(birth, *offset)
+                             : Universal_Julian_Day(birth, zone));
+}
+
+double PreciseSky::Obliquity_At(double day) const {
   // The nutation and the obliquity need no files: the library works them
   // out from its own series.
   double result[6] = {};

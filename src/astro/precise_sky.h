@@ -75,6 +75,9 @@ class PreciseSky final : public SkyEngine {
                             const ChartPoints& chart, PointMask which, double days) const override;
   std::optional<double> Obliquity(const BirthData& birth, const ZoneCorrection& zone,
                                   ExactOffset offset) const override;
+  // The true obliquity of the ecliptic (degrees) at a Julian day in
+  // universal time, as the angles take it.
+  double Obliquity_At(double julianDayUt) const;
 
   // The chart's points in `which` at a Julian day in universal time and a
   // place; the others are left at 0.

@@ -571,4 +571,36 @@ int Command_Births(const std::vector<std::string>& args, std::ostream& out, std:
   }
 }
 
+std::vector<std::string> With_Saved_Birth(const OptionReader& options,
+                                          const std::vector<std::string>& args,
+                                          std::string_view id) {
+  for (const char* entry :
+       {"--name", "--date", "--time", "--zone", "--dst", "--no-dst", "--lon", "--lat", "--place"}) {
+    if (options.Has(entry)) {
+      options.Fail(std::string(entry) + " cannot go beside --birth, which gives the entries");
+    }
+  }
+  std::string error;
+  const std::optional<SavedBirth> birth = Load_Saved_Birth(id, error);
+  if (!birth) options.Fail(error);
+  std::vector<std::string> expanded = {args.at(0)};
+  const std::vector<std::string> given = Birth_Reading_Options(*birth);
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const bool method = given[i] == "--sky" || given[i] == "--numbering";
+    if (method && options.Has(given[i])) {
+      ++i;  // the command line's own wins
+      continue;
+    }
+    expanded.push_back(given[i]);
+  }
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--birth") {
+      ++i;
+    } else if (args[i].rfind("--birth=", 0) != 0) {
+      expanded.push_back(args[i]);
+    }
+  }
+  return expanded;
+}
+
 }  // namespace halvarin

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "births/birth_store.h"
+#include "cli/options.h"
 #include "request/births_csv.h"
 
 namespace halvarin {
@@ -25,6 +26,15 @@ std::vector<std::string> Birth_Reading_Options(const SavedBirth& birth);
 
 // The saved birth with the id `idText`, or nothing with the reason in `error`.
 std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error);
+
+// A command's arguments (args[0] its name) with --birth ID, whose value is
+// `id`, replaced by the saved birth's entry options (Birth_Reading_Options);
+// a --sky or --numbering of the command's own wins over the birth's. An
+// entry option beside --birth, or an id that is not saved, refuses the
+// command.
+std::vector<std::string> With_Saved_Birth(const OptionReader& options,
+                                          const std::vector<std::string>& args,
+                                          std::string_view id);
 
 // The saved births that `query` matches (all for an empty one), in the
 // order they were saved, as CSV in the batch's columns with the library's

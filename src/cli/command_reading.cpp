@@ -22,37 +22,11 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     return kExitOk;
   }
   const OptionReader options("reading", args, kReadingValued,
-                             {"--dst", "--no-dst", "--json", "--whole-chart"});
+                             {"--dst", "--no-dst", "--json", "--whole-chart", "--timeline"});
   if (const auto id = options.Get("--birth")) {
     // A saved birth gives the entry options, and its sky and numbering
     // unless they are given.
-    for (const char* entry : {"--name", "--date", "--time", "--zone", "--dst", "--no-dst", "--lon",
-                              "--lat", "--place"}) {
-      if (options.Has(entry)) {
-        options.Fail(std::string(entry) + " cannot go beside --birth, which gives the entries");
-      }
-    }
-    std::string error;
-    const std::optional<SavedBirth> birth = Load_Saved_Birth(*id, error);
-    if (!birth) options.Fail(error);
-    std::vector<std::string> expanded = {"reading"};
-    const std::vector<std::string> given = Birth_Reading_Options(*birth);
-    for (std::size_t i = 0; i < given.size(); ++i) {
-      const bool method = given[i] == "--sky" || given[i] == "--numbering";
-      if (method && options.Has(given[i])) {
-        ++i;  // the command line's own wins
-        continue;
-      }
-      expanded.push_back(given[i]);
-    }
-    for (std::size_t i = 1; i < args.size(); ++i) {
-      if (args[i] == "--birth") {
-        ++i;
-      } else if (args[i].rfind("--birth=", 0) != 0) {
-        expanded.push_back(args[i]);
-      }
-    }
-    return Command_Reading(expanded, out, err);
+    return Command_Reading(With_Saved_Birth(options, args, *id), out, err);
   }
   const OutputFormat format = Read_Format(options);
   std::optional<PreciseSky> precise;
@@ -64,6 +38,18 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     options.Fail("--format " + std::string(Format_Name(format)) + " needs --output FILE");
   }
   const int pictureWidth = Read_Picture_Width(options, format);
+  // The progressed timeline at the end of a document, when asked for.
+  const bool withTimeline = options.Has("--timeline");
+  for (const char* key : {"--to-age", "--from", "--to", "--on", "--points"}) {
+    if (!withTimeline && options.Has(key)) options.Fail(std::string(key) + " goes with --timeline");
+  }
+  if (withTimeline && format != OutputFormat::Text && format != OutputFormat::Html &&
+      format != OutputFormat::Pdf) {
+    options.Fail("--timeline goes with --format text, html or pdf");
+  }
+  std::optional<CivilDate> on;
+  TimelineRequest timelineRequest;
+  if (withTimeline) timelineRequest = Read_Timeline_Span(options, on);
   const ReadingRequest request = Gather_Request(options, choice, Describes_Method(options));
 
   Note_Unused_Data(precise, "reading", err);
@@ -80,6 +66,19 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
         << "; give --sky precise for the offset itself\n";
   }
   const SabianTable table = LoadSabianTable();
+  // The document, with the timeline when asked for.
+  const auto document = [&] {
+    ReadingDocument made = Request_Document(answer, table);
+    if (!withTimeline) return made;
+    TimelineRequest asked = timelineRequest;
+    asked.points = Read_Timeline_Points(options, answer.choice.chart.Count());
+    try {
+      Add_Timeline(made, answer.reading, answer.choice, asked, on, table);
+    } catch (const std::invalid_argument& error) {
+      options.Fail(error.what());
+    }
+    return made;
+  };
   std::unique_ptr<QGuiApplication> application;
   if (format != OutputFormat::Text && format != OutputFormat::Json) {
     if (!Gui_Session(application, err)) return kExitRefused;
@@ -95,7 +94,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   };
   switch (format) {
     case OutputFormat::Pdf:
-      return deliver_bytes(Document_Bytes(Request_Document(answer, table), DocumentFormat::Pdf));
+      return deliver_bytes(Document_Bytes(document(), DocumentFormat::Pdf));
     case OutputFormat::Png: {
       const QByteArray png = Chart_Png(*Request_Document(answer, table).chart, pictureWidth);
       if (png.isEmpty()) {
@@ -117,8 +116,8 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   } else if (format == OutputFormat::Svg) {
     text = Chart_Svg(*Request_Document(answer, table).chart, pictureWidth).toStdString();
   } else {
-    const ReadingDocument document = Request_Document(answer, table);
-    text = format == OutputFormat::Html ? Render_Html(document) : Render_Text(document);
+    const ReadingDocument made = document();
+    text = format == OutputFormat::Html ? Render_Html(made) : Render_Text(made);
   }
   return deliver(text);
 }

@@ -9,6 +9,7 @@
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
 #include "atlas/zone_choice.h"
+#include "cli/births_command.h"
 #include "cli/cli.h"
 #include "cli/command_output.h"
 #include "cli/commands.h"
@@ -26,9 +27,9 @@ namespace halvarin {
 namespace {
 
 const std::vector<std::string_view> kTimelineValued = {
-    "--name",  "--date",   "--time",      "--zone",   "--lon",    "--lat",
-    "--place", "--sky",    "--numbering", "--node",   "--to-age", "--from",
-    "--to",    "--points", "--on",        "--format", "--output", "--size"};
+    "--name", "--date",      "--time",   "--zone",   "--lon",  "--lat", "--place",
+    "--sky",  "--numbering", "--node",   "--to-age", "--from", "--to",  "--points",
+    "--on",   "--format",    "--output", "--size",   "--birth"};
 const std::vector<std::string_view> kNowValued = {"--place", "--lon", "--lat", "--zone",
                                                   "--numbering"};
 
@@ -84,15 +85,6 @@ std::string Timeline_Json(const Timeline& timeline, const SabianTable& table) {
   return text.str();
 }
 
-// A date option's value, YYYY-MM-DD.
-std::optional<CivilDate> Read_Date_Option(const OptionReader& options, const std::string& key) {
-  const auto text = options.Get(key);
-  if (!text) return std::nullopt;
-  const std::optional<CivilDate> date = Parse_Civil_Date(*text);
-  if (!date) options.Fail(key + " takes a date, YYYY-MM-DD; got " + Quoted(*text));
-  return date;
-}
-
 // The moment taken as now; a malformed HALVARIN_NOW refuses the command.
 double Now_For(const OptionReader& options) {
   try {
@@ -111,6 +103,11 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   }
   const OptionReader options("timeline", args, kTimelineValued,
                              {"--dst", "--no-dst", "--whole-chart"});
+  if (const auto id = options.Get("--birth")) {
+    // A saved birth gives the entry options, and its sky and numbering
+    // unless they are given.
+    return Command_Timeline(With_Saved_Birth(options, args, *id), out, err);
+  }
   const std::string format = options.Get("--format").value_or("text");
   if (format != "text" && format != "json" && format != "csv" && format != "svg" &&
       format != "png") {
@@ -125,21 +122,8 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
                                                        : format == "png" ? OutputFormat::Png
                                                                          : OutputFormat::Text);
 
-  TimelineRequest request;
-  if (options.Has("--to-age") && (options.Has("--from") || options.Has("--to"))) {
-    options.Fail("--to-age and --from/--to ask for two spans");
-  }
-  if (const auto age = options.Get("--to-age")) {
-    const auto n = Parse_Digits(*age);
-    if (!n || *n < 1 || *n > kMostTimelineAge) {
-      options.Fail("--to-age takes a whole number of years from 1 to " +
-                   std::to_string(kMostTimelineAge) + "; got " + Quoted(*age));
-    }
-    request.toAge = *n;
-  }
-  request.from = Read_Date_Option(options, "--from");
-  request.to = Read_Date_Option(options, "--to");
-  const std::optional<CivilDate> on = Read_Date_Option(options, "--on");
+  std::optional<CivilDate> on;
+  TimelineRequest request = Read_Timeline_Span(options, on);
 
   const ReadingRequest birth = Gather_Request(options, choice, false);
   static const QtZoneHistory zones;
@@ -155,12 +139,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   }
   // The sky, numbering and points, with the offset the reading took.
   const ReadingChoice& taken = answer.choice;
-  if (const auto points = options.Get("--points")) {
-    std::string error;
-    const std::optional<PointMask> mask = Parse_Points(*points, taken.chart.Count(), error);
-    if (!mask) options.Fail("--points: " + error);
-    request.points = *mask;
-  }
+  request.points = Read_Timeline_Points(options, taken.chart.Count());
   // Today on the birth place's clock, as the timeline counts its days.
   const Progression clock(*taken.sky, answer.reading.birth, answer.reading.zone, taken.offset,
                           ChartPoints{});

@@ -30,8 +30,9 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
 }
 
 const std::vector<std::string_view> kReadingValued = {
-    "--name", "--date",      "--time",  "--zone",        "--lon",  "--lat",  "--format", "--output",
-    "--sky",  "--numbering", "--place", "--time-window", "--node", "--size", "--birth"};
+    "--name",   "--date",   "--time",      "--zone",  "--lon",         "--lat",   "--format",
+    "--output", "--sky",    "--numbering", "--place", "--time-window", "--node",  "--size",
+    "--birth",  "--to-age", "--from",      "--to",    "--on",          "--points"};
 const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering",
                                                     "--node"};
 
@@ -249,6 +250,47 @@ ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& 
                  : options.Has("--no-dst") ? DaylightSaid::Standard
                                            : DaylightSaid::Nothing;
   return request;
+}
+
+namespace {
+
+// A date option's value, YYYY-MM-DD.
+std::optional<CivilDate> Read_Date_Option(const OptionReader& options, const std::string& key) {
+  const auto text = options.Get(key);
+  if (!text) return std::nullopt;
+  const std::optional<CivilDate> date = Parse_Civil_Date(*text);
+  if (!date) options.Fail(key + " takes a date, YYYY-MM-DD; got " + Quoted(*text));
+  return date;
+}
+
+}  // namespace
+
+TimelineRequest Read_Timeline_Span(const OptionReader& options, std::optional<CivilDate>& on) {
+  TimelineRequest request;
+  if (options.Has("--to-age") && (options.Has("--from") || options.Has("--to"))) {
+    options.Fail("--to-age and --from/--to ask for two spans");
+  }
+  if (const auto age = options.Get("--to-age")) {
+    const auto n = Parse_Digits(*age);
+    if (!n || *n < 1 || *n > kMostTimelineAge) {
+      options.Fail("--to-age takes a whole number of years from 1 to " +
+                   std::to_string(kMostTimelineAge) + "; got " + Quoted(*age));
+    }
+    request.toAge = *n;
+  }
+  request.from = Read_Date_Option(options, "--from");
+  request.to = Read_Date_Option(options, "--to");
+  on = Read_Date_Option(options, "--on");
+  return request;
+}
+
+PointMask Read_Timeline_Points(const OptionReader& options, int count) {
+  const auto points = options.Get("--points");
+  if (!points) return 0;
+  std::string error;
+  const std::optional<PointMask> mask = Parse_Points(*points, count, error);
+  if (!mask) options.Fail("--points: " + error);
+  return *mask;
 }
 
 }  // namespace halvarin

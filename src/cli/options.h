@@ -15,6 +15,7 @@
 #include "astro/time_window.h"
 #include "birth/check_entries.h"
 #include "reading/reading.h"
+#include "reading/timeline.h"
 #include "request/entry_values.h"
 #include "request/request.h"
 
@@ -157,5 +158,14 @@ bool Describes_Method(const OptionReader& options);
 
 // --size N: the picture's width in pixels, for svg and png only.
 int Read_Picture_Width(const OptionReader& options, OutputFormat format);
+
+// The progressed timeline's span, --to-age N or --from DATE and --to DATE,
+// and --on DATE, the day whose degrees are in force, into `on` when given
+// (the command takes today otherwise).
+TimelineRequest Read_Timeline_Span(const OptionReader& options, std::optional<CivilDate>& on);
+
+// --points LIST, the timeline's points of a chart of `count` points; 0 (all
+// of them) when not given.
+PointMask Read_Timeline_Points(const OptionReader& options, int count);
 
 }  // namespace halvarin

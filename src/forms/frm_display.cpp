@@ -184,6 +184,12 @@ void FrmDisplay::Build_Menus() {
   mnuCopy = file->addAction(QStringLiteral("&Copy Reading"));
   mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
   connect(mnuCopy, &QAction::triggered, this, [this] { Copy_Reading(); });
+  mnuIncludeTimeline = file->addAction(QStringLiteral("Include Progressions &Timeline"));
+  mnuIncludeTimeline->setObjectName(QStringLiteral("mnuIncludeTimeline"));
+  mnuIncludeTimeline->setCheckable(true);
+  mnuIncludeTimeline->setEnabled(false);
+  mnuIncludeTimeline->setStatusTip(
+      QStringLiteral("Saved, printed and copied readings end with the progressed timeline"));
   file->addSeparator();
   mnuFileBack = file->addAction(QStringLiteral("&Back"));
   mnuFileBack->setObjectName(QStringLiteral("mnuFileBack"));
@@ -231,6 +237,7 @@ void FrmDisplay::Set_Reading(Reading reading, ReadingChoice choice) {
   reading_ = std::move(reading);
   choice_ = choice;
   mnuTimeline->setEnabled(true);
+  mnuIncludeTimeline->setEnabled(true);
   if (timelineWindow_) timelineWindow_->close();
 }
 
@@ -473,6 +480,20 @@ void FrmDisplay::Show_Front_Frame() {
   }
 }
 
+std::optional<ReadingDocument> FrmDisplay::Document_To_Keep() {
+  if (!mnuIncludeTimeline->isChecked() || !reading_) return document_;
+  ReadingDocument document = document_;
+  try {
+    Add_Timeline(document, *reading_, choice_, TimelineRequest{}, std::nullopt, LoadSabianTable());
+  } catch (const std::invalid_argument& error) {
+    platform_.messages->Show(
+        QStringLiteral("The timeline could not be made.\n\n") + QString::fromUtf8(error.what()),
+        MessageIcon::Critical);
+    return std::nullopt;
+  }
+  return document;
+}
+
 void FrmDisplay::Save_Reading_As() {
   if (!platform_.files) return;
   static const QStringList kFilters = {QStringLiteral("PDF document (*.pdf)"),
@@ -499,7 +520,9 @@ void FrmDisplay::Save_Reading_As() {
     format = kByFilter[chosen];
     *path += QLatin1String(kSuffix[chosen]);
   }
-  const SaveOutcome outcome = Save_Document(*path, *format, document_);
+  const std::optional<ReadingDocument> document = Document_To_Keep();
+  if (!document) return;
+  const SaveOutcome outcome = Save_Document(*path, *format, *document);
   if (!outcome.saved) {
     platform_.messages->Show(QStringLiteral("The reading could not be saved as \"%1\".\n\n%2")
                                  .arg(QDir::toNativeSeparators(*path), outcome.error),
@@ -509,12 +532,16 @@ void FrmDisplay::Save_Reading_As() {
 
 void FrmDisplay::Print_Reading() {
   if (!platform_.printing) return;
+  const std::optional<ReadingDocument> document = Document_To_Keep();
+  if (!document) return;
   platform_.printing->Print(
-      this, [this](QPagedPaintDevice& device) { Paint_Document(device, document_); });
+      this, [&document](QPagedPaintDevice& device) { Paint_Document(device, *document); });
 }
 
 void FrmDisplay::Copy_Reading() {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(Render_Text(document_)));
+  const std::optional<ReadingDocument> document = Document_To_Keep();
+  if (!document) return;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Render_Text(*document)));
 }
 
 void FrmDisplay::Unload() {

@@ -68,6 +68,12 @@ class FrmDisplay : public QMainWindow {
   void Set_Document(ReadingDocument document);
   const ReadingDocument& Document() const { return document_; }
 
+  // The document as it is saved, printed and copied: with the progressed
+  // timeline at its end (to the 100th birthday, every point, today's degrees
+  // in force) when the File menu's "Include Progressions Timeline" is
+  // checked. Nothing when the timeline cannot be made; the user is told why.
+  std::optional<ReadingDocument> Document_To_Keep();
+
   // File menu: save as PDF, HTML or text; print; copy the text.
   void Save_Reading_As();
   void Print_Reading();
@@ -114,6 +120,7 @@ class FrmDisplay : public QMainWindow {
   QAction* mnuSaveAs = nullptr;
   QAction* mnuPrint = nullptr;
   QAction* mnuCopy = nullptr;
+  QAction* mnuIncludeTimeline = nullptr;  // checkable, off: the documents carry the timeline
   QAction* mnuChartWheel = nullptr;
   QAction* mnuTimeline = nullptr;
   QAction* mnuFileBack = nullptr;

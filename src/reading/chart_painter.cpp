@@ -682,8 +682,7 @@ QByteArray Chart_Svg_Of_Size(const Chart& chart, QSize size) {
   return bytes;
 }
 
-std::string Chart_Inline_Svg(const Chart& chart, int width) {
-  std::string svg = Chart_Svg(chart, width).toStdString();
+std::string Inline_Svg(std::string svg, std::string_view label) {
   const std::size_t open = svg.find("<svg");
   if (open == std::string::npos) return {};
   svg.erase(0, open);
@@ -697,10 +696,14 @@ std::string Chart_Inline_Svg(const Chart& chart, int width) {
     const std::size_t close = tag.find('"', at + std::string_view(attribute).size());
     tag.erase(at, close - at + 1);
   }
-  tag.insert(4, " role=\"img\" aria-label=\"" +
-                    Html_Escape("Chart wheel and summary: " + chart.title) +
+  tag.insert(4, " role=\"img\" aria-label=\"" + Html_Escape(label) +
                     "\" style=\"width:100%;height:auto\"");
   return tag + svg.substr(end);
+}
+
+std::string Chart_Inline_Svg(const Chart& chart, int width) {
+  return Inline_Svg(Chart_Svg(chart, width).toStdString(),
+                    "Chart wheel and summary: " + chart.title);
 }
 
 QImage Chart_Image(const Chart& chart, int width) {

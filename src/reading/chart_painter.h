@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRectF>
 #include <QSize>
+#include <string>
+#include <string_view>
 
 #include "reading/chart.h"
 
@@ -49,6 +51,11 @@ QByteArray Chart_Svg_Of_Size(const Chart& chart, QSize size);
 // The same SVG without the XML declaration, sized to the width of whatever
 // holds it: ready to stand inside an HTML page.
 std::string Chart_Inline_Svg(const Chart& chart, int width);
+
+// An SVG file made ready to stand inside an HTML page: no XML declaration,
+// no fixed size (as wide as its holder, as tall as its view box makes it),
+// and `label` as the picture's accessible name. Empty when it holds no <svg>.
+std::string Inline_Svg(std::string svg, std::string_view label);
 
 // The picture as a bitmap on white, and as the bytes of a PNG file.
 QImage Chart_Image(const Chart& chart, int width);

@@ -5,6 +5,7 @@
 #include "birth/version.h"
 #include "birth/zone_table.h"
 #include "reading/chart_painter.h"
+#include "reading/timeline_painter.h"
 #include "reading/window_text.h"
 
 namespace halvarin {
@@ -128,6 +129,31 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
   }
 }
 
+void Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
+                  TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table) {
+  request.on = on ? *on : Today_On_Birth_Clock(reading, choice);
+  document.timeline = Make_Timeline(reading, choice, request, table);
+}
+
+std::vector<int> Timeline_Points(const Timeline& timeline) {
+  std::vector<int> points;
+  for (int k = 0; k < timeline.pointCount; ++k) {
+    if ((timeline.points >> k & 1u) != 0) points.push_back(k);
+  }
+  return points;
+}
+
+std::string Entry_Marks(const TimelineEntry& entry) {
+  std::string marks;
+  const auto mark = [&](std::string_view word) {
+    if (!marks.empty()) marks += ' ';
+    marks += "(" + std::string(word) + ")";
+  };
+  if (entry.motion != EntryMotion::Direct) mark(Motion_Name(entry.motion));
+  if (entry.again) mark("again");
+  return marks;
+}
+
 std::string Birth_Line(const ReadingDocument& document) {
   std::string line;
   for (const auto& [label, value] : document.birthData) {
@@ -147,6 +173,68 @@ std::string Birth_Line(const ReadingDocument& document) {
 void Add_Chart(ReadingDocument& document, const Reading& reading, const SabianTable& table) {
   document.chart = Reading_Chart(reading, table, document.subtitle, Birth_Line(document));
 }
+
+namespace {
+
+// The symbols of the degrees a timeline names beside its entries (those in
+// force, those at the start).
+const SabianTable& Symbol_Table() {
+  static const SabianTable table = LoadSabianTable();
+  return table;
+}
+
+// "Sun".
+std::string Point_Name(int point) {
+  return std::string(kBodyNames[static_cast<std::size_t>(point)]);
+}
+
+// "From 1990-07-15 to 2090-07-15 (born 1990-07-15)".
+std::string Timeline_Span(const Timeline& timeline) {
+  return "From " + Date_Text(timeline.firstDate) + " to " + Date_Text(timeline.lastDate) +
+         " (born " + Date_Text(timeline.birthDate) + ")";
+}
+
+std::string In_Force_Heading(const Timeline& timeline) {
+  return "In force on " + Date_Text(timeline.on) + " (age " +
+         Age_Text(Age_Between(timeline.birthDate, timeline.on)) + ")";
+}
+
+// A degree as the tables show it: "24º Cancer (114)".
+std::string Degree_Text(SymbolNumber degree, const std::string& name) {
+  return name + " (" + std::to_string(degree) + ")";
+}
+
+std::string Timeline_Text_Section(const Timeline& timeline, const SabianTable& table) {
+  std::string out = "\n\nProgressed Timeline\n===================\n\n" + Timeline_Span(timeline) +
+                    "\n" + timeline.method + "\n";
+  const std::vector<int> points = Timeline_Points(timeline);
+  if (timeline.onDegrees) {
+    out += "\n" + In_Force_Heading(timeline) + ":\n";
+    for (const int k : points) {
+      const SymbolNumber n = (*timeline.onDegrees)[static_cast<std::size_t>(k)];
+      out += "  " + Point_Name(k) + ": " + Degree_Text(n, Position_Name(n, table)) + "  " +
+             std::string(table.SabianMeaning(n)) + "\n";
+    }
+  }
+  for (const int k : points) {
+    const std::string heading = "Progressed " + Point_Name(k);
+    out += "\n\n" + heading + "\n" + std::string(heading.size(), '-') + "\n";
+    const SymbolNumber start = timeline.atStart[static_cast<std::size_t>(k)];
+    out += Date_Text(timeline.firstDate) + "  at the start  " +
+           Degree_Text(start, Position_Name(start, table)) + "  " +
+           std::string(timeline.startSymbols[static_cast<std::size_t>(k)]) + "\n";
+    for (const TimelineEntry& e : timeline.entries) {
+      if (e.point != k) continue;
+      out += Date_Text(e.date) + "  " + Age_Text(e.age) + "  " + Degree_Text(e.degree, e.name) +
+             "  " + std::string(e.symbol);
+      if (const std::string marks = Entry_Marks(e); !marks.empty()) out += "  " + marks;
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string Render_Text(const ReadingDocument& document) {
   std::string out = document.title + "\n" + document.subtitle + "\n\n";
@@ -170,6 +258,7 @@ std::string Render_Text(const ReadingDocument& document) {
     }
     if (!body.windowLine.empty()) out += "\n" + body.windowLine + "\n";
   }
+  if (document.timeline) out += Timeline_Text_Section(*document.timeline, Symbol_Table());
   return out;
 }
 
@@ -200,6 +289,57 @@ std::string Html_Escape(std::string_view text) {
   return out;
 }
 
+namespace {
+
+std::string Timeline_Html_Section(const Timeline& timeline, const SabianTable& table) {
+  const auto e = [](std::string_view text) { return Html_Escape(text); };
+  const auto cell = [&](std::string_view kind, std::string_view text) {
+    return "<td class=\"" + std::string(kind) + "\">" + e(text) + "</td>";
+  };
+  std::string out =
+      "<section class=\"timeline\">\n<h2>Progressed Timeline</h2>\n<p class=\"span\">" +
+      e(Timeline_Span(timeline)) + "</p>\n<p class=\"method\">" + e(timeline.method) +
+      "</p>\n<figure class=\"timeline\">\n" + Timeline_Inline_Svg(timeline, 1000) + "\n</figure>\n";
+  const std::vector<int> points = Timeline_Points(timeline);
+  if (timeline.onDegrees) {
+    out += "<h3>" + e(In_Force_Heading(timeline)) +
+           "</h3>\n<table class=\"timeline in-force\">\n<tr><th>Point</th><th>Degree</th>"
+           "<th>Symbol</th></tr>\n";
+    for (const int k : points) {
+      const SymbolNumber n = (*timeline.onDegrees)[static_cast<std::size_t>(k)];
+      out += "<tr>" + cell("point", Point_Name(k)) +
+             cell("degree", Degree_Text(n, Position_Name(n, table))) +
+             cell("symbol", table.SabianMeaning(n)) + "</tr>\n";
+    }
+    out += "</table>\n";
+  }
+  for (const int k : points) {
+    out += "<h3>Progressed " + e(Point_Name(k)) +
+           "</h3>\n<table class=\"timeline entries\">\n<tr><th>Date</th><th>Age</th>"
+           "<th>Degree</th><th>Symbol</th></tr>\n";
+    const SymbolNumber start = timeline.atStart[static_cast<std::size_t>(k)];
+    out += "<tr class=\"start\">" + cell("date", Date_Text(timeline.firstDate)) +
+           cell("age", "at the start") +
+           cell("degree", Degree_Text(start, Position_Name(start, table))) +
+           cell("symbol", timeline.startSymbols[static_cast<std::size_t>(k)]) + "</tr>\n";
+    for (const TimelineEntry& entry : timeline.entries) {
+      if (entry.point != k) continue;
+      out += "<tr>" + cell("date", Date_Text(entry.date)) + cell("age", Age_Text(entry.age)) +
+             cell("degree", Degree_Text(entry.degree, entry.name)) + "<td class=\"symbol\">" +
+             e(entry.symbol);
+      // The marks go with the symbol, as the PDF's rows give them.
+      if (const std::string marks = Entry_Marks(entry); !marks.empty()) {
+        out += " <span class=\"marks\">" + e(marks) + "</span>";
+      }
+      out += "</td></tr>\n";
+    }
+    out += "</table>\n";
+  }
+  return out + "</section>\n";
+}
+
+}  // namespace
+
 std::string Render_Html(const ReadingDocument& document) {
   const auto e = [](std::string_view text) { return Html_Escape(text); };
   std::string out =
@@ -222,6 +362,18 @@ std::string Render_Html(const ReadingDocument& document) {
                                    " position: relative; left: 50%;"
                                    " transform: translateX(-50%); }\n"
                                  : "") +
+      std::string(document.timeline
+                      ? "figure.timeline { margin: 1.5em 0; width: min(calc(100vw - 2em), 64em);"
+                        " position: relative; left: 50%; transform: translateX(-50%); }\n"
+                        "figure.timeline svg { display: block; }\n"
+                        "table.timeline { border-collapse: collapse; width: 100%; }\n"
+                        "table.timeline th, table.timeline td { text-align: left; vertical-align:"
+                        " top; padding: 0.2em 0.8em 0.2em 0; border-bottom: 1px solid #ddd; }\n"
+                        "table.timeline td.point, table.timeline td.date, table.timeline td.age,"
+                        " table.timeline td.degree { white-space: nowrap; width: 1%; }\n"
+                        "table.timeline td.symbol { font-weight: normal; }"
+                        " table.timeline .marks { font-style: italic; }\n"
+                      : "") +
       "</style>\n</head>\n<body>\n<h1>" + e(document.title) + "</h1>\n<p class=\"subtitle\">" +
       e(document.subtitle) + "</p>\n<dl class=\"birth\">\n";
   for (const auto& [label, value] : document.birthData) {
@@ -248,6 +400,7 @@ std::string Render_Html(const ReadingDocument& document) {
     if (!body.windowLine.empty()) out += "<p class=\"window\">" + e(body.windowLine) + "</p>\n";
     out += "</section>\n";
   }
+  if (document.timeline) out += Timeline_Html_Section(*document.timeline, Symbol_Table());
   out += "</body>\n</html>\n";
   return out;
 }

@@ -15,6 +15,7 @@
 #include "reading/chart.h"
 #include "reading/positions.h"
 #include "reading/reading.h"
+#include "reading/timeline.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -51,6 +52,10 @@ struct ReadingDocument {
   // The wheel and the one-page summary, when the document carries them: the
   // first page of a PDF or a print, the top of a web page, a table in text.
   std::optional<Chart> chart;
+  // The progressed timeline, when the document carries it: after the
+  // bodies, its method, the degrees in force, the picture (HTML and PDF) and
+  // each point's entries.
+  std::optional<Timeline> timeline;
 };
 
 // The birth as a document states it: the entries as the reading took them,
@@ -96,18 +101,36 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
 // subtitle and its birth data on one line.
 void Add_Chart(ReadingDocument& document, const Reading& reading, const SabianTable& table);
 
+// Gives the document its reading's progressed timeline (Make_Timeline) for
+// `request`, its day in force `on` or else today on the birth place's clock
+// (Today_On_Birth_Clock). A span outside the life or a malformed
+// HALVARIN_NOW is refused (std::invalid_argument) and leaves the document
+// as it was.
+void Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
+                  TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table);
+
+// The points of a timeline in the order of the display's tabs, those it
+// covers only.
+std::vector<int> Timeline_Points(const Timeline& timeline);
+
+// What marks a timeline entry, as the timeline command marks it:
+// "(retrograde)", "(leap)", "(again)", separated by blanks; empty for a
+// plain entry.
+std::string Entry_Marks(const TimelineEntry& entry);
+
 // The birth data on one line, for the head of the chart: "15 July 1990,
 // 08:30:00, Indian Time, IST, +5.3, 77°13' East, 28°36' North".
 std::string Birth_Line(const ReadingDocument& document);
 
 // Plain text, UTF-8, one paragraph a line. With a chart, the summary table
-// follows the birth data.
+// follows the birth data; with a timeline, its section ends the document.
 std::string Render_Text(const ReadingDocument& document);
 
 // A complete HTML page, UTF-8. Every text is escaped: no markup of the user's
 // reaches the page. With a chart, the wheel and the summary stand at its top
 // as an SVG inside the page (which then needs a GUI application for fonts),
-// so the page stays one file.
+// so the page stays one file; the timeline's picture likewise, before its
+// tables.
 std::string Render_Html(const ReadingDocument& document);
 
 // `text` with &, <, >, " and ' escaped for HTML.

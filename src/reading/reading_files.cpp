@@ -17,10 +17,12 @@
 #include <memory>
 #include <vector>
 
+#include "birth/date_text.h"
 #include "birth/version.h"
 #include "platform/qt_text.h"
 #include "platform/safe_file.h"
 #include "reading/chart_painter.h"
+#include "reading/timeline_painter.h"
 
 #if defined(__GLIBC__)
 #include <langinfo.h>
@@ -109,6 +111,81 @@ void Draw_Lines(QPainter& painter, QTextDocument& block, qreal top, qreal bottom
   }
 }
 
+// The width in pixels the timeline's picture is laid out for on paper: its
+// letters then read at about 7 points across a page.
+constexpr int kTimelinePictureWidth = 720;
+
+// A row of a timeline's table: its cells' widths (in percent of the page's)
+// and rich texts. Every row of a table has the same widths, so the rows line
+// up as one table although each is a block of its own.
+struct TimelineCell {
+  int width = 0;
+  QString html;
+};
+QString Timeline_Row(std::initializer_list<TimelineCell> cells) {
+  QString row = QStringLiteral(
+      "<table width='100%' cellspacing='0' cellpadding='1' "
+      "style='font-size:9pt'><tr>");
+  for (const TimelineCell& cell : cells) {
+    row += QStringLiteral("<td width='%1%'>%2</td>").arg(cell.width).arg(cell.html);
+  }
+  return row + QStringLiteral("</tr></table>");
+}
+
+// An entry's row: date, age, degree, and the symbol with the entry's marks.
+QString Entry_Row(const QString& date, const QString& age, const QString& degree,
+                  const QString& symbol) {
+  return Timeline_Row({{13, date}, {21, age}, {19, degree}, {47, symbol}});
+}
+
+// The timeline as blocks: its heading first, then the degrees in force as
+// one block, then each point's rows, a heading with the first.
+std::vector<QString> Timeline_Blocks(const Timeline& timeline) {
+  const SabianTable table = LoadSabianTable();
+  const auto name = [&](SymbolNumber n, const std::string& text) {
+    return E(text + " (" + std::to_string(n) + ")");
+  };
+  std::vector<QString> blocks;
+  blocks.push_back(
+      QStringLiteral("<h2 style='margin-top:0'>Progressed Timeline</h2><p>%1</p><p>%2</p>")
+          .arg(E("From " + Date_Text(timeline.firstDate) + " to " + Date_Text(timeline.lastDate) +
+                 " (born " + Date_Text(timeline.birthDate) + ")"),
+               E(timeline.method)));
+  const std::vector<int> points = Timeline_Points(timeline);
+  if (timeline.onDegrees) {
+    QString html = QStringLiteral("<h3 style='margin-bottom:2px'>%1</h3>")
+                       .arg(E("In force on " + Date_Text(timeline.on) + " (age " +
+                              Age_Text(Age_Between(timeline.birthDate, timeline.on)) + ")"));
+    for (const int k : points) {
+      const SymbolNumber n = (*timeline.onDegrees)[static_cast<std::size_t>(k)];
+      html += Timeline_Row({{13, E(kBodyNames[static_cast<std::size_t>(k)])},
+                            {21, name(n, Position_Name(n, table))},
+                            {66, E(table.SabianMeaning(n))}});
+    }
+    blocks.push_back(html);
+  }
+  for (const int k : points) {
+    const SymbolNumber start = timeline.atStart[static_cast<std::size_t>(k)];
+    blocks.push_back(QStringLiteral("<h3 style='margin-bottom:2px'>Progressed %1</h3>")
+                         .arg(E(kBodyNames[static_cast<std::size_t>(k)])) +
+                     Entry_Row(QStringLiteral("<b>Date</b>"), QStringLiteral("<b>Age</b>"),
+                               QStringLiteral("<b>Degree</b>"), QStringLiteral("<b>Symbol</b>")) +
+                     Entry_Row(E(Date_Text(timeline.firstDate)), QStringLiteral("at the start"),
+                               name(start, Position_Name(start, table)),
+                               E(timeline.startSymbols[static_cast<std::size_t>(k)])));
+    for (const TimelineEntry& e : timeline.entries) {
+      if (e.point != k) continue;
+      QString symbol = E(e.symbol);
+      if (const std::string marks = Entry_Marks(e); !marks.empty()) {
+        symbol += QStringLiteral(" <i>%1</i>").arg(E(marks));
+      }
+      blocks.push_back(
+          Entry_Row(E(Date_Text(e.date)), E(Age_Text(e.age)), name(e.degree, e.name), symbol));
+    }
+  }
+  return blocks;
+}
+
 }  // namespace
 
 std::optional<DocumentFormat> Format_From_Name(std::string_view name) {
@@ -174,7 +251,7 @@ void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) 
     device.newPage();
   }
   qreal y = 0;
-  for (const QString& html : blocks) {
+  const auto paint_block = [&](const QString& html) {
     QTextDocument block;
     block.documentLayout()->setPaintDevice(&device);
     block.setDefaultFont(font);
@@ -199,7 +276,7 @@ void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) 
       block.drawContents(&painter);
       painter.restore();
       y += height;
-      continue;
+      return;
     }
     qreal top = 0;
     for (std::size_t i = 0; i < cuts.size(); ++i) {
@@ -211,6 +288,19 @@ void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) 
       y += cuts[i] - top;
       top = cuts[i];
     }
+  };
+  for (const QString& html : blocks) paint_block(html);
+  if (document.timeline) {
+    // The timeline starts a page: its heading, its picture across the
+    // page, then the degrees in force and each point's entries.
+    const std::vector<QString> timeline = Timeline_Blocks(*document.timeline);
+    device.newPage();
+    y = 0;
+    paint_block(timeline.front());
+    y += Draw_Timeline_Picture(painter, *document.timeline, QRectF(0, y, width, page.height() - y),
+                               kTimelinePictureWidth);
+    y += width / 60;
+    for (std::size_t i = 1; i < timeline.size(); ++i) paint_block(timeline[i]);
   }
 }
 

@@ -190,6 +190,11 @@ std::string Age_Text(const AgeYearsMonths& age) {
   return text;
 }
 
+CivilDate Today_On_Birth_Clock(const Reading& reading, const ReadingChoice& choice) {
+  const Progression clock(*choice.sky, reading.birth, reading.zone, choice.offset, ChartPoints{});
+  return Local_Moment(Now_Julian_Day(), clock.Clock_Offset_Seconds()).date;
+}
+
 Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
                        const TimelineRequest& request, const SabianTable& table) {
   Timeline timeline;
@@ -257,19 +262,23 @@ Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
 
 namespace {
 
-// When the point leaves its degree after `start`: never sooner than its
-// distance to the nearer edge allows at its greatest speed, so each step
-// is safe; the step that crosses is then halved to the second.
-std::optional<double> Next_Entry(const PreciseSky& sky, double start, GeoPlace place,
-                                 const ChartPoints& chart, int point, double bound,
-                                 Numbering numbering, double& lambda) {
-  const PointMask which = PointMask{1} << point;
-  const auto longitude = [&](double day) {
-    return sky.Points_At(day, place, chart, which).longitudes[static_cast<std::size_t>(point)];
-  };
+// Where a point enters its next degree: the moment, to the second, and its
+// longitude then.
+struct NextEntry {
+  double low = 0;   // the last moment found still in the old degree
+  double high = 0;  // the first found in the next one, within a second of `low`
+  double lambda = 0;
+};
+
+// When the point leaves its degree after `start` (where it is at `lambda`):
+// never sooner than its distance to the nearer edge allows at its greatest
+// speed, so each step is safe; the step that crosses is then closed on to the
+// second.
+template <typename Longitude>
+std::optional<NextEntry> Next_Entry(const Longitude& longitude, double start, double lambda,
+                                    double bound, Numbering numbering) {
   constexpr double kSecond = 1.0 / 86400;
   constexpr double kMinute = 1.0 / 1440;
-  lambda = longitude(start);
   const SymbolNumber now = Degree_Number(lambda, numbering);
   double before = start;
   double at = lambda;
@@ -290,10 +299,11 @@ std::optional<double> Next_Entry(const PreciseSky& sky, double start, GeoPlace p
         return at + std::remainder(lambdaThere - at, 360.0) - edgeAt;
       };
       const bool neighbour = std::abs(moved) < 90;
-      double low = before, high = after;
+      NextEntry entry{before, after, next};
       double fLow = offset(at), fHigh = offset(next);
       int side = 0;
-      for (int tries = 0; high - low > kSecond; ++tries) {
+      for (int tries = 0; entry.high - entry.low > kSecond; ++tries) {
+        const double low = entry.low, high = entry.high;
         double middle = (low + high) / 2;
         // Halving alone after many steps: it always ends.
         if (neighbour && fLow != fHigh && tries < 40) {
@@ -302,24 +312,59 @@ std::optional<double> Next_Entry(const PreciseSky& sky, double start, GeoPlace p
         }
         const double there = longitude(middle);
         if (Degree_Number(there, numbering) != now) {
-          high = middle;
+          entry.high = middle;
+          entry.lambda = there;
           fHigh = offset(there);
           if (side == -1) fLow /= 2;
           side = -1;
         } else {
-          low = middle;
+          entry.low = middle;
           fLow = offset(there);
           if (side == 1) fHigh /= 2;
           side = 1;
         }
       }
-      return high;
+      return entry;
     }
     before = after;
     at = next;
   }
   return std::nullopt;
 }
+
+// The Ascendant and the Midheaven between true evaluations: the sky turning
+// at the mean sidereal rate from the Midheaven at the start, the obliquity
+// held. Over the hours an angle takes to enter its next degree this strays
+// from the library's angles by thousandths of an arc second (the nutation's
+// drift), well under what the angles move in a second.
+class TurningAngles {
+ public:
+  TurningAngles(double start, double midheaven, double obliquity, double latitude)
+      : start_(start), obliquity_(obliquity), latitude_(latitude) {
+    const double e = obliquity * kRadiansPerDegree;
+    const double m = midheaven * kRadiansPerDegree;
+    sidereal_ = std::atan2(std::sin(m) * std::cos(e), std::cos(m)) / kRadiansPerDegree;
+  }
+  double Midheaven(double day) const {
+    const double r = (sidereal_ + kSiderealDegreesPerDay * (day - start_)) * kRadiansPerDegree;
+    const double m =
+        std::atan2(std::sin(r), std::cos(r) * std::cos(obliquity_ * kRadiansPerDegree));
+    const double degrees = m / kRadiansPerDegree;
+    return degrees < 0 ? degrees + 360 : degrees;
+  }
+  double Ascendant(double day) const {
+    return Ascendant_From_Midheaven(Midheaven(day), latitude_, obliquity_);
+  }
+
+ private:
+  static constexpr double kRadiansPerDegree = 0.017453292519943295;
+  // The Earth turns 1.00273781191135448 times a day of universal time.
+  static constexpr double kSiderealDegreesPerDay = 360.985647366286;
+  double start_;
+  double obliquity_;
+  double latitude_;
+  double sidereal_ = 0;
+};
 
 }  // namespace
 
@@ -334,17 +379,51 @@ std::vector<TodayPoint> Today_Points(const PreciseSky& sky, double julianDayUt,
   where.LatMinutes = static_cast<std::int16_t>(std::ceil((latitude - where.LatDegrees) * 60));
   const BodyLongitudes bounds = Most_Degrees_Per_Day(where, NodeKind::Mean);
   const int count = place ? kPointCount : 2;
+  // Every point now, at once.
+  const SkyPositions nowAt = sky.Points_At(julianDayUt, at, chart, Every_Point(count));
+  constexpr int kAscendant = BodyIndex(Body::Ascendant);
+  constexpr int kMidheaven = BodyIndex(Body::Midheaven);
+  std::optional<TurningAngles> angles;
+  if (place) {
+    angles.emplace(julianDayUt, nowAt.longitudes[static_cast<std::size_t>(kMidheaven)],
+                   sky.Obliquity_At(julianDayUt), at.latitude);
+  }
   std::vector<TodayPoint> points;
   for (int k = 0; k < count; ++k) {
+    const auto truly = [&](double day) {
+      return sky.Points_At(day, at, chart, PointMask{1} << k)
+          .longitudes[static_cast<std::size_t>(k)];
+    };
     TodayPoint p;
     p.point = k;
-    p.enters = Next_Entry(sky, julianDayUt, at, chart, k, bounds[static_cast<std::size_t>(k)],
-                          numbering, p.longitude);
+    p.longitude = nowAt.longitudes[static_cast<std::size_t>(k)];
     p.degree = Degree_Number(p.longitude, numbering);
-    if (p.enters) {
-      p.nextDegree = Degree_Number(sky.Points_At(*p.enters, at, chart, PointMask{1} << k)
-                                       .longitudes[static_cast<std::size_t>(k)],
-                                   numbering);
+    const double bound = bounds[static_cast<std::size_t>(k)];
+    std::optional<NextEntry> entry;
+    if (angles && (k == kAscendant || k == kMidheaven)) {
+      // The library's angles cost a sidereal time and a nutation each:
+      // the search runs on the turning sky, and the true sky confirms the
+      // second it lands on, or is searched itself.
+      const auto turning = [&](double day) {
+        return k == kAscendant ? angles->Ascendant(day) : angles->Midheaven(day);
+      };
+      entry = Next_Entry(turning, julianDayUt, p.longitude, bound, numbering);
+      if (entry) {
+        const double lambda = truly(entry->high);
+        if (Degree_Number(lambda, numbering) != p.degree &&
+            Degree_Number(truly(entry->low), numbering) == p.degree) {
+          entry->lambda = lambda;
+        } else {
+          entry.reset();
+        }
+      }
+      if (!entry) entry = Next_Entry(truly, julianDayUt, p.longitude, bound, numbering);
+    } else {
+      entry = Next_Entry(truly, julianDayUt, p.longitude, bound, numbering);
+    }
+    if (entry) {
+      p.enters = entry->high;
+      p.nextDegree = Degree_Number(entry->lambda, numbering);
     }
     points.push_back(p);
   }

@@ -87,6 +87,11 @@ inline constexpr std::string_view kProgressionMethodText =
     "progressed Sun's arc (solar arc), and the progressed Ascendant is the one that Midheaven "
     "gives at the birth's latitude. Days are counted on the birth place's clock at the birth.";
 
+// Today (Now_Julian_Day) on the birth place's clock at the birth, as the
+// timeline counts its days. A malformed HALVARIN_NOW is refused
+// (std::invalid_argument).
+CivilDate Today_On_Birth_Clock(const Reading& reading, const ReadingChoice& choice);
+
 // The timeline of a reading made with `choice`. A request outside the
 // reading's life (before the birth, past kMostTimelineAge) or with the first
 // date after the last is refused (std::invalid_argument, with a message for

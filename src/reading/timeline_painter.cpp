@@ -4,11 +4,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/qt_text.h"
+#include "reading/chart_painter.h"
 #include "reading/reading_document.h"
 
 namespace halvarin {
@@ -114,7 +116,10 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
   painter.save();
   painter.setClipRect(area);
   painter.setRenderHint(QPainter::Antialiasing);
-  QFont font = painter.font();
+  // A family a web page knows too, as the chart's: the picture stands in
+  // HTML documents.
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(layout.fontSize);
 
   // The title and the span.
@@ -257,6 +262,24 @@ QByteArray Timeline_Svg(const Timeline& timeline, int width) {
     Paint_Timeline(painter, timeline, QRectF(QPointF(0, 0), QSizeF(size)));
   }
   return bytes;
+}
+
+std::string Timeline_Inline_Svg(const Timeline& timeline, int width) {
+  return Inline_Svg(Timeline_Svg(timeline, width).toStdString(),
+                    "Progressed timeline from " + Date_Text(timeline.firstDate) + " to " +
+                        Date_Text(timeline.lastDate));
+}
+
+double Draw_Timeline_Picture(QPainter& painter, const Timeline& timeline, const QRectF& target,
+                             int width) {
+  // Through the picture's SVG, which scales its letters with its lines: the
+  // painter's own fonts would keep their size in points on any device.
+  QSvgRenderer picture(Timeline_Svg(timeline, width));
+  const QSizeF size = picture.viewBoxF().size();
+  if (!picture.isValid() || size.isEmpty()) return 0;
+  const double height = target.width() * size.height() / size.width();
+  picture.render(&painter, QRectF(target.topLeft(), QSizeF(target.width(), height)));
+  return height;
 }
 
 QImage Timeline_Image(const Timeline& timeline, int width) {

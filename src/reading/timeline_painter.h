@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 #include <optional>
+#include <string>
 
 #include "reading/timeline.h"
 
@@ -39,5 +40,15 @@ QSize Timeline_Picture_Size(const Timeline& timeline, int width);
 QByteArray Timeline_Svg(const Timeline& timeline, int width);
 QImage Timeline_Image(const Timeline& timeline, int width);
 QByteArray Timeline_Png(const Timeline& timeline, int width);
+
+// The SVG made ready to stand inside an HTML page, as wide as its holder.
+std::string Timeline_Inline_Svg(const Timeline& timeline, int width);
+
+// The picture of `width` pixels drawn into `target` on any device (a PDF
+// page, a printer), scaled as a whole, its letters with it; `target` is
+// filled across its width, as tall as the picture's proportions make it.
+// Returns the height used.
+double Draw_Timeline_Picture(QPainter& painter, const Timeline& timeline, const QRectF& target,
+                             int width);
 
 }  // namespace halvarin

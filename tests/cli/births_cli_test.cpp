@@ -119,6 +119,49 @@ TEST_F(BirthsCommand, ReadsASavedBirthAsTheReadingOfItsEntries) {
   EXPECT_NE(missing.err.find("no saved birth 7"), std::string::npos) << missing.err;
 }
 
+// The timeline of a saved birth is the timeline of its entries, with its
+// sky and numbering unless the command gives its own.
+TEST_F(BirthsCommand, TheTimelineOfASavedBirth) {
+  ::setenv("HALVARIN_NOW", "2026-12-16T10:00Z", 1);
+  std::vector<std::string> add = kRaviAdd;
+  add.insert(add.end(), {"--sky", "precise", "--numbering", "traditional"});
+  ASSERT_EQ(Halvarin(add).status, 0);
+  std::vector<std::string> direct = kExample;
+  direct[0] = "timeline";
+  const std::vector<std::string> span = {"--to-age", "30", "--format", "csv"};
+  const auto with = [](std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const Result expected =
+      Halvarin(with(direct, with(span, {"--sky", "precise", "--numbering", "traditional"})));
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  const Result saved = Halvarin(with({"timeline", "--birth", "1"}, span));
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(saved.out, expected.out);
+  // The command's own numbering wins.
+  const Result classic =
+      Halvarin(with({"timeline", "--birth", "1", "--numbering", "classic"}, span));
+  ASSERT_EQ(classic.status, 0) << classic.err;
+  EXPECT_EQ(classic.out, Halvarin(with(direct, with(span, {"--sky", "precise"}))).out);
+  EXPECT_NE(classic.out, saved.out);
+  // --birth=ID as well, as text.
+  const Result text = Halvarin({"timeline", "--birth=1", "--to-age", "30"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(
+      text.out,
+      Halvarin(with(direct, {"--to-age", "30", "--sky", "precise", "--numbering", "traditional"}))
+          .out);
+  ::unsetenv("HALVARIN_NOW");
+  const Result beside = Halvarin({"timeline", "--birth", "1", "--lat", "10:00N"});
+  EXPECT_EQ(beside.status, 2);
+  EXPECT_EQ(beside.err,
+            "halvarin timeline: --lat cannot go beside --birth, which gives the entries\n");
+  const Result missing = Halvarin({"timeline", "--birth", "7"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("no saved birth 7"), std::string::npos) << missing.err;
+}
+
 const std::string kImport =
     "name,date,time,zone,dst,lon,lat,note\n"
     "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N,first\n"

@@ -71,7 +71,8 @@ TEST(TimelineCommand, OnADayBetweenTwoDatesForSomePoints) {
   const Result r = Halvarin(Plus(kBirth, {"--from", "2000-01-01", "--to", "2001-01-01", "--points",
                                           "moon", "--on", "2000-06-01", "--format", "csv"}));
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("date,age_years,age_months,point,degree,name,motion,again,symbol\n", 0), 0u);
+  EXPECT_EQ(r.out.rfind("date,age_years,age_months,point,degree,name,motion,again,symbol\n", 0),
+            0u);
   std::size_t rows = 0;
   for (const char c : r.out) rows += c == '\n' ? 1 : 0;
   // About thirteen degrees a year.
@@ -174,6 +175,56 @@ TEST(NowCommand, TheSunAndTheMoonAtTheMomentAndWhenEachMovesOn) {
     EXPECT_EQ(degree(std::max(minute, now)), p["degree"].toInt());
     EXPECT_EQ(degree(minute + 1.0 / 1440), p["nextDegree"].toInt());
     EXPECT_NE(p["nextDegree"].toInt(), p["degree"].toInt());
+  }
+}
+
+// The angles' next degrees at a place, in the middle latitudes and beyond
+// the polar circle: the minute each enters is the minute the precise sky's
+// own angles change degree.
+TEST(NowCommand, TheAnglesEnterTheirNextDegreesWhenTheSkySays) {
+  const PreciseSky sky;
+  struct Case {
+    const char* moment;
+    double julianDay;
+    const char* lon;
+    const char* lat;
+    GeoPlace place;
+  };
+  const Case cases[] = {
+      {"2026-12-16T10:00Z", 2461390.5 + 10.0 / 24, "0:07W", "51:30N", {51.5, -7.0 / 60}},
+      {"2026-06-21T03:17Z", 2461212.5 + (3 + 17.0 / 60) / 24, "70:00W", "67:30S", {-67.5, -70}},
+      {"2030-01-01T23:59Z", 2462502.5 + (23 + 59.0 / 60) / 24, "20:00E", "80:00N", {80, 20}},
+  };
+  for (const Case& c : cases) {
+    const Moment moment(c.moment);
+    const Result r = Halvarin({"now", "--json", "--lon", c.lon, "--lat", c.lat});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonArray points = Json_Of(r.out)["points"].toArray();
+    ASSERT_EQ(points.size(), 13);
+    for (const int k : {BodyIndex(Body::Ascendant), BodyIndex(Body::Midheaven)}) {
+      const QJsonObject p = points[k].toObject();
+      const auto degree = [&](double day) {
+        return Degree_Number(
+            sky.Points_At(day, c.place, ChartPoints{true, NodeKind::Mean}, PointMask{1} << k)
+                .longitudes[static_cast<std::size_t>(k)],
+            Numbering::Classic);
+      };
+      EXPECT_EQ(p["degree"].toInt(), degree(c.julianDay)) << c.moment << " " << k;
+      const QString enters = p["enters"].toString();
+      ASSERT_EQ(enters.size(), 16) << enters.toStdString();
+      const std::optional<CivilDate> date = Parse_Civil_Date(enters.left(10).toStdString());
+      ASSERT_TRUE(date);
+      const CivilDate day0{std::stoi(std::string(c.moment).substr(0, 4)),
+                           std::stoi(std::string(c.moment).substr(5, 2)),
+                           std::stoi(std::string(c.moment).substr(8, 2))};
+      const double minute = std::floor(c.julianDay - 0.5) + 0.5 + Days_Between(day0, *date) +
+                            (enters.mid(11, 2).toInt() * 60 + enters.mid(14, 2).toInt()) / 1440.0;
+      // Still the old degree a second before the minute's start (or now),
+      // the moment being found to the second; the new one a minute later.
+      EXPECT_EQ(degree(std::max(minute - 1.0 / 86400, c.julianDay)), p["degree"].toInt())
+          << c.moment << " " << k;
+      EXPECT_EQ(degree(minute + 1.0 / 1440), p["nextDegree"].toInt()) << c.moment << " " << k;
+    }
   }
 }
 

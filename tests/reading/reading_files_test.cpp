@@ -24,11 +24,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 
 #include "forms/frm_chart.h"
 #include "forms/frm_main.h"
 #include "reading/reading_document.h"
+#include "reading/timeline.h"
 #include "sabian/sabian_table.h"
 #include "support/fake_platform.h"
 #include "support/form_entries.h"
@@ -115,6 +117,82 @@ TEST(ReadingFormats, TextHtmlAndPdfOfTheExample) {
 
 // The longest name the form takes wraps in the PDF, over pages, every letter
 // of it there once; the rest of the document follows it.
+// The timeline at the end of the HTML and PDF documents: the picture in the
+// page, then each entry the timeline command gives, in its order.
+TEST(ReadingFormats, TheTimelineInHtmlAndPdf) {
+  ASSERT_EQ(setenv("HALVARIN_NOW", "2026-12-16T10:00Z", 1), 0);
+  QTemporaryDir folder;
+  const QStringList span = {"--to-age", "70", "--points", "sun,mercury"};
+  QStringList timeline = kExample;
+  timeline[0] = "timeline";
+  const ProgramRun csv = Halvarin(timeline + span + QStringList{"--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+  // date, age, degree as the documents' rows show them.
+  struct Row {
+    QString point, date, age, degree, marks;
+  };
+  std::vector<Row> rows;
+  const QStringList lines = QString::fromUtf8(csv.out).split('\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QStringList f = lines[i].split(',');
+    ASSERT_GE(f.size(), 9) << lines[i].toStdString();
+    const std::string age = Age_Text({f[1].toInt(), f[2].toInt()});
+    QString marks;
+    if (f[6] != "direct") marks = "(" + f[6] + ")";
+    if (f[7] == "1") marks += QString(marks.isEmpty() ? "" : " ") + "(again)";
+    rows.push_back({f[3], f[0], QString::fromStdString(age), f[5] + " (" + f[4] + ")", marks});
+  }
+  // The documents give the Sun's entries, then Mercury's.
+  std::stable_partition(rows.begin(), rows.end(), [](const Row& r) { return r.point == "sun"; });
+  ASSERT_GT(rows.size(), 70u);
+  ASSERT_TRUE(
+      std::any_of(rows.begin(), rows.end(), [](const Row& r) { return !r.marks.isEmpty(); }));
+
+  const QString html = folder.filePath("timeline.html");
+  const ProgramRun made =
+      Halvarin(kExample + span + QStringList{"--timeline", "--format", "html", "--output", html});
+  ASSERT_EQ(made.status, 0) << made.err.toStdString();
+  QFile htmlFile(html);
+  ASSERT_TRUE(htmlFile.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(htmlFile.readAll());
+  const qsizetype section = page.indexOf("<section class=\"timeline\">");
+  ASSERT_GT(section, page.indexOf("Sabian Symbol For Saturn"));
+  EXPECT_GT(page.indexOf("<figure class=\"timeline\">\n<svg", section), section);
+  EXPECT_GT(page.indexOf("aria-label=\"Progressed timeline from 1990-07-15 to 2060-07-15\""),
+            section);
+  qsizetype at = section;
+  for (const Row& r : rows) {
+    const QString cells = "<td class=\"date\">" + r.date + "</td><td class=\"age\">" + r.age +
+                          "</td><td class=\"degree\">" + r.degree + "</td>";
+    const qsizetype found = page.indexOf(cells, at);
+    ASSERT_GT(found, at) << cells.toStdString();
+    // The symbol's cell ends with the entry's marks, or without any.
+    const qsizetype end = page.indexOf("</td></tr>", found);
+    const QString row = page.mid(found, end - found);
+    EXPECT_EQ(row.endsWith("<span class=\"marks\">" + r.marks + "</span>"), !r.marks.isEmpty())
+        << row.toStdString();
+    EXPECT_EQ(row.count("class=\"marks\""), r.marks.isEmpty() ? 0 : 1) << row.toStdString();
+    at = found;
+  }
+
+  const QString pdf = folder.filePath("timeline.pdf");
+  ASSERT_EQ(
+      Halvarin(kExample + span + QStringList{"--timeline", "--format", "pdf", "--output", pdf})
+          .status,
+      0);
+  unsetenv("HALVARIN_NOW");
+  const QString pages = Pdf_Text(pdf);
+  qsizetype from = pages.indexOf("Progressed Timeline From 1990-07-15 to 2060-07-15");
+  ASSERT_GT(from, pages.indexOf("Sabian Symbol For Saturn"));
+  EXPECT_GT(pages.indexOf("In force on 2026-12-16 (age 36 years 5 months)", from), from);
+  for (const Row& r : rows) {
+    const QString entry = r.date + " " + r.age + " " + r.degree + " ";
+    const qsizetype found = pages.indexOf(entry, from);
+    ASSERT_GT(found, from) << entry.toStdString();
+    from = found;
+  }
+}
+
 TEST(ReadingFormats, ALongNameWrapsInThePdf) {
   QTemporaryDir folder;
   const auto pdf_text = [&](const QString& name) {
@@ -484,8 +562,8 @@ TEST_F(DisplayFileTest, FileMenuKeepsItsEntriesInOrder) {
   for (QAction* action : Display()->menuBar()->actions().first()->menu()->actions()) {
     entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  EXPECT_EQ(entries, (QStringList{"&Save Reading As...", "&Print...", "&Copy Reading", "-", "&Back",
-                                  "-", "E&xit"}));
+  EXPECT_EQ(entries, (QStringList{"&Save Reading As...", "&Print...", "&Copy Reading",
+                                  "Include Progressions &Timeline", "-", "&Back", "-", "E&xit"}));
   EXPECT_EQ(Display()->mnuSaveAs->shortcut(), QKeySequence(QKeySequence::Save));
   EXPECT_EQ(Display()->mnuPrint->shortcut(), QKeySequence(QKeySequence::Print));
 }
@@ -596,6 +674,52 @@ TEST_F(DisplayFileTest, TheChartSavesAsSvgAndPng) {
   chart->mnuSaveChart->trigger();
   ASSERT_EQ(platform.messages.shown.size(), 1u);
   EXPECT_TRUE(platform.messages.shown[0].text.startsWith("The chart could not be saved"));
+}
+
+// Checked, "Include Progressions Timeline" puts the timeline at the end of
+// what is saved, printed and copied; unchecked (as it starts), the document
+// is the display's own.
+TEST_F(DisplayFileTest, TheTimelineGoesIntoTheDocumentsWhenChosen) {
+  ASSERT_EQ(setenv("HALVARIN_NOW", "2026-12-16T10:00Z", 1), 0);
+  QAction* include = Display()->mnuIncludeTimeline;
+  ASSERT_TRUE(include->isEnabled());
+  ASSERT_TRUE(include->isCheckable());
+  EXPECT_FALSE(include->isChecked());
+  const std::string plain = Render_Text(Display()->Document());
+  Display()->mnuCopy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), plain);
+  printing.pdf.clear();
+  Display()->mnuPrint->trigger();
+  const qsizetype plainPages =
+      printing.pdf.count("/Type /Page\n") + printing.pdf.count("/Type /Page ");
+
+  include->trigger();
+  ASSERT_TRUE(include->isChecked());
+  Display()->mnuCopy->trigger();
+  const std::string copied = QApplication::clipboard()->text().toStdString();
+  EXPECT_EQ(copied.substr(0, plain.size()), plain);
+  EXPECT_EQ(copied.find("\n\nProgressed Timeline\n"), plain.size());
+  EXPECT_NE(copied.find("\nFrom "), std::string::npos);
+  EXPECT_NE(copied.find("\nProgressed Moon\n"), std::string::npos);
+  files.answer = folder.filePath("with-timeline.html");
+  Display()->mnuSaveAs->trigger();
+  QFile saved(*files.answer);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("<section class=\"timeline\">"));
+  printing.pdf.clear();
+  Display()->mnuPrint->trigger();
+  EXPECT_GT(printing.pdf.count("/Type /Page\n") + printing.pdf.count("/Type /Page "), plainPages);
+  // The display's own document is left as it was.
+  EXPECT_EQ(Render_Text(Display()->Document()), plain);
+
+  // A moment that cannot be read: the user is told, nothing is copied.
+  ASSERT_EQ(setenv("HALVARIN_NOW", "later", 1), 0);
+  QApplication::clipboard()->setText("kept");
+  Display()->mnuCopy->trigger();
+  unsetenv("HALVARIN_NOW");
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_TRUE(platform.messages.shown[0].text.startsWith("The timeline could not be made."));
 }
 
 TEST_F(DisplayFileTest, PrintPaintsThePages) {
