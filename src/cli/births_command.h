@@ -27,9 +27,8 @@ std::vector<std::string> Birth_Reading_Options(const SavedBirth& birth);
 std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error);
 
 // The saved births that `query` matches (all for an empty one), in the
-// order they were saved, as CSV in the batch's columns with the library's
-// own after them (what 'births export' writes). Nothing, with the reason in
-// `error`, when the library cannot be read.
-std::optional<std::string> Saved_Births_Csv(std::string_view query, std::string& error);
+// order they were saved. Nothing, with the reason in `error`, when the
+// library cannot be read.
+std::optional<std::vector<SavedBirth>> Saved_Births(std::string_view query, std::string& error);
 
 }  // namespace halvarin

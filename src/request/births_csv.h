@@ -3,11 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "births/birth_store.h"
+#include "request/csv_reader.h"
 
 namespace halvarin {
 
@@ -17,8 +21,32 @@ inline constexpr std::array<std::string_view, 14> kBirthCsvColumns = {
     "name",  "date",   "time", "zone",      "dst",  "lon",   "lat",
     "place", "window", "sky",  "numbering", "note", "saved", "changed"};
 
+// One birth's cells in those columns.
+std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const SavedBirth& birth);
+
 // The births as CSV: the header name,date,time,zone,dst,lon,lat,place,window,
-// sky,numbering,note,saved,changed and one row each.
+// sky,numbering,note,saved,changed and one row each. A cell that holds a
+// comma, a quote or a line break (a note may) is quoted.
 std::string Births_Csv(const std::vector<SavedBirth>& births);
+
+// The records of the births' CSV (the header, then a record a birth, each on
+// the line it would start on in the file), made straight from the births:
+// what a CSV reader gives for Births_Csv's text, without that text being
+// written and read. The note is the free-text column.
+class SavedBirthsFeed final : public RecordFeed {
+ public:
+  explicit SavedBirthsFeed(std::vector<SavedBirth> births) : births_(std::move(births)) {}
+  bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
+  bool Failed() const override { return false; }
+  const std::string& Error() const override { return error_; }
+  std::string_view Free_Text_Column() const override { return "note"; }
+
+ private:
+  std::vector<SavedBirth> births_;
+  std::size_t next_ = 0;  // the next birth; the header comes first
+  bool headerGiven_ = false;
+  std::uint64_t line_ = 1;
+  std::string error_;
+};
 
 }  // namespace halvarin
