@@ -51,6 +51,9 @@ constexpr std::array<std::string_view, 9> kColumnNames = {"name", "date", "time"
                                                           "lon",  "lat",  "place", "window"};
 enum Column { kName = 0, kDate, kTime, kZone, kDst, kLon, kLat, kPlace, kWindow };
 constexpr std::size_t kRequiredColumns = 7;
+// A column carried through whose cells may hold line breaks and tabs, as a
+// saved birth's note does: they go out quoted.
+constexpr std::string_view kFreeTextColumn = "note";
 constexpr auto kUnset = static_cast<std::uint32_t>(-1);
 
 // The result columns, one a point in the order of the display's tabs: the
@@ -172,8 +175,7 @@ struct Columns {
   std::array<std::uint32_t, kColumnNames.size()> index{};
   std::uint32_t count = 0;
   std::vector<std::string> names;  // as the header gives them, for messages
-  // The column of free text of any number of lines (a saved birth's note),
-  // or kUnset.
+  // The note column, free text of any number of lines, or kUnset.
   std::uint32_t freeText = kUnset;
 };
 
@@ -230,7 +232,7 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   }
   // Every cell is one line of text, carried-through ones too: a byte that is
   // not UTF-8 would turn up as something else in the output, and a control
-  // character would reach a terminal or the next program raw. A free-text
+  // character would reach a terminal or the next program raw. The note
   // column may hold line breaks and tabs: its cells go out quoted.
   const std::uint32_t first = record.firstField;
   const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
@@ -341,8 +343,7 @@ std::string Column_List() {
 }
 
 // The required columns' places, or the reason the header is refused.
-std::optional<std::string> Read_Header(const Chunk& chunk, std::string_view freeText,
-                                       Columns& columns) {
+std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
   if (chunk.csv.records.empty()) {
     return "the input is empty: its first line must name the columns " + Column_List();
   }
@@ -358,7 +359,7 @@ std::optional<std::string> Read_Header(const Chunk& chunk, std::string_view free
     const std::string_view name = chunk.csv.Field(header.firstField + f);
     if (ValueError error = Check_Utf8_Value(name, "the header")) return where + *error;
     columns.names.emplace_back(name);
-    if (!freeText.empty() && Same_Name(name, freeText)) columns.freeText = f;
+    if (Same_Name(name, kFreeTextColumn)) columns.freeText = f;
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
       if (!Same_Name(name, kColumnNames[c])) continue;
       if (columns.index[c] != kUnset) {
@@ -637,7 +638,7 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
     return kExitRefused;
   }
   Columns columns;
-  if (const auto refusal = Read_Header(header, reader.Free_Text_Column(), columns)) {
+  if (const auto refusal = Read_Header(header, columns)) {
     err << "halvarin batch: " << *refusal << "\n";
     return kExitRefused;
   }

@@ -32,14 +32,13 @@ std::string Births_Csv(const std::vector<SavedBirth>& births);
 // The records of the births' CSV (the header, then a record a birth, each on
 // the line it would start on in the file), made straight from the births:
 // what a CSV reader gives for Births_Csv's text, without that text being
-// written and read. The note is the free-text column.
+// written and read.
 class SavedBirthsFeed final : public RecordFeed {
  public:
   explicit SavedBirthsFeed(std::vector<SavedBirth> births) : births_(std::move(births)) {}
   bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
   bool Failed() const override { return false; }
   const std::string& Error() const override { return error_; }
-  std::string_view Free_Text_Column() const override { return "note"; }
 
  private:
   std::vector<SavedBirth> births_;

@@ -78,9 +78,6 @@ class RecordFeed {
   virtual bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) = 0;
   virtual bool Failed() const = 0;
   virtual const std::string& Error() const = 0;
-  // The name of the column whose cells are free text of any number of lines
-  // (a note), or empty when every cell is one line of text.
-  virtual std::string_view Free_Text_Column() const { return {}; }
 };
 
 // Reads records from a source. A line ends at LF, CRLF or a CR alone, outside
