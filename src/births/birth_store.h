@@ -58,7 +58,7 @@ enum class StoreProblem {
 enum class BirthOrder { Id, Name, Date, Time, Place, Saved };
 
 // The schema this program writes.
-inline constexpr int kBirthSchemaVersion = 1;
+inline constexpr int kBirthSchemaVersion = 2;
 
 // How long a change waits for another program's change to end.
 inline constexpr int kBusyMilliseconds = 5000;
@@ -75,14 +75,20 @@ class BirthStore {
   BirthStore& operator=(const BirthStore&) = delete;
 
   // Opens the library at `path`, making it (0600, in a folder made 0700)
-  // when it does not exist. A damaged file is detected here and never
-  // written; a file of a newer schema is opened read-only, with Notice()
+  // when it does not exist. A damaged file is detected here (every page is
+  // checked, unless the file has not changed since a check found it sound)
+  // and never written; a file of a newer schema is opened read-only, with Notice()
   // saying so. Nothing, with `problem` and `message` set, when it cannot be
   // used at all.
   static std::unique_ptr<BirthStore> Open(const std::string& path, StoreProblem& problem,
                                           std::string& message);
 
   const std::string& Path() const { return path_; }
+  // True when the open checked every page of the file; false when the file
+  // stood, to the nanosecond of its last change, as it stood at an earlier
+  // check that found it sound (recorded in the file named as the library
+  // with "-checked" after it).
+  bool Checked_At_Open() const { return checkedAtOpen_; }
   bool Read_Only() const { return readOnly_; }
   // Why the library is read-only, or empty.
   const std::string& Notice() const { return notice_; }
@@ -133,10 +139,14 @@ class BirthStore {
   bool Writable();
   bool Exec(const char* sql);
   bool Migrate();
+  // True when a search for `query` looks in the text index first.
+  bool Indexed(std::string_view query) const;
 
   sqlite3* db_ = nullptr;
   std::string path_;
   bool readOnly_ = false;
+  bool textIndex_ = false;  // the library has this program's text index
+  bool checkedAtOpen_ = true;
   std::string notice_;
   StoreProblem problem_ = StoreProblem::None;
   std::string error_;
