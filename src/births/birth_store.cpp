@@ -535,7 +535,19 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
     std::span<const SavedBirth> births, const std::function<void(std::size_t)>& progress,
     std::size_t progressEvery) {
   if (!Writable()) return std::nullopt;
-  if (!Exec("BEGIN IMMEDIATE")) return std::nullopt;
+  // The new births gather in a table of this connection's own, then go into
+  // the library in one statement: the text index takes them in one piece
+  // rather than a piece a birth.
+  if (!Exec("CREATE TEMP TABLE IF NOT EXISTS births_import ("
+            " name TEXT NOT NULL, date TEXT NOT NULL, time TEXT NOT NULL,"
+            " time_unknown INTEGER NOT NULL, zone TEXT NOT NULL, dst TEXT NOT NULL,"
+            " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL, sky TEXT NOT NULL,"
+            " numbering TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
+            " changed TEXT NOT NULL, UNIQUE (name, date, time, time_unknown, zone, dst, lon, lat,"
+            " place, sky, numbering, note))") ||
+      !Exec("BEGIN IMMEDIATE")) {
+    return std::nullopt;
+  }
   const auto abandon = [&](const std::string& what) -> std::optional<AddAllCounts> {
     Fail_Sql(what);
     const StoreProblem problem = problem_;
@@ -545,11 +557,17 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
     return std::nullopt;
   };
   Statement same(db_,
-                 "SELECT 1 FROM births WHERE name = ?1 AND date = ?2 AND time = ?3 AND "
+                 "SELECT 1 FROM main.births WHERE name = ?1 AND date = ?2 AND time = ?3 AND "
                  "time_unknown = ?4 AND zone = ?5 AND dst = ?6 AND lon = ?7 AND lat = ?8 AND "
                  "place = ?9 AND sky = ?10 AND numbering = ?11 AND note = ?12 LIMIT 1");
-  Statement insert(db_, kInsert);
-  if (!same.Ok() || !insert.Ok()) return abandon("the births were not saved");
+  // A birth twice in `births` is gathered once.
+  Statement gather(db_,
+                   "INSERT OR IGNORE INTO temp.births_import (name, date, time, time_unknown, "
+                   "zone, dst, lon, lat, place, sky, numbering, note, saved, changed) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+  if (!same.Ok() || !gather.Ok() || !Exec("DELETE FROM temp.births_import")) {
+    return abandon("the births were not saved");
+  }
   const std::string now = Store_Time_Now();
   AddAllCounts counts;
   std::size_t looked = 0;
@@ -562,20 +580,31 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
     } else if (found != SQLITE_DONE) {
       return abandon("the births were not saved");
     } else {
-      insert.Reset();
-      Bind_Birth(insert, 1, birth);
+      gather.Reset();
+      Bind_Birth(gather, 1, birth);
       const std::string& saved = birth.saved.empty() ? now : birth.saved;
-      insert.Text(13, saved);
-      insert.Text(14, birth.changed.empty() ? saved : birth.changed);
-      if (insert.Step() != SQLITE_DONE) return abandon("the births were not saved");
-      ++counts.added;
+      gather.Text(13, saved);
+      gather.Text(14, birth.changed.empty() ? saved : birth.changed);
+      if (gather.Step() != SQLITE_DONE) return abandon("the births were not saved");
+      if (sqlite3_changes(db_) == 0) {
+        ++counts.skipped;
+      } else {
+        ++counts.added;
+      }
     }
     ++looked;
     if (progress && progressEvery != 0 && looked % progressEvery == 0) progress(looked);
   }
   same.Reset();
-  insert.Reset();
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  gather.Reset();
+  if (sqlite3_exec(db_,
+                   "INSERT INTO main.births (name, date, time, time_unknown, zone, dst, lon, lat, "
+                   "place, sky, numbering, note, saved, changed) "
+                   "SELECT name, date, time, time_unknown, zone, dst, lon, lat, place, sky, "
+                   "numbering, note, saved, changed FROM temp.births_import ORDER BY rowid;"
+                   "DELETE FROM temp.births_import;"
+                   "COMMIT",
+                   nullptr, nullptr, nullptr) != SQLITE_OK) {
     return abandon("the births were not saved");
   }
   if (progress) progress(looked);
