@@ -279,7 +279,8 @@ void FrmBirths::cmdImport_Click() {
   if (!platform_.files) return;
   static const QStringList kFilters = {QStringLiteral("CSV file (*.csv)"),
                                        QStringLiteral("All files (*)")};
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(folder).exists()) folder = QDir::homePath();
   const std::optional<QString> path =
       platform_.files->Open_File_Name(this, QStringLiteral("Import Births"), folder, kFilters);
   if (!path) return;
@@ -316,9 +317,8 @@ void FrmBirths::cmdImport_Click() {
   model_->Reload();
   if (model_->rowCount() > 0) grdBirths->selectRow(0);
   Update_Buttons();
-  platform_.messages->Show(
-      Import_Report(shown, *counts, births.refused),
-      births.refused.empty() ? MessageIcon::Information : MessageIcon::Critical);
+  // Births were saved: a notice, which names the refused rows too.
+  platform_.messages->Show(Import_Report(shown, *counts, births.refused), MessageIcon::Information);
 }
 
 void FrmBirths::cmdExport_Click() {
