@@ -40,7 +40,7 @@ const std::string_view kBirthsHelp =
     "          name, date, time, place or coordinates, saved, tab-separated; --json: an\n"
     "          array of objects\n"
     "  add     saves a birth given as 'halvarin reading' takes it, checked as a reading is,\n"
-    "          with --note TEXT beside it; prints its id\n"
+    "          with --note TEXT beside it (a note may run over several lines); prints its id\n"
     "  show    one birth's entries, note and times; --json: one object\n"
     "  remove  removes one birth\n"
     "  import  saves the births of CSV in the batch command's columns (name,date,time,zone,\n"
