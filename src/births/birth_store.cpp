@@ -109,6 +109,30 @@ void Bind_Birth(Statement& s, int first, const SavedBirth& b) {
   s.Text(first + 11, b.note);
 }
 
+// Column `at` of the row `s` stands on, into `text`, whose room is kept.
+void Column_Into(sqlite3_stmt* s, int at, std::string& text) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, at));
+  text.assign(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(s, at)));
+}
+
+void Read_Birth_Into(sqlite3_stmt* s, SavedBirth& b) {
+  b.id = sqlite3_column_int64(s, 0);
+  Column_Into(s, 1, b.name);
+  Column_Into(s, 2, b.date);
+  Column_Into(s, 3, b.time);
+  b.timeUnknown = sqlite3_column_int64(s, 4) != 0;
+  Column_Into(s, 5, b.zone);
+  Column_Into(s, 6, b.dst);
+  Column_Into(s, 7, b.lon);
+  Column_Into(s, 8, b.lat);
+  Column_Into(s, 9, b.place);
+  Column_Into(s, 10, b.sky);
+  Column_Into(s, 11, b.numbering);
+  Column_Into(s, 12, b.note);
+  Column_Into(s, 13, b.saved);
+  Column_Into(s, 14, b.changed);
+}
+
 SavedBirth Read_Birth(const Statement& s) {
   SavedBirth b;
   b.id = s.Column_Int(0);
@@ -710,6 +734,45 @@ std::optional<std::size_t> BirthStore::Count(std::string_view query) {
     return std::nullopt;
   }
   return static_cast<std::size_t>(s.Column_Int(0));
+}
+
+BirthCursor::~BirthCursor() { sqlite3_finalize(statement_); }
+
+bool BirthCursor::Next(SavedBirth& birth) {
+  if (failed_ || statement_ == nullptr) return false;
+  const int status = sqlite3_step(statement_);
+  if (status == SQLITE_ROW) {
+    Read_Birth_Into(statement_, birth);
+    return true;
+  }
+  if (status != SQLITE_DONE) {
+    failed_ = true;
+    store_->Fail_Sql("the births could not be read");
+    error_ = store_->Error();
+  }
+  sqlite3_finalize(statement_);
+  statement_ = nullptr;
+  return false;
+}
+
+std::unique_ptr<BirthCursor> BirthStore::Cursor(std::string_view query, BirthOrder order) {
+  const bool indexed = Indexed(query);
+  const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" +
+                          (indexed ? kWhereIndexedQuery : kWhereQuery) + Order_Clause(order, false);
+  std::unique_ptr<BirthCursor> cursor(new BirthCursor);
+  cursor->store_ = this;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &cursor->statement_, nullptr) != SQLITE_OK) {
+    Fail_Sql("the births could not be read");
+    return nullptr;
+  }
+  const auto text = [&](int at, std::string_view value) {
+    sqlite3_bind_text(cursor->statement_, at, value.data(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
+  };
+  if (!indexed) text(1, query);
+  text(2, Like_Pattern(query));
+  if (indexed) text(3, Index_Phrase(query));
+  return cursor;
 }
 
 std::string BirthStore::Integrity() {

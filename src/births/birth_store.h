@@ -15,6 +15,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace halvarin {
 
@@ -68,6 +69,32 @@ inline constexpr int kBusyMilliseconds = 5000;
 // Empty when neither that nor HOME is set.
 std::string Default_Births_Path();
 
+class BirthStore;
+
+// The births of a list read one at a time, while the library stays open:
+// what a batch of many births reads without holding them all.
+class BirthCursor {
+ public:
+  ~BirthCursor();
+  BirthCursor(const BirthCursor&) = delete;
+  BirthCursor& operator=(const BirthCursor&) = delete;
+
+  // The next birth into `birth`, whose texts keep their room: false at the
+  // end, or on a failure (then Failed() says so and Error() why).
+  bool Next(SavedBirth& birth);
+  bool Failed() const { return failed_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  friend class BirthStore;
+  BirthCursor() = default;
+
+  BirthStore* store_ = nullptr;
+  sqlite3_stmt* statement_ = nullptr;
+  bool failed_ = false;
+  std::string error_;
+};
+
 class BirthStore {
  public:
   ~BirthStore();
@@ -115,6 +142,10 @@ class BirthStore {
                                               bool descending, std::size_t offset,
                                               std::size_t count);
   std::optional<std::size_t> Count(std::string_view query);
+  // The births List gives for `query` in `order`, read one at a time; the
+  // library must stay open while the cursor is used. Nothing when the
+  // library cannot be read.
+  std::unique_ptr<BirthCursor> Cursor(std::string_view query, BirthOrder order);
 
   struct AddAllCounts {
     std::size_t added = 0;
@@ -133,6 +164,7 @@ class BirthStore {
   std::string Integrity();
 
  private:
+  friend class BirthCursor;
   BirthStore() = default;
   bool Fail(StoreProblem problem, const std::string& what);
   bool Fail_Sql(const std::string& what);

@@ -348,14 +348,17 @@ std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string&
   return birth;
 }
 
-std::optional<std::vector<SavedBirth>> Saved_Births(std::string_view query, std::string& error) {
+std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, std::string& error) {
   StoreProblem problem = StoreProblem::None;
   auto store = BirthStore::Open(Default_Births_Path(), problem, error);
-  if (!store) return std::nullopt;
+  if (!store) return nullptr;
   error.clear();
-  auto births = store->List(query, BirthOrder::Id, false, 0, SIZE_MAX);
-  if (!births) error = store->Error();
-  return births;
+  auto cursor = store->Cursor(query, BirthOrder::Id);
+  if (!cursor) {
+    error = store->Error();
+    return nullptr;
+  }
+  return std::make_unique<SavedBirthsFeed>(std::move(store), std::move(cursor));
 }
 
 int Command_Births(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,8 @@ std::vector<std::string> Birth_Reading_Options(const SavedBirth& birth);
 std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error);
 
 // The saved births that `query` matches (all for an empty one), in the
-// order they were saved. Nothing, with the reason in `error`, when the
-// library cannot be read.
-std::optional<std::vector<SavedBirth>> Saved_Births(std::string_view query, std::string& error);
+// order they were saved, as the records of their export. Nothing, with the
+// reason in `error`, when the library cannot be read.
+std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, std::string& error);
 
 }  // namespace halvarin

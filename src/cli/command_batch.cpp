@@ -41,9 +41,8 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     // The saved births, read as the batch would read their export.
     const std::string query = options.Positional().empty() ? "" : options.Positional().front();
     if (ValueError bad = Check_Text_Value(query, "the QUERY")) options.Fail(*bad);
-    std::optional<std::vector<SavedBirth>> births = Saved_Births(query, error);
-    if (!births) options.Fail(error);
-    feed = std::make_unique<SavedBirthsFeed>(std::move(*births));
+    feed = Saved_Births_Feed(query, error);
+    if (!feed) options.Fail(error);
   } else {
     source = Open_Input(input, error);
     if (!source) {

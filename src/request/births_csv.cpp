@@ -83,14 +83,19 @@ bool SavedBirthsFeed::Read(CsvRecords& into, std::size_t maxRows, std::size_t ma
   if (!headerGiven_) {
     headerGiven_ = true;
     Add_Record(into, kBirthCsvColumns, line_++);
+    return true;
   }
-  while (next_ < births_.size() && into.records.size() < maxRows && into.text.size() < maxBytes) {
-    const auto cells = Birth_Csv_Cells(births_[next_++]);
+  while (!atEnd_ && into.records.size() < maxRows && into.text.size() < maxBytes) {
+    if (!cursor_->Next(birth_)) {
+      atEnd_ = true;
+      break;
+    }
+    const auto cells = Birth_Csv_Cells(birth_);
     Add_Record(into, cells, line_);
     line_ += 1;
     for (const std::string_view cell : cells) line_ += Line_Ends(cell);
   }
-  return next_ < births_.size();
+  return !atEnd_;
 }
 
 }  // namespace halvarin

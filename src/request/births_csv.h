@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,22 +31,25 @@ std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const Save
 std::string Births_Csv(const std::vector<SavedBirth>& births);
 
 // The records of the births' CSV (the header, then a record a birth, each on
-// the line it would start on in the file), made straight from the births:
-// what a CSV reader gives for Births_Csv's text, without that text being
-// written and read.
+// the line it would start on in the file), made straight from the births a
+// cursor reads: what a CSV reader gives for Births_Csv's text, without that
+// text being written and read, or every birth held at once.
 class SavedBirthsFeed final : public RecordFeed {
  public:
-  explicit SavedBirthsFeed(std::vector<SavedBirth> births) : births_(std::move(births)) {}
+  // `cursor` reads from `store`, which the feed keeps open.
+  SavedBirthsFeed(std::unique_ptr<BirthStore> store, std::unique_ptr<BirthCursor> cursor)
+      : store_(std::move(store)), cursor_(std::move(cursor)) {}
   bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
-  bool Failed() const override { return false; }
-  const std::string& Error() const override { return error_; }
+  bool Failed() const override { return cursor_->Failed(); }
+  const std::string& Error() const override { return cursor_->Error(); }
 
  private:
-  std::vector<SavedBirth> births_;
-  std::size_t next_ = 0;  // the next birth; the header comes first
+  std::unique_ptr<BirthStore> store_;
+  std::unique_ptr<BirthCursor> cursor_;
+  SavedBirth birth_;  // the last one read, its texts' room kept
   bool headerGiven_ = false;
+  bool atEnd_ = false;
   std::uint64_t line_ = 1;
-  std::string error_;
 };
 
 }  // namespace halvarin

@@ -263,6 +263,20 @@ TEST(BirthStore, ASearchFindsWhatItHoldsThroughTheIndexAndWithout) {
         Case{"à Par", "7 "}, Case{"paris", "7 "}, Case{"nobody", ""}}) {
     EXPECT_EQ(ids(c.query), c.found) << c.query;
   }
+  // A cursor reads what the list gives, one birth at a time.
+  for (const std::string_view query : {"", "a", "row 2", "nobody"}) {
+    const auto cursor = store->Cursor(query, BirthOrder::Id);
+    ASSERT_TRUE(cursor) << store->Error();
+    std::string text;
+    SavedBirth birth;
+    while (cursor->Next(birth)) text += std::to_string(birth.id) + " ";
+    EXPECT_FALSE(cursor->Failed()) << cursor->Error();
+    std::string listed;
+    const auto page = store->List(query, BirthOrder::Id, false, 0, 100);
+    ASSERT_TRUE(page) << store->Error();
+    for (const SavedBirth& b : *page) listed += std::to_string(b.id) + " ";
+    EXPECT_EQ(text, listed) << query;
+  }
   SavedBirth renamed = *store->Find(4);
   renamed.name = "Bela Iyer";
   ASSERT_TRUE(store->Replace(renamed));
