@@ -59,6 +59,13 @@ struct Library {
     ::setenv("HALVARIN_BIRTHS", path.c_str(), 1);
     std::ostringstream out, err;
     if (Run_Command({"births", "import", csv}, out, err) != 0) std::abort();
+    // A library in use: opened once its last change has settled, so that
+    // an open finds it as the last sound check of every page left it.
+    for (bool settled = false; !settled;) {
+      StoreProblem problem;
+      std::string message;
+      settled = !BirthStore::Open(path, problem, message)->Checked_At_Open();
+    }
   }
   ~Library() {
     std::error_code ignored;
@@ -71,7 +78,7 @@ Library& Shared() {
   return library;
 }
 
-// Opening the library (its quick check included) and reading what a list
+// Opening the library and reading what a list
 // fetched a page at a time shows first: the first 100 births by name.
 void BM_ListFirstPage(benchmark::State& state) {
   Library& library = Shared();
@@ -83,6 +90,21 @@ void BM_ListFirstPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListFirstPage)->Unit(benchmark::kMillisecond);
+
+// The same, the first time after a change to the file: every page checked.
+void BM_ListFirstPageAfterAChange(benchmark::State& state) {
+  Library& library = Shared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(library.path + "-checked");
+    state.ResumeTiming();
+    StoreProblem problem;
+    std::string message;
+    auto store = BirthStore::Open(library.path, problem, message);
+    benchmark::DoNotOptimize(store->List("", BirthOrder::Name, false, 0, 100));
+  }
+}
+BENCHMARK(BM_ListFirstPageAfterAChange)->Unit(benchmark::kMillisecond);
 
 // One key more in the search box: the first page of what it matches.
 void BM_SearchAsYouType(benchmark::State& state) {

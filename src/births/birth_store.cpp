@@ -31,6 +31,23 @@ constexpr const char* kMigrations[] = {
     "CREATE INDEX births_by_moment ON births (name, date, time);"
     "CREATE INDEX births_by_date ON births (date, time);"
     "CREATE INDEX births_by_saved ON births (saved);",
+    // 1 -> 2: an index of the texts a search looks in, kept by triggers. Its
+    // trigrams find the births that hold a query of three characters or more
+    // without reading every birth.
+    "CREATE VIRTUAL TABLE births_text USING fts5(name, place, note, content='births',"
+    " content_rowid='id', tokenize='trigram');"
+    "INSERT INTO births_text (births_text) VALUES ('rebuild');"
+    "CREATE TRIGGER births_text_insert AFTER INSERT ON births BEGIN"
+    " INSERT INTO births_text (rowid, name, place, note)"
+    " VALUES (new.id, new.name, new.place, new.note); END;"
+    "CREATE TRIGGER births_text_delete AFTER DELETE ON births BEGIN"
+    " INSERT INTO births_text (births_text, rowid, name, place, note)"
+    " VALUES ('delete', old.id, old.name, old.place, old.note); END;"
+    "CREATE TRIGGER births_text_update AFTER UPDATE OF name, place, note ON births BEGIN"
+    " INSERT INTO births_text (births_text, rowid, name, place, note)"
+    " VALUES ('delete', old.id, old.name, old.place, old.note);"
+    " INSERT INTO births_text (rowid, name, place, note)"
+    " VALUES (new.id, new.name, new.place, new.note); END;",
 };
 static_assert(std::size(kMigrations) == kBirthSchemaVersion);
 
@@ -92,6 +109,30 @@ void Bind_Birth(Statement& s, int first, const SavedBirth& b) {
   s.Text(first + 11, b.note);
 }
 
+// Column `at` of the row `s` stands on, into `text`, whose room is kept.
+void Column_Into(sqlite3_stmt* s, int at, std::string& text) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, at));
+  text.assign(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(s, at)));
+}
+
+void Read_Birth_Into(sqlite3_stmt* s, SavedBirth& b) {
+  b.id = sqlite3_column_int64(s, 0);
+  Column_Into(s, 1, b.name);
+  Column_Into(s, 2, b.date);
+  Column_Into(s, 3, b.time);
+  b.timeUnknown = sqlite3_column_int64(s, 4) != 0;
+  Column_Into(s, 5, b.zone);
+  Column_Into(s, 6, b.dst);
+  Column_Into(s, 7, b.lon);
+  Column_Into(s, 8, b.lat);
+  Column_Into(s, 9, b.place);
+  Column_Into(s, 10, b.sky);
+  Column_Into(s, 11, b.numbering);
+  Column_Into(s, 12, b.note);
+  Column_Into(s, 13, b.saved);
+  Column_Into(s, 14, b.changed);
+}
+
 SavedBirth Read_Birth(const Statement& s) {
   SavedBirth b;
   b.id = s.Column_Int(0);
@@ -124,9 +165,35 @@ std::string Like_Pattern(std::string_view query) {
   return pattern;
 }
 
+// Births whose name, place or note holds ?1 (?2 its LIKE pattern); all
+// for an empty ?1. With the text index, a query of three characters or more
+// (?3, a phrase of its trigrams) is looked up there first: the index finds
+// every birth that holds it, ASCII letters in any case and some more, and
+// LIKE keeps those that hold it as LIKE matches.
 constexpr const char* kWhereQuery =
     " WHERE ?1 = '' OR name LIKE ?2 ESCAPE '\\' OR place LIKE ?2 ESCAPE '\\'"
     " OR note LIKE ?2 ESCAPE '\\'";
+constexpr const char* kWhereIndexedQuery =
+    " WHERE id IN (SELECT rowid FROM births_text WHERE births_text MATCH ?3)"
+    " AND (name LIKE ?2 ESCAPE '\\' OR place LIKE ?2 ESCAPE '\\' OR note LIKE ?2 ESCAPE '\\')";
+
+// The number of characters of UTF-8 text.
+std::size_t Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+// `query` as one phrase of the text index's query language.
+std::string Index_Phrase(std::string_view query) {
+  std::string phrase = "\"";
+  for (const char c : query) {
+    if (c == '"') phrase += '"';
+    phrase += c;
+  }
+  phrase += '"';
+  return phrase;
+}
 
 const char* Order_Clause(BirthOrder order, bool descending) {
   switch (order) {
@@ -175,6 +242,70 @@ std::string Damage_Message(const std::string& path, const std::string& detail) {
          path +
          " .recover' can save what is left into a new file. To start a new, empty library, move "
          "the file away (or name another with HALVARIN_BIRTHS). Readings still work.";
+}
+
+// What a check of every page found sound: the file as it then stood. Any
+// write to the file since, by any program, moves its change time (which no
+// program can set back), so a file that still stands as this is the file
+// that was checked.
+struct CheckedState {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified = 0;  // nanoseconds since 1970
+  std::int64_t changed = 0;
+
+  static CheckedState Of(const struct stat& info) {
+    const auto nanoseconds = [](const timespec& t) {
+      return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    return {info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+  }
+  bool operator==(const CheckedState&) const = default;
+  std::string Text() const {
+    return std::to_string(device) + " " + std::to_string(inode) + " " + std::to_string(size) + " " +
+           std::to_string(modified) + " " + std::to_string(changed) + "\n";
+  }
+};
+
+// A file's change time is read from a clock that may lag by a tick, and
+// some file systems keep it to the second or two: a check records the file
+// only when its last change is older than this, so that no later write can
+// leave the change time as it was.
+constexpr std::int64_t kSettledNanoseconds = 3'000'000'000;
+
+std::int64_t Now_Nanoseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Where the state of the last sound check is kept, beside the library.
+std::string Checked_Path(const std::string& path) { return path + "-checked"; }
+
+bool Checked_Before(const std::string& path, const CheckedState& state) {
+  std::FILE* file = std::fopen(Checked_Path(path).c_str(), "rbe");
+  if (!file) return false;
+  char text[128] = {};
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  return std::string_view(text, n) == state.Text();
+}
+
+// Records `state` as checked: written whole under another name, then put in
+// place. A record that cannot be written only means the next open checks
+// again.
+void Record_Checked(const std::string& path, const CheckedState& state) {
+  const std::string target = Checked_Path(path);
+  const std::string temporary = target + "." + std::to_string(::getpid()) + ".new";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const std::string text = state.Text();
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    std::remove(temporary.c_str());
+  }
 }
 
 }  // namespace
@@ -279,7 +410,13 @@ std::unique_ptr<BirthStore> BirthStore::Open(const std::string& path, StoreProbl
     }
     version = static_cast<int>(s.Column_Int(0));
   }
-  {
+  // Every page is checked unless the file stands as it stood at the last
+  // check that found it sound.
+  struct stat before {};
+  const bool known = ::stat(path.c_str(), &before) == 0;
+  store->checkedAtOpen_ = !known || !Checked_Before(path, CheckedState::Of(before));
+  const std::int64_t checkStarted = Now_Nanoseconds();
+  if (store->checkedAtOpen_) {
     Statement s(store->db_, "PRAGMA quick_check");
     int status = s.Ok() ? s.Step() : sqlite3_errcode(store->db_);
     std::string answer;
@@ -292,6 +429,12 @@ std::unique_ptr<BirthStore> BirthStore::Open(const std::string& path, StoreProbl
       if (answer.empty() || answer == "ok") answer = sqlite3_errmsg(store->db_);
       if (answer.size() > 300) answer = answer.substr(0, 300) + "...";
       return refuse(StoreProblem::Damaged, Damage_Message(path, answer));
+    }
+    struct stat after {};
+    if (known && ::stat(path.c_str(), &after) == 0 &&
+        CheckedState::Of(after) == CheckedState::Of(before) &&
+        CheckedState::Of(after).changed + kSettledNanoseconds < checkStarted) {
+      Record_Checked(path, CheckedState::Of(after));
     }
   }
   sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -317,6 +460,7 @@ std::unique_ptr<BirthStore> BirthStore::Open(const std::string& path, StoreProbl
     message = store->error_;
     return nullptr;
   }
+  store->textIndex_ = true;
   return store;
 }
 
@@ -415,7 +559,19 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
     std::span<const SavedBirth> births, const std::function<void(std::size_t)>& progress,
     std::size_t progressEvery) {
   if (!Writable()) return std::nullopt;
-  if (!Exec("BEGIN IMMEDIATE")) return std::nullopt;
+  // The new births gather in a table of this connection's own, then go into
+  // the library in one statement: the text index takes them in one piece
+  // rather than a piece a birth.
+  if (!Exec("CREATE TEMP TABLE IF NOT EXISTS births_import ("
+            " name TEXT NOT NULL, date TEXT NOT NULL, time TEXT NOT NULL,"
+            " time_unknown INTEGER NOT NULL, zone TEXT NOT NULL, dst TEXT NOT NULL,"
+            " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL, sky TEXT NOT NULL,"
+            " numbering TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
+            " changed TEXT NOT NULL, UNIQUE (name, date, time, time_unknown, zone, dst, lon, lat,"
+            " place, sky, numbering, note))") ||
+      !Exec("BEGIN IMMEDIATE")) {
+    return std::nullopt;
+  }
   const auto abandon = [&](const std::string& what) -> std::optional<AddAllCounts> {
     Fail_Sql(what);
     const StoreProblem problem = problem_;
@@ -425,11 +581,17 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
     return std::nullopt;
   };
   Statement same(db_,
-                 "SELECT 1 FROM births WHERE name = ?1 AND date = ?2 AND time = ?3 AND "
+                 "SELECT 1 FROM main.births WHERE name = ?1 AND date = ?2 AND time = ?3 AND "
                  "time_unknown = ?4 AND zone = ?5 AND dst = ?6 AND lon = ?7 AND lat = ?8 AND "
                  "place = ?9 AND sky = ?10 AND numbering = ?11 AND note = ?12 LIMIT 1");
-  Statement insert(db_, kInsert);
-  if (!same.Ok() || !insert.Ok()) return abandon("the births were not saved");
+  // A birth twice in `births` is gathered once.
+  Statement gather(db_,
+                   "INSERT OR IGNORE INTO temp.births_import (name, date, time, time_unknown, "
+                   "zone, dst, lon, lat, place, sky, numbering, note, saved, changed) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+  if (!same.Ok() || !gather.Ok() || !Exec("DELETE FROM temp.births_import")) {
+    return abandon("the births were not saved");
+  }
   const std::string now = Store_Time_Now();
   AddAllCounts counts;
   std::size_t looked = 0;
@@ -442,20 +604,31 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
     } else if (found != SQLITE_DONE) {
       return abandon("the births were not saved");
     } else {
-      insert.Reset();
-      Bind_Birth(insert, 1, birth);
+      gather.Reset();
+      Bind_Birth(gather, 1, birth);
       const std::string& saved = birth.saved.empty() ? now : birth.saved;
-      insert.Text(13, saved);
-      insert.Text(14, birth.changed.empty() ? saved : birth.changed);
-      if (insert.Step() != SQLITE_DONE) return abandon("the births were not saved");
-      ++counts.added;
+      gather.Text(13, saved);
+      gather.Text(14, birth.changed.empty() ? saved : birth.changed);
+      if (gather.Step() != SQLITE_DONE) return abandon("the births were not saved");
+      if (sqlite3_changes(db_) == 0) {
+        ++counts.skipped;
+      } else {
+        ++counts.added;
+      }
     }
     ++looked;
     if (progress && progressEvery != 0 && looked % progressEvery == 0) progress(looked);
   }
   same.Reset();
-  insert.Reset();
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  gather.Reset();
+  if (sqlite3_exec(db_,
+                   "INSERT INTO main.births (name, date, time, time_unknown, zone, dst, lon, lat, "
+                   "place, sky, numbering, note, saved, changed) "
+                   "SELECT name, date, time, time_unknown, zone, dst, lon, lat, place, sky, "
+                   "numbering, note, saved, changed FROM temp.births_import ORDER BY rowid;"
+                   "DELETE FROM temp.births_import;"
+                   "COMMIT",
+                   nullptr, nullptr, nullptr) != SQLITE_OK) {
     return abandon("the births were not saved");
   }
   if (progress) progress(looked);
@@ -520,17 +693,24 @@ std::optional<std::vector<std::int64_t>> BirthStore::Same_Moment(const SavedBirt
   return ids;
 }
 
+bool BirthStore::Indexed(std::string_view query) const {
+  return textIndex_ && Characters(query) >= 3;
+}
+
 std::optional<std::vector<SavedBirth>> BirthStore::List(std::string_view query, BirthOrder order,
                                                         bool descending, std::size_t offset,
                                                         std::size_t count) {
-  const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" + kWhereQuery +
-                          Order_Clause(order, descending) + " LIMIT ?3 OFFSET ?4";
+  const bool indexed = Indexed(query);
+  const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" +
+                          (indexed ? kWhereIndexedQuery : kWhereQuery) +
+                          Order_Clause(order, descending) + " LIMIT ?4 OFFSET ?5";
   Statement s(db_, sql.c_str());
-  s.Text(1, query);
+  if (!indexed) s.Text(1, query);
   s.Text(2, Like_Pattern(query));
-  s.Int(3,
+  if (indexed) s.Text(3, Index_Phrase(query));
+  s.Int(4,
         count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(count));
-  s.Int(4, static_cast<std::int64_t>(offset));
+  s.Int(5, static_cast<std::int64_t>(offset));
   std::vector<SavedBirth> births;
   int status = s.Ok() ? s.Step() : SQLITE_ERROR;
   for (; status == SQLITE_ROW; status = s.Step()) births.push_back(Read_Birth(s));
@@ -542,14 +722,57 @@ std::optional<std::vector<SavedBirth>> BirthStore::List(std::string_view query, 
 }
 
 std::optional<std::size_t> BirthStore::Count(std::string_view query) {
-  Statement s(db_, ("SELECT count(*) FROM births" + std::string(kWhereQuery)).c_str());
-  s.Text(1, query);
+  const bool indexed = Indexed(query);
+  Statement s(
+      db_, ("SELECT count(*) FROM births" + std::string(indexed ? kWhereIndexedQuery : kWhereQuery))
+               .c_str());
+  if (!indexed) s.Text(1, query);
   s.Text(2, Like_Pattern(query));
+  if (indexed) s.Text(3, Index_Phrase(query));
   if (!s.Ok() || s.Step() != SQLITE_ROW) {
     Fail_Sql("the births could not be counted");
     return std::nullopt;
   }
   return static_cast<std::size_t>(s.Column_Int(0));
+}
+
+BirthCursor::~BirthCursor() { sqlite3_finalize(statement_); }
+
+bool BirthCursor::Next(SavedBirth& birth) {
+  if (failed_ || statement_ == nullptr) return false;
+  const int status = sqlite3_step(statement_);
+  if (status == SQLITE_ROW) {
+    Read_Birth_Into(statement_, birth);
+    return true;
+  }
+  if (status != SQLITE_DONE) {
+    failed_ = true;
+    store_->Fail_Sql("the births could not be read");
+    error_ = store_->Error();
+  }
+  sqlite3_finalize(statement_);
+  statement_ = nullptr;
+  return false;
+}
+
+std::unique_ptr<BirthCursor> BirthStore::Cursor(std::string_view query, BirthOrder order) {
+  const bool indexed = Indexed(query);
+  const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" +
+                          (indexed ? kWhereIndexedQuery : kWhereQuery) + Order_Clause(order, false);
+  std::unique_ptr<BirthCursor> cursor(new BirthCursor);
+  cursor->store_ = this;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &cursor->statement_, nullptr) != SQLITE_OK) {
+    Fail_Sql("the births could not be read");
+    return nullptr;
+  }
+  const auto text = [&](int at, std::string_view value) {
+    sqlite3_bind_text(cursor->statement_, at, value.data(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
+  };
+  if (!indexed) text(1, query);
+  text(2, Like_Pattern(query));
+  if (indexed) text(3, Index_Phrase(query));
+  return cursor;
 }
 
 std::string BirthStore::Integrity() {

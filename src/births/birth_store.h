@@ -15,6 +15,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace halvarin {
 
@@ -58,7 +59,7 @@ enum class StoreProblem {
 enum class BirthOrder { Id, Name, Date, Time, Place, Saved };
 
 // The schema this program writes.
-inline constexpr int kBirthSchemaVersion = 1;
+inline constexpr int kBirthSchemaVersion = 2;
 
 // How long a change waits for another program's change to end.
 inline constexpr int kBusyMilliseconds = 5000;
@@ -68,6 +69,32 @@ inline constexpr int kBusyMilliseconds = 5000;
 // Empty when neither that nor HOME is set.
 std::string Default_Births_Path();
 
+class BirthStore;
+
+// The births of a list read one at a time, while the library stays open:
+// what a batch of many births reads without holding them all.
+class BirthCursor {
+ public:
+  ~BirthCursor();
+  BirthCursor(const BirthCursor&) = delete;
+  BirthCursor& operator=(const BirthCursor&) = delete;
+
+  // The next birth into `birth`, whose texts keep their room: false at the
+  // end, or on a failure (then Failed() says so and Error() why).
+  bool Next(SavedBirth& birth);
+  bool Failed() const { return failed_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  friend class BirthStore;
+  BirthCursor() = default;
+
+  BirthStore* store_ = nullptr;
+  sqlite3_stmt* statement_ = nullptr;
+  bool failed_ = false;
+  std::string error_;
+};
+
 class BirthStore {
  public:
   ~BirthStore();
@@ -75,14 +102,20 @@ class BirthStore {
   BirthStore& operator=(const BirthStore&) = delete;
 
   // Opens the library at `path`, making it (0600, in a folder made 0700)
-  // when it does not exist. A damaged file is detected here and never
-  // written; a file of a newer schema is opened read-only, with Notice()
+  // when it does not exist. A damaged file is detected here (every page is
+  // checked, unless the file has not changed since a check found it sound)
+  // and never written; a file of a newer schema is opened read-only, with Notice()
   // saying so. Nothing, with `problem` and `message` set, when it cannot be
   // used at all.
   static std::unique_ptr<BirthStore> Open(const std::string& path, StoreProblem& problem,
                                           std::string& message);
 
   const std::string& Path() const { return path_; }
+  // True when the open checked every page of the file; false when the file
+  // stood, to the nanosecond of its last change, as it stood at an earlier
+  // check that found it sound (recorded in the file named as the library
+  // with "-checked" after it).
+  bool Checked_At_Open() const { return checkedAtOpen_; }
   bool Read_Only() const { return readOnly_; }
   // Why the library is read-only, or empty.
   const std::string& Notice() const { return notice_; }
@@ -109,6 +142,10 @@ class BirthStore {
                                               bool descending, std::size_t offset,
                                               std::size_t count);
   std::optional<std::size_t> Count(std::string_view query);
+  // The births List gives for `query` in `order`, read one at a time; the
+  // library must stay open while the cursor is used. Nothing when the
+  // library cannot be read.
+  std::unique_ptr<BirthCursor> Cursor(std::string_view query, BirthOrder order);
 
   struct AddAllCounts {
     std::size_t added = 0;
@@ -127,16 +164,21 @@ class BirthStore {
   std::string Integrity();
 
  private:
+  friend class BirthCursor;
   BirthStore() = default;
   bool Fail(StoreProblem problem, const std::string& what);
   bool Fail_Sql(const std::string& what);
   bool Writable();
   bool Exec(const char* sql);
   bool Migrate();
+  // True when a search for `query` looks in the text index first.
+  bool Indexed(std::string_view query) const;
 
   sqlite3* db_ = nullptr;
   std::string path_;
   bool readOnly_ = false;
+  bool textIndex_ = false;  // the library has this program's text index
+  bool checkedAtOpen_ = true;
   std::string notice_;
   StoreProblem problem_ = StoreProblem::None;
   std::string error_;

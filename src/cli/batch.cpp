@@ -21,12 +21,13 @@
 #include <variant>
 #include <vector>
 
-#include "atlas/qt_atlas.h"
 #include "cli/cli.h"
 #include "cli/json_writer.h"
 #include "cli/reading_json.h"
 #include "platform/safe_file.h"
 #include "reading/reading.h"
+#include "request/batch_row.h"
+#include "request/births_import.h"
 #include "request/csv_reader.h"
 #include "request/entry_values.h"
 #include "request/request.h"
@@ -50,6 +51,9 @@ constexpr std::array<std::string_view, 9> kColumnNames = {"name", "date", "time"
                                                           "lon",  "lat",  "place", "window"};
 enum Column { kName = 0, kDate, kTime, kZone, kDst, kLon, kLat, kPlace, kWindow };
 constexpr std::size_t kRequiredColumns = 7;
+// A column carried through whose cells may hold line breaks and tabs, as a
+// saved birth's note does: they go out quoted.
+constexpr std::string_view kFreeTextColumn = "note";
 constexpr auto kUnset = static_cast<std::uint32_t>(-1);
 
 // The result columns, one a point in the order of the display's tabs: the
@@ -171,6 +175,8 @@ struct Columns {
   std::array<std::uint32_t, kColumnNames.size()> index{};
   std::uint32_t count = 0;
   std::vector<std::string> names;  // as the header gives them, for messages
+  // The note column, free text of any number of lines, or kUnset.
+  std::uint32_t freeText = kUnset;
 };
 
 // True when a byte of `bytes` lies outside printable ASCII: only then need the
@@ -183,27 +189,11 @@ bool Beyond_Printable_Ascii(std::string_view bytes) {
   return false;
 }
 
-// What a row's message says of each way out of a question a batch cannot ask.
-constexpr HowToAnswer kBatchAnswers{
-    "give dst 1 for the first time round, summer time, or 0 for the second",
-    "run with --sky precise for the offset itself, or give a zone to take an entry",
-    "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
-    "cell (and dst 1 for summer time)",
-    "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
-    "cell (and dst 1 for summer time)"};
-
 class RowProcessor {
-  friend ValueError halvarin::Check_Batch_Row(const BatchRowCells& cells,
-                                              const ReadingChoice& choice);
-
  public:
   RowProcessor(const Columns& columns, const BatchSettings& settings,
                const std::vector<std::string>& positionsJson)
-      : columns_(columns), settings_(settings), positionsJson_(positionsJson) {
-    request_.how = kBatchAnswers;
-    // A batch goes on with the zone entry and box the place's clock sets.
-    request_.hourOffAccepted = true;
-  }
+      : columns_(columns), settings_(settings), positionsJson_(positionsJson) {}
 
   void Process(Chunk& chunk) {
     for (const CsvRecord& record : chunk.csv.records) Process_Record(chunk, record);
@@ -219,129 +209,15 @@ class RowProcessor {
     chunk.err += '\n';
     chunk.failedRows = true;
   }
-  ValueError Read_Values(const BatchRowCells& cells);
-  // Reads the row's cells and asks the request: a refusal (a question
-  // included, as the refusal that says how to answer it) or the reading.
-  RequestOutcome Read_Row(const BatchRowCells& cells);
-  ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
-                               std::string_view lon, std::string_view lat);
   void Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading);
   void Write_Json(Chunk& chunk, const CsvRecord& record, const RequestAnswer& answer);
 
   const Columns& columns_;
   const BatchSettings& settings_;
   const std::vector<std::string>& positionsJson_;
-  bool hasPlace_ = false;
-  // The row's request: its entries (every value set anew for each row), the
-  // place and what stands beside it. The cells are read straight into it.
-  ReadingRequest request_;
-  Entries& entries_ = request_.entries;
-  std::optional<TimeWindow> window_;
+  BatchRowReader row_;
   std::string json_;
 };
-
-ValueError RowProcessor::Read_Values(const BatchRowCells& cells) {
-  const auto field = [&](Column column) {
-    switch (column) {
-      case kName:
-        return cells.name;
-      case kDate:
-        return cells.date;
-      case kTime:
-        return cells.time;
-      case kZone:
-        return cells.zone;
-      case kDst:
-        return cells.dst;
-      case kLon:
-        return cells.lon;
-      case kLat:
-        return cells.lat;
-      case kPlace:
-        return cells.place;
-      case kWindow:
-        return cells.window;
-    }
-    return std::string_view();
-  };
-  if (ValueError error = Parse_Name_Value(field(kName), kColumnNames[kName], entries_)) {
-    return error;
-  }
-  hasPlace_ = !field(kPlace).empty();
-  // The reading command's order: date, time (or the window of an unknown
-  // time), zone, daylight saving, longitude, latitude.
-  if (ValueError error = Parse_Date_Value(field(kDate), kColumnNames[kDate], entries_)) {
-    return error;
-  }
-  if (ValueError error = Parse_Window_Value(field(kWindow), kColumnNames[kWindow], true, window_)) {
-    return error;
-  }
-  if (window_ && window_->unknownTime) {
-    // The time column is not read: the reading of an unknown time is made
-    // for 12:00.
-    entries_.hour = 12;
-    entries_.minute = 0;
-    entries_.second = 0;
-  } else if (ValueError error = Parse_Time_Value(field(kTime), kColumnNames[kTime], entries_)) {
-    return error;
-  }
-  if (hasPlace_)
-    return Read_Place_Values(field(kPlace), field(kZone), field(kDst), field(kLon), field(kLat));
-  if (ValueError error = Parse_Zone_Value(field(kZone), kColumnNames[kZone], entries_)) {
-    return error;
-  }
-  if (ValueError error = Parse_Daylight_Saving_Value(field(kDst), kColumnNames[kDst], entries_)) {
-    return error;
-  }
-  // An empty coordinate is one not given: both of its boxes stay empty, for
-  // the checks to name, as with a missing --lon or --lat.
-  if (const std::string_view lon = field(kLon); lon.empty()) {
-    entries_.lonDegrees.clear();
-    entries_.lonMinutes.clear();
-  } else if (ValueError error = Parse_Longitude_Value(lon, kColumnNames[kLon], entries_)) {
-    return error;
-  }
-  if (const std::string_view lat = field(kLat); lat.empty()) {
-    entries_.latDegrees.clear();
-    entries_.latMinutes.clear();
-  } else if (ValueError error = Parse_Latitude_Value(lat, kColumnNames[kLat], entries_)) {
-    return error;
-  }
-  return std::nullopt;
-}
-
-ValueError RowProcessor::Read_Place_Values(std::string_view place, std::string_view zone,
-                                           std::string_view dst, std::string_view lon,
-                                           std::string_view lat) {
-  // Cells given beside the place win over what the place gives.
-  request_.zoneSetByHand = !zone.empty();
-  request_.lonFromPlace = lon.empty();
-  request_.latFromPlace = lat.empty();
-  request_.said = DaylightSaid::Nothing;
-  entries_.isDaylightSaving = false;
-  if (!zone.empty()) {
-    if (ValueError error = Parse_Zone_Value(zone, kColumnNames[kZone], entries_)) return error;
-  }
-  if (!dst.empty()) {
-    if (ValueError error = Parse_Daylight_Saving_Value(dst, kColumnNames[kDst], entries_)) {
-      return error;
-    }
-    request_.said = entries_.isDaylightSaving ? DaylightSaid::Daylight : DaylightSaid::Standard;
-  }
-  if (!lon.empty()) {
-    if (ValueError error = Parse_Longitude_Value(lon, kColumnNames[kLon], entries_)) return error;
-  }
-  if (!lat.empty()) {
-    if (ValueError error = Parse_Latitude_Value(lat, kColumnNames[kLat], entries_)) return error;
-  }
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  if (!atlas) return "the place atlas is unavailable: " + error;
-  auto found = Find_Request_Place(*atlas, place);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return refusal->message;
-  request_.place = std::get<Place>(std::move(found));
-  return std::nullopt;
-}
 
 void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   if (record.problem != RecordProblem::None) {
@@ -356,14 +232,17 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   }
   // Every cell is one line of text, carried-through ones too: a byte that is
   // not UTF-8 would turn up as something else in the output, and a control
-  // character would reach a terminal or the next program raw.
+  // character would reach a terminal or the next program raw. The note
+  // column may hold line breaks and tabs: its cells go out quoted.
   const std::uint32_t first = record.firstField;
   const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
   const std::uint32_t end = chunk.csv.fieldEnds[first + record.fieldCount - 1];
   if (Beyond_Printable_Ascii(std::string_view(chunk.csv.text).substr(start, end - start))) {
     for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
-      if (ValueError error = Check_Text_Value(chunk.csv.Field(first + f),
-                                              "the cell of column " + Quoted(columns_.names[f]))) {
+      const std::string what = "the cell of column " + Quoted(columns_.names[f]);
+      if (ValueError error = f == columns_.freeText
+                                 ? Check_Note_Value(chunk.csv.Field(first + f), what)
+                                 : Check_Text_Value(chunk.csv.Field(first + f), what)) {
         Fail(chunk, record, *error);
         return;
       }
@@ -377,7 +256,7 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   const BatchRowCells cells = {field(kName), field(kDate),  field(kTime),
                                field(kZone), field(kDst),   field(kLon),
                                field(kLat),  field(kPlace), field(kWindow)};
-  const RequestOutcome outcome = Read_Row(cells);
+  const RequestOutcome outcome = row_.Read_Row(cells, settings_.choice, settings_.describe);
   if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
     Fail(chunk, record, refusal->message);
     return;
@@ -388,27 +267,6 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   } else {
     Write_Csv(chunk, record, answer.reading);
   }
-}
-
-RequestOutcome RowProcessor::Read_Row(const BatchRowCells& cells) {
-  if (ValueError error = Read_Values(cells)) {
-    return RequestRefusal{RequestField::None, std::move(*error), MessageIcon::Critical};
-  }
-  if (!hasPlace_) {
-    request_.place.reset();
-    request_.zoneSetByHand = false;
-    request_.said = DaylightSaid::Nothing;
-  }
-  request_.choice = settings_.choice;
-  request_.choice.window = window_;
-  request_.describe = settings_.describe;
-  static const QtZoneHistory zones;
-  RequestOutcome outcome = Request_Reading(request_, &zones);
-  // A batch cannot ask: a question is the refusal that says how to answer.
-  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
-    return Refusal_For(*question, request_.how);
-  }
-  return outcome;
 }
 
 void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
@@ -501,6 +359,7 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
     const std::string_view name = chunk.csv.Field(header.firstField + f);
     if (ValueError error = Check_Utf8_Value(name, "the header")) return where + *error;
     columns.names.emplace_back(name);
+    if (Same_Name(name, kFreeTextColumn)) columns.freeText = f;
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
       if (!Same_Name(name, kColumnNames[c])) continue;
       if (columns.index[c] != kUnset) {
@@ -766,20 +625,12 @@ std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::strin
   return file;
 }
 
-ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {
-  const Columns columns;
-  BatchSettings settings;
-  settings.choice = choice;
-  const std::vector<std::string> positionsJson;
-  RowProcessor row(columns, settings, positionsJson);
-  const RequestOutcome outcome = row.Read_Row(cells);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) return refusal->message;
-  return std::nullopt;
-}
-
 int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSettings& settings) {
   CsvReader reader(in);
+  return Run_Batch(reader, out, err, settings);
+}
 
+int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchSettings& settings) {
   Chunk header;
   const bool more = reader.Read(header.csv, 1, kChunkBytes);
   if (reader.Failed()) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "reading/reading.h"
+#include "request/batch_row.h"
 #include "request/csv_reader.h"
 #include "request/entry_values.h"
 
@@ -84,15 +85,6 @@ class StreamSink : public ByteSink {
   std::ostream& out_;
 };
 
-// One row's cells in the batch's columns, empty for a column not given.
-struct BatchRowCells {
-  std::string_view name, date, time, zone, dst, lon, lat, place, window;
-};
-
-// Reads and checks one row as the batch does, making its reading under
-// `choice`: nothing when it gives one, else the row's message.
-ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice);
-
 // Runs a batch. The first record names the columns; a missing or repeated
 // column, an empty input or an unreadable header refuses the whole input
 // before anything is written (kExitRefused). Each other record gives one
@@ -100,5 +92,7 @@ ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choi
 // is kExitOk when every row gave a result, kExitRowsFailed when some did not,
 // and kExitRefused when the input could not be read or the output written.
 int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSettings& settings);
+// The same, for records from `in`: CSV, or saved births.
+int Run_Batch(RecordFeed& in, ByteSink& out, std::ostream& err, const BatchSettings& settings);
 
 }  // namespace halvarin

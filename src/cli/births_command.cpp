@@ -8,12 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "astro/precise_sky.h"
-#include "birth/zone_table.h"
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/json_writer.h"
 #include "request/births_csv.h"
+#include "request/births_import.h"
 #include "request/csv_reader.h"
 #include "request/entry_values.h"
 
@@ -41,7 +40,7 @@ const std::string_view kBirthsHelp =
     "          name, date, time, place or coordinates, saved, tab-separated; --json: an\n"
     "          array of objects\n"
     "  add     saves a birth given as 'halvarin reading' takes it, checked as a reading is,\n"
-    "          with --note TEXT beside it; prints its id\n"
+    "          with --note TEXT beside it (a note may run over several lines); prints its id\n"
     "  show    one birth's entries, note and times; --json: one object\n"
     "  remove  removes one birth\n"
     "  import  saves the births of CSV in the batch command's columns (name,date,time,zone,\n"
@@ -135,57 +134,6 @@ std::int64_t Read_Id(const Options& options, std::string_view text) {
   return *id;
 }
 
-// The zone entry's own text for a position or a text, so that the library
-// keeps what the entry says.
-ValueError Zone_Text(std::string_view text, std::string_view what, std::string& zone) {
-  zone.clear();
-  if (text.empty()) return std::nullopt;
-  Entries entries;
-  if (ValueError error = Parse_Zone_Value(text, what, entries)) return error;
-  zone = ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text;
-  return std::nullopt;
-}
-
-// "1", "0" or "" for a daylight-saving cell.
-ValueError Dst_Text(std::string_view text, std::string_view what, std::string& dst) {
-  dst.clear();
-  if (text.empty()) return std::nullopt;
-  Entries entries;
-  if (ValueError error = Parse_Daylight_Saving_Value(text, what, entries)) return error;
-  dst = entries.isDaylightSaving ? "1" : "0";
-  return std::nullopt;
-}
-
-ValueError Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth) {
-  birth.sky = sky.empty() ? "classic" : std::string(sky);
-  birth.numbering = numbering.empty() ? "classic" : std::string(numbering);
-  if (birth.sky != "classic" && birth.sky != "precise") {
-    return "sky takes classic or precise; got " + Quoted(sky);
-  }
-  if (birth.numbering != "classic" && birth.numbering != "traditional") {
-    return "numbering takes classic or traditional; got " + Quoted(numbering);
-  }
-  return std::nullopt;
-}
-
-// The one precise sky the checks of a command share.
-const PreciseSky& Shared_Precise_Sky() {
-  static const PreciseSky sky;
-  return sky;
-}
-
-// Checks the birth as the batch checks a row: nothing when it gives a
-// reading under its own sky and numbering.
-ValueError Check_Birth(const SavedBirth& birth) {
-  ReadingChoice choice;
-  if (birth.sky == "precise") choice.sky = &Shared_Precise_Sky();
-  if (birth.numbering == "traditional") choice.numbering = Numbering::Traditional;
-  const BatchRowCells cells = {birth.name, birth.date,  birth.time,
-                               birth.zone, birth.dst,   birth.lon,
-                               birth.lat,  birth.place, birth.timeUnknown ? "unknown" : ""};
-  return Check_Batch_Row(cells, choice);
-}
-
 std::string Dst_Words(const SavedBirth& b) {
   if (b.dst == "1") return "yes";
   if (b.dst == "0") return b.place.empty() ? "no" : "no (said)";
@@ -266,7 +214,7 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (!birth.timeUnknown) birth.time = time;
   const std::string zone =
       required("--zone", !place, "a list position 0 to 70 (see 'halvarin zones'), or --place");
-  if (ValueError error = Zone_Text(zone, "--zone", birth.zone)) options.Fail(*error);
+  if (ValueError error = Saved_Zone_Text(zone, "--zone", birth.zone)) options.Fail(*error);
   if (options.Has("--dst") && options.Has("--no-dst")) {
     options.Fail("--dst and --no-dst say opposite things");
   }
@@ -278,13 +226,13 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (place && birth.place.find_first_not_of(" \t") == std::string::npos) {
     options.Fail("--place needs a place, for example --place \"Pune, India\"");
   }
-  if (ValueError error = Method_Texts(options.Get("--sky").value_or(""),
-                                      options.Get("--numbering").value_or(""), birth)) {
+  if (ValueError error = Saved_Method_Texts(options.Get("--sky").value_or(""),
+                                            options.Get("--numbering").value_or(""), birth)) {
     options.Fail("--" + *error);
   }
   birth.note = options.Get("--note").value_or("");
-  if (ValueError error = Check_Utf8_Value(birth.note, "--note")) options.Fail(*error);
-  if (ValueError error = Check_Birth(birth)) options.Fail(*error);
+  if (ValueError error = Check_Note_Value(birth.note, "--note")) options.Fail(*error);
+  if (ValueError error = Check_Saved_Birth(birth)) options.Fail(*error);
   auto store = Open_Library(options, err);
   const auto id = store->Add(birth);
   if (!id) options.Fail(store->Error());
@@ -328,157 +276,23 @@ int Births_Remove(const std::vector<std::string>& args, std::ostream& out, std::
   return kExitOk;
 }
 
-// The import's columns; the first seven and place as the batch names them.
-enum ImportColumn {
-  kName,
-  kDate,
-  kTime,
-  kZone,
-  kDst,
-  kLon,
-  kLat,
-  kPlace,
-  kWindow,
-  kSky,
-  kNumbering,
-  kNote,
-  kSaved,
-  kChanged,
-  kImportColumns
-};
-constexpr const auto& kImportNames = kBirthCsvColumns;
-static_assert(kImportNames.size() == kImportColumns);
-
-bool Same_Name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == y;
-         });
-}
-
-// A time as the library writes it, YYYY-MM-DDTHH:MM:SSZ, or empty.
-bool Store_Time_Text(std::string_view text) {
-  if (text.empty()) return true;
-  if (text.size() != 20) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const char want = i == 4 || i == 7     ? '-'
-                      : i == 10            ? 'T'
-                      : i == 13 || i == 16 ? ':'
-                      : i == 19            ? 'Z'
-                                           : '9';
-    if (want == '9' ? (c < '0' || c > '9') : c != want) return false;
-  }
-  return true;
-}
-
 int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Options options = Read_Options(args, {}, {});
   if (options.operands.size() != 1) options.Fail("takes one FILE, or - for standard input");
   std::string error;
   const std::unique_ptr<ByteSource> source = Open_Input(options.operands.front(), error);
   if (!source) options.Fail(error);
-  CsvReader reader(*source);
-  CsvRecords records;
-  std::array<std::uint32_t, kImportColumns> index{};
-  constexpr auto kUnset = static_cast<std::uint32_t>(-1);
-  index.fill(kUnset);
-  std::uint32_t fieldCount = 0;
-  bool header = true;
-  std::vector<SavedBirth> births;
-  std::size_t refused = 0;
-  bool more = true;
-  while (more) {
-    more = reader.Read(records, 4096, std::size_t{1} << 20);
-    if (reader.Failed()) options.Fail(reader.Error());
-    for (const CsvRecord& record : records.records) {
-      const auto refuse = [&](const std::string& message) {
-        err << "halvarin births import: line " << record.line << ": " << message << "\n";
-        ++refused;
-      };
-      if (header) {
-        header = false;
-        if (record.problem != RecordProblem::None) {
-          options.Fail("line " + std::to_string(record.line) +
-                       ": the header: " + Problem_Message(record));
-        }
-        fieldCount = record.fieldCount;
-        for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
-          const std::string_view name = records.Field(record.firstField + f);
-          for (std::size_t c = 0; c < kImportColumns; ++c) {
-            if (!Same_Name(name, kImportNames[c])) continue;
-            if (index[c] != kUnset) {
-              options.Fail("the header names the column " + Quoted(kImportNames[c]) + " twice");
-            }
-            index[c] = f;
-          }
-        }
-        const bool hasPlace = index[kPlace] != kUnset;
-        for (std::size_t c = kName; c <= kLat; ++c) {
-          if (index[c] == kUnset && !(hasPlace && c >= kZone)) {
-            options.Fail("the header names no column " + Quoted(kImportNames[c]) +
-                         "; it needs the columns name,date,time,zone,dst,lon,lat (or place "
-                         "for the last four), in any order");
-          }
-        }
-        continue;
-      }
-      if (record.problem != RecordProblem::None) {
-        refuse(Problem_Message(record));
-        continue;
-      }
-      if (record.fieldCount != fieldCount) {
-        refuse(std::to_string(record.fieldCount) + (record.fieldCount == 1 ? " field" : " fields") +
-               " where the header has " + std::to_string(fieldCount));
-        continue;
-      }
-      const auto cell = [&](ImportColumn c) {
-        return index[c] == kUnset ? std::string_view()
-                                  : records.Field(record.firstField + index[c]);
-      };
-      ValueError problem;
-      for (std::size_t c = 0; c < kImportColumns && !problem; ++c) {
-        problem = Check_Utf8_Value(cell(static_cast<ImportColumn>(c)),
-                                   "the cell of column " + Quoted(kImportNames[c]));
-      }
-      SavedBirth b;
-      b.name = cell(kName);
-      b.date = cell(kDate);
-      const std::string_view window = cell(kWindow);
-      b.timeUnknown = Same_Name(window, "unknown");
-      if (!problem && !window.empty() && !b.timeUnknown) {
-        problem = "window " + Quoted(window) +
-                  ": a saved birth keeps no time window; leave the cell empty, or unknown for "
-                  "an unknown time";
-      }
-      if (!b.timeUnknown) b.time = cell(kTime);
-      if (!problem) problem = Zone_Text(cell(kZone), "zone", b.zone);
-      if (!problem) problem = Dst_Text(cell(kDst), "dst", b.dst);
-      b.lon = cell(kLon);
-      b.lat = cell(kLat);
-      b.place = cell(kPlace);
-      if (!problem) problem = Method_Texts(cell(kSky), cell(kNumbering), b);
-      b.note = cell(kNote);
-      b.saved = cell(kSaved);
-      b.changed = cell(kChanged);
-      if (!problem && (!Store_Time_Text(b.saved) || !Store_Time_Text(b.changed))) {
-        problem = "saved and changed take a time as YYYY-MM-DDTHH:MM:SSZ, or nothing";
-      }
-      if (!problem && b.saved.empty() && !b.changed.empty()) b.saved = b.changed;
-      if (!problem) problem = Check_Birth(b);
-      if (problem) {
-        refuse(*problem);
-        continue;
-      }
-      births.push_back(std::move(b));
-    }
-  }
-  if (header) options.Fail("the input is empty: its first line must name the columns");
+  BirthsFile file;
+  const bool read = Read_Births_File(*source, file, error, [&err](const RefusedRow& row) {
+    err << "halvarin births import: line " << row.line << ": " << row.message << "\n";
+  });
+  if (!read) options.Fail(error);
   auto store = Open_Library(options, err);
-  const auto counts = store->Add_All(births);
-  if (!counts) options.Fail(store->Error() + (births.empty() ? "" : "; no birth was saved"));
+  const auto counts = store->Add_All(file.births);
+  if (!counts) options.Fail(store->Error() + (file.births.empty() ? "" : "; no birth was saved"));
   out << "saved " << counts->added << (counts->added == 1 ? " birth" : " births") << ", "
-      << counts->skipped << " already in the library, " << refused << " refused\n";
-  return refused == 0 ? kExitOk : kExitRowsFailed;
+      << counts->skipped << " already in the library, " << file.refused.size() << " refused\n";
+  return file.refused.empty() ? kExitOk : kExitRowsFailed;
 }
 
 int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -534,17 +348,17 @@ std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string&
   return birth;
 }
 
-std::optional<std::string> Saved_Births_Csv(std::string_view query, std::string& error) {
+std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, std::string& error) {
   StoreProblem problem = StoreProblem::None;
   auto store = BirthStore::Open(Default_Births_Path(), problem, error);
-  if (!store) return std::nullopt;
+  if (!store) return nullptr;
   error.clear();
-  const auto births = store->List(query, BirthOrder::Id, false, 0, SIZE_MAX);
-  if (!births) {
+  auto cursor = store->Cursor(query, BirthOrder::Id);
+  if (!cursor) {
     error = store->Error();
-    return std::nullopt;
+    return nullptr;
   }
-  return Births_Csv(*births);
+  return std::make_unique<SavedBirthsFeed>(std::move(store), std::move(cursor));
 }
 
 int Command_Births(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

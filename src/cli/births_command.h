@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +38,8 @@ std::vector<std::string> With_Saved_Birth(const OptionReader& options,
                                           std::string_view id);
 
 // The saved births that `query` matches (all for an empty one), in the
-// order they were saved, as CSV in the batch's columns with the library's
-// own after them (what 'births export' writes). Nothing, with the reason in
-// `error`, when the library cannot be read.
-std::optional<std::string> Saved_Births_Csv(std::string_view query, std::string& error);
+// order they were saved, as the records of their export. Nothing, with the
+// reason in `error`, when the library cannot be read.
+std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, std::string& error);
 
 }  // namespace halvarin

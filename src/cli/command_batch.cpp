@@ -36,24 +36,25 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
 
   std::string error;
   std::unique_ptr<ByteSource> source;
+  std::unique_ptr<RecordFeed> feed;
   if (options.Has("--births")) {
-    // The saved births, as their export writes them.
+    // The saved births, read as the batch would read their export.
     const std::string query = options.Positional().empty() ? "" : options.Positional().front();
     if (ValueError bad = Check_Text_Value(query, "the QUERY")) options.Fail(*bad);
-    std::optional<std::string> csv = Saved_Births_Csv(query, error);
-    if (!csv) options.Fail(error);
-    source = std::make_unique<TextSource>(std::move(*csv));
+    feed = Saved_Births_Feed(query, error);
+    if (!feed) options.Fail(error);
   } else {
     source = Open_Input(input, error);
-  }
-  if (!source) {
-    err << error << "\n";
-    return kExitRefused;
+    if (!source) {
+      err << error << "\n";
+      return kExitRefused;
+    }
+    feed = std::make_unique<CsvReader>(*source);
   }
   Note_Unused_Data(precise, "batch", err);
   if (!output || *output == "-") {
     StreamSink sink(out);
-    const int status = Run_Batch(*source, sink, err, settings);
+    const int status = Run_Batch(*feed, sink, err, settings);
     out.flush();
     return status;
   }
@@ -67,7 +68,7 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     err << error << "\n";
     return kExitRefused;
   }
-  const int status = Run_Batch(*source, *file, err, settings);
+  const int status = Run_Batch(*feed, *file, err, settings);
   // A refused run leaves the file as it was: the temporary file goes unused.
   if (status == kExitRefused) return status;
   if (!file->Commit(error)) {

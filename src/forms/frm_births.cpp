@@ -1,6 +1,8 @@
 #include "forms/frm_births.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include <cstdint>
 
 #include "request/births_csv.h"
+#include "request/births_import.h"
 
 namespace halvarin {
 
@@ -22,6 +25,49 @@ namespace {
 
 QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A file read through Qt, for the CSV reader.
+class QtFileSource final : public ByteSource {
+ public:
+  explicit QtFileSource(QFile& file) : file_(file) {}
+  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override {
+    const qint64 n = file_.read(buffer, static_cast<qint64>(size));
+    if (n < 0) {
+      error = "cannot read the file: " + file_.errorString().toStdString();
+      return -1;
+    }
+    return static_cast<std::ptrdiff_t>(n);
+  }
+
+ private:
+  QFile& file_;
+};
+
+// The refused rows a message lists; the rest are counted.
+constexpr std::size_t kRefusedRowsShown = 12;
+
+// What an import did, in words.
+QString Import_Report(const QString& file, const BirthStore::AddAllCounts& counts,
+                      const std::vector<RefusedRow>& refused) {
+  QString text = counts.added == 1 ? QStringLiteral("1 birth was saved from \"%1\".").arg(file)
+                                   : QStringLiteral("%1 births were saved from \"%2\".")
+                                         .arg(QString::number(counts.added), file);
+  if (counts.skipped != 0) {
+    text += counts.skipped == 1
+                ? QStringLiteral(" 1 was in the library already.")
+                : QStringLiteral(" %1 were in the library already.").arg(counts.skipped);
+  }
+  if (refused.empty()) return text;
+  text += refused.size() == 1 ? QStringLiteral("\n\n1 row was refused:")
+                              : QStringLiteral("\n\n%1 rows were refused:").arg(refused.size());
+  for (std::size_t i = 0; i < refused.size() && i < kRefusedRowsShown; ++i) {
+    text += QStringLiteral("\nLine %1: %2").arg(refused[i].line).arg(Q(refused[i].message));
+  }
+  if (refused.size() > kRefusedRowsShown) {
+    text += QStringLiteral("\n... and %1 more.").arg(refused.size() - kRefusedRowsShown);
+  }
+  return text;
 }
 
 }  // namespace
@@ -153,6 +199,9 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   cmdOpen->setDefault(true);
   cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
   cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+  cmdImport = new QPushButton(QStringLiteral("&Import..."), this);
+  cmdImport->setObjectName(QStringLiteral("cmdImport"));
+  cmdImport->setAccessibleName(QStringLiteral("Import saved births from a CSV file"));
   cmdExport = new QPushButton(QStringLiteral("E&xport..."), this);
   cmdExport->setObjectName(QStringLiteral("cmdExport"));
   cmdExport->setAccessibleName(QStringLiteral("Export every saved birth as CSV"));
@@ -160,6 +209,7 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   cmdClose->setObjectName(QStringLiteral("cmdClose"));
   buttons->addWidget(cmdOpen);
   buttons->addWidget(cmdDelete);
+  buttons->addWidget(cmdImport);
   buttons->addWidget(cmdExport);
   buttons->addStretch(1);
   buttons->addWidget(cmdClose);
@@ -174,6 +224,7 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   connect(grdBirths, &QTableView::doubleClicked, this, [this] { cmdOpen_Click(); });
   connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
   connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+  connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
   connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(grdBirths->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -196,6 +247,7 @@ void FrmBirths::Update_Buttons() {
   const bool chosen = Chosen().has_value();
   cmdOpen->setEnabled(chosen);
   cmdDelete->setEnabled(chosen && !store_.Read_Only());
+  cmdImport->setEnabled(!store_.Read_Only());
 }
 
 void FrmBirths::cmdOpen_Click() {
@@ -221,6 +273,52 @@ void FrmBirths::cmdDelete_Click() {
   model_->Reload();
   if (model_->rowCount() > 0) grdBirths->selectRow(std::min(row, model_->rowCount() - 1));
   Update_Buttons();
+}
+
+void FrmBirths::cmdImport_Click() {
+  if (!platform_.files) return;
+  static const QStringList kFilters = {QStringLiteral("CSV file (*.csv)"),
+                                       QStringLiteral("All files (*)")};
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(folder).exists()) folder = QDir::homePath();
+  const std::optional<QString> path =
+      platform_.files->Open_File_Name(this, QStringLiteral("Import Births"), folder, kFilters);
+  if (!path) return;
+  const QString shown = QDir::toNativeSeparators(*path);
+  const auto refuse = [&](const QString& why) {
+    platform_.messages->Show(
+        QStringLiteral("No birth was imported from \"%1\".\n\n%2").arg(shown, why),
+        MessageIcon::Critical);
+  };
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    refuse(file.errorString());
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QtFileSource source(file);
+  BirthsFile births;
+  std::string error;
+  const bool read = Read_Births_File(source, births, error);
+  const auto counts = read ? store_.Add_All(births.births) : std::nullopt;
+  QApplication::restoreOverrideCursor();
+  if (!read) {
+    // The reader's messages are the command line's: the window says them
+    // without the command's name.
+    constexpr std::string_view kCommand = "halvarin batch: ";
+    if (error.starts_with(kCommand)) error.erase(0, kCommand.size());
+    refuse(Q(error));
+    return;
+  }
+  if (!counts) {
+    refuse(Q(store_.Error()));
+    return;
+  }
+  model_->Reload();
+  if (model_->rowCount() > 0) grdBirths->selectRow(0);
+  Update_Buttons();
+  // Births were saved: a notice, which names the refused rows too.
+  platform_.messages->Show(Import_Report(shown, *counts, births.refused), MessageIcon::Information);
 }
 
 void FrmBirths::cmdExport_Click() {

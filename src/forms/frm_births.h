@@ -68,12 +68,18 @@ class FrmBirths : public QDialog {
   QTableView* grdBirths = nullptr;
   QPushButton* cmdOpen = nullptr;
   QPushButton* cmdDelete = nullptr;
+  QPushButton* cmdImport = nullptr;  // "Import...": births from a CSV file
   QPushButton* cmdExport = nullptr;  // "Export...": every birth as CSV
   QPushButton* cmdClose = nullptr;
   BirthsModel* Model() const { return model_; }
 
   void cmdOpen_Click();
   void cmdDelete_Click();
+  // Saves the births of a CSV file chosen in the platform's file dialog, as
+  // 'halvarin births import' does: each row checked as a reading is, the good
+  // ones in one transaction, none twice; then says how many were saved and
+  // which rows were refused, with their line and reason.
+  void cmdImport_Click();
   // Saves every birth, as 'halvarin births export' writes them, in a CSV
   // file chosen in the platform's file dialog.
   void cmdExport_Click();

@@ -84,7 +84,7 @@ class SingleInstance {
   virtual bool Another_Copy_Running() = 0;
 };
 
-// The standard file dialog for saving.
+// The standard file dialogs for saving and opening.
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
@@ -95,6 +95,12 @@ class FileDialogs {
                                                 const QString& suggested,
                                                 const QStringList& filters,
                                                 QString* chosenFilter) = 0;
+  // The existing file the user chose to open, or nothing when the dialog was
+  // cancelled. The dialog is titled `title` ("Import Births"), starts in
+  // `folder` and offers `filters`, the first selected.
+  virtual std::optional<QString> Open_File_Name(QWidget* parent, const QString& title,
+                                                const QString& folder,
+                                                const QStringList& filters) = 0;
 };
 
 // The standard print dialog, with a preview where the platform has one.

@@ -197,6 +197,15 @@ std::optional<QString> QtFileDialogs::Save_File_Name(QWidget* parent, const QStr
   return path;
 }
 
+std::optional<QString> QtFileDialogs::Open_File_Name(QWidget* parent, const QString& title,
+                                                     const QString& folder,
+                                                     const QStringList& filters) {
+  const QString path =
+      QFileDialog::getOpenFileName(parent, title, folder, filters.join(QStringLiteral(";;")));
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 void QtPrinting::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, parent);

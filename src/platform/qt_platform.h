@@ -97,6 +97,8 @@ class QtFileDialogs final : public FileDialogs {
   std::optional<QString> Save_File_Name(QWidget* parent, const QString& title,
                                         const QString& suggested, const QStringList& filters,
                                         QString* chosenFilter) override;
+  std::optional<QString> Open_File_Name(QWidget* parent, const QString& title,
+                                        const QString& folder, const QStringList& filters) override;
 };
 
 // A print preview whose Print button opens the standard print dialog.

@@ -21,6 +21,14 @@ void Csv_Field(std::string& line, std::string_view field) {
 
 }  // namespace
 
+std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const SavedBirth& b) {
+  return {b.name,  b.date,      b.time,
+          b.zone,  b.dst,       b.lon,
+          b.lat,   b.place,     b.timeUnknown ? "unknown" : "",
+          b.sky,   b.numbering, b.note,
+          b.saved, b.changed};
+}
+
 std::string Births_Csv(const std::vector<SavedBirth>& births) {
   std::string text;
   for (std::size_t c = 0; c < kBirthCsvColumns.size(); ++c) {
@@ -29,12 +37,7 @@ std::string Births_Csv(const std::vector<SavedBirth>& births) {
   }
   text += '\n';
   for (const SavedBirth& b : births) {
-    const std::array<std::string_view, kBirthCsvColumns.size()> cells = {
-        b.name,  b.date,      b.time,
-        b.zone,  b.dst,       b.lon,
-        b.lat,   b.place,     b.timeUnknown ? "unknown" : "",
-        b.sky,   b.numbering, b.note,
-        b.saved, b.changed};
+    const auto cells = Birth_Csv_Cells(b);
     for (std::size_t c = 0; c < cells.size(); ++c) {
       if (c != 0) text += ',';
       Csv_Field(text, cells[c]);
@@ -42,6 +45,57 @@ std::string Births_Csv(const std::vector<SavedBirth>& births) {
     text += '\n';
   }
   return text;
+}
+
+namespace {
+
+// The line ends in a cell, as a CSV reader counts them: LF, CRLF and a CR
+// alone, one each.
+std::uint64_t Line_Ends(std::string_view cell) {
+  std::uint64_t count = 0;
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    if (cell[i] == '\n' || (cell[i] == '\r' && (i + 1 == cell.size() || cell[i + 1] != '\n'))) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+template <std::size_t N>
+void Add_Record(CsvRecords& into, const std::array<std::string_view, N>& cells,
+                std::uint64_t line) {
+  CsvRecord record{};
+  record.line = line;
+  record.firstField = static_cast<std::uint32_t>(into.fieldEnds.size());
+  record.fieldCount = static_cast<std::uint32_t>(N);
+  record.problem = RecordProblem::None;
+  for (const std::string_view cell : cells) {
+    into.text += cell;
+    into.fieldEnds.push_back(static_cast<std::uint32_t>(into.text.size()));
+  }
+  into.records.push_back(record);
+}
+
+}  // namespace
+
+bool SavedBirthsFeed::Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) {
+  into.Clear();
+  if (!headerGiven_) {
+    headerGiven_ = true;
+    Add_Record(into, kBirthCsvColumns, line_++);
+    return true;
+  }
+  while (!atEnd_ && into.records.size() < maxRows && into.text.size() < maxBytes) {
+    if (!cursor_->Next(birth_)) {
+      atEnd_ = true;
+      break;
+    }
+    const auto cells = Birth_Csv_Cells(birth_);
+    Add_Record(into, cells, line_);
+    line_ += 1;
+    for (const std::string_view cell : cells) line_ += Line_Ends(cell);
+  }
+  return !atEnd_;
 }
 
 }  // namespace halvarin

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "births/birth_store.h"
+#include "request/csv_reader.h"
 
 namespace halvarin {
 
@@ -17,8 +22,34 @@ inline constexpr std::array<std::string_view, 14> kBirthCsvColumns = {
     "name",  "date",   "time", "zone",      "dst",  "lon",   "lat",
     "place", "window", "sky",  "numbering", "note", "saved", "changed"};
 
+// One birth's cells in those columns.
+std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const SavedBirth& birth);
+
 // The births as CSV: the header name,date,time,zone,dst,lon,lat,place,window,
-// sky,numbering,note,saved,changed and one row each.
+// sky,numbering,note,saved,changed and one row each. A cell that holds a
+// comma, a quote or a line break (a note may) is quoted.
 std::string Births_Csv(const std::vector<SavedBirth>& births);
+
+// The records of the births' CSV (the header, then a record a birth, each on
+// the line it would start on in the file), made straight from the births a
+// cursor reads: what a CSV reader gives for Births_Csv's text, without that
+// text being written and read, or every birth held at once.
+class SavedBirthsFeed final : public RecordFeed {
+ public:
+  // `cursor` reads from `store`, which the feed keeps open.
+  SavedBirthsFeed(std::unique_ptr<BirthStore> store, std::unique_ptr<BirthCursor> cursor)
+      : store_(std::move(store)), cursor_(std::move(cursor)) {}
+  bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
+  bool Failed() const override { return cursor_->Failed(); }
+  const std::string& Error() const override { return cursor_->Error(); }
+
+ private:
+  std::unique_ptr<BirthStore> store_;
+  std::unique_ptr<BirthCursor> cursor_;
+  SavedBirth birth_;  // the last one read, its texts' room kept
+  bool headerGiven_ = false;
+  bool atEnd_ = false;
+  std::uint64_t line_ = 1;
+};
 
 }  // namespace halvarin

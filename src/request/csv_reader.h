@@ -67,6 +67,19 @@ std::string Problem_Message(const CsvRecord& record);
 // True when a field must be quoted to be written as CSV.
 bool Csv_Needs_Quotes(std::string_view field);
 
+// Where records come from: CSV read from bytes, or records made in memory.
+class RecordFeed {
+ public:
+  virtual ~RecordFeed() = default;
+  // Clears `into`, then fills it with whole records until it holds `maxRows`
+  // of them or at least `maxBytes` bytes of text, or the input ends. A record
+  // is never split between two calls. True while there may be more input;
+  // false at the end of the input or when reading failed (see Failed).
+  virtual bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) = 0;
+  virtual bool Failed() const = 0;
+  virtual const std::string& Error() const = 0;
+};
+
 // Reads records from a source. A line ends at LF, CRLF or a CR alone, outside
 // quotes; inside quotes each is part of the field (and counts as a line). Lines with nothing on
 // them are skipped, but still counted. A UTF-8 byte order mark at the very start is skipped.
@@ -74,21 +87,16 @@ bool Csv_Needs_Quotes(std::string_view field);
 // line read on, so that the next record starts where it should. A record
 // longer than kMaxRecordBytes or kMaxRecordFields stops it as soon as it
 // passes the limit: Failed() then says so.
-class CsvReader {
+class CsvReader final : public RecordFeed {
  public:
   explicit CsvReader(ByteSource& source, std::size_t readBlock = kReadBlock);
-  ~CsvReader();
+  ~CsvReader() override;
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
 
-  // Clears `into`, then fills it with whole records until it holds `maxRows`
-  // of them or at least `maxBytes` bytes of text, or the input ends. A record
-  // is never split between two calls. True while there may be more input;
-  // false at the end of the input or when reading failed (see Failed).
-  bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes);
-
-  bool Failed() const;
-  const std::string& Error() const;
+  bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
+  bool Failed() const override;
+  const std::string& Error() const override;
 
  private:
   class Impl;

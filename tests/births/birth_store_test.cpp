@@ -225,6 +225,99 @@ TEST(BirthStore, ListsInEachOrderAPageAtATime) {
   EXPECT_EQ(names(BirthOrder::Name, false, 1, 1), "Bela ");
 }
 
+// A search finds the births whose name, place or note holds the query,
+// ASCII letters in any case and wildcards as they stand, whether it goes
+// through the text index (three characters or more) or reads every birth;
+// the index follows every change.
+TEST(BirthStore, ASearchFindsWhatItHoldsThroughTheIndexAndWithout) {
+  TempFolder folder;
+  auto store = Open_Store(folder.File("births.sqlite"));
+  ASSERT_TRUE(store);
+  std::vector<SavedBirth> births;
+  for (int n = 0; n < 30; ++n) births.push_back(Birth("Row", n));
+  births[3].name = "Asha Rao";
+  births[4].place = "Pune, India";
+  births[5].note = "50% of \"it\"_x\nsecond line";
+  births[6].note = "Émile à Paris";
+  ASSERT_TRUE(store->Add_All(births));
+  const auto ids = [&](std::string_view query) {
+    std::string text;
+    const auto listed = store->List(query, BirthOrder::Id, false, 0, 100);
+    EXPECT_TRUE(listed) << store->Error();
+    if (!listed) return text;
+    for (const SavedBirth& b : *listed) {
+      text += std::to_string(b.id) + " ";
+    }
+    EXPECT_EQ(store->Count(query), std::count(text.begin(), text.end(), ' ')) << query;
+    return text;
+  };
+  struct Case {
+    std::string_view query;
+    std::string_view found;
+  };
+  for (const Case& c :
+       {Case{"asha", "4 "}, Case{"SHA R", "4 "}, Case{"a", "4 5 7 "}, Case{"pune, ind", "5 "},
+        Case{"ne,", "5 "}, Case{"row 2", "3 21 22 23 24 25 26 27 28 29 30 "}, Case{"50%", "6 "},
+        Case{"%", "6 "}, Case{"_x", "6 "}, Case{"\"it\"", "6 "}, Case{"t\"_x\nsec", "6 "},
+        Case{"o%f", ""}, Case{"r_w", ""}, Case{"émile", ""}, Case{"Émile", "7 "},
+        Case{"à Par", "7 "}, Case{"paris", "7 "}, Case{"nobody", ""}}) {
+    EXPECT_EQ(ids(c.query), c.found) << c.query;
+  }
+  // A cursor reads what the list gives, one birth at a time.
+  for (const std::string_view query : {"", "a", "row 2", "nobody"}) {
+    const auto cursor = store->Cursor(query, BirthOrder::Id);
+    ASSERT_TRUE(cursor) << store->Error();
+    std::string text;
+    SavedBirth birth;
+    while (cursor->Next(birth)) text += std::to_string(birth.id) + " ";
+    EXPECT_FALSE(cursor->Failed()) << cursor->Error();
+    std::string listed;
+    const auto page = store->List(query, BirthOrder::Id, false, 0, 100);
+    ASSERT_TRUE(page) << store->Error();
+    for (const SavedBirth& b : *page) listed += std::to_string(b.id) + " ";
+    EXPECT_EQ(text, listed) << query;
+  }
+  SavedBirth renamed = *store->Find(4);
+  renamed.name = "Bela Iyer";
+  ASSERT_TRUE(store->Replace(renamed));
+  EXPECT_EQ(ids("asha"), "");
+  EXPECT_EQ(ids("bela iy"), "4 ");
+  ASSERT_TRUE(store->Remove(5));
+  EXPECT_EQ(ids("pune"), "");
+  EXPECT_EQ(ids("row 29"), "30 ");
+  EXPECT_EQ(store->Integrity(), "ok");
+}
+
+// A library of the first schema is taken to this one, its births indexed
+// for a search.
+TEST(BirthStore, ALibraryOfTheFirstSchemaIsMigrated) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  std::ofstream(path, std::ios::binary).flush();  // an empty file is an empty database
+  Sql_Exec(path,
+           "CREATE TABLE births (id INTEGER PRIMARY KEY, name TEXT NOT NULL, date TEXT NOT NULL,"
+           " time TEXT NOT NULL, time_unknown INTEGER NOT NULL DEFAULT 0, zone TEXT NOT NULL,"
+           " dst TEXT NOT NULL, lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL,"
+           " sky TEXT NOT NULL, numbering TEXT NOT NULL, note TEXT NOT NULL,"
+           " saved TEXT NOT NULL, changed TEXT NOT NULL);"
+           "CREATE INDEX births_by_moment ON births (name, date, time);"
+           "CREATE INDEX births_by_date ON births (date, time);"
+           "CREATE INDEX births_by_saved ON births (saved);"
+           "INSERT INTO births VALUES (1, 'Asha Rao', '1990-07-15', '08:30', 0, '+05:30 India',"
+           " '', '77:13E', '28:36N', '', 'classic', 'classic', 'first of the old ones',"
+           " '2020-01-01T00:00:00Z', '2020-01-01T00:00:00Z');"
+           "PRAGMA user_version = 1;");
+  {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->List("old ones", BirthOrder::Id, false, 0, 10).value().size(), 1u);
+    ASSERT_TRUE(store->Add(Birth("Asha Iyer")));
+    EXPECT_EQ(store->Count("ASHA"), 2u);
+  }
+  EXPECT_EQ(Sql_Number(path, "PRAGMA user_version"), kBirthSchemaVersion);
+  EXPECT_EQ(Sql_Number(path, "SELECT count(*) FROM births_text WHERE births_text MATCH 'asha'"), 2);
+}
+
 TEST(BirthStore, AddingTheSameBirthsTwiceAddsThemOnce) {
   TempFolder folder;
   auto store = Open_Store(folder.File("births.sqlite"));
@@ -305,6 +398,37 @@ TEST(BirthStore, ADamagedLibraryIsReportedAndLeftAsItWas) {
     EXPECT_NE(message.find("move the file away"), std::string::npos) << message;
     EXPECT_TRUE(Bytes_Of(path) == before) << "the damaged file was written";
   }
+}
+
+// An open that finds the file as a sound check left it does not read every
+// page again; a file changed since (damaged bytes included) is checked again.
+TEST(BirthStore, AnUnchangedLibraryIsNotCheckedAgainButADamagedOneIs) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->Checked_At_Open());
+    std::vector<SavedBirth> births;
+    for (int n = 0; n < 2000; ++n) births.push_back(Birth("Row", n));
+    ASSERT_TRUE(store->Add_All(births));
+  }
+  // A check records the file only once its last change has settled.
+  bool skipped = false;
+  for (int tries = 0; tries < 100000 && !skipped; ++tries) {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    skipped = !store->Checked_At_Open();
+  }
+  ASSERT_TRUE(skipped) << "no open took the file as checked";
+  EXPECT_EQ(Open_Store(path)->Count("row 1999"), 1u);
+  Damage(path, 4096 * 9, 4096);
+  const std::string before = Bytes_Of(path);
+  StoreProblem problem = StoreProblem::None;
+  std::string message;
+  EXPECT_FALSE(BirthStore::Open(path, problem, message));
+  EXPECT_EQ(problem, StoreProblem::Damaged) << message;
+  EXPECT_TRUE(Bytes_Of(path) == before) << "the damaged file was written";
 }
 
 // Children report through their exit status: 0 when all went as it should.

@@ -224,6 +224,49 @@ TEST_F(BirthsCommand, ABatchOfSavedBirthsIsTheBatchOfTheirExport) {
   EXPECT_EQ(std::count(some.out.begin(), some.out.end(), '\n'), 2) << some.out;
 }
 
+// A note is free text: it may hold line breaks and tabs, and a batch of the
+// saved births reads the birth and carries the note through, quoted, as the
+// export writes it; other control characters are refused where a note is
+// taken.
+TEST_F(BirthsCommand, ANoteOfSeveralLinesIsKeptAndABatchReadsItsBirth) {
+  std::vector<std::string> add = kRaviAdd;
+  add.back() = "line one\nline\ttwo\r\nthree, \"quoted\"";
+  const Result added = Halvarin(add);
+  ASSERT_EQ(added.status, 0) << added.err;
+  ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
+  const Result batch = Halvarin({"batch", "--births"});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.err, "");
+  EXPECT_NE(batch.out.find(",\"line one\nline\ttwo\r\nthree, \"\"quoted\"\"\","), std::string::npos)
+      << batch.out;
+  // Its rows are those of a batch of the export, and the next row's line is
+  // counted past the note's line ends.
+  const Result exported = Halvarin({"births", "export", "--output", File("all.csv")});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  const Result fromCsv = Halvarin({"batch", File("all.csv")});
+  EXPECT_EQ(fromCsv.status, 0) << fromCsv.err;
+  EXPECT_EQ(batch.out, fromCsv.out);
+  const Result json = Halvarin({"batch", "--births", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("{\"line\": 5, \"name\": \"Ravi\""), std::string::npos) << json.out;
+
+  for (const char* note : {"bell\a", "escape\x1b[2J"}) {
+    add.back() = note;
+    const Result refused = Halvarin(add);
+    EXPECT_EQ(refused.status, 2) << note;
+    EXPECT_NE(refused.err.find("--note holds a control character"), std::string::npos)
+        << refused.err;
+  }
+  const Result imported = Halvarin({"births", "import",
+                                    Write("controls.csv",
+                                          "name,date,time,zone,dst,lon,lat,note\nRavi,1990-07-15,"
+                                          "08:30,34,,77:13E,28:36N,\"a\x07\"\n")});
+  EXPECT_EQ(imported.status, 1);
+  EXPECT_NE(imported.err.find("line 2: the cell of column 'note' holds a control character"),
+            std::string::npos)
+      << imported.err;
+}
+
 TEST_F(BirthsCommand, ADamagedLibraryIsReportedAndReadingsStillWork) {
   ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
   {

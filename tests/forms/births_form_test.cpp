@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,8 +30,15 @@ class AnsweringFiles final : public FileDialogs {
     title = dialogTitle;
     return answer;
   }
+  std::optional<QString> Open_File_Name(QWidget*, const QString& dialogTitle, const QString&,
+                                        const QStringList& filters) override {
+    title = dialogTitle;
+    offered = filters;
+    return answer;
+  }
   std::optional<QString> answer;
   QString title;
+  QStringList offered;
 };
 
 // The main form with a library of births of its own.
@@ -275,6 +283,85 @@ TEST_F(BirthsFormTest, ExportSavesTheLibraryAsCsv) {
   list.cmdExport->click();
   ASSERT_EQ(platform.messages.shown.size(), messages + 1);
   EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("The births could not be exported")));
+}
+
+// Import takes a CSV file as 'births import' does: the good rows saved, a
+// refused one named with its line and reason, nothing saved twice; a file
+// that is not a births file is refused as a whole with a message.
+TEST_F(BirthsFormTest, ImportSavesTheGoodRowsAndNamesTheRefusedOnes) {
+  auto store = Library();
+  AnsweringFiles files;
+  Platform withFiles = platform.Get();
+  withFiles.files = &files;
+  FrmBirths list(*store, withFiles, &form);
+  list.show();
+  EXPECT_EQ(list.cmdImport->objectName(), QStringLiteral("cmdImport"));
+  EXPECT_FALSE(list.cmdImport->accessibleName().isEmpty());
+  EXPECT_EQ(list.cmdImport->shortcut(),
+            QKeySequence(QKeySequence::mnemonic(QStringLiteral("&Import..."))));
+  EXPECT_TRUE(list.cmdImport->focusPolicy() & Qt::TabFocus);
+  ASSERT_TRUE(list.cmdImport->isEnabled());
+
+  const std::size_t before = platform.messages.shown.size();
+  list.cmdImport->click();  // cancelled
+  EXPECT_EQ(files.title, QStringLiteral("Import Births"));
+  EXPECT_TRUE(files.offered.front().contains(QStringLiteral("*.csv")));
+  EXPECT_EQ(platform.messages.shown.size(), before);
+
+  const QString csv = folder.filePath(QStringLiteral("births.csv"));
+  {
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "name,date,time,zone,dst,lon,lat,note\n"
+        "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N,first\n"
+        "Bad,1990-02-30,08:30,34,no,77:13E,28:36N,\n"
+        "Asha,1985-01-02,23:15,\"Indian Time, IST, +5.3\",,72:50E,18:58N,\"two\nlines\"\n");
+  }
+  files.answer = csv;
+  list.cmdImport->click();
+  ASSERT_EQ(platform.messages.shown.size(), before + 1);
+  const QString report = Last_Message();
+  EXPECT_TRUE(report.startsWith(QStringLiteral("2 births were saved from")))
+      << report.toStdString();
+  EXPECT_TRUE(report.contains(
+      QStringLiteral("1 row was refused:\nLine 3: Please Enter Correct Date Or Month!")))
+      << report.toStdString();
+  EXPECT_EQ(store->Count(""), 2u);
+  EXPECT_EQ(list.Model()->rowCount(), 2);
+  const auto asha = store->List("asha", BirthOrder::Id, false, 0, 10);
+  ASSERT_EQ(asha->size(), 1u);
+  EXPECT_EQ(asha->front().note, "two\nlines");
+
+  list.cmdImport->click();  // the same file again
+  EXPECT_EQ(store->Count(""), 2u);
+  EXPECT_TRUE(Last_Message().startsWith(
+      QStringLiteral("0 births were saved from \"%1\". 2 were in the library already.")
+          .arg(QDir::toNativeSeparators(csv))))
+      << Last_Message().toStdString();
+
+  const std::vector<std::pair<QByteArray, QString>> wholeFileRefusals = {
+      {"name,date\nA,1990-01-01\n", QStringLiteral("names no column 'time'")},
+      {"", QStringLiteral("the input is empty")},
+      {"\"name,date\n", QStringLiteral("the header")},
+  };
+  for (const auto& [bytes, reason] : wholeFileRefusals) {
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    const std::size_t count = platform.messages.shown.size();
+    list.cmdImport->click();
+    ASSERT_EQ(platform.messages.shown.size(), count + 1) << bytes.toStdString();
+    EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("No birth was imported from")))
+        << Last_Message().toStdString();
+    EXPECT_TRUE(Last_Message().contains(reason)) << Last_Message().toStdString();
+    EXPECT_EQ(platform.messages.shown.back().icon, MessageIcon::Critical);
+  }
+  files.answer = folder.filePath(QStringLiteral("no-such.csv"));
+  list.cmdImport->click();
+  EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("No birth was imported from")));
+  EXPECT_EQ(store->Count(""), 2u);
 }
 
 }  // namespace

@@ -517,6 +517,12 @@ class RecordingFiles final : public FileDialogs {
     if (chosenFilter) *chosenFilter = filter;
     return answer;
   }
+  // The display saves; it never opens a file.
+  std::optional<QString> Open_File_Name(QWidget*, const QString&, const QString&,
+                                        const QStringList&) override {
+    ADD_FAILURE() << "the display asked for a file to open";
+    return std::nullopt;
+  }
   std::optional<QString> answer;
   QString filter;
   QStringList offered;

@@ -1,0 +1,141 @@
+#include "request/batch_row.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "atlas/qt_atlas.h"
+
+namespace halvarin {
+
+namespace {
+
+// The columns' names, as the messages give them.
+constexpr std::string_view kNameColumn = "name";
+constexpr std::string_view kDateColumn = "date";
+constexpr std::string_view kTimeColumn = "time";
+constexpr std::string_view kZoneColumn = "zone";
+constexpr std::string_view kDstColumn = "dst";
+constexpr std::string_view kLonColumn = "lon";
+constexpr std::string_view kLatColumn = "lat";
+constexpr std::string_view kWindowColumn = "window";
+
+// What a row's message says of each way out of a question a batch cannot ask.
+constexpr HowToAnswer kBatchAnswers{
+    "give dst 1 for the first time round, summer time, or 0 for the second",
+    "run with --sky precise for the offset itself, or give a zone to take an entry",
+    "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
+    "cell (and dst 1 for summer time)",
+    "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
+    "cell (and dst 1 for summer time)"};
+
+}  // namespace
+
+BatchRowReader::BatchRowReader() {
+  request_.how = kBatchAnswers;
+  // A batch goes on with the zone entry and box the place's clock sets.
+  request_.hourOffAccepted = true;
+}
+
+ValueError BatchRowReader::Read_Values(const BatchRowCells& cells) {
+  if (ValueError error = Parse_Name_Value(cells.name, kNameColumn, entries_)) return error;
+  hasPlace_ = !cells.place.empty();
+  // The reading command's order: date, time (or the window of an unknown
+  // time), zone, daylight saving, longitude, latitude.
+  if (ValueError error = Parse_Date_Value(cells.date, kDateColumn, entries_)) return error;
+  if (ValueError error = Parse_Window_Value(cells.window, kWindowColumn, true, window_)) {
+    return error;
+  }
+  if (window_ && window_->unknownTime) {
+    // The time column is not read: the reading of an unknown time is made
+    // for 12:00.
+    entries_.hour = 12;
+    entries_.minute = 0;
+    entries_.second = 0;
+  } else if (ValueError error = Parse_Time_Value(cells.time, kTimeColumn, entries_)) {
+    return error;
+  }
+  if (hasPlace_) return Read_Place_Values(cells.place, cells.zone, cells.dst, cells.lon, cells.lat);
+  if (ValueError error = Parse_Zone_Value(cells.zone, kZoneColumn, entries_)) return error;
+  if (ValueError error = Parse_Daylight_Saving_Value(cells.dst, kDstColumn, entries_)) {
+    return error;
+  }
+  // An empty coordinate is one not given: both of its boxes stay empty, for
+  // the checks to name, as with a missing --lon or --lat.
+  if (cells.lon.empty()) {
+    entries_.lonDegrees.clear();
+    entries_.lonMinutes.clear();
+  } else if (ValueError error = Parse_Longitude_Value(cells.lon, kLonColumn, entries_)) {
+    return error;
+  }
+  if (cells.lat.empty()) {
+    entries_.latDegrees.clear();
+    entries_.latMinutes.clear();
+  } else if (ValueError error = Parse_Latitude_Value(cells.lat, kLatColumn, entries_)) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+ValueError BatchRowReader::Read_Place_Values(std::string_view place, std::string_view zone,
+                                             std::string_view dst, std::string_view lon,
+                                             std::string_view lat) {
+  // Cells given beside the place win over what the place gives.
+  request_.zoneSetByHand = !zone.empty();
+  request_.lonFromPlace = lon.empty();
+  request_.latFromPlace = lat.empty();
+  request_.said = DaylightSaid::Nothing;
+  entries_.isDaylightSaving = false;
+  if (!zone.empty()) {
+    if (ValueError error = Parse_Zone_Value(zone, kZoneColumn, entries_)) return error;
+  }
+  if (!dst.empty()) {
+    if (ValueError error = Parse_Daylight_Saving_Value(dst, kDstColumn, entries_)) return error;
+    request_.said = entries_.isDaylightSaving ? DaylightSaid::Daylight : DaylightSaid::Standard;
+  }
+  if (!lon.empty()) {
+    if (ValueError error = Parse_Longitude_Value(lon, kLonColumn, entries_)) return error;
+  }
+  if (!lat.empty()) {
+    if (ValueError error = Parse_Latitude_Value(lat, kLatColumn, entries_)) return error;
+  }
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  if (!atlas) return "the place atlas is unavailable: " + error;
+  auto found = Find_Request_Place(*atlas, place);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return refusal->message;
+  request_.place = std::get<Place>(std::move(found));
+  return std::nullopt;
+}
+
+RequestOutcome BatchRowReader::Read_Row(const BatchRowCells& cells, const ReadingChoice& choice,
+                                        bool describe) {
+  if (ValueError error = Read_Values(cells)) {
+    return RequestRefusal{RequestField::None, std::move(*error), MessageIcon::Critical};
+  }
+  if (!hasPlace_) {
+    request_.place.reset();
+    request_.zoneSetByHand = false;
+    request_.said = DaylightSaid::Nothing;
+  }
+  request_.choice = choice;
+  request_.choice.window = window_;
+  request_.describe = describe;
+  static const QtZoneHistory zones;
+  RequestOutcome outcome = Request_Reading(request_, &zones);
+  // A batch cannot ask: a question is the refusal that says how to answer.
+  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
+    return Refusal_For(*question, request_.how);
+  }
+  return outcome;
+}
+
+ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {
+  BatchRowReader row;
+  const RequestOutcome outcome = row.Read_Row(cells, choice);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) return refusal->message;
+  return std::nullopt;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,49 @@
+// One row of a batch, or one saved birth, read as the batch reads it: its
+// cells in the batch's columns, parsed into a reading request and asked. The
+// batch command, 'births add' and 'births import' and the list window's
+// Import all check a row with this one reader.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "request/entry_values.h"
+#include "request/request.h"
+
+namespace halvarin {
+
+// One row's cells in the batch's columns, empty for a column not given.
+struct BatchRowCells {
+  std::string_view name, date, time, zone, dst, lon, lat, place, window;
+};
+
+// Reads rows one after another. Each row sets every value of the request
+// anew, so one reader serves any number of rows (one per thread).
+class BatchRowReader {
+ public:
+  BatchRowReader();
+
+  // Reads the row's cells and asks the request under `choice`: a refusal (a
+  // question included, as the refusal that says how to answer it) or the
+  // reading. With `describe`, the answer says which sky and numbering made it.
+  RequestOutcome Read_Row(const BatchRowCells& cells, const ReadingChoice& choice,
+                          bool describe = false);
+
+ private:
+  ValueError Read_Values(const BatchRowCells& cells);
+  ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
+                               std::string_view lon, std::string_view lat);
+
+  bool hasPlace_ = false;
+  // The row's request: its entries (every value set anew for each row), the
+  // place and what stands beside it. The cells are read straight into it.
+  ReadingRequest request_;
+  Entries& entries_ = request_.entries;
+  std::optional<TimeWindow> window_;
+};
+
+// Reads and checks one row as the batch does, making its reading under
+// `choice`: nothing when it gives one, else the row's message.
+ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice);
+
+}  // namespace halvarin

@@ -1,0 +1,238 @@
+#include "request/births_import.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstddef>
+#include <utility>
+
+#include "astro/precise_sky.h"
+#include "birth/zone_table.h"
+#include "request/batch_row.h"
+#include "request/births_csv.h"
+
+namespace halvarin {
+
+namespace {
+
+// The file's columns; the first seven and place as the batch names them.
+enum ImportColumn {
+  kName,
+  kDate,
+  kTime,
+  kZone,
+  kDst,
+  kLon,
+  kLat,
+  kPlace,
+  kWindow,
+  kSky,
+  kNumbering,
+  kNote,
+  kSaved,
+  kChanged,
+  kImportColumns
+};
+constexpr const auto& kImportNames = kBirthCsvColumns;
+static_assert(kImportNames.size() == kImportColumns);
+
+bool Same_Name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == y;
+         });
+}
+
+// A time as the library writes it, YYYY-MM-DDTHH:MM:SSZ, or empty.
+bool Store_Time_Text(std::string_view text) {
+  if (text.empty()) return true;
+  if (text.size() != 20) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char want = i == 4 || i == 7     ? '-'
+                      : i == 10            ? 'T'
+                      : i == 13 || i == 16 ? ':'
+                      : i == 19            ? 'Z'
+                                           : '9';
+    if (want == '9' ? (c < '0' || c > '9') : c != want) return false;
+  }
+  return true;
+}
+
+// The one precise sky the checks share.
+const PreciseSky& Shared_Precise_Sky() {
+  static const PreciseSky sky;
+  return sky;
+}
+
+}  // namespace
+
+ValueError Saved_Zone_Text(std::string_view text, std::string_view what, std::string& zone) {
+  zone.clear();
+  if (text.empty()) return std::nullopt;
+  Entries entries;
+  if (ValueError error = Parse_Zone_Value(text, what, entries)) return error;
+  zone = ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text;
+  return std::nullopt;
+}
+
+ValueError Saved_Dst_Text(std::string_view text, std::string_view what, std::string& dst) {
+  dst.clear();
+  if (text.empty()) return std::nullopt;
+  Entries entries;
+  if (ValueError error = Parse_Daylight_Saving_Value(text, what, entries)) return error;
+  dst = entries.isDaylightSaving ? "1" : "0";
+  return std::nullopt;
+}
+
+ValueError Saved_Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth) {
+  birth.sky = sky.empty() ? "classic" : std::string(sky);
+  birth.numbering = numbering.empty() ? "classic" : std::string(numbering);
+  if (birth.sky != "classic" && birth.sky != "precise") {
+    return "sky takes classic or precise; got " + Quoted(sky);
+  }
+  if (birth.numbering != "classic" && birth.numbering != "traditional") {
+    return "numbering takes classic or traditional; got " + Quoted(numbering);
+  }
+  return std::nullopt;
+}
+
+ValueError Check_Note_Value(std::string_view text, std::string_view what) {
+  if (ValueError error = Check_Utf8_Value(text, what)) return error;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\n' || byte == '\r' || byte == '\t') continue;
+    // The C0 controls and DEL; the C1 controls as UTF-8 (C2 80 to C2 9F).
+    if (byte < 0x20 || byte == 0x7F) {
+      return std::string(what) + " holds a control character; got " + Quoted(text);
+    }
+  }
+  for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      return std::string(what) + " holds a control character; got " + Quoted(text);
+    }
+  }
+  return std::nullopt;
+}
+
+ValueError Check_Saved_Birth(const SavedBirth& birth) {
+  ReadingChoice choice;
+  if (birth.sky == "precise") choice.sky = &Shared_Precise_Sky();
+  if (birth.numbering == "traditional") choice.numbering = Numbering::Traditional;
+  const BatchRowCells cells = {birth.name, birth.date,  birth.time,
+                               birth.zone, birth.dst,   birth.lon,
+                               birth.lat,  birth.place, birth.timeUnknown ? "unknown" : ""};
+  return Check_Batch_Row(cells, choice);
+}
+
+bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
+                      const std::function<void(const RefusedRow&)>& onRefused) {
+  CsvReader reader(source);
+  CsvRecords records;
+  std::array<std::uint32_t, kImportColumns> index{};
+  constexpr auto kUnset = static_cast<std::uint32_t>(-1);
+  index.fill(kUnset);
+  std::uint32_t fieldCount = 0;
+  bool header = true;
+  bool more = true;
+  while (more) {
+    more = reader.Read(records, 4096, std::size_t{1} << 20);
+    if (reader.Failed()) {
+      error = reader.Error();
+      return false;
+    }
+    for (const CsvRecord& record : records.records) {
+      const auto refuse = [&](std::string message) {
+        file.refused.push_back({record.line, std::move(message)});
+        if (onRefused) onRefused(file.refused.back());
+      };
+      if (header) {
+        header = false;
+        if (record.problem != RecordProblem::None) {
+          error =
+              "line " + std::to_string(record.line) + ": the header: " + Problem_Message(record);
+          return false;
+        }
+        fieldCount = record.fieldCount;
+        for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
+          const std::string_view name = records.Field(record.firstField + f);
+          for (std::size_t c = 0; c < kImportColumns; ++c) {
+            if (!Same_Name(name, kImportNames[c])) continue;
+            if (index[c] != kUnset) {
+              error = "the header names the column " + Quoted(kImportNames[c]) + " twice";
+              return false;
+            }
+            index[c] = f;
+          }
+        }
+        const bool hasPlace = index[kPlace] != kUnset;
+        for (std::size_t c = kName; c <= kLat; ++c) {
+          if (index[c] == kUnset && !(hasPlace && c >= kZone)) {
+            error = "the header names no column " + Quoted(kImportNames[c]) +
+                    "; it needs the columns name,date,time,zone,dst,lon,lat (or place for the "
+                    "last four), in any order";
+            return false;
+          }
+        }
+        continue;
+      }
+      if (record.problem != RecordProblem::None) {
+        refuse(Problem_Message(record));
+        continue;
+      }
+      if (record.fieldCount != fieldCount) {
+        refuse(std::to_string(record.fieldCount) + (record.fieldCount == 1 ? " field" : " fields") +
+               " where the header has " + std::to_string(fieldCount));
+        continue;
+      }
+      const auto cell = [&](ImportColumn c) {
+        return index[c] == kUnset ? std::string_view()
+                                  : records.Field(record.firstField + index[c]);
+      };
+      ValueError problem;
+      for (std::size_t c = 0; c < kImportColumns && !problem; ++c) {
+        const std::string what = "the cell of column " + Quoted(kImportNames[c]);
+        problem = c == kNote ? Check_Note_Value(cell(kNote), what)
+                             : Check_Utf8_Value(cell(static_cast<ImportColumn>(c)), what);
+      }
+      SavedBirth b;
+      b.name = cell(kName);
+      b.date = cell(kDate);
+      const std::string_view window = cell(kWindow);
+      b.timeUnknown = Same_Name(window, "unknown");
+      if (!problem && !window.empty() && !b.timeUnknown) {
+        problem = "window " + Quoted(window) +
+                  ": a saved birth keeps no time window; leave the cell empty, or unknown for "
+                  "an unknown time";
+      }
+      if (!b.timeUnknown) b.time = cell(kTime);
+      if (!problem) problem = Saved_Zone_Text(cell(kZone), "zone", b.zone);
+      if (!problem) problem = Saved_Dst_Text(cell(kDst), "dst", b.dst);
+      b.lon = cell(kLon);
+      b.lat = cell(kLat);
+      b.place = cell(kPlace);
+      if (!problem) problem = Saved_Method_Texts(cell(kSky), cell(kNumbering), b);
+      b.note = cell(kNote);
+      b.saved = cell(kSaved);
+      b.changed = cell(kChanged);
+      if (!problem && (!Store_Time_Text(b.saved) || !Store_Time_Text(b.changed))) {
+        problem = "saved and changed take a time as YYYY-MM-DDTHH:MM:SSZ, or nothing";
+      }
+      if (!problem && b.saved.empty() && !b.changed.empty()) b.saved = b.changed;
+      if (!problem) problem = Check_Saved_Birth(b);
+      if (problem) {
+        refuse(std::move(*problem));
+        continue;
+      }
+      file.births.push_back(std::move(b));
+    }
+  }
+  if (header) {
+    error = "the input is empty: its first line must name the columns";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace halvarin

@@ -1,0 +1,59 @@
+// Saved births from CSV, and the checks a birth passes before it is saved:
+// what 'births import', 'births add' and the list window's Import share.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "births/birth_store.h"
+#include "request/csv_reader.h"
+#include "request/entry_values.h"
+
+namespace halvarin {
+
+// The zone entry's own text for a position or a text (`what` names the value
+// in a message), so that the library keeps what the entry says; empty for an
+// empty `text`.
+ValueError Saved_Zone_Text(std::string_view text, std::string_view what, std::string& zone);
+
+// "1", "0" or "" for a daylight-saving cell.
+ValueError Saved_Dst_Text(std::string_view text, std::string_view what, std::string& dst);
+
+// The birth's sky and numbering ("classic" for an empty one); the message
+// starts with the value's name ("sky takes ...").
+ValueError Saved_Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth);
+
+// A free note: UTF-8 text of any number of lines (LF, CRLF or CR), with tabs,
+// but no other control character.
+ValueError Check_Note_Value(std::string_view text, std::string_view what);
+
+// Checks the birth as the batch checks a row: nothing when it gives a
+// reading under its own sky and numbering.
+ValueError Check_Saved_Birth(const SavedBirth& birth);
+
+// A row of a births file that was not taken, with its line and why.
+struct RefusedRow {
+  std::uint64_t line = 0;
+  std::string message;
+};
+
+// What a births file holds.
+struct BirthsFile {
+  std::vector<SavedBirth> births;  // the rows that passed every check, in file order
+  std::vector<RefusedRow> refused;
+};
+
+// Reads births from CSV in the batch's columns (name,date,time,zone,dst,lon,
+// lat, or place for the last four; window 'unknown' for an unknown time) with
+// the optional columns sky, numbering, note, saved and changed; other columns
+// are ignored. Each row is checked as a reading is; `onRefused`, when given,
+// hears of each refused row as it is met. False, with the reason in `error`,
+// when the whole input is refused: it cannot be read, it is empty, or its
+// header is not one of a births file.
+bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
+                      const std::function<void(const RefusedRow&)>& onRefused = {});
+
+}  // namespace halvarin
