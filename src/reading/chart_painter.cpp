@@ -1,16 +1,15 @@
 #include "reading/chart_painter.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "platform/qt_text.h"
+#include "reading/painted_picture.h"
 #include "reading/positions.h"
 #include "reading/reading_document.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const QColor kPaper(Qt::white);
 const QColor kInk(0x1f, 0x2a, 0x44);
 const QColor kSoftInk(0x4a, 0x53, 0x66);
 const QColor kRule(0x8c, 0x95, 0xa8);
@@ -646,40 +644,9 @@ QByteArray Chart_Svg(const Chart& chart, int width) {
 }
 
 QByteArray Chart_Svg_Of_Size(const Chart& chart, QSize size) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRectF(QPointF(0, 0), QSizeF(size)));
-    // The generator writes the title and description as they stand.
-    svg.setTitle(To_QString(Html_Escape(chart.title)));
-    svg.setDescription(To_QString(Html_Escape(Summary_Text(chart))));
-    QPainter painter(&svg);
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), kPaper);
-    Paint_Chart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)));
-  }
-  // The generator gives the size in millimetres at its resolution, which a
-  // browser shows at its own: the picture is given in pixels instead, as
-  // many as asked for.
-  const qsizetype open = bytes.indexOf("<svg");
-  const qsizetype end = open < 0 ? -1 : bytes.indexOf('>', open);
-  if (end >= 0) {
-    QByteArray tag = bytes.mid(open, end - open);
-    for (const auto& [attribute, pixels] : {std::pair{QByteArray(" width=\""), size.width()},
-                                            std::pair{QByteArray(" height=\""), size.height()}}) {
-      const qsizetype at = tag.indexOf(attribute);
-      if (at < 0) continue;
-      const qsizetype from = at + attribute.size();
-      const qsizetype close = tag.indexOf('"', from);
-      if (close < 0) continue;
-      tag.replace(from, close - from, QByteArray::number(pixels));
-    }
-    bytes.replace(open, end - open, tag);
-  }
-  return bytes;
+  return Painted_Svg(
+      size, chart.title, Summary_Text(chart),
+      [&](QPainter& painter, const QRectF& area) { Paint_Chart(painter, chart, area); });
 }
 
 std::string Inline_Svg(std::string svg, std::string_view label) {
@@ -707,20 +674,11 @@ std::string Chart_Inline_Svg(const Chart& chart, int width) {
 }
 
 QImage Chart_Image(const Chart& chart, int width) {
-  const QSize size = Chart_Picture_Size(width);
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(kPaper);
-  QPainter painter(&image);
-  Paint_Chart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)));
-  return image;
+  return Painted_Image(Chart_Picture_Size(width), [&](QPainter& painter, const QRectF& area) {
+    Paint_Chart(painter, chart, area);
+  });
 }
 
-QByteArray Chart_Png(const Chart& chart, int width) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!Chart_Image(chart, width).save(&buffer, "PNG")) return {};
-  return bytes;
-}
+QByteArray Chart_Png(const Chart& chart, int width) { return Png_Bytes(Chart_Image(chart, width)); }
 
 }  // namespace halvarin

@@ -1,9 +1,7 @@
 #include "reading/timeline_painter.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -11,13 +9,13 @@
 
 #include "platform/qt_text.h"
 #include "reading/chart_painter.h"
+#include "reading/painted_picture.h"
 #include "reading/reading_document.h"
 
 namespace halvarin {
 
 namespace {
 
-const QColor kPaper(Qt::white);
 const QColor kInk(0x1f, 0x2a, 0x44);
 const QColor kSoftInk(0x4a, 0x53, 0x66);
 const QColor kRule(0x8c, 0x95, 0xa8);
@@ -246,22 +244,9 @@ QSize Timeline_Picture_Size(const Timeline& timeline, int width) {
 }
 
 QByteArray Timeline_Svg(const Timeline& timeline, int width) {
-  const QSize size = Timeline_Picture_Size(timeline, width);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRectF(QPointF(0, 0), QSizeF(size)));
-    svg.setTitle("Progressed Timeline");
-    svg.setDescription(To_QString(Html_Escape(timeline.method)));
-    QPainter painter(&svg);
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), kPaper);
-    Paint_Timeline(painter, timeline, QRectF(QPointF(0, 0), QSizeF(size)));
-  }
-  return bytes;
+  return Painted_Svg(
+      Timeline_Picture_Size(timeline, width), "Progressed Timeline", timeline.method,
+      [&](QPainter& painter, const QRectF& area) { Paint_Timeline(painter, timeline, area); });
 }
 
 std::string Timeline_Inline_Svg(const Timeline& timeline, int width) {
@@ -283,20 +268,13 @@ double Draw_Timeline_Picture(QPainter& painter, const Timeline& timeline, const 
 }
 
 QImage Timeline_Image(const Timeline& timeline, int width) {
-  const QSize size = Timeline_Picture_Size(timeline, width);
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(kPaper);
-  QPainter painter(&image);
-  Paint_Timeline(painter, timeline, QRectF(QPointF(0, 0), QSizeF(size)));
-  return image;
+  return Painted_Image(
+      Timeline_Picture_Size(timeline, width),
+      [&](QPainter& painter, const QRectF& area) { Paint_Timeline(painter, timeline, area); });
 }
 
 QByteArray Timeline_Png(const Timeline& timeline, int width) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!Timeline_Image(timeline, width).save(&buffer, "PNG")) return {};
-  return bytes;
+  return Png_Bytes(Timeline_Image(timeline, width));
 }
 
 }  // namespace halvarin

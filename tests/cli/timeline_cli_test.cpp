@@ -19,23 +19,13 @@ namespace {
 
 using test_support::Halvarin;
 using test_support::Json_Of;
+using test_support::Moment;
+using test_support::Plus;
 using test_support::Result;
 
 const std::vector<std::string> kBirth = {"timeline", "--name", "Ravi",   "--date", "1990-07-15",
                                          "--time",   "08:30",  "--zone", "34",     "--lon",
                                          "77:13E",   "--lat",  "28:36N"};
-
-std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
-
-// The moment is set for the test and put back after it.
-class Moment {
- public:
-  explicit Moment(const char* value) { setenv("HALVARIN_NOW", value, 1); }
-  ~Moment() { unsetenv("HALVARIN_NOW"); }
-};
 
 TEST(TimelineCommand, JsonGivesTheEntriesAndTheDegreesInForceToday) {
   const Moment moment("2026-12-16T10:00Z");

@@ -20,18 +20,9 @@ namespace {
 
 using test_support::Halvarin;
 using test_support::kExample;
+using test_support::Moment;
+using test_support::Plus;
 using test_support::Result;
-
-std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
-
-class Moment {
- public:
-  explicit Moment(const char* value) { setenv("HALVARIN_NOW", value, 1); }
-  ~Moment() { unsetenv("HALVARIN_NOW"); }
-};
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

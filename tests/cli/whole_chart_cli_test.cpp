@@ -26,12 +26,8 @@ namespace {
 using test_support::Halvarin;
 using test_support::Json_Of;
 using test_support::kExample;
+using test_support::Plus;
 using test_support::Result;
-
-std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 const std::vector<std::string> kWholeChart = {"--sky", "precise", "--whole-chart"};
 

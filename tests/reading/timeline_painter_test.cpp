@@ -66,8 +66,17 @@ Timeline Example_Timeline(CivilDate on, int toAge) {
 
 TEST(TimelineDrawing, LanesBandsAndToday) {
   const Timeline timeline = Example_Timeline({2026, 12, 16}, 100);
-  const Svg svg = Read_Svg(Timeline_Svg(timeline, 1600));
-  EXPECT_EQ(svg.viewBox.size(), QSizeF(Timeline_Picture_Size(timeline, 1600)));
+  const QByteArray bytes = Timeline_Svg(timeline, 1600);
+  const Svg svg = Read_Svg(bytes);
+  const QSize size = Timeline_Picture_Size(timeline, 1600);
+  EXPECT_EQ(svg.viewBox.size(), QSizeF(size));
+  // As large as asked in a browser's pixels, not in millimetres at another
+  // resolution.
+  const qsizetype open = bytes.indexOf("<svg");
+  const QByteArray root = bytes.mid(open, bytes.indexOf('>', open) - open);
+  EXPECT_TRUE(root.contains(" width=\"1600\"")) << root.toStdString();
+  EXPECT_TRUE(root.contains(" height=\"" + QByteArray::number(size.height()) + "\""))
+      << root.toStdString();
   for (const char* name : {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"}) {
     EXPECT_TRUE(Has_Text(svg, name)) << name;
   }

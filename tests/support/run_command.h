@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,23 @@ inline Result Halvarin(const std::vector<std::string>& args) {
 inline const std::vector<std::string> kExample = {
     "reading", "--name", "Ravi",  "--date", "1990-07-15", "--time", "08:30",
     "--zone",  "34",     "--lon", "77:13E", "--lat",      "28:36N"};
+
+// The arguments with more after them.
+inline std::vector<std::string> Plus(std::vector<std::string> args,
+                                     const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The moment the commands take for now (HALVARIN_NOW), set for as long as
+// this lives and put back after it: tests never read the real date.
+class Moment {
+ public:
+  explicit Moment(const char* value) { setenv("HALVARIN_NOW", value, 1); }
+  ~Moment() { unsetenv("HALVARIN_NOW"); }
+  Moment(const Moment&) = delete;
+  Moment& operator=(const Moment&) = delete;
+};
 
 // The JSON object in `text`; a text that does not parse fails the test.
 inline QJsonObject Json_Of(const std::string& text) {
