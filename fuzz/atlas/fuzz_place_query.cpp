@@ -18,13 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::size_t kLimit = 8;
   const auto matches = atlas->Find_Places(query, kLimit);
   if (matches.size() > kLimit) std::abort();
+  // Ranked: the ranks ascend, but where a part after a comma names a
+  // country, the places met only through the beginning of a region's word
+  // come after all the others, ranked again among themselves: at most one
+  // step back, and only for a query with a comma.
+  int stepsBack = 0;
   for (std::size_t i = 0; i < matches.size(); ++i) {
     if (matches[i].index >= atlas->Place_Count()) std::abort();
     if (i > 0 &&
         halvarin::Match_Rank(matches[i].quality) < halvarin::Match_Rank(matches[i - 1].quality)) {
-      std::abort();
+      ++stepsBack;
     }
   }
+  if (stepsBack > (query.find(',') == std::string_view::npos ? 0 : 1)) std::abort();
   // Folding twice changes nothing.
   const std::string folded = atlas->Fold(query);
   if (atlas->Fold(folded) != folded) std::abort();
