@@ -1,6 +1,7 @@
 // Renders the main form (as filled in, and with South, West and daylight
-// saving chosen), a filled reading display and its chart window, the About
-// box and the exit screen to PNG files, offscreen:
+// saving chosen), a filled reading display, its chart and timeline windows,
+// the list of saved births (from a library of its own), the About box and
+// the exit screen to PNG files, offscreen:
 //   halvarin_screenshots OUTPUT_FOLDER
 #include <QAction>
 #include <QApplication>
@@ -13,12 +14,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <functional>
 #include <iostream>
 #include <optional>
 
 #include "atlas/qt_atlas.h"
+#include "births/birth_store.h"
 #include "forms/frm_about.h"
+#include "forms/frm_births.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
 #include "forms/frm_main.h"
@@ -311,5 +315,46 @@ int main(int argc, char* argv[]) {
            ok;
     }
   }
+
+  // The list of saved births, from a library of its own in a folder that
+  // goes with the tool (never the user's), a few births in it.
+  QTemporaryDir libraryFolder;
+  halvarin::StoreProblem problem = halvarin::StoreProblem::None;
+  std::string message;
+  const auto library = halvarin::BirthStore::Open(
+      (libraryFolder.path() + QStringLiteral("/births.sqlite")).toStdString(), problem, message);
+  if (!library) {
+    std::cerr << "cannot make a library for the list: " << message << "\n";
+    return 1;
+  }
+  const auto birth = [](const char* name, const char* date, const char* time, const char* place,
+                        const char* note) {
+    halvarin::SavedBirth b;
+    b.name = name;
+    b.date = date;
+    b.time = time;
+    b.timeUnknown = *time == '\0';
+    b.place = place;
+    b.note = note;
+    return b;
+  };
+  for (const halvarin::SavedBirth& b :
+       {birth("RAVI", "1990-07-15", "08:30", "Pune, Maharashtra, India", "My brother"),
+        birth("ADA", "1955-03-02", "14:05", "New York City, New York, United States",
+              "From her birth certificate"),
+        birth("MINA", "1978-11-20", "06:45", "Kolkata, West Bengal, India", ""),
+        birth("TOMAS", "2001-01-09", "", "Prague, Prague, Czechia", "Time not known"),
+        birth("LENE", "1983-06-21", "23:10", "Tromso, Troms og Finnmark, Norway", "")}) {
+    if (!library->Add(b)) {
+      std::cerr << "cannot save a birth for the list\n";
+      return 1;
+    }
+  }
+  halvarin::FrmBirths births(*library, {&messages, &browser, {}});
+  births.show();
+  births.grdBirths->selectRow(0);
+  births.grdBirths->setFocus();
+  QApplication::processEvents();
+  ok = Save(&births, folder + QStringLiteral("/frmBirths.png")) && ok;
   return ok ? 0 : 1;
 }
