@@ -127,8 +127,11 @@ std::optional<PointMask> Parse_Points(std::string_view text, int count, std::str
       return std::nullopt;
     }
     if (found >= count) {
-      error = "the " + std::string(kBodyNames[static_cast<std::size_t>(found)]) +
-              " needs the whole chart";
+      // "Pluto needs ...", "the Ascendant needs ...": planets go by their
+      // names alone.
+      error = std::string(found >= BodyIndex(Body::NorthNode) ? "the " : "");
+      error += kBodyNames[static_cast<std::size_t>(found)];
+      error += " needs the whole chart";
       return std::nullopt;
     }
     mask |= PointMask{1} << found;

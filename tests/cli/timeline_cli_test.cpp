@@ -101,7 +101,7 @@ TEST(TimelineCommand, Refusals) {
        "it\n"},
       {{"--on", "2000-02-30"},
        "halvarin timeline: --on takes a date, YYYY-MM-DD; got '2000-02-30'\n"},
-      {{"--points", "sun,pluto"}, "halvarin timeline: --points: the Pluto needs the whole chart\n"},
+      {{"--points", "sun,pluto"}, "halvarin timeline: --points: Pluto needs the whole chart\n"},
       {{"--format", "pdf"},
        "halvarin timeline: --format takes text, json, csv, svg or png; got 'pdf'\n"},
       {{"--format", "png"}, "halvarin timeline: --format png needs --output FILE\n"},

@@ -195,7 +195,7 @@ TEST(TimelineDocument, Refusals) {
        "halvarin reading: the timeline starts at the birth, 1990-07-15; 1990-07-14 is before "
        "it\n"},
       {{"--timeline", "--points", "pluto"},
-       "halvarin reading: --points: the Pluto needs the whole chart\n"},
+       "halvarin reading: --points: Pluto needs the whole chart\n"},
   };
   for (const Case& c : cases) {
     const Result r = Halvarin(Plus(kExample, c.more));

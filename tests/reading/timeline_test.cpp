@@ -188,7 +188,9 @@ TEST(Timeline, PointsAreNamedAsTheCommandLineNamesThem) {
   EXPECT_EQ(Parse_Points("sun,moon", 7, error), PointMask{0b11});
   EXPECT_EQ(Parse_Points("north-node,ascendant", 13, error), PointMask{(1u << 10) | (1u << 11)});
   EXPECT_FALSE(Parse_Points("sun,pluto", 7, error));
-  EXPECT_EQ(error, "the Pluto needs the whole chart");
+  EXPECT_EQ(error, "Pluto needs the whole chart");
+  EXPECT_FALSE(Parse_Points("ascendant", 7, error));
+  EXPECT_EQ(error, "the Ascendant needs the whole chart");
   EXPECT_FALSE(Parse_Points("sun,,moon", 7, error));
   EXPECT_EQ(error, "no point is named ''");
   EXPECT_FALSE(Parse_Points("Sun", 7, error));
