@@ -11,47 +11,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "astro/almanac.h"
 #include "astro/almanac_format.h"
+#include "support/damaged_file.h"
 
 namespace {
 
 namespace fmt = halvarin::almanac_format;
 
-std::vector<std::byte> Sound_Almanac() {
-  std::ifstream in(halvarin::Almanac_Path(), std::ios::binary);
-  const std::vector<char> chars((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-  if (chars.size() < sizeof(fmt::Header)) std::abort();  // built beside it
-  std::vector<std::byte> bytes(chars.size());
-  std::memcpy(bytes.data(), chars.data(), chars.size());
-  return bytes;
-}
-
-std::uint32_t Word(const std::uint8_t* at) {
-  std::uint32_t word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::vector<std::byte> sound = Sound_Almanac();
-  if (size < 5) return 0;
-  const bool seal = (data[0] & 1) != 0;
-  const bool cut = (data[0] & 2) != 0;
-  std::vector<std::byte> bytes = sound;
-  for (std::size_t at = 5; at + 5 <= size; at += 5) {
-    bytes[Word(data + at) % bytes.size()] ^= std::byte{data[at + 4]};
-  }
-  if (cut) bytes.resize(Word(data + 1) % (bytes.size() + 1));
-  if (seal && bytes.size() >= sizeof(fmt::Header)) {
+  static const std::vector<std::byte> sound =
+      halvarin::fuzz_support::Whole_File(halvarin::Almanac_Path(), sizeof(fmt::Header));
+  auto damaged = halvarin::fuzz_support::Damaged_Copy(sound, data, size);
+  if (!damaged) return 0;
+  std::vector<std::byte>& bytes = damaged->bytes;
+  if (damaged->seal && bytes.size() >= sizeof(fmt::Header)) {
     std::uint64_t sum = fmt::kChecksumStart;
     for (std::size_t at = sizeof(fmt::Header); at + 8 <= bytes.size(); at += 8) {
       std::uint64_t word;
