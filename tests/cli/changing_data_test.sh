@@ -15,29 +15,7 @@ almanac=$2
 atlas=$3
 failures=0
 folder=$(mktemp -d)
-stop_jobs() {
-  local leader
-  for leader in $(jobs -p); do kill -- -"$leader" 2>/dev/null; done
-}
-trap 'stop_jobs; rm -rf "$folder"' EXIT
-
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
-
-temporary_files() {
-  compgen -G "$folder/.out.csv.*" || true
-}
-
-wait_for() {
-  local until=$((SECONDS + 60))
-  while ((SECONDS < until)); do
-    "$@" && return 0
-    sleep 0.01
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/job_support.sh"
 
 # The temporary file holds rows of results: the program has read its data
 # file.

@@ -10,32 +10,7 @@ set -m
 program=$1
 failures=0
 folder=$(mktemp -d)
-# Ends every job still running, each a process group of its own under job
-# control: however the script ends, nothing it started runs on.
-stop_jobs() {
-  local leader
-  for leader in $(jobs -p); do kill -- -"$leader" 2>/dev/null; done
-}
-trap 'stop_jobs; rm -rf "$folder"' EXIT
-
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
-
-temporary_files() {
-  compgen -G "$folder/.out.csv.*" || true
-}
-
-# Waits until `$@` succeeds: at most a generous minute, for a busy machine.
-wait_for() {
-  local until=$((SECONDS + 60))
-  while ((SECONDS < until)); do
-    "$@" && return 0
-    sleep 0.01
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/job_support.sh"
 
 temporary_there() { [[ -n $(temporary_files) ]]; }
 
