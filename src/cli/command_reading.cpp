@@ -1,6 +1,3 @@
-#include <variant>
-
-#include "atlas/qt_atlas.h"
 #include "cli/births_command.h"
 #include "cli/cli.h"
 #include "cli/command_output.h"
@@ -53,18 +50,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   const ReadingRequest request = Gather_Request(options, choice, Describes_Method(options));
 
   Note_Unused_Data(precise, "reading", err);
-  static const QtZoneHistory zones;
-  const RequestOutcome outcome = Request_Reading(request, &zones);
-  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
-    options.Fail(Refusal_For(*question, request.how).message);
-  }
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) options.Fail(refusal->message);
-  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
-  if (answer.warning) {
-    // The reading goes out as asked; the person is told what it gets wrong.
-    err << "halvarin reading: warning: " << *answer.warning
-        << "; give --sky precise for the offset itself\n";
-  }
+  const RequestAnswer answer = Answer_Or_Fail(options, request, "reading", err);
   const SabianTable table = LoadSabianTable();
   // The document, with the timeline when asked for.
   const auto document = [&] {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <variant>
 
 #include "astro/progression.h"
 #include "atlas/place_fill.h"
@@ -126,17 +125,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   TimelineRequest request = Read_Timeline_Span(options, on);
 
   const ReadingRequest birth = Gather_Request(options, choice, false);
-  static const QtZoneHistory zones;
-  const RequestOutcome outcome = Request_Reading(birth, &zones);
-  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
-    options.Fail(Refusal_For(*question, birth.how).message);
-  }
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) options.Fail(refusal->message);
-  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
-  if (answer.warning) {
-    err << "halvarin timeline: warning: " << *answer.warning
-        << "; give --sky precise for the offset itself\n";
-  }
+  const RequestAnswer answer = Answer_Or_Fail(options, birth, "timeline", err);
   // The sky, numbering and points, with the offset the reading took.
   const ReadingChoice& taken = answer.choice;
   request.points = Read_Timeline_Points(options, taken.chart.Count());

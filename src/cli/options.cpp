@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "astro/almanac.h"
 #include "atlas/qt_atlas.h"
@@ -62,6 +63,23 @@ bool Unknown_Time(const OptionReader& options) {
 }  // namespace
 
 // --time-window MINUTES, or --time unknown; neither asks for no window.
+RequestAnswer Answer_Or_Fail(const OptionReader& options, const ReadingRequest& request,
+                             std::string_view command, std::ostream& err) {
+  static const QtZoneHistory zones;
+  RequestOutcome outcome = Request_Reading(request, &zones);
+  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
+    options.Fail(Refusal_For(*question, request.how).message);
+  }
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) options.Fail(refusal->message);
+  RequestAnswer answer = std::get<RequestAnswer>(std::move(outcome));
+  if (answer.warning) {
+    // The reading goes out as asked; the person is told what it gets wrong.
+    err << "halvarin " << command << ": warning: " << *answer.warning
+        << "; give --sky precise for the offset itself\n";
+  }
+  return answer;
+}
+
 std::optional<TimeWindow> Read_Window(const OptionReader& options) {
   std::optional<TimeWindow> window;
   if (const auto minutes = options.Get("--time-window")) {

@@ -126,6 +126,13 @@ extern const HowToAnswer kReadingAnswers;
 ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& choice,
                               bool describe);
 
+// The request's answer, with the zone history of the system's time zone
+// database. A refusal, and a question (a command cannot ask one: its refusal
+// says how to answer it), end the command through `options`; a warning goes
+// to `err` as "halvarin COMMAND: warning: ...", and the reading goes out.
+RequestAnswer Answer_Or_Fail(const OptionReader& options, const ReadingRequest& request,
+                             std::string_view command, std::ostream& err);
+
 // --time-window MINUTES, or --time unknown; neither asks for no window.
 std::optional<TimeWindow> Read_Window(const OptionReader& options);
 
