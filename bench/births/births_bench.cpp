@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "cli/cli.h"
 
 namespace halvarin {

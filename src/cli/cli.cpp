@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "cli/births_command.h"
+#include "cli/command_births.h"
 #include "cli/commands.h"
 #include "cli/help_texts.h"
 #include "cli/options.h"

@@ -1,5 +1,5 @@
 #include "cli/batch.h"
-#include "cli/births_command.h"
+#include "cli/command_births.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/help_texts.h"

@@ -1,4 +1,4 @@
-#include "cli/births_command.h"
+#include "cli/command_births.h"
 #include "cli/cli.h"
 #include "cli/command_output.h"
 #include "cli/commands.h"

@@ -8,7 +8,7 @@
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
 #include "atlas/zone_choice.h"
-#include "cli/births_command.h"
+#include "cli/command_births.h"
 #include "cli/cli.h"
 #include "cli/command_output.h"
 #include "cli/commands.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "platform/platform.h"
 
 class QLineEdit;

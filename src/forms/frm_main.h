@@ -18,7 +18,7 @@
 #include "atlas/place_fill.h"
 #include "birth/check_entries.h"
 #include "birth/records.h"
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "forms/frm_display.h"
 #include "platform/platform.h"
 #include "reading/reading.h"

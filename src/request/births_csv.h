@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "request/csv_reader.h"
 
 namespace halvarin {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "request/csv_reader.h"
 #include "request/entry_values.h"
 

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "forms/frm_births.h"
 #include "request/births_csv.h"
 #include "support/example_entries.h"

@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "atlas/qt_atlas.h"
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "forms/frm_about.h"
 #include "forms/frm_births.h"
 #include "forms/frm_display.h"

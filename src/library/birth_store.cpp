@@ -1,4 +1,4 @@
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "cli/options.h"
 #include "request/births_csv.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 #include "support/run_command.h"
 
 namespace halvarin {

@@ -1,4 +1,4 @@
-#include "births/birth_store.h"
+#include "library/birth_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
