@@ -42,6 +42,14 @@ BENCHMARK_CAPTURE(BM_FindPlaces, larger_place_nearby, "Bronx, New York City")
 BENCHMARK_CAPTURE(BM_FindPlaces, one_letter_by_a_city, "s, London")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindPlaces, full_label, "Mount Vernon, Posey County, Indiana, United States")
     ->Unit(benchmark::kMillisecond);
+// A part after a comma taken as a country, by name or code, or as a region by
+// its code, and a slip with the country given: each part is looked up among
+// every country's names.
+BENCHMARK_CAPTURE(BM_FindPlaces, comma_country, "Pune, India")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, country_code, "London, CA")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, comma_region_code, "Portland, OR")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindPlaces, typo_with_country, "Torronto, Canada")
+    ->Unit(benchmark::kMillisecond);
 // Nothing matches: every name of the same first letter is measured against it.
 BENCHMARK_CAPTURE(BM_FindPlaces, suggestion, "Sprngfielt")->Unit(benchmark::kMillisecond);
 // The longest and most divided queries the search takes.

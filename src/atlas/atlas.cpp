@@ -175,7 +175,31 @@ std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::st
     error = "the atlas file is damaged: a record points outside it";
     return std::nullopt;
   }
+  atlas.Index_Country_Names();
   return atlas;
+}
+
+void Atlas::Index_Country_Names() {
+  countryNames_.clear();
+  const auto add = [this](std::string_view name, std::uint32_t country) {
+    std::vector<std::uint32_t>& named = countryNames_[name];
+    if (named.empty() || named.back() != country) named.push_back(country);
+  };
+  for (std::uint32_t c = 0; c < countries_.count; ++c) {
+    const auto country = Row<fmt::CountryRecord>(countries_, c);
+    add(Text(country.code), c);
+    const std::string_view names = Text(country.folded);
+    for (std::size_t start = 0; start <= names.size();) {
+      const std::size_t bar = std::min(names.find('|', start), names.size());
+      add(names.substr(start, bar - start), c);
+      start = bar + 1;
+    }
+  }
+}
+
+const std::vector<std::uint32_t>* Atlas::Countries_Named(std::string_view text) const {
+  const auto found = countryNames_.find(text);
+  return found == countryNames_.end() ? nullptr : &found->second;
 }
 
 Place Atlas::Place_At(std::uint32_t index) const {
@@ -532,11 +556,8 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       if (!text.empty()) text += ' ';
       text += words[w].text;
     }
-    for (std::uint32_t c = 0; c < countries_.count; ++c) {
-      const auto country = Row<fmt::CountryRecord>(countries_, c);
-      if (text == Text(country.code) || Names(Text(country.folded), text, false) == 0) {
-        namedCountries.push_back(c);
-      }
+    if (const std::vector<std::uint32_t>* named = Countries_Named(text)) {
+      namedCountries.insert(namedCountries.end(), named->begin(), named->end());
     }
   }
 

@@ -143,8 +143,15 @@ class Atlas {
   void Suggest(const std::vector<Word>& words, std::size_t limit,
                std::vector<PlaceMatch>& matches) const;
 
+  // The countries a query's part names wholly, by code or by any of their
+  // names, found at once: each folded code and name, with the countries it
+  // names (several share some, as "congo"), made when the atlas opens.
+  void Index_Country_Names();
+  const std::vector<std::uint32_t>* Countries_Named(std::string_view text) const;
+
   std::string_view strings_;
   Section places_, keys_, regions_, countries_, zones_, folds_;
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> countryNames_;
 };
 
 }  // namespace halvarin

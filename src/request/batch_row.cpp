@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "atlas/qt_atlas.h"
+#include "request/place_searches.h"
 
 namespace halvarin {
 
@@ -103,7 +104,9 @@ ValueError BatchRowReader::Read_Place_Values(std::string_view place, std::string
   std::string error;
   const Atlas* atlas = Shared_Atlas(&error);
   if (!atlas) return "the place atlas is unavailable: " + error;
-  auto found = Find_Request_Place(*atlas, place);
+  // The program's one atlas: every reader of the run shares what it found.
+  static PlaceSearches searches(*atlas);
+  auto found = searches.Find(place);
   if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return refusal->message;
   request_.place = std::get<Place>(std::move(found));
   return std::nullopt;
