@@ -269,6 +269,10 @@ SkyPositions PreciseSky::Points_At(double julianDayUt, GeoPlace place, const Cha
   return positions;
 }
 
+void PreciseSky::Use_Folder() const {
+  if (usable_) tEphemeris.Use(folder_);
+}
+
 SkyPositions PreciseSky::Library_Points_At(double julianDayUt, GeoPlace place,
                                            const ChartPoints& chart, PointMask which) const {
   SkyPositions positions;

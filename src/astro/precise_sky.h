@@ -88,6 +88,17 @@ class PreciseSky final : public SkyEngine {
   SkyPositions Library_Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,
                                  PointMask which) const;
 
+  // The houses, the added points and the speeds for a birth.
+  std::optional<HouseChart> Houses(const BirthData& birth, const ZoneCorrection& zone,
+                                   ExactOffset offset, const ChartPoints& chart, HouseSystem system,
+                                   const BodyLongitudes& longitudes) const override;
+  bool Gives_Houses() const override { return true; }
+  // The same at a Julian day in universal time and a place. The Sun's and
+  // the Moon's `longitudes` give the Part of Fortune; the library gives the
+  // rest (Chiron from its asteroid file, seas_18.se1).
+  HouseChart Houses_At(double julianDayUt, GeoPlace place, NodeKind node, HouseSystem system,
+                       const BodyLongitudes& longitudes) const;
+
   const std::string& Ephemeris_Folder() const { return folder_; }
 
   // Why the library cannot read every body's file from the folder (its name
@@ -110,6 +121,9 @@ class PreciseSky final : public SkyEngine {
   // Whether the library reads every body from its files here, asked once.
   struct FilesProbe;
   bool Files_Give_Every_Body() const;
+
+  // Sets this thread's library to the folder (once), when it is usable.
+  void Use_Folder() const;
 
   std::string folder_;
   bool usable_;  // false when the folder's name is too long for the library

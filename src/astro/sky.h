@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/houses.h"
 #include "birth/records.h"
 
 namespace halvarin {
@@ -115,6 +116,18 @@ class SkyEngine {
   virtual SkyPositions Points_After(const BirthData& birth, const ZoneCorrection& zone,
                                     ExactOffset offset, const ChartPoints& chart, PointMask which,
                                     double days) const;
+
+  // The houses in `system`, the added points and every point's speed for
+  // the birth, beside the whole chart's `longitudes` (what Points gave).
+  // Nothing from a sky without houses.
+  virtual std::optional<HouseChart> Houses(const BirthData& /*birth*/,
+                                           const ZoneCorrection& /*zone*/, ExactOffset /*offset*/,
+                                           const ChartPoints& /*chart*/, HouseSystem /*system*/,
+                                           const BodyLongitudes& /*longitudes*/) const {
+    return std::nullopt;
+  }
+  // True when the sky gives houses.
+  virtual bool Gives_Houses() const { return false; }
 
   // The obliquity of the ecliptic of date (nutation included) at the birth,
   // in degrees, for a sky that gives the angles; nothing otherwise.
