@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "birth/date_text.h"
@@ -22,6 +23,34 @@ std::string Clock_With_Seconds(const LocalTime& t) {
 }
 
 }  // namespace
+
+int Local_Mean_Time_Seconds(double longitudeDegrees) {
+  // Fifteen degrees an hour: 240 seconds of time a degree.
+  return static_cast<int>(std::lround(longitudeDegrees * 240.0));
+}
+
+bool Is_Local_Mean_Time(const ZoneState& state) { return state.abbreviation == "LMT"; }
+
+std::string Longitude_Text(double longitudeDegrees) {
+  const long minutes = std::lround(std::fabs(longitudeDegrees) * 60.0);
+  std::string text = std::to_string(minutes / 60) + "°";
+  if (minutes % 60 < 10) text += '0';
+  text += std::to_string(minutes % 60) + "′";
+  text += longitudeDegrees < 0 && minutes != 0 ? 'W' : 'E';
+  return text;
+}
+
+std::optional<ZoneState> PlaceClocks::State_At(std::string_view zoneId,
+                                               std::int64_t utcSeconds) const {
+  std::optional<ZoneState> state = zones_.State_At(zoneId, utcSeconds);
+  if (state && Is_Local_Mean_Time(*state)) {
+    state->offsetSeconds = Local_Mean_Time_Seconds(longitudeDegrees_);
+    state->standardOffsetSeconds = state->offsetSeconds;
+    state->daylight = false;
+    state->name.clear();
+  }
+  return state;
+}
 
 std::int64_t Seconds_Of(const LocalTime& t) {
   using namespace std::chrono;

@@ -29,6 +29,34 @@ class ZoneHistory {
                                             std::int64_t utcSeconds) const = 0;
 };
 
+// Local mean time: the clock that follows the mean Sun at a place's own
+// longitude, longitude ÷ 15 hours east of Greenwich, to the nearest second.
+int Local_Mean_Time_Seconds(double longitudeDegrees);
+
+// Whether the zone database says local mean time was in force.
+bool Is_Local_Mean_Time(const ZoneState& state);
+
+// A longitude as the clock texts write it: "39°11′E", "43°10′W" (rounded to
+// the minute of arc).
+std::string Longitude_Text(double longitudeDegrees);
+
+// A zone's clocks as one place in it kept them. The database keeps one local
+// mean time a zone, its main city's (Riyadh's +3:06:52 for Jeddah too); where
+// it says local mean time was in force, the place kept its own, the mean
+// Sun's at its longitude. Every other state is the zone's.
+class PlaceClocks final : public ZoneHistory {
+ public:
+  // `zones` must outlive this.
+  PlaceClocks(const ZoneHistory& zones, double longitudeDegrees)
+      : zones_(zones), longitudeDegrees_(longitudeDegrees) {}
+  std::optional<ZoneState> State_At(std::string_view zoneId,
+                                    std::int64_t utcSeconds) const override;
+
+ private:
+  const ZoneHistory& zones_;
+  double longitudeDegrees_;
+};
+
 // A clock time on a calendar date.
 struct LocalTime {
   int year = 1970;

@@ -22,12 +22,11 @@ std::pair<int, int> Degrees_Minutes(double magnitude, int largestDegrees) {
 }
 
 // "summer time (Eastern Daylight Time, -4:00)", "standard time (India
-// Standard Time, +5:30)", "local mean time (+5:41:16)".
-std::string Clock_Name(const ZoneState& state) {
+// Standard Time, +5:30)", "local mean time at 77°13′E (+5:08:52)".
+std::string Clock_Name(const Place& place, const ZoneState& state) {
   const std::string offset = Offset_Text(state.offsetSeconds);
-  if (state.abbreviation == "LMT" || state.offsetSeconds % 60 != 0) {
-    return "local mean time (" + offset + ")";
-  }
+  if (Is_Local_Mean_Time(state)) return Local_Mean_Time_Text(place) + " (" + offset + ")";
+  if (state.offsetSeconds % 60 != 0) return "local mean time (" + offset + ")";
   std::string text = state.daylight ? "summer time (" : "standard time (";
   if (!state.name.empty()) {
     text += state.name + ", ";
@@ -80,12 +79,18 @@ std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
   return message;
 }
 
+std::string Local_Mean_Time_Text(const Place& place) {
+  return "local mean time at " + Longitude_Text(place.longitude);
+}
+
 std::string Date_Text(const LocalTime& time) { return Date_Text(time.day, time.month, time.year); }
 
 ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const LocalTime& time,
                        DaylightSaid said) {
   ZoneOutcome outcome;
-  const OffsetAt offset = Offset_At(zones, place.timeZone, time);
+  // Before standard time the place kept its own local mean time.
+  const PlaceClocks clocks(zones, place.longitude);
+  const OffsetAt offset = Offset_At(clocks, place.timeZone, time);
   const std::string where = std::string(place.name) + " on " + Date_Text(time);
   switch (offset.kind) {
     case ClockKind::UnknownZone:
@@ -114,7 +119,7 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
         // The clock is known: a word about summer time cannot move it. Only
         // a clock set by hand (a zone entry) reads the time otherwise.
         outcome.finding = ZoneFinding::Contradicted;
-        outcome.message = "at " + where + " the clocks showed " + Clock_Name(outcome.state) +
+        outcome.message = "at " + where + " the clocks showed " + Clock_Name(place, outcome.state) +
                           (outcome.state.daylight ? "" : ", not summer time");
         return outcome;
       }
@@ -136,8 +141,11 @@ std::string Zone_Found_Text(const Place& place, const ZoneState& state, const Lo
                             const std::optional<ZoneEntryChoice>& choice) {
   std::string text(place.timeZone);
   text += ": ";
-  if (state.abbreviation == "LMT" || state.offsetSeconds % 60 != 0) {
+  if (Is_Local_Mean_Time(state)) {
     // Before the zone kept a standard time the clock followed the Sun there.
+    text += Local_Mean_Time_Text(place);
+  } else if (state.offsetSeconds % 60 != 0) {
+    // A city's mean time kept as the zone's (Amsterdam's +0:19:32).
     text += "local mean time";
   } else if (choice && choice->wholeOffset && !state.abbreviation.empty() &&
              Zone_Entry_Abbreviation(choice->position) == state.abbreviation) {

@@ -47,13 +47,17 @@ struct ZoneOutcome {
 };
 
 // The offset in force at `place` at clock time `time`, and the zone entry and
-// box that give it. A repeated time takes the summer time for
-// DaylightSaid::Daylight and the standard time for DaylightSaid::Standard;
-// at other times what was said must agree with the clock in force (summer
-// time or not), else the finding is Contradicted and the message says what
-// the clock was.
+// box that give it. Where the zone data says local mean time was in force it
+// is the place's own (PlaceClocks), from `place.longitude`. A repeated time takes the summer time
+// for DaylightSaid::Daylight and the standard time for DaylightSaid::Standard; at other times what
+// was said must agree with the clock in force (summer time or not), else the finding is
+// Contradicted and the message says what the clock was.
 ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const LocalTime& time,
                        DaylightSaid said);
+
+// "local mean time at 39°11′E": the clock of `place` before its zone kept
+// standard time, the mean Sun's at its longitude.
+std::string Local_Mean_Time_Text(const Place& place);
 
 // "15 July 1990"
 std::string Date_Text(const LocalTime& time);

@@ -116,6 +116,12 @@ void Append_Zone_Members_Json(std::string& out, const Entries& entries, const Pl
   out += separator;
   out += "\"summerTime\": ";
   out += place->summerTime ? "true" : "false";
+  if (!place->localMeanTime.empty()) {
+    // The birth place's own mean time, not the zone city's.
+    out += separator;
+    out += "\"clock\": ";
+    out += Json_String(place->localMeanTime);
+  }
 }
 
 namespace {

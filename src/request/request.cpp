@@ -52,6 +52,26 @@ std::string With_Advice(std::string message, std::string_view advice) {
   return message;
 }
 
+// The place whose clock is read: the place itself, at the longitude the
+// entries give when it was entered by hand (local mean time is the birth's
+// own, at its longitude).
+Place Clock_Place(const Place& place, const Entries& entries) {
+  Entries fromPlace;
+  Fill_Coordinates(place, fromPlace);
+  if (Whole_Number_Text(entries.lonDegrees) == Whole_Number_Text(fromPlace.lonDegrees) &&
+      Number_Text(entries.lonMinutes) == Number_Text(fromPlace.lonMinutes) &&
+      entries.isEast == fromPlace.isEast) {
+    return place;
+  }
+  const std::optional<int> degrees = Whole_Number_Text(entries.lonDegrees);
+  const std::optional<double> minutes = Number_Text(entries.lonMinutes);
+  if (!degrees || !minutes) return place;  // the checks refuse such a longitude
+  Place byHand = place;
+  const double longitude = *degrees + *minutes / 60.0;
+  byHand.longitude = entries.isEast ? longitude : -longitude;
+  return byHand;
+}
+
 // The place's clock at the birth time decides the zone entry, the box and the
 // offset the sky takes, unless the person set the zone by hand. Nothing when
 // the reading may go on; a refusal or a question otherwise.
@@ -59,7 +79,7 @@ std::optional<RequestOutcome> Apply_Place_Clock(const ReadingRequest& request,
                                                 const ZoneHistory& zones, Entries& entries,
                                                 ReadingChoice& choice, PlaceReading& found,
                                                 std::optional<std::string>& warning) {
-  const Place& place = found.place;
+  const Place place = Clock_Place(found.place, entries);
   ReadingRequest asked = request;
   asked.entries = entries;
   const std::optional<LocalTime> time = Request_Local_Time(asked);
@@ -102,6 +122,7 @@ std::optional<RequestOutcome> Apply_Place_Clock(const ReadingRequest& request,
   found.zoneFromPlace = true;
   found.offsetSeconds = zone.state.offsetSeconds;
   found.summerTime = zone.state.daylight;
+  if (Is_Local_Mean_Time(zone.state)) found.localMeanTime = Local_Mean_Time_Text(place);
   choice.offset = zone.state.offsetSeconds;
   const bool exact = choice.sky->Takes_Exact_Offset();
   if (!zone.choice) {
@@ -226,6 +247,13 @@ ReadingDocument Request_Document(const RequestAnswer& answer, const SabianTable&
   ReadingDocument document = answer.describe
                                  ? Described_Reading_Document(facts, answer.reading, table)
                                  : Reading_Document(facts, Symbols_Of(answer.reading), table);
+  if (answer.place && !answer.place->localMeanTime.empty() && !answer.reading.zoneEntry) {
+    // No entry stands for the place's own mean time: the zone line says it.
+    for (auto& [caption, value] : document.birthData) {
+      if (caption != "Zone") continue;
+      value = answer.place->localMeanTime + " (" + Offset_Text(answer.place->offsetSeconds) + ")";
+    }
+  }
   Add_Time_Window(document, answer.reading, table);
   Add_Chart(document, answer.reading, table);
   return document;
@@ -238,14 +266,16 @@ std::optional<PlaceClockView> Place_Clock_View(const ReadingRequest& request,
   if (!time) return std::nullopt;
   PlaceClockView view;
   view.time = *time;
-  view.zone = Place_Zone(zones, *request.place, *time, request.said);
-  view.line = Zone_Line(*request.place, view.zone, *time, request.choice.sky->Takes_Exact_Offset());
+  const Place place =
+      request.lonFromPlace ? *request.place : Clock_Place(*request.place, request.entries);
+  view.zone = Place_Zone(zones, place, *time, request.said);
+  view.line = Zone_Line(place, view.zone, *time, request.choice.sky->Takes_Exact_Offset());
   if (view.zone.finding != ZoneFinding::Found) {
     view.note = view.zone.message;
   } else if (!view.zone.choice) {
-    view.note = No_Zone_Entry_Text(*request.place, view.zone.state, *time);
+    view.note = No_Zone_Entry_Text(place, view.zone.state, *time);
   } else if (!view.zone.choice->wholeOffset) {
-    view.note = Hour_Off_Text(*request.place, view.zone.state, *time, view.zone.choice);
+    view.note = Hour_Off_Text(place, view.zone.state, *time, view.zone.choice);
   }
   return view;
 }

@@ -127,6 +127,9 @@ struct PlaceReading {
   bool zoneFromPlace = false;
   // The coordinates are not the place's own: they were entered by hand.
   bool coordinatesByHand = false;
+  // "local mean time at 39°11′E" when the clock in force was the birth
+  // place's own local mean time (its longitude ÷ 15 hours); empty otherwise.
+  std::string localMeanTime;
 };
 
 struct RequestAnswer {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "atlas/place_fill.h"
@@ -126,6 +128,58 @@ TEST(Offset, PlacesKeepTheirOwnZonesHistory) {
     ASSERT_EQ(zone.finding, ZoneFinding::Found) << c.place;
     EXPECT_EQ(zone.state.offsetSeconds, c.offsetHours * 3600) << c.place;
   }
+}
+
+// Before standard time a town kept the mean Sun's time at its own longitude,
+// not the zone city's: longitude ÷ 15 hours, to the second.
+TEST(PlaceZone, LocalMeanTimeIsTheBirthPlacesOwn) {
+  const struct {
+    const char* place;
+    const char* zone;
+    LocalTime time;
+    int zoneCitySeconds;  // the zone database's local mean time, its main city's
+  } cases[] = {
+      {"Jeddah", "Asia/Riyadh", At(1930, 5, 1, 12, 0), 3 * 3600 + 6 * 60 + 52},
+      {"Rio de Janeiro", "America/Sao_Paulo", At(1910, 3, 1, 8, 0), -(3 * 3600 + 6 * 60 + 28)},
+      {"Guadalajara", "America/Mexico_City", At(1910, 9, 16, 23, 0), -(6 * 3600 + 36 * 60 + 36)},
+      {"Herat", "Asia/Kabul", At(1850, 1, 1, 6, 0), 4 * 3600 + 36 * 60 + 48},
+      {"Tabriz", "Asia/Tehran", At(1912, 7, 1, 12, 0), 3 * 3600 + 25 * 60 + 44},
+      {"Abu Dhabi", "Asia/Dubai", At(1915, 12, 31, 23, 30), 3 * 3600 + 41 * 60 + 12},
+  };
+  std::string error;
+  const Atlas* atlas = Shared_Atlas(&error);
+  ASSERT_TRUE(atlas) << error;
+  const QtZoneHistory zones;
+  for (const auto& c : cases) {
+    const auto match = Find_Place(*atlas, c.place);
+    ASSERT_TRUE(match) << c.place;
+    ASSERT_EQ(match->place.timeZone, c.zone) << c.place;
+    // The database keeps the zone city's clock for the town.
+    const OffsetAt zoneCity = Offset_At(zones, c.zone, c.time);
+    ASSERT_EQ(zoneCity.state.abbreviation, "LMT") << c.place;
+    EXPECT_EQ(zoneCity.state.offsetSeconds, c.zoneCitySeconds) << c.place;
+    const ZoneOutcome zone = Place_Zone(zones, match->place, c.time, DaylightSaid::Nothing);
+    ASSERT_EQ(zone.finding, ZoneFinding::Found) << c.place;
+    const double ownSeconds = match->place.longitude / 15.0 * 3600.0;
+    EXPECT_LE(std::fabs(zone.state.offsetSeconds - ownSeconds), 0.5) << c.place;
+    EXPECT_GT(std::abs(zone.state.offsetSeconds - c.zoneCitySeconds), 60) << c.place;
+    EXPECT_FALSE(zone.state.daylight) << c.place;
+    const long arcMinutes = std::lround(std::fabs(match->place.longitude) * 60);
+    char longitude[32];
+    std::snprintf(longitude, sizeof longitude, "%ld°%02ld′%c", arcMinutes / 60, arcMinutes % 60,
+                  match->place.longitude < 0 ? 'W' : 'E');
+    const std::string text = Zone_Found_Text(match->place, zone.state, c.time);
+    EXPECT_NE(text.find(std::string("local mean time at ") + longitude + ", " +
+                        Offset_Text(zone.state.offsetSeconds)),
+              std::string::npos)
+        << text;
+  }
+  // The zone's standard time, once kept, is the same for every town in it.
+  const auto jeddah = Find_Place(*atlas, "Jeddah");
+  ASSERT_TRUE(jeddah);
+  const ZoneOutcome later =
+      Place_Zone(zones, jeddah->place, At(1950, 5, 1, 12, 0), DaylightSaid::Nothing);
+  EXPECT_EQ(later.state.offsetSeconds, 3 * 3600);
 }
 
 // The zone periods read once give what the database gives when asked afresh,
@@ -322,11 +376,12 @@ TEST(PlaceZone, LocalMeanTimeIsNamedSo) {
   Place kathmandu;
   kathmandu.name = "Kathmandu";
   kathmandu.timeZone = "Asia/Kathmandu";
+  kathmandu.longitude = 85.3206;  // 85°19.24′: 20476.9 seconds of time
   const QtZoneHistory zones;
   const ZoneOutcome before =
       Place_Zone(zones, kathmandu, At(1905, 6, 1, 12, 0), DaylightSaid::Nothing);
   EXPECT_EQ(Zone_Found_Text(kathmandu, before.state, At(1905, 6, 1, 12, 0)),
-            "Asia/Kathmandu: local mean time, +5:41:16 on 1 June 1905");
+            "Asia/Kathmandu: local mean time at 85°19′E, +5:41:17 on 1 June 1905");
   const ZoneOutcome after =
       Place_Zone(zones, kathmandu, At(1990, 7, 15, 12, 0), DaylightSaid::Nothing);
   const std::string text = Zone_Found_Text(kathmandu, after.state, At(1990, 7, 15, 12, 0));
@@ -388,14 +443,15 @@ TEST(PlaceZone, FindsTheEntryAndSaysWhatItFound) {
   Place kathmandu;
   kathmandu.name = "Kathmandu";
   kathmandu.timeZone = "Asia/Kathmandu";
+  kathmandu.longitude = 85.3206;
   const ZoneOutcome nepal =
       Place_Zone(zones, kathmandu, At(1990, 7, 15, 12, 0), DaylightSaid::Nothing);
   EXPECT_EQ(nepal.finding, ZoneFinding::Found);
   EXPECT_FALSE(nepal.choice);
   EXPECT_EQ(nepal.state.offsetSeconds, 20700);
   EXPECT_EQ(Place_Zone(zones, kathmandu, At(1905, 6, 1, 12, 0), DaylightSaid::Daylight).message,
-            "at Kathmandu on 1 June 1905 the clocks showed local mean time (+5:41:16), not summer "
-            "time");
+            "at Kathmandu on 1 June 1905 the clocks showed local mean time at 85°19′E (+5:41:17), "
+            "not summer time");
 }
 
 // The zone database writes some winters as a negative saving; summer time

@@ -611,7 +611,7 @@ TEST(BatchPlaces, ThePreciseSkyTakesEachPlacesOffsetToTheSecond) {
   const std::string input =
       "name,date,time,place,zone,dst,lon,lat,window\n"
       "Ravi,1990-07-15,12:00,Kathmandu,,,,,\n"         // line 2: +5:45, no entry
-      "Ravi,1905-06-01,12:00,Kathmandu,,,,,\n"         // 3: local mean time +5:41:16
+      "Ravi,1905-06-01,12:00,Kathmandu,,,,,\n"         // 3: local mean time +5:41:17
       "Ravi,1990-07-15,12:00,Kathmandu,,,,,60\n"       // 4: with a window
       "Ravi,1990-07-15,12:00,Kathmandu,34,,,,\n"       // 5: the zone given wins
       "Ravi,1990-07-15,08:30,\"Pune, India\",,,,,\n";  // 6: an entry for the offset
@@ -651,7 +651,7 @@ TEST(BatchPlaces, ThePreciseSkyTakesEachPlacesOffsetToTheSecond) {
   EXPECT_EQ(classic.status, 1);
   EXPECT_NE(classic.err.find("line 2: the zone list has no entry for +5:45"), std::string::npos);
   EXPECT_NE(classic.err.find("run with --sky precise"), std::string::npos) << classic.err;
-  EXPECT_NE(classic.err.find("line 3: the zone list has no entry for +5:41:16"), std::string::npos)
+  EXPECT_NE(classic.err.find("line 3: the zone list has no entry for +5:41:17"), std::string::npos)
       << classic.err;
 }
 

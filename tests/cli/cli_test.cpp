@@ -646,14 +646,16 @@ TEST(ReadingCommand, ThePreciseSkyTakesThePlacesOffsetToTheSecond) {
 }
 
 TEST(ReadingCommand, ThePreciseSkyTakesLocalMeanTimeToTheSecond) {
-  // Kathmandu kept its local mean time, 5:41:16 ahead, until 1920: 12:00
-  // there on 1 June 1905 is 06:18:44 universal time.
+  // Kathmandu kept its own local mean time until 1920: the atlas's Kathmandu
+  // at 85°19.24′E is 5:41:17 ahead (the zone database's city, 5:41:16), so
+  // 12:00 there on 1 June 1905 is 06:18:43 universal time.
   const Result r = Halvarin(Precise(Place_Args("Kathmandu", "1905-06-01", "12:00")));
   ASSERT_EQ(r.status, 0) << r.err;
   const QJsonObject json = Json_Of(r.out);
-  EXPECT_DOUBLE_EQ(json["utcOffsetMinutes"].toDouble(), 5 * 60 + 41 + 16 / 60.0);
+  EXPECT_DOUBLE_EQ(json["utcOffsetMinutes"].toDouble(), 5 * 60 + 41 + 17 / 60.0);
+  EXPECT_EQ(json["clock"].toString().toStdString(), "local mean time at 85°19′E");
   EXPECT_TRUE(json["zone"].isNull());
-  const double instant = swe_julday(1905, 6, 1, 6 + 18 / 60.0 + 44 / 3600.0, SE_GREG_CAL);
+  const double instant = swe_julday(1905, 6, 1, 6 + 18 / 60.0 + 43 / 3600.0, SE_GREG_CAL);
   const BodyLongitudes expected = PreciseSky().Longitudes_At(instant).longitudes;
   const BodyLongitudes got = Longitudes_Of(json);
   for (std::size_t k = 0; k < got.size(); ++k) {
@@ -665,9 +667,9 @@ TEST(ReadingCommand, ThePreciseSkyTakesLocalMeanTimeToTheSecond) {
   args.erase(std::find(args.begin(), args.end(), "--json"));
   const Result text = Halvarin(args);
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find("\nZone: no entry for the offset in force\n"), std::string::npos)
+  EXPECT_NE(text.out.find("\nZone: local mean time at 85°19′E (+5:41:17)\n"), std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find("\nUTC Offset: +5:41:16, in force at the birth place\n"),
+  EXPECT_NE(text.out.find("\nUTC Offset: +5:41:17, in force at the birth place\n"),
             std::string::npos);
 }
 

@@ -253,7 +253,7 @@ TEST(FormsSeen, TheZoneLineIsReadWholeWithItsLongestTexts) {
   ASSERT_FALSE(matches.empty());
   form.Choose_Place(matches.front().index);
   form.chkDST->click();
-  ASSERT_TRUE(form.lblZoneFound->text().contains("+5:41:16"));
+  ASSERT_TRUE(form.lblZoneFound->text().contains("+5:41:17"));
   lines.push_back(form.lblZoneFound->text().toStdString());
   form.atlasSource = [] { return static_cast<const Atlas*>(nullptr); };
   form.txtMCity->setFocus();

@@ -226,7 +226,7 @@ TEST_F(PlaceFormTest, ADeclinedPreciseSkyRefusesTheReadingAtEachOffset) {
   EXPECT_EQ(platform.messages.asked.size(), 1u);
   form.cmdRashi->click();
   ASSERT_EQ(platform.messages.asked.size(), 2u);
-  EXPECT_TRUE(platform.messages.asked.back().text.contains("+5:41:16"));
+  EXPECT_TRUE(platform.messages.asked.back().text.contains("+5:41:17"));
   EXPECT_FALSE(form.Display());
   // With the precise sky chosen there is nothing to ask; the line still says it.
   form.mnuPreciseSky->setChecked(true);
