@@ -135,6 +135,12 @@ std::optional<std::string> PreciseSky::Folder_Unused() const {
   return std::nullopt;
 }
 
+int PreciseSky::Library_Flags() const {
+  if (!usable_ || !Files_Give_Every_Body()) return kAnalyticFlags;
+  tEphemeris.Use(folder_);
+  return kFilesFlags;
+}
+
 SkyPositions PreciseSky::Longitudes_At(double julianDayUt) const {
   return Points_At(julianDayUt, {}, ChartPoints{}, Every_Point(kBodyCount));
 }

@@ -101,6 +101,11 @@ class PreciseSky final : public SkyEngine {
 
   const std::string& Ephemeris_Folder() const { return folder_; }
 
+  // The flags the library's own routines (its eclipses) take, its folder set
+  // on this thread: the files, or the analytic theory where they cannot be
+  // read.
+  int Library_Flags() const;
+
   // Why the library cannot read every body's file from the folder (its name
   // too long for the library, no such folder, files missing); nothing when
   // it can. The library is asked once.
