@@ -199,8 +199,9 @@ inline constexpr std::string_view kBatchHelp =
     "repeated column, a bad option) or could not be read or written.\n";
 
 inline constexpr std::string_view kTimelineHelp =
-    "Usage: halvarin timeline --name TEXT --date YYYY-MM-DD --time HH:MM --zone N|TEXT\n"
-    "                         [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S} (or --place TEXT)\n"
+    "Usage: halvarin timeline --name TEXT --date YYYY-MM-DD --time HH:MM[:SS]|unknown\n"
+    "                         --zone N|TEXT [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
+    "                         (or --place TEXT [--dst | --no-dst])\n"
     "                         [--sky classic|precise]\n"
     "                         [--numbering classic|traditional] [--whole-chart [--node "
     "mean|true]]\n"

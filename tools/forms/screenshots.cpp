@@ -3,10 +3,12 @@
 // the list of saved births (from a library of its own), the About box and
 // the exit screen to PNG files, offscreen:
 //   halvarin_screenshots OUTPUT_FOLDER
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -15,17 +17,19 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <iostream>
 #include <optional>
 
 #include "atlas/qt_atlas.h"
-#include "library/birth_store.h"
 #include "forms/frm_about.h"
 #include "forms/frm_births.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
 #include "forms/frm_main.h"
+#include "forms/place_completer.h"
+#include "library/birth_store.h"
 #include "platform/qt_platform.h"
 
 namespace {
@@ -72,14 +76,25 @@ int main(int argc, char* argv[]) {
   main.cboYear->setCurrentText(QStringLiteral("1990"));
   main.cboHH->setCurrentIndex(8);
   main.cboMM->setCurrentIndex(30);
-  main.cmbTimeZone->setCurrentIndex(34);
-  main.txtLonD->setText(QStringLiteral("77"));
-  main.txtLonM->setText(QStringLiteral("13"));
-  main.txtLatD->setText(QStringLiteral("28"));
-  main.txtLatM->setText(QStringLiteral("36"));
-  main.txtMCity->setText(QStringLiteral("Pune"));
-  main.txtMState->setText(QStringLiteral("Maharashtra"));
-  main.txtMCountry->setText(QStringLiteral("India"));
+  // The place is chosen as a person chooses it: typed in City, then taken
+  // from the list of places offered, which fills in the coordinates, the
+  // zone and the lines under the Zone frame.
+  main.txtMCity->setFocus();
+  QTest::keyClicks(main.txtMCity, QStringLiteral("Pune"));
+  QAbstractItemView* offers = main.placeCompleter->popup();
+  if (!offers->isVisible() || offers->model()->rowCount() == 0 ||
+      !offers->model()->index(0, 0).data().toString().startsWith(QStringLiteral("Pune,"))) {
+    std::cerr << "City offers no Pune to choose\n";
+    return 1;
+  }
+  offers->setCurrentIndex(offers->model()->index(0, 0));
+  QTest::keyClick(offers, Qt::Key_Return);
+  QApplication::processEvents();
+  if (main.txtMState->text() != QStringLiteral("Maharashtra")) {
+    std::cerr << "choosing Pune did not fill in its state\n";
+    return 1;
+  }
+  main.txtName->setFocus();
   QApplication::processEvents();
   bool ok = Save(&main, folder + QStringLiteral("/frmMain.png"));
   // The other hemispheres and summer time, chosen: their marks must show.
