@@ -303,12 +303,13 @@ namespace {
 constexpr std::size_t kMostQualifierWords = 16;
 constexpr std::size_t kMostWordsOfOneQualifier = 8;
 
-// True when `words` (folded, blank-separated) has a word that begins with
-// `start` (folded; it may span several words).
+// True when `words` (folded, blank-separated; several names each after a
+// '|') has a word that begins with `start` (folded; it may span several
+// words).
 bool Has_Word_Starting(std::string_view words, std::string_view start) {
   for (std::size_t at = 0; at + start.size() <= words.size();) {
     if (words.compare(at, start.size(), start) == 0) return true;
-    const std::size_t blank = words.find(' ', at);
+    const std::size_t blank = words.find_first_of(" |", at);
     if (blank == std::string_view::npos) break;
     at = blank + 1;
   }
@@ -360,6 +361,9 @@ std::size_t Edits_Within(std::string_view a, std::string_view b, std::size_t mos
   }
   return last[m];
 }
+
+// Where the packed ranking of Find_Places keeps its marks.
+constexpr int kOnlyBegunShift = 42, kRankShift = 40, kOutsideShift = 39, kHowNamedShift = 37;
 
 // A place named by a larger one it lies by is within this distance of it, and
 // that one has at least this many people; the largest few of that name count.
@@ -451,7 +455,12 @@ int Atlas::Qualifiers_Match(std::uint32_t placeIndex, const std::vector<Word>& w
         byRegion = Names(Text(region->folded), chunk, partial);
         if (Names(Text(region->code), chunk, false) == 0) byRegion = 0;
       }
-      if (subregion) bySubregion = Names(Text(subregion->folded), chunk, partial);
+      if (subregion) {
+        bySubregion = Names(Text(subregion->folded), chunk, partial);
+        // A county that covers it (its code: "lancashire" for Bolton) names
+        // it less surely than its own name, as a beginning does.
+        if (bySubregion != 0 && Names(Text(subregion->code), chunk, partial) >= 0) bySubregion = 1;
+      }
       int byCountry = Names(Text(country.folded), chunk, partial);
       if (chunk == Text(country.code)) byCountry = 0;
       if (byCountry != 0 && Names(Text(country.former), chunk, false) == 0) byCountry = 1;
@@ -506,11 +515,13 @@ int Atlas::Qualifiers_Met(std::uint32_t place, const fmt::PlaceRecord& row,
   if (begun.empty()) begun.assign(regions_.count, -1);
   std::int8_t& seen = begun[row.subregion - 1u];
   if (seen < 0) {
-    const std::string_view subregion =
-        Text(Row<fmt::RegionRecord>(regions_, row.subregion - 1u).folded);
+    const auto subregion = Row<fmt::RegionRecord>(regions_, row.subregion - 1u);
     seen = 0;
     for (std::size_t i = from; i < words.size() && seen == 0; ++i) {
-      seen = Has_Word_Starting(subregion, words[i].text) ? 1 : 0;
+      seen = Has_Word_Starting(Text(subregion.folded), words[i].text) ||
+                     Has_Word_Starting(Text(subregion.code), words[i].text)
+                 ? 1
+                 : 0;
     }
   }
   if (seen == 0) return how->second;
@@ -574,8 +585,8 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
                        std::int64_t weight, MatchQuality quality) {
     const auto clamped =
         static_cast<std::uint64_t>(std::clamp<std::int64_t>(weight, 0, 0xFFFFFFFF));
-    return (std::uint64_t(onlyBegun) << 42) | (std::uint64_t(rank) << 40) |
-           (std::uint64_t(outside) << 39) | (std::uint64_t(partial) << 37) |
+    return (std::uint64_t(onlyBegun) << kOnlyBegunShift) | (std::uint64_t(rank) << kRankShift) |
+           (std::uint64_t(outside) << kOutsideShift) | (std::uint64_t(partial) << kHowNamedShift) |
            (std::uint64_t(other) << 36) | (std::uint64_t(unlike) << 35) |
            ((0xFFFFFFFFu - clamped) << 3) | static_cast<std::uint64_t>(quality);
   };
@@ -703,6 +714,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       if (!first && candidate < at->second) at->second = candidate;
     }
   }
+  if (!namedCountries.empty()) Take_The_Better_Reading(best);
   // A name a slip from the query is likelier meant than another's other name
   // that only begins with it ("Tornto" is not the beginning of one of
   // Thornton's names): suggestions come first when that is all there is.
@@ -732,6 +744,40 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     matches.push_back({place, quality_of(packed), Place_At(place)});
   }
   return matches;
+}
+
+namespace {
+
+// A code after a town's name is far more often its state's or province's
+// than its country's: people write a town abroad with its country's name. So
+// the region's reading of a code that is both ("CA": California and Canada)
+// is taken unless the country's reading gives a place more than this many
+// times larger (London, Ontario before the hamlet of London, California;
+// Windsor, California before Windsor, Ontario).
+constexpr std::uint64_t kRegionReadingWeight = 20;
+
+}  // namespace
+
+void Atlas::Take_The_Better_Reading(std::unordered_map<std::uint32_t, std::uint64_t>& best) const {
+  // The largest place of the name typed (exact, own or other) in each
+  // reading: in the country the part names, or elsewhere with the part
+  // naming its region (or second region) wholly.
+  std::uint64_t inCountry = 0, byRegion = 0;
+  bool regionReading = false;
+  for (const auto& [place, packed] : best) {
+    if (((packed >> kRankShift) & 3) != 0 || ((packed >> kOnlyBegunShift) & 1) != 0) continue;
+    const std::uint64_t population = Row<fmt::PlaceRecord>(places_, place).population;
+    if (((packed >> kOutsideShift) & 1) == 0) {
+      inCountry = std::max(inCountry, population);
+    } else if (((packed >> kHowNamedShift) & 3) < 2) {
+      regionReading = true;
+      byRegion = std::max(byRegion, population);
+    }
+  }
+  if (!regionReading || byRegion * kRegionReadingWeight <= inCountry) return;
+  // The region's reading is the better: its places come first among names
+  // of one rank, as the country's would have.
+  for (auto& [place, packed] : best) packed ^= std::uint64_t{1} << kOutsideShift;
 }
 
 void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,

@@ -140,6 +140,9 @@ class Atlas {
   bool Lies_By_A_Larger(std::uint32_t place, const std::vector<std::uint32_t>& nearby) const;
   std::int64_t Other_Name_Weight(const atlas_format::PlaceRecord& row,
                                  std::string_view other) const;
+  // Where a part after a comma names a country and, for other places, their
+  // region ("Pasadena, CA"), the reading that gives the better place first.
+  void Take_The_Better_Reading(std::unordered_map<std::uint32_t, std::uint64_t>& best) const;
   void Suggest(const std::vector<Word>& words, std::size_t limit,
                std::vector<PlaceMatch>& matches) const;
 

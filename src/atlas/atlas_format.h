@@ -88,7 +88,9 @@ struct RegionRecord {
   std::uint32_t name;    // text offset
   std::uint32_t folded;  // text offset of the folded name
   // Text offset of the folded codes people write ("or", "bc", "nsw", "n s w"),
-  // each after a '|', or of "".
+  // each after a '|', or of "". For a second region, the folded names of the
+  // counties that cover it ("lancashire|lancs|county lancashire|..." for
+  // the Borough of Bolton).
   std::uint32_t code;
   std::uint32_t label;  // for a second region: kLabelShowsRegion and the mark; else 0
 };

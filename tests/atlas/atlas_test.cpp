@@ -367,6 +367,81 @@ TEST(Atlas, TakesAPartThatNamesACountryAsThatCountryFirst) {
   EXPECT_EQ(Place_Label(free.front().place), "Parys, Free State, South Africa");
 }
 
+// A code that is a country's and, elsewhere, a region's: the reading that
+// gives the better place first, the other still offered after it.
+TEST(Atlas, TakesTheReadingOfATwoMeaningCodeThatGivesTheBetterPlace) {
+  const struct {
+    const char* query;
+    const char* first;
+    const char* alsoOffered;
+  } kCases[] = {
+      {"Pasadena, CA", "Pasadena, California, United States",
+       "Pasadena, Newfoundland and Labrador, Canada"},
+      {"Windsor, CA", "Windsor, California, United States", "Windsor, Ontario, Canada"},
+      {"Richmond, CA", "Richmond, California, United States", "Richmond, British Columbia, Canada"},
+      // The country's place is far the larger.
+      {"London, CA", "London, Ontario, Canada", "London, California, United States"},
+      {"Delhi, IN", "Delhi, India", nullptr},
+      {"Berlin, DE", "Berlin, Germany", nullptr},
+      {"Cartagena, CO", "Cartagena, Bolívar, Colombia", nullptr},
+      // Northern Ireland as people write it, before Nicaragua's code and
+      // New Zealand's names that begin with "ni".
+      {"Belfast, NI", "Belfast, Northern Ireland, United Kingdom", nullptr},
+      {"Belfast, N. Ireland", "Belfast, Northern Ireland, United Kingdom", nullptr},
+      {"Derry, Ulster", "Derry, Northern Ireland, United Kingdom", nullptr},
+  };
+  for (const auto& c : kCases) {
+    const std::vector<PlaceMatch> matches = The_Atlas().Find_Places(c.query, 10);
+    ASSERT_FALSE(matches.empty()) << c.query;
+    EXPECT_EQ(Place_Label(matches.front().place), c.first) << c.query;
+    if (c.alsoOffered == nullptr) continue;
+    EXPECT_TRUE(
+        std::any_of(matches.begin(), matches.end(),
+                    [&](const PlaceMatch& m) { return Place_Label(m.place) == c.alsoOffered; }))
+        << c.query << " does not offer " << c.alsoOffered;
+  }
+}
+
+// The counties people write in Britain, ceremonial, historic, metropolitan
+// and old Scottish, Welsh and Irish ones, find the towns of the districts
+// they cover, and a county finds no town outside it.
+TEST(Atlas, FindsBritishTownsByTheirCounties) {
+  const struct {
+    const char* query;
+    const char* first;  // or null: nothing is found
+  } kCases[] = {
+      {"Bolton, Lancashire", "Bolton, England, United Kingdom"},
+      {"Leeds, West Yorkshire", "Leeds, England, United Kingdom"},
+      {"Sheffield, Yorks", "Sheffield, England, United Kingdom"},
+      {"Stockport, Greater Manchester", "Stockport, England, United Kingdom"},
+      {"Croydon, Surrey", "Croydon, England, United Kingdom"},
+      {"Watford, Herts", "Watford, England, United Kingdom"},
+      {"Durham, Co. Durham", "Durham, England, United Kingdom"},
+      {"Cardiff, South Glamorgan", "Cardiff, Wales, United Kingdom"},
+      {"Newport, Gwent", "Newport, Wales, United Kingdom"},
+      {"Perth, Perthshire", "Perth, Scotland, United Kingdom"},
+      {"Bangor, County Down", "Bangor, Northern Ireland, United Kingdom"},
+      {"Bangor, Gwynedd", "Bangor, Wales, United Kingdom"},
+      // Counties today named as before.
+      {"Salisbury, Wiltshire", "Salisbury, England, United Kingdom"},
+      {"Newport, Isle of Wight", "Newport, Isle of Wight, England, United Kingdom"},
+      // Leeds lies in no Lancashire, Cardiff in no Gwent.
+      {"Leeds, Lancashire", nullptr},
+      {"Cardiff, Gwent", nullptr},
+  };
+  for (const auto& c : kCases) {
+    const std::vector<PlaceMatch> matches = The_Atlas().Find_Places(c.query, 5);
+    if (c.first == nullptr) {
+      for (const PlaceMatch& m : matches) {
+        EXPECT_EQ(m.quality, MatchQuality::Suggestion) << c.query << ": " << Place_Label(m.place);
+      }
+      continue;
+    }
+    ASSERT_FALSE(matches.empty()) << c.query;
+    EXPECT_EQ(Place_Label(matches.front().place), c.first) << c.query;
+  }
+}
+
 TEST(Atlas, GivesEachPlaceItsCoordinatesZoneAndPopulation) {
   const std::vector<PlaceMatch> matches = The_Atlas().Find_Places("Pune, India", 1);
   ASSERT_EQ(matches.size(), 1u);

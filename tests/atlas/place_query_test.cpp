@@ -57,12 +57,6 @@ bool Is_Meant(const Atlas& atlas, const Query& query, const Place& place) {
 
 // The queries the atlas cannot answer first, and why.
 const std::set<std::string> kBeyondTheData = {
-    // GeoNames' second regions are today's boroughs and districts, not the
-    // counties people write (Wigan is its own borough in Greater Manchester,
-    // Reading its own authority, Bangor in Ards and North Down).
-    "Wigan, Lancashire",
-    "Reading, Berkshire",
-    "Bangor, County Down",
     // Districts that are no place of their own in the atlas.
     "Soho, London",
     "Montmartre, Paris",
@@ -72,6 +66,14 @@ const std::set<std::string> kBeyondTheData = {
     "Schwabing, Munich",
     "Juhu, Mumbai",
     "Andheri, Mumbai",
+    "Colaba, Mumbai",
+    "Shinjuku, Tokyo",
+    "Shibuya",
+    "Gangnam, Seoul",
+    "Koramangala, Bangalore",
+    "Trastevere, Rome",
+    "Ipanema, Rio de Janeiro",
+    "Greenwich Village, New York",
     "East Berlin, East Germany",
     "Ste-Foy, Quebec",
     // Several places answer as well: the most populous comes first.
@@ -81,8 +83,10 @@ const std::set<std::string> kBeyondTheData = {
     // Three slips from the name; suggestions allow two.
     "Edinborough",
 };
-// 443 of the 460 queries first, 446 in the first five, when this was written.
-constexpr std::size_t kFoundFirst = 443;
+// 520 of the 542 queries first, 523 in the first five, when this was written
+// (443 of the first 460 before the British counties and the codes of two
+// meanings were known).
+constexpr std::size_t kFoundFirst = 520;
 
 TEST(PlaceQueries, FindTheirPlaceFirst) {
   std::string error;

@@ -32,6 +32,7 @@
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
 #include "atlas_verify.h"
+#include "uk_counties.h"
 
 namespace {
 
@@ -342,6 +343,10 @@ const PostalCode kPostalCodes[] = {
     {"US", "wisconsin", "wis|wisc"},
     {"US", "wyoming", "wyo"},
     {"US", "washington d c", "d c"},
+    // "Belfast, NI", "Newry, N. Ireland", "Derry, Ulster" (the province's six
+    // counties in the United Kingdom are what people mean by it there).
+    {"GB", "northern ireland", "ni|n i|n ireland|n irl|norn iron|ulster"},
+    {"GB", "scotland", "scot"},
 };
 
 // The languages whose names for every country are taken from ICU: the
@@ -689,6 +694,38 @@ int main(int argc, char* argv[]) {
       names += (names.empty() ? "" : "|") + std::string(former.names);
     }
   }
+  // The British counties people write, as more names of the second regions
+  // each covers ("lancashire" for the Borough of Bolton), and "county X",
+  // "co X" as Ireland's are written.
+  std::map<std::string, std::set<std::string>> countyNames;  // by second region's key
+  {
+    std::map<std::pair<std::string, std::string>, std::string> subregionKeys;
+    for (const auto& [key, name] : subregionNames) {
+      if (key.rfind("GB.", 0) != 0) continue;
+      const std::size_t dot = key.find('.', 3);
+      if (dot == std::string::npos) continue;
+      subregionKeys[{key.substr(3, dot - 3), name}] = key;
+    }
+    for (const atlas_tool::UkCounty& county : atlas_tool::Uk_Counties()) {
+      std::set<std::string> names;
+      for (const std::string& name : Split(county.names, '|')) {
+        const std::string folded = Fold_Text(name, folds);
+        names.insert(folded);
+        if (folded.rfind("county ", 0) != 0) {
+          names.insert("county " + folded);
+          names.insert("co " + folded);
+        }
+      }
+      for (const std::string& covered : Split(county.covers, '|')) {
+        const auto key = subregionKeys.find({county.nation, covered});
+        if (key == subregionKeys.end()) {
+          return Fail(std::string("the county table's ") + county.names + " covers '" + covered +
+                      "', which is no second region of " + county.nation + " in " + argv[3]);
+        }
+        countyNames[key->second].insert(names.begin(), names.end());
+      }
+    }
+  }
   std::size_t regionsWithIsoCode = 0, countryNames = 0;
 
   std::map<std::string, std::uint16_t> regionIndex, subregionIndex, countryIndex, zoneIndex;
@@ -770,7 +807,16 @@ int main(int argc, char* argv[]) {
         } else if (folded.rfind("county ", 0) != 0) {
           folded += "|county " + folded + "|co " + folded;
         }
-        regions.push_back({pool.Add(name->second), pool.Add(folded), pool.Add(""), 0});
+        // The counties that cover it, where a second region's code would be:
+        // a county names it less surely than its own name does (Rainham,
+        // Kent is the one in Kent's Medway before the one in London, once
+        // partly Kent's).
+        std::string counties;
+        if (const auto covering = countyNames.find(place.subregionKey);
+            covering != countyNames.end()) {
+          counties = join(covering->second);
+        }
+        regions.push_back({pool.Add(name->second), pool.Add(folded), pool.Add(counties), 0});
       }
       record.subregion = static_cast<std::uint16_t>(at->second + 1);
       ++withSubregion;
