@@ -1,8 +1,4 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QApplication>
-#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -12,7 +8,6 @@
 #include "cli/cli.h"
 #include "forms/form_kit.h"
 #include "platform/qt_platform.h"
-#include "platform/safe_file.h"
 
 namespace {
 
@@ -40,21 +35,9 @@ void Start_Up_Messages(QtMsgType type, const QMessageLogContext& context, const 
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  // A sub-command needs no display.
-  if (halvarin::Is_Command(args)) {
-    // A closed standard output stays closed: no file opened later may take
-    // its place and receive the output.
-    if (fcntl(STDOUT_FILENO, F_GETFD) < 0 && errno == EBADF) {
-      const int placeholder = open("/dev/null", O_RDONLY);  // writes to it fail with EBADF
-      if (placeholder > STDOUT_FILENO || placeholder == STDIN_FILENO) {
-        dup2(placeholder, STDOUT_FILENO);
-        close(placeholder);
-      }
-    }
-    // Interrupted, a command leaves no temporary file of its output behind.
-    halvarin::Remove_Temporary_Files_On_Signals();
-    return halvarin::Run_Command_To_Fd(args, STDOUT_FILENO, std::cerr);
-  }
+  // A sub-command needs no display: here it is one handed over because it
+  // draws, or one typed to this program itself.
+  if (halvarin::Is_Command(args)) return halvarin::Run_Program_Command(args);
 
   // Without a display the window cannot open: say so instead of letting the
   // toolkit abort.

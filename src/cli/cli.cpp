@@ -1,20 +1,40 @@
 #include "cli/cli.h"
 
+#include <fcntl.h>
 #include <swephexp.h>
+#include <unistd.h>
 
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <string_view>
 
 #include "cli/command_births.h"
 #include "cli/commands.h"
 #include "cli/help_texts.h"
 #include "cli/options.h"
+#include "platform/safe_file.h"
 #include "platform/web_pages.h"
 
 namespace halvarin {
+
+int Run_Program_Command(const std::vector<std::string>& args) {
+  // A closed standard output stays closed: no file opened later may take
+  // its place and receive the output.
+  if (fcntl(STDOUT_FILENO, F_GETFD) < 0 && errno == EBADF) {
+    const int placeholder = open("/dev/null", O_RDONLY);  // writes to it fail with EBADF
+    if (placeholder > STDOUT_FILENO || placeholder == STDIN_FILENO) {
+      dup2(placeholder, STDOUT_FILENO);
+      close(placeholder);
+    }
+  }
+  // Interrupted, a command leaves no temporary file of its output behind.
+  Remove_Temporary_Files_On_Signals();
+  return Run_Command_To_Fd(args, STDOUT_FILENO, std::cerr);
+}
 
 std::string Version_Text() {
   std::string text = kProgramCaption;

@@ -23,6 +23,11 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
 // pipe), it says why on `err` and the status is kExitRefused.
 int Run_Command_To_Fd(const std::vector<std::string>& args, int fd, std::ostream& err);
 
+// Runs the sub-command as the program's own: its output on standard output
+// (a closed one staying closed), and no temporary file of it left behind
+// when the program is interrupted.
+int Run_Program_Command(const std::vector<std::string>& args);
+
 // "Halvarin v1.40" and the build's details, as --version prints them.
 std::string Version_Text();
 

@@ -1,6 +1,6 @@
 #include "cli/batch.h"
-#include "cli/command_births.h"
 #include "cli/cli.h"
+#include "cli/command_births.h"
 #include "cli/commands.h"
 #include "cli/help_texts.h"
 #include "cli/options.h"

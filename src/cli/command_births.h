@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "library/birth_store.h"
 #include "cli/options.h"
+#include "library/birth_store.h"
 #include "request/births_csv.h"
 
 namespace halvarin {

@@ -1,13 +1,12 @@
-#include "cli/command_births.h"
 #include "cli/cli.h"
+#include "cli/command_births.h"
 #include "cli/command_output.h"
 #include "cli/commands.h"
+#include "cli/drawing.h"
 #include "cli/help_texts.h"
 #include "cli/options.h"
 #include "cli/reading_json.h"
-#include "reading/chart_painter.h"
 #include "reading/reading_document.h"
-#include "reading/reading_files.h"
 #include "request/request.h"
 #include "sabian/sabian_table.h"
 
@@ -48,6 +47,13 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   TimelineRequest timelineRequest;
   if (withTimeline) timelineRequest = Read_Timeline_Span(options, on);
   const ReadingRequest request = Gather_Request(options, choice, Describes_Method(options));
+  // Pages and pictures need the drawing, asked for before the command says
+  // anything.
+  std::unique_ptr<Drawing> drawing;
+  if (format != OutputFormat::Text && format != OutputFormat::Json) {
+    drawing = Start_Drawing("reading", err);
+    if (!drawing) return kExitRefused;
+  }
 
   Note_Unused_Data(precise, "reading", err);
   const RequestAnswer answer = Answer_Or_Fail(options, request, "reading", err);
@@ -65,29 +71,23 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     }
     return made;
   };
-  std::unique_ptr<QGuiApplication> application;
-  if (format != OutputFormat::Text && format != OutputFormat::Json) {
-    if (!Gui_Session(application, err)) return kExitRefused;
-  }
   // "--output -" is standard output, as for other programs.
   const auto deliver = [&](std::string_view content) {
     if (output && *output != "-") return Write_File(*output, content, err);
     out << content;
     return kExitOk;
   };
-  const auto deliver_bytes = [&](const QByteArray& bytes) {
-    return deliver(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  };
   switch (format) {
     case OutputFormat::Pdf:
-      return deliver_bytes(Document_Bytes(document(), DocumentFormat::Pdf));
+      return deliver(drawing->Pdf(document()));
     case OutputFormat::Png: {
-      const QByteArray png = Chart_Png(*Request_Document(answer, table).chart, pictureWidth);
-      if (png.isEmpty()) {
+      const std::string png =
+          drawing->Chart_Png(*Request_Document(answer, table).chart, pictureWidth);
+      if (png.empty()) {
         err << "halvarin reading: the picture could not be made\n";
         return kExitRefused;
       }
-      return deliver_bytes(png);
+      return deliver(png);
     }
     case OutputFormat::Json:
     case OutputFormat::Svg:
@@ -100,10 +100,10 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     text = Reading_Json(answer.entries, answer.reading, table, answer.describe,
                         answer.place ? &*answer.place : nullptr);
   } else if (format == OutputFormat::Svg) {
-    text = Chart_Svg(*Request_Document(answer, table).chart, pictureWidth).toStdString();
+    text = drawing->Chart_Svg(*Request_Document(answer, table).chart, pictureWidth);
   } else {
     const ReadingDocument made = document();
-    text = format == OutputFormat::Html ? Render_Html(made) : Render_Text(made);
+    text = format == OutputFormat::Html ? drawing->Html(made) : Render_Text(made);
   }
   return deliver(text);
 }

@@ -8,16 +8,16 @@
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
 #include "atlas/zone_choice.h"
-#include "cli/command_births.h"
 #include "cli/cli.h"
+#include "cli/command_births.h"
 #include "cli/command_output.h"
 #include "cli/commands.h"
+#include "cli/drawing.h"
 #include "cli/help_texts.h"
 #include "cli/json_writer.h"
 #include "cli/options.h"
 #include "reading/positions.h"
 #include "reading/timeline.h"
-#include "reading/timeline_painter.h"
 #include "request/request.h"
 #include "sabian/sabian_table.h"
 
@@ -125,6 +125,12 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   TimelineRequest request = Read_Timeline_Span(options, on);
 
   const ReadingRequest birth = Gather_Request(options, choice, false);
+  // Pictures need the drawing, asked for before the command says anything.
+  std::unique_ptr<Drawing> drawing;
+  if (format == "svg" || format == "png") {
+    drawing = Start_Drawing("timeline", err);
+    if (!drawing) return kExitRefused;
+  }
   const RequestAnswer answer = Answer_Or_Fail(options, birth, "timeline", err);
   // The sky, numbering and points, with the offset the reading took.
   const ReadingChoice& taken = answer.choice;
@@ -140,17 +146,13 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   } catch (const std::invalid_argument& error) {
     options.Fail(error.what());
   }
-  std::unique_ptr<QGuiApplication> application;
-  if (format == "svg" || format == "png") {
-    if (!Gui_Session(application, err)) return kExitRefused;
-  }
   if (format == "png") {
-    const QByteArray png = Timeline_Png(timeline, pictureWidth);
-    if (png.isEmpty()) {
+    const std::string png = drawing->Timeline_Png(timeline, pictureWidth);
+    if (png.empty()) {
       err << "halvarin timeline: the picture could not be made\n";
       return kExitRefused;
     }
-    return Write_Bytes(*output, png, err);
+    return Write_File(*output, png, err);
   }
   std::string text;
   if (format == "json") {
@@ -158,7 +160,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   } else if (format == "csv") {
     text = Timeline_Csv(timeline);
   } else if (format == "svg") {
-    text = Timeline_Svg(timeline, pictureWidth).toStdString();
+    text = drawing->Timeline_Svg(timeline, pictureWidth);
   } else {
     text = Timeline_Text(timeline, table);
   }

@@ -4,8 +4,6 @@
 #include "birth/date_text.h"
 #include "birth/version.h"
 #include "birth/zone_table.h"
-#include "reading/chart_painter.h"
-#include "reading/timeline_painter.h"
 #include "reading/window_text.h"
 
 namespace halvarin {
@@ -291,7 +289,8 @@ std::string Html_Escape(std::string_view text) {
 
 namespace {
 
-std::string Timeline_Html_Section(const Timeline& timeline, const SabianTable& table) {
+std::string Timeline_Html_Section(const Timeline& timeline, const SabianTable& table,
+                                  const HtmlPictures& pictures) {
   const auto e = [](std::string_view text) { return Html_Escape(text); };
   const auto cell = [&](std::string_view kind, std::string_view text) {
     return "<td class=\"" + std::string(kind) + "\">" + e(text) + "</td>";
@@ -299,7 +298,7 @@ std::string Timeline_Html_Section(const Timeline& timeline, const SabianTable& t
   std::string out =
       "<section class=\"timeline\">\n<h2>Progressed Timeline</h2>\n<p class=\"span\">" +
       e(Timeline_Span(timeline)) + "</p>\n<p class=\"method\">" + e(timeline.method) +
-      "</p>\n<figure class=\"timeline\">\n" + Timeline_Inline_Svg(timeline, 1000) + "\n</figure>\n";
+      "</p>\n<figure class=\"timeline\">\n" + pictures.timeline(timeline) + "\n</figure>\n";
   const std::vector<int> points = Timeline_Points(timeline);
   if (timeline.onDegrees) {
     out += "<h3>" + e(In_Force_Heading(timeline)) +
@@ -340,7 +339,7 @@ std::string Timeline_Html_Section(const Timeline& timeline, const SabianTable& t
 
 }  // namespace
 
-std::string Render_Html(const ReadingDocument& document) {
+std::string Render_Html(const ReadingDocument& document, const HtmlPictures& pictures) {
   const auto e = [](std::string_view text) { return Html_Escape(text); };
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
@@ -381,7 +380,7 @@ std::string Render_Html(const ReadingDocument& document) {
   }
   out += "</dl>\n";
   if (document.chart) {
-    out += "<figure class=\"chart\">\n" + Chart_Inline_Svg(*document.chart, 1000) + "\n</figure>\n";
+    out += "<figure class=\"chart\">\n" + pictures.chart(*document.chart) + "\n</figure>\n";
   }
   for (const DocumentBody& body : document.bodies) {
     out += "<section>\n<h2>" + e(body.heading) + "</h2>\n";
@@ -400,7 +399,7 @@ std::string Render_Html(const ReadingDocument& document) {
     if (!body.windowLine.empty()) out += "<p class=\"window\">" + e(body.windowLine) + "</p>\n";
     out += "</section>\n";
   }
-  if (document.timeline) out += Timeline_Html_Section(*document.timeline, Symbol_Table());
+  if (document.timeline) out += Timeline_Html_Section(*document.timeline, Symbol_Table(), pictures);
   out += "</body>\n</html>\n";
   return out;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -126,12 +127,19 @@ std::string Birth_Line(const ReadingDocument& document);
 // follows the birth data; with a timeline, its section ends the document.
 std::string Render_Text(const ReadingDocument& document);
 
+// The pictures a web page carries inside it, drawn by whoever has the means:
+// the wheel with the summary, and the timeline, each as inline SVG.
+struct HtmlPictures {
+  std::function<std::string(const Chart&)> chart;
+  std::function<std::string(const Timeline&)> timeline;
+};
+
 // A complete HTML page, UTF-8. Every text is escaped: no markup of the user's
 // reaches the page. With a chart, the wheel and the summary stand at its top
-// as an SVG inside the page (which then needs a GUI application for fonts),
-// so the page stays one file; the timeline's picture likewise, before its
-// tables.
-std::string Render_Html(const ReadingDocument& document);
+// as an SVG inside the page, so the page stays one file; the timeline's
+// picture likewise, before its tables (Render_Html of reading_files.h draws
+// them).
+std::string Render_Html(const ReadingDocument& document, const HtmlPictures& pictures);
 
 // `text` with &, <, >, " and ' escaped for HTML.
 std::string Html_Escape(std::string_view text);

@@ -330,6 +330,12 @@ QByteArray Document_Bytes(const ReadingDocument& document, DocumentFormat format
   return pdf;
 }
 
+std::string Render_Html(const ReadingDocument& document) {
+  return Render_Html(
+      document, {[](const Chart& chart) { return Chart_Inline_Svg(chart, 1000); },
+                 [](const Timeline& timeline) { return Timeline_Inline_Svg(timeline, 1000); }});
+}
+
 SaveOutcome Save_Bytes(const std::string& path, std::string_view bytes) {
   const std::string error = Save_File(path, bytes);
   if (error.empty()) return {true, {}};

@@ -32,6 +32,10 @@ QPageSize Locale_Page_Size();
 // inside one; a body's heading stays with its first position.
 void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document);
 
+// The document as a web page with its pictures drawn here (which needs a GUI
+// application for fonts).
+std::string Render_Html(const ReadingDocument& document);
+
 // The document in a format, as the bytes of a file (PDF too).
 QByteArray Document_Bytes(const ReadingDocument& document, DocumentFormat format);
 

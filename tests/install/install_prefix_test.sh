@@ -7,7 +7,7 @@ prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/halvarin share/applications/halvarin.desktop \
+for file in bin/halvarin libexec/halvarin/halvarin-gui share/applications/halvarin.desktop \
     share/metainfo/io.github.halvarin.Halvarin.metainfo.xml share/man/man1/halvarin.1.gz \
     share/icons/hicolor/scalable/apps/halvarin.svg share/icons/hicolor/48x48/apps/halvarin.png \
     share/icons/hicolor/256x256/apps/halvarin.png share/doc/halvarin/copyright \
@@ -23,6 +23,11 @@ grep -q "Karmic Condition: 22º Cancer (112)" <<<"$reading" || {
   echo "the installed program's reading is not the expected one" >&2
   exit 1
 }
+# The installed program hands a command that draws to the installed program
+# that draws.
+env -u HALVARIN_ATLAS "$prefix/bin/halvarin" reading --name Ravi --date 1990-07-15 --time 08:30 \
+  --zone 34 --lon 77:13E --lat 28:36N --format svg --output "$prefix/chart.svg"
+[[ -s "$prefix/chart.svg" ]] || { echo "the installed program drew no chart" >&2; exit 1; }
 # The installed program finds its atlas in its data folder.
 places="$(env -u HALVARIN_ATLAS "$prefix/bin/halvarin" places "Pune, India" --limit 1)"
 [[ "$places" == "Pune, Maharashtra, India"* ]] || {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reading/reading.h"
+#include "reading/reading_files.h"
 #include "support/births.h"
 #include "support/example_entries.h"
 

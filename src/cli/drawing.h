@@ -1,0 +1,41 @@
+// The pictures and pages a command writes (PDF, PNG, SVG and web pages with
+// their pictures), behind one small interface: the program the commands run
+// in carries no GUI library, and asks for the drawing only when a command
+// needs it. Where drawing is built in (the program that also opens the
+// window, the tests), it is started here; where it is not, the whole command
+// is handed to the program that draws.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "reading/chart.h"
+#include "reading/reading_document.h"
+#include "reading/timeline.h"
+
+namespace halvarin {
+
+class Drawing {
+ public:
+  virtual ~Drawing() = default;
+  // The document's pages as a PDF file's bytes.
+  virtual std::string Pdf(const ReadingDocument& document) const = 0;
+  // The document as one web page, its pictures inside it.
+  virtual std::string Html(const ReadingDocument& document) const = 0;
+  // The pictures, `width` pixels wide; a PNG is empty when it could not be
+  // made.
+  virtual std::string Chart_Svg(const Chart& chart, int width) const = 0;
+  virtual std::string Chart_Png(const Chart& chart, int width) const = 0;
+  virtual std::string Timeline_Svg(const Timeline& timeline, int width) const = 0;
+  virtual std::string Timeline_Png(const Timeline& timeline, int width) const = 0;
+};
+
+// The drawing, ready for the command `command` ("reading") until it is let
+// go: laid out with the fonts of a GUI session, which needs no display.
+// Nothing, after saying why on `err`, when it cannot be had. Call it before
+// the command says anything: a program without drawing does not come back
+// from here but goes on as the program that draws, with the same arguments.
+std::unique_ptr<Drawing> Start_Drawing(const std::string& command, std::ostream& err);
+
+}  // namespace halvarin
