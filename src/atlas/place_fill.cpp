@@ -57,10 +57,9 @@ std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query)
   return matches.front();
 }
 
-std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
-  if (const auto refusal = Atlas::Query_Refusal(query)) return *refusal;
-  std::string message = "no place in the atlas matches '" + std::string(query) + "'";
-  std::string_view name = query.substr(0, query.find(','));
+std::vector<PlaceMatch> Closest_Places(const Atlas& atlas, std::string_view query) {
+  if (Atlas::Query_Refusal(query)) return {};
+  const std::string_view name = query.substr(0, query.find(','));
   // Names a typing slip away, then the name without its narrowing parts.
   std::vector<PlaceMatch> closest = atlas.Find_Places(query, 5);
   if (closest.empty() && name.size() != query.size()) closest = atlas.Find_Places(name, 5);
@@ -70,6 +69,15 @@ std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
     shorter.pop_back();
     closest = atlas.Find_Places(shorter, 5);
   }
+  // None of them is what was asked: each is a suggestion.
+  for (PlaceMatch& match : closest) match.quality = MatchQuality::Suggestion;
+  return closest;
+}
+
+std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
+  if (const auto refusal = Atlas::Query_Refusal(query)) return *refusal;
+  std::string message = "no place in the atlas matches '" + std::string(query) + "'";
+  const std::vector<PlaceMatch> closest = Closest_Places(atlas, query);
   if (closest.empty()) return message;
   message += "; the closest: ";
   for (std::size_t i = 0; i < closest.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "atlas/atlas.h"
 #include "atlas/offset.h"
@@ -20,6 +21,11 @@ void Fill_Coordinates(const Place& place, Entries& entries);
 
 // The best match for `query`, if any (a suggestion is not a match).
 std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query);
+
+// The closest places to a query that matches nothing, each a suggestion:
+// the names a typing slip away, those matching the query without its
+// narrowing parts, or a shorter name; nothing for a refused query.
+std::vector<PlaceMatch> Closest_Places(const Atlas& atlas, std::string_view query);
 
 // The message for a query that matches nothing, naming the closest places:
 // the names a typing slip away, those matching the query without its

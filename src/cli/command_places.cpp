@@ -56,19 +56,31 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
   const bool suggested = !matches.empty() && matches.front().quality == MatchQuality::Suggestion;
   std::ostringstream text;
   if (options.Has("--json")) {
+    // Nothing matched: the closest places that the note on stderr names,
+    // each a suggestion, so that a program reading the array sees them too.
+    std::vector<PlaceMatch> closest;
+    if (matches.empty()) closest = Closest_Places(atlas, query);
+    if (closest.size() > limit) closest.resize(limit);
+    const std::vector<PlaceMatch>& shown = matches.empty() ? closest : matches;
     text << "[";
-    for (std::size_t i = 0; i < matches.size(); ++i) {
-      const Place& p = matches[i].place;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Place& p = shown[i].place;
+      // The label tells apart places of one name, region and country
+      // ("Mount Vernon, Posey County, Indiana, United States"); the county
+      // is given where the label names it.
       text << (i == 0 ? "\n" : ",\n") << " {\"name\": " << Json_String(p.name)
-           << ", \"region\": " << Json_String(p.region)
-           << ", \"country\": " << Json_String(p.country)
+           << ", \"label\": " << Json_String(Place_Label(p))
+           << ", \"region\": " << Json_String(p.region);
+      if (p.subregionInLabel && !p.subregion.empty()) {
+        text << ", \"county\": " << Json_String(p.subregion);
+      }
+      text << ", \"country\": " << Json_String(p.country)
            << ", \"latitude\": " << Json_Number(p.latitude)
            << ", \"longitude\": " << Json_Number(p.longitude)
            << ", \"timeZone\": " << Json_String(p.timeZone) << ", \"population\": " << p.population
-           << (matches[i].quality == MatchQuality::Suggestion ? ", \"suggestion\": true" : "")
-           << "}";
+           << (shown[i].quality == MatchQuality::Suggestion ? ", \"suggestion\": true" : "") << "}";
     }
-    text << (matches.empty() ? "]\n" : "\n]\n");
+    text << (shown.empty() ? "]\n" : "\n]\n");
   } else {
     for (const PlaceMatch& match : matches) {
       const Place& p = match.place;

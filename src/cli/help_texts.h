@@ -129,8 +129,9 @@ inline constexpr std::string_view kPlacesHelp =
     "zone and population. When nothing matches, names a typing slip away are printed as\n"
     "suggestions, and a note on stderr says so. A query longer than any place's name, region\n"
     "and country (300 characters), or of more than 8 parts, is refused.\n"
-    "  --json      an array of objects with name, region, country, latitude, longitude,\n"
-    "              timeZone, population, and \"suggestion\": true on a suggestion\n"
+    "  --json      an array of objects with name, label, region, county (where the label\n"
+    "              names it), country, latitude, longitude, timeZone, population, and\n"
+    "              \"suggestion\": true on a suggestion (with nothing matched, the closest)\n"
     "  --limit N   at most N places, 1 to 1000 (default 20)\n"
     "\n"
     "Place data: GeoNames (www.geonames.org), CC BY 4.0.\n";

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -848,8 +849,9 @@ TEST(PlacesCommand, ListsMatchesAsTextOrJson) {
   ASSERT_EQ(error.error, QJsonParseError::NoError);
   ASSERT_FALSE(places.isEmpty());
   const QJsonObject first = places.first().toObject();
-  EXPECT_EQ(first.keys(), (QStringList{"country", "latitude", "longitude", "name", "population",
-                                       "region", "timeZone"}));
+  EXPECT_EQ(first.keys(), (QStringList{"country", "label", "latitude", "longitude", "name",
+                                       "population", "region", "timeZone"}));
+  EXPECT_EQ(first["label"].toString(), "Springfield, Illinois, United States");
   EXPECT_EQ(first["region"].toString(), "Illinois");
   EXPECT_EQ(first["timeZone"].toString(), "America/Chicago");
   EXPECT_NEAR(first["latitude"].toDouble(), 39.8, 0.1);
@@ -872,6 +874,53 @@ TEST(PlacesCommand, ListsMatchesAsTextOrJson) {
   EXPECT_EQ(Halvarin({"places"}).status, kExitRefused);
   EXPECT_EQ(Halvarin({"places", "a", "b"}).status, kExitRefused);
   EXPECT_EQ(Halvarin({"places", "a", "--limit", "0"}).status, kExitRefused);
+}
+
+// Places of one name, region and country differ in JSON as in their labels:
+// the label, and the county where the label names it.
+TEST(PlacesCommand, JsonTellsPlacesOfOneNameApart) {
+  const Result json = Halvarin({"places", "Mount Vernon, Indiana", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const QJsonArray places = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+  ASSERT_GE(places.size(), 2);
+  QStringList labels, counties;
+  for (const QJsonValue& value : places) {
+    const QJsonObject place = value.toObject();
+    labels << place["label"].toString();
+    if (place.contains("county")) {
+      counties << place["county"].toString();
+      EXPECT_TRUE(place["label"].toString().contains(place["county"].toString()))
+          << place["label"].toString().toStdString();
+    }
+  }
+  EXPECT_TRUE(labels.contains("Mount Vernon, Posey County, Indiana, United States"))
+      << labels.join("; ").toStdString();
+  EXPECT_TRUE(counties.contains("Posey County")) << counties.join("; ").toStdString();
+  EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+  // A label without a county gives none.
+  const QJsonObject pune =
+      QJsonDocument::fromJson(
+          QByteArray::fromStdString(Halvarin({"places", "Pune", "--json", "--limit", "1"}).out))
+          .array()
+          .first()
+          .toObject();
+  EXPECT_EQ(pune["label"].toString(), "Pune, Maharashtra, India");
+  EXPECT_FALSE(pune.contains("county"));
+}
+
+// Where nothing matches, the closest places the note names are in the JSON
+// too, each a suggestion; the status still says nothing matched.
+TEST(PlacesCommand, JsonGivesTheClosestPlacesAsSuggestions) {
+  const Result json = Halvarin({"places", "Leeds, Atlantis", "--json"});
+  EXPECT_EQ(json.status, 1);
+  const QJsonArray places = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+  ASSERT_FALSE(places.isEmpty()) << json.out;
+  EXPECT_EQ(places.first().toObject()["label"].toString(), "Leeds, England, United Kingdom");
+  for (const QJsonValue& place : places) {
+    EXPECT_TRUE(place.toObject()["suggestion"].toBool());
+    EXPECT_NE(json.err.find(place.toObject()["label"].toString().toStdString()), std::string::npos)
+        << json.err;
+  }
 }
 
 TEST(PlacesCommand, MarksSuggestionsWhenNothingMatches) {
