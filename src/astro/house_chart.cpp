@@ -58,16 +58,20 @@ HouseChart PreciseSky::Houses_At(double day, GeoPlace place, NodeKind node, Hous
   double cuspSpeeds[37] = {};
   double ascmcSpeeds[10] = {};
   char error[AS_MAXCH] = "";
-  if (swe_houses_ex2(day, 0, place.latitude, place.longitude, House_System_Letter(system), cusps,
-                     ascmc, cuspSpeeds, ascmcSpeeds, error) < 0) {
+  // The angles' own sidereal time and obliquity, as the chart's Ascendant
+  // and Midheaven take them.
+  const double meridian = Meridian_At(day, place.longitude);
+  const double obliquity = Obliquity_At(day);
+  if (swe_houses_armc_ex2(meridian, place.latitude, obliquity, House_System_Letter(system), cusps,
+                          ascmc, cuspSpeeds, ascmcSpeeds, error) < 0) {
     // Placidus and Koch have no answer where parts of the ecliptic never
     // rise (beyond the polar circles): Porphyry's trisected quadrants, which
     // every latitude has, stand in and are named.
     chart.used = HouseSystem::Porphyry;
     error[0] = '\0';
-    if (swe_houses_ex2(day, 0, place.latitude, place.longitude,
-                       House_System_Letter(HouseSystem::Porphyry), cusps, ascmc, cuspSpeeds,
-                       ascmcSpeeds, error) < 0) {
+    if (swe_houses_armc_ex2(meridian, place.latitude, obliquity,
+                            House_System_Letter(HouseSystem::Porphyry), cusps, ascmc, cuspSpeeds,
+                            ascmcSpeeds, error) < 0) {
       throw std::runtime_error(std::string("Swiss Ephemeris: no houses for this moment and place") +
                                (error[0] != '\0' ? std::string(": ") + error : std::string()));
     }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "astro/ephemeris.h"
+#include "astro/sidereal_time.h"
 
 namespace halvarin {
 
@@ -188,6 +189,13 @@ double PreciseSky::Obliquity_At(double day) const {
   return result[0];
 }
 
+double PreciseSky::Meridian_At(double julianDayUt, double longitudeDegrees) const {
+  if (usable_) tEphemeris.Use(folder_);
+  char error[AS_MAXCH] = "";
+  const double deltaT = swe_deltat_ex(julianDayUt, usable_ ? SEFLG_SWIEPH : SEFLG_MOSEPH, error);
+  return Local_Sidereal_Degrees(julianDayUt, deltaT, longitudeDegrees);
+}
+
 namespace {
 
 // The library's number for the point of Body index k, Sun to the node: the
@@ -300,12 +308,12 @@ SkyPositions PreciseSky::Library_Points_At(double julianDayUt, GeoPlace place,
     // takes the Ascendant as the eastern one of the two points where the
     // ecliptic meets the horizon, the half of the circle after the
     // Midheaven. They come from the sidereal time, the obliquity and the
-    // nutation, which need no files.
+    // nutation, which need no files: the sidereal time of one model over
+    // every year (Meridian_At), the library's true obliquity.
     double cusps[13] = {};
     double angles[10] = {};
-    const int32 flags = filesGone ? kAnalyticFlags : kFilesFlags;
-    if (swe_houses_ex(julianDayUt, flags, place.latitude, place.longitude, 'O', cusps, angles) <
-        0) {
+    if (swe_houses_armc(Meridian_At(julianDayUt, place.longitude), place.latitude,
+                        Obliquity_At(julianDayUt), 'O', cusps, angles) < 0) {
       throw std::runtime_error("Swiss Ephemeris: no houses for this moment and place");
     }
     positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Ascendant))] = angles[SE_ASC];

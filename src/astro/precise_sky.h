@@ -79,6 +79,13 @@ class PreciseSky final : public SkyEngine {
   // universal time, as the angles take it.
   double Obliquity_At(double julianDayUt) const;
 
+  // The right ascension of the meridian of a place (degrees) at a Julian day
+  // in universal time: the IAU 2006/2000A sidereal time (sidereal_time.h)
+  // with the library's difference between dynamical and universal time.
+  // Every angle and cusp comes from it, with the true obliquity of
+  // Obliquity_At.
+  double Meridian_At(double julianDayUt, double longitudeDegrees) const;
+
   // The chart's points in `which` at a Julian day in universal time and a
   // place; the others are left at 0.
   SkyPositions Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,
