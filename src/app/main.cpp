@@ -6,6 +6,7 @@
 
 #include "app/shell.h"
 #include "cli/cli.h"
+#include "forms/accessible_kit.h"
 #include "forms/form_kit.h"
 #include "platform/qt_platform.h"
 
@@ -53,6 +54,9 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(startHandler);
   QApplication::setApplicationName(QStringLiteral("Halvarin"));
   QApplication::setWindowIcon(halvarin::form_kit::Program_Icon());
+  // The program's links, tabs and pictures as a screen reader should hear
+  // them, before any window is made.
+  halvarin::Install_Accessible_Roles();
   QGuiApplication::setDesktopFileName(QStringLiteral("halvarin"));
   // Only the exit screen ends the program.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "forms/accessible_kit.h"
+
 namespace halvarin::form_kit {
 
 QFont Form_Font(double points, bool bold, bool underline) {
@@ -162,6 +164,23 @@ QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString&
   return frame;
 }
 
+void Use_Readable_Selection(QWidget* view) {
+  QPalette palette = view->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, QColor(0x1F, 0x5F, 0x99));
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  view->setPalette(palette);
+}
+
+void Use_Readable_Placeholder(QWidget* box) {
+  QPalette palette = box->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::PlaceholderText, QColor(0x59, 0x59, 0x59));
+  }
+  box->setPalette(palette);
+}
+
 QString Array_Name(const QString& name, int index) {
   return QStringLiteral("%1_%2").arg(name).arg(index);
 }
@@ -236,13 +255,11 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void Reach_By_Keyboard(ClickLabel* label) {
-  label->setFocusPolicy(Qt::StrongFocus);
-  label->setAccessibleName(label->text());
-}
+void Reach_By_Keyboard(ClickLabel* label) { Mark_As_Link(label); }
 
 ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QString& text,
                             const QRect& geometry, const LabelLook& look, bool hand) {
+  Install_Accessible_Roles();
   auto* label = new ClickLabel(text, parent);
   Apply_Look(label, objectName, geometry, look);
   // Opaque, so that the label in front hides one lying under it.
@@ -251,6 +268,7 @@ ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QS
   palette.setColor(QPalette::Window, Qt::black);
   label->setPalette(palette);
   if (hand) label->setCursor(Qt::PointingHandCursor);
+  Reach_By_Keyboard(label);
   return label;
 }
 
@@ -266,6 +284,7 @@ TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int t
     : QWidget(parent),
       tabsPerRow_(tabsPerRow),
       visibleColumns_(visibleColumns > 0 ? visibleColumns : tabsPerRow) {
+  Install_Accessible_Roles();
   setObjectName(objectName);
   group_.setExclusive(true);
   setStyleSheet(QStringLiteral(
@@ -300,8 +319,11 @@ TabStrip::TabStrip(const QString& objectName, const QStringList& captions, int t
     };
     scrollLeft_ = arrow(QChar(0x25C0), "_ScrollLeft", -1);  // a black left-pointing triangle
     scrollRight_ = arrow(QChar(0x25B6), "_ScrollRight", 1);
-    scrollLeft_->setToolTip(QStringLiteral("Earlier tabs"));
-    scrollRight_->setToolTip(QStringLiteral("Later tabs"));
+    for (auto [button, words] :
+         {std::pair{scrollLeft_, "Earlier tabs"}, std::pair{scrollRight_, "Later tabs"}}) {
+      button->setToolTip(QLatin1String(words));
+      button->setAccessibleName(QLatin1String(words));
+    }
   }
   connect(&group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (!checked) return;

@@ -67,6 +67,13 @@ QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString&
                       const QRect& geometry, const QColor& captionColour = kWhite,
                       bool boldCaption = false, const QColor& background = Qt::black);
 
+// Colours that read at least 4.5:1 where the platform's default does not:
+// the selected rows of a list or table (white on a dark blue, 6.7:1, also
+// while the window is not active), and a box's placeholder (dark grey on
+// white, 7:1).
+void Use_Readable_Selection(QWidget* view);
+void Use_Readable_Placeholder(QWidget* box);
+
 // The program's icon: a zodiac wheel of twelve signs around a star.
 QIcon Program_Icon();
 
@@ -106,6 +113,9 @@ class ClickLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
+  // What a click does, for the keyboard and a screen reader's press.
+  void Activate() { emit clicked(); }
+
  signals:
   void clicked();
 
@@ -115,11 +125,21 @@ class ClickLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// Lets Tab reach a link label, as it reaches a button.
+// Lets Tab reach a link label, as it reaches a button, and tells a screen
+// reader that it is a link that can be pressed.
 void Reach_By_Keyboard(ClickLabel* label);
 
+// A push button that opens a page: a screen reader hears a link with a
+// press action, whatever it looks like.
+class LinkButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  using QPushButton::QPushButton;
+};
+
 // A label that opens something when clicked: underlined, with a hand pointer
-// when `hand` is set.
+// when `hand` is set, reached by Tab (Reach_By_Keyboard).
 ClickLabel* Make_Link_Label(QWidget* parent, const QString& objectName, const QString& text,
                             const QRect& geometry, const LabelLook& look, bool hand = true);
 

@@ -74,6 +74,7 @@ FrmAbout::FrmAbout(Platform platform, QWidget* owner)
           [this] { Open_Web_Page(*platform_.browser, "home-page"); });
   connect(coBrand, &ClickLabel::clicked, this,
           [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
+  Show_Focus_Marks(this);
   Add_Focus_Ring(this);
 }
 

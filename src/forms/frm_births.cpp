@@ -7,15 +7,18 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdint>
 
+#include "forms/form_kit.h"
 #include "request/births_csv.h"
 #include "request/births_import.h"
 
@@ -150,6 +153,26 @@ void BirthsModel::fetchMore(const QModelIndex& parent) {
   endInsertRows();
 }
 
+void BirthsModel::Fetch_All() {
+  if (atEnd_) return;
+  const auto rest = store_.List(query_, order_, descending_, rows_.size(), SIZE_MAX);
+  if (!rest) {
+    error_ = Q(store_.Error());
+    atEnd_ = true;
+    return;
+  }
+  atEnd_ = true;
+  if (rest->empty()) return;
+  const int first = static_cast<int>(rows_.size());
+  beginInsertRows({}, first, first + static_cast<int>(rest->size()) - 1);
+  rows_.insert(rows_.end(), rest->begin(), rest->end());
+  endInsertRows();
+}
+
+std::optional<std::size_t> BirthsModel::Match_Count() const { return store_.Count(query_); }
+
+std::optional<std::size_t> BirthsModel::Total_Count() const { return store_.Count(""); }
+
 void BirthsModel::sort(int column, Qt::SortOrder order) {
   static const BirthOrder kOrders[] = {BirthOrder::Name, BirthOrder::Date, BirthOrder::Time,
                                        BirthOrder::Place, BirthOrder::Saved};
@@ -171,6 +194,9 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   txtSearch->setAccessibleName(QStringLiteral("Search saved births by name, place or note"));
   txtSearch->setPlaceholderText(QStringLiteral("Name, place or note"));
   txtSearch->setClearButtonEnabled(true);
+  for (QToolButton* clear : txtSearch->findChildren<QToolButton*>()) {
+    clear->setAccessibleName(QStringLiteral("Clear the search"));
+  }
   searchLabel->setBuddy(txtSearch);
   searchRow->addWidget(searchLabel);
   searchRow->addWidget(txtSearch, 1);
@@ -191,7 +217,14 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   grdBirths->setSortingEnabled(true);
   grdBirths->setColumnWidth(BirthsModel::kNameColumn, 200);
   grdBirths->setColumnWidth(BirthsModel::kPlaceColumn, 200);
+  form_kit::Use_Readable_Selection(grdBirths);
+  form_kit::Use_Readable_Placeholder(txtSearch);
+  // Ctrl+End goes to the last birth found, not the last one read so far.
+  grdBirths->installEventFilter(this);
   layout->addWidget(grdBirths, 1);
+  lblCount = new QLabel(this);
+  lblCount->setObjectName(QStringLiteral("lblCount"));
+  layout->addWidget(lblCount);
 
   auto* buttons = new QHBoxLayout;
   cmdOpen = new QPushButton(QStringLiteral("&Open"), this);
@@ -229,10 +262,58 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(grdBirths->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { Update_Buttons(); });
-  connect(model_, &QAbstractItemModel::modelReset, this, [this] { Update_Buttons(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    Update_Buttons();
+    Update_Count();
+  });
+  // A new order starts at its top, with its first row chosen.
+  connect(grdBirths->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
+    grdBirths->scrollToTop();
+    if (model_->rowCount() > 0) grdBirths->selectRow(0);
+  });
   if (model_->rowCount() > 0) grdBirths->selectRow(0);
   Update_Buttons();
+  Update_Count();
   if (!model_->Error().isEmpty()) platform_.messages->Show(model_->Error(), MessageIcon::Critical);
+}
+
+void FrmBirths::Update_Count() {
+  const std::optional<std::size_t> found = model_->Match_Count();
+  const std::optional<std::size_t> total = model_->Total_Count();
+  QString text;
+  if (found && total) {
+    const auto births = [](std::size_t n) {
+      return n == 1 ? QStringLiteral("1 birth") : QStringLiteral("%1 births").arg(n);
+    };
+    if (txtSearch->text().isEmpty()) {
+      text = births(*total) + QStringLiteral(" saved");
+    } else {
+      text = QStringLiteral("%1 of %2 %3")
+                 .arg(QString::number(*found), births(*total),
+                      *found == 1 ? QStringLiteral("matches") : QStringLiteral("match"));
+    }
+  }
+  lblCount->setText(text);
+  // The table says it too, for a screen reader in the list.
+  grdBirths->setAccessibleDescription(text);
+}
+
+bool FrmBirths::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grdBirths && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_End && (key->modifiers() & Qt::ControlModifier)) {
+      model_->Fetch_All();
+      if (model_->rowCount() > 0) {
+        const int last = model_->rowCount() - 1;
+        grdBirths->setCurrentIndex(model_->index(
+            last, grdBirths->currentIndex().isValid() ? grdBirths->currentIndex().column() : 0));
+        grdBirths->selectRow(last);
+        grdBirths->scrollToBottom();
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 std::optional<SavedBirth> FrmBirths::Chosen() const {

@@ -12,6 +12,7 @@
 #include "library/birth_store.h"
 #include "platform/platform.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -41,6 +42,14 @@ class BirthsModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // Reads every birth the search finds that is not read yet, in one go:
+  // for a jump to the end of the list.
+  void Fetch_All();
+  // How many births the search finds, and how many the library holds;
+  // nothing when the library could not say.
+  std::optional<std::size_t> Match_Count() const;
+  std::optional<std::size_t> Total_Count() const;
+
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
   void sort(int column, Qt::SortOrder order) override;
@@ -71,6 +80,8 @@ class FrmBirths : public QDialog {
   QPushButton* cmdImport = nullptr;  // "Import...": births from a CSV file
   QPushButton* cmdExport = nullptr;  // "Export...": every birth as CSV
   QPushButton* cmdClose = nullptr;
+  // "3 of 120 births match", under the list.
+  QLabel* lblCount = nullptr;
   BirthsModel* Model() const { return model_; }
 
   void cmdOpen_Click();
@@ -87,7 +98,12 @@ class FrmBirths : public QDialog {
  private:
   std::optional<SavedBirth> Chosen() const;
   void Update_Buttons();
+  void Update_Count();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   BirthStore& store_;
   Platform platform_;
   BirthsModel* model_ = nullptr;

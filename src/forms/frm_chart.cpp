@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "birth/version.h"
+#include "forms/accessible_kit.h"
 #include "forms/focus_ring.h"
 #include "platform/qt_text.h"
 #include "reading/chart_painter.h"
@@ -18,6 +19,8 @@
 namespace halvarin {
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+  // An image with its text alternative, for a screen reader.
+  Install_Accessible_Roles();
   setObjectName(QStringLiteral("picChart"));
   // Reached by Tab, so that a screen reader can read it out.
   setFocusPolicy(Qt::StrongFocus);

@@ -17,6 +17,8 @@ namespace halvarin {
 // readers find it by its accessible name; its description is the summary as
 // text.
 class ChartView : public QWidget {
+  Q_OBJECT
+
  public:
   explicit ChartView(QWidget* parent = nullptr);
   void Set_Chart(Chart chart);

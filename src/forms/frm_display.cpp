@@ -96,6 +96,7 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
                    ? new TabStrip(QStringLiteral("TabScripts"), captions, 4, client)
                    : new TabStrip(QStringLiteral("TabScripts"), captions, kBodyCount, client, 3);
   TabScripts->setGeometry(Twips(0, 600, 10695, 855).adjusted(2, 4, -2, -2));
+  TabScripts->setAccessibleName(QStringLiteral("Points of the reading"));
   connect(TabScripts, &TabStrip::tabClicked, this, [this](int index) { TabScripts_Click(index); });
 
   for (int k = 0; k < pointCount_; ++k) Build_Body_Frame(client, k);
@@ -321,13 +322,20 @@ void FrmDisplay::Build_Body_Frame(QWidget* parent, int k) {
   txtQuestSabianDesc[i] = quest.interpretation;
   Label19[i] = karmic.interpretationHeading;
   Label1[i] = focus.interpretationHeading;
-  // Two headings open pages when clicked; they look like the others.
+  // Two headings open pages when clicked; they look like the others, and
+  // are links for the keyboard and a screen reader, named by where they go.
   if (k == BodyIndex(Body::Mars)) {
-    connect(static_cast<ClickLabel*>(Label19[i]), &ClickLabel::clicked, this,
+    auto* heading = static_cast<ClickLabel*>(Label19[i]);
+    Reach_By_Keyboard(heading);
+    heading->setAccessibleName(QStringLiteral("Interpretation: the co-brand page"));
+    connect(heading, &ClickLabel::clicked, this,
             [this] { Open_Web_Page(*platform_.browser, "co-brand"); });
   }
   if (k == BodyIndex(Body::Sun)) {
-    connect(static_cast<ClickLabel*>(Label1[i]), &ClickLabel::clicked, this,
+    auto* heading = static_cast<ClickLabel*>(Label1[i]);
+    Reach_By_Keyboard(heading);
+    heading->setAccessibleName(QStringLiteral("Interpretation: the fully branded page"));
+    connect(heading, &ClickLabel::clicked, this,
             [this] { Open_Web_Page(*platform_.browser, "fully-branded"); });
   }
 }
@@ -346,6 +354,11 @@ FrmDisplay::PositionControls FrmDisplay::Build_Position(QGroupBox* parent, int k
   PositionControls c{};
   c.frame =
       Make_Frame(parent, Array_Name(kFrameNames[p], k), To_QString(kPositionCaptions[p]), at.frame);
+  // Each panel, and its box until the reading writes it, named for its
+  // point and position: the frames of the seven points lie in one place.
+  const QString panel = To_QString(kBodyNames[static_cast<std::size_t>(k)]) + QStringLiteral(", ") +
+                        To_QString(kPositionCaptions[p]);
+  c.frame->setAccessibleName(panel);
   const int inner = at.frame.width();
   const LabelLook grey{kLightGrey, true, false, Qt::AlignCenter};
   c.name = Make_Label(c.frame, name("SabianName"), QStringLiteral("lblName"),
@@ -368,6 +381,7 @@ FrmDisplay::PositionControls FrmDisplay::Build_Position(QGroupBox* parent, int k
   c.interpretation->setReadOnly(true);
   c.interpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c.interpretation->setTabChangesFocus(true);
+  c.interpretation->setAccessibleName(panel + QStringLiteral(" interpretation"));
   // The focused box is framed in the highlight colour, the same width as its
   // usual frame and padding, so the text does not move.
   c.interpretation->setStyleSheet(
@@ -392,6 +406,12 @@ void FrmDisplay::Write_Position(int k, Position position, const PositionTexts& t
   symbols[p]->setText(To_QString(texts.symbol));
   numbers[p]->setText(QString::fromStdString(texts.number));
   descs[p]->setPlainText(To_QString(texts.interpretation));
+  // Tabbing to the box, a screen reader says whose interpretation it is:
+  // the point, the position, the degree and its symbol.
+  descs[p]->setAccessibleName(QStringLiteral("%1, %2 interpretation: %3, %4")
+                                  .arg(To_QString(kBodyNames[i]), To_QString(kPositionCaptions[p]),
+                                       QString::fromStdString(texts.name),
+                                       To_QString(texts.symbol)));
 }
 
 void FrmDisplay::Write_Exact_Position(int k, const QString& exactPosition, const QString& method,
@@ -561,13 +581,17 @@ void FrmDisplay::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Exit is the form's default and cancel button: Enter and Esc press it,
-  // unless another button has the focus, which then takes Enter itself.
+  // unless another button has the focus, which then takes Enter itself, or
+  // an interpretation box, which keeps it.
   const int key = event->key();
   if (key == Qt::Key_Escape) {
     cmdExit->click();
     return;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // A multi-line box keeps Return for itself, read-only or not: it does
+    // not press the default button and end the program.
+    if (qobject_cast<QPlainTextEdit*>(focusWidget())) return;
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
       button->click();
     } else {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "birth/version.h"
+#include "forms/accessible_kit.h"
 #include "forms/focus_ring.h"
 #include "forms/form_kit.h"
 #include "forms/web_links.h"
@@ -72,6 +73,7 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       platform_(std::move(platform)),
       endProgram_(std::move(endProgram)) {
+  Install_Accessible_Roles();
   setObjectName(QStringLiteral("frmExitScreen"));
   setWindowTitle(QString::fromLatin1(kProgramCaption));
   setWindowIcon(Program_Icon());
@@ -101,7 +103,8 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
                       Twips(120, 840, 6975, 1095),
                       {Qt::black, true, false, Qt::AlignLeft | Qt::AlignVCenter, 9.75, true});
 
-  Check1 = new QPushButton(QStringLiteral("Click Here To Visit Us Now"), this);
+  // Drawn as a push button, told as what it is: a link to the web site.
+  Check1 = new LinkButton(QStringLiteral("Click Here To Visit Us Now"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setCheckable(true);
   Check1->setGeometry(Twips(30, 2040, 7185, 555));
@@ -149,6 +152,15 @@ FrmExitScreen::FrmExitScreen(Platform platform, std::function<void()> endProgram
   txtFriendName->setText(To_QString(referral::kFriendNamePlaceholder));
   txtFriendEmail->setText(To_QString(referral::kFriendEmailPlaceholder));
   txtMessage->setPlainText(To_QString(referral::kMessageStart));
+  // Each box is named by its placeholder, so that a screen reader still
+  // says what it is for once focus has emptied it; while it is empty the
+  // placeholder shows as a hint, dark enough to read (7:1 on white).
+  for (QLineEdit* box : {txtName, txtEmail, txtFriendName, txtFriendEmail}) {
+    box->setAccessibleName(Placeholder(box));
+    box->setPlaceholderText(Placeholder(box));
+    Use_Readable_Placeholder(box);
+  }
+  txtMessage->setAccessibleName(Placeholder(txtMessage));
   for (QObject* field :
        {static_cast<QObject*>(txtName), static_cast<QObject*>(txtEmail),
         static_cast<QObject*>(txtFriendName), static_cast<QObject*>(txtFriendEmail),

@@ -8,11 +8,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 
 #include "birth/version.h"
+#include "forms/accessible_kit.h"
 #include "forms/focus_ring.h"
+#include "forms/form_kit.h"
 #include "platform/qt_text.h"
 #include "reading/positions.h"
 #include "reading/timeline_painter.h"
@@ -46,12 +49,11 @@ std::vector<bool> Entries_In_Force(const Timeline& timeline) {
 }  // namespace
 
 TimelineView::TimelineView(QWidget* parent) : QWidget(parent) {
+  // An image with its text alternative, for a screen reader.
+  Install_Accessible_Roles();
   setObjectName(QStringLiteral("picTimeline"));
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("Progressions timeline picture"));
-  setAccessibleDescription(
-      QStringLiteral("Ages along the bottom, one lane a point with its degrees as bands; the "
-                     "table below lists the same entries."));
   setMinimumSize(320, 160);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -65,15 +67,85 @@ void TimelineView::Set_Timeline(const Timeline* timeline) {
   update();
 }
 
-void TimelineView::Set_Chosen(std::optional<std::size_t> entry) {
+void TimelineView::Set_Chosen(std::optional<std::size_t> entry, int startPoint) {
   chosen_ = entry;
+  chosenStart_ = entry ? -1 : startPoint;
   update();
 }
 
 void TimelineView::paintEvent(QPaintEvent*) {
   if (!timeline_) return;
   QPainter painter(this);
-  Paint_Timeline(painter, *timeline_, QRectF(rect()), chosen_);
+  Paint_Timeline(painter, *timeline_, QRectF(rect()), chosen_, chosenStart_);
+}
+
+std::vector<int> TimelineView::Lanes() const {
+  std::vector<int> lanes;
+  if (!timeline_) return lanes;
+  for (int k = 0; k < timeline_->pointCount; ++k) {
+    if ((timeline_->points >> k & 1u) != 0) lanes.push_back(k);
+  }
+  return lanes;
+}
+
+std::vector<std::size_t> TimelineView::Entries_Of(int point) const {
+  std::vector<std::size_t> entries;
+  for (std::size_t i = 0; timeline_ && i < timeline_->entries.size(); ++i) {
+    if (timeline_->entries[i].point == point) entries.push_back(i);
+  }
+  return entries;
+}
+
+void TimelineView::keyPressEvent(QKeyEvent* event) {
+  const std::vector<int> lanes = Lanes();
+  if (lanes.empty() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // Where the choice stands: its point, and its place along the lane (-1
+  // for the degree the point starts in).
+  int point = chosen_ ? timeline_->entries[*chosen_].point : chosenStart_;
+  const bool none = point < 0;
+  if (none) point = lanes.front();
+  const std::vector<std::size_t> entries = Entries_Of(point);
+  int along = -1;
+  if (chosen_) {
+    along = static_cast<int>(std::find(entries.begin(), entries.end(), *chosen_) - entries.begin());
+  }
+  const auto lane = std::find(lanes.begin(), lanes.end(), point) - lanes.begin();
+  const auto choose = [this](int onPoint, int at) {
+    const std::vector<std::size_t> of = Entries_Of(onPoint);
+    if (at < 0 || of.empty()) {
+      emit bandChosen(std::nullopt, onPoint);
+    } else {
+      emit bandChosen(of[static_cast<std::size_t>(std::min<int>(at, int(of.size()) - 1))], onPoint);
+    }
+  };
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      const auto by = event->key() == Qt::Key_Up ? -1 : 1;
+      const auto next = none ? 0 : std::clamp<long>(lane + by, 0, long(lanes.size()) - 1);
+      choose(lanes[static_cast<std::size_t>(next)], -1);
+      break;
+    }
+    case Qt::Key_Left:
+      choose(point, none ? -1 : along - 1);
+      break;
+    case Qt::Key_Right:
+      choose(point, none ? -1 : along + 1);
+      break;
+    case Qt::Key_Home:
+      choose(point, -1);
+      break;
+    case Qt::Key_End:
+      choose(point, static_cast<int>(entries.size()) - 1);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
 }
 
 void TimelineView::mousePressEvent(QMouseEvent* event) {
@@ -86,6 +158,7 @@ void TimelineView::mousePressEvent(QMouseEvent* event) {
 
 FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
     : QWidget(parent), platform_(std::move(platform)), table_(LoadSabianTable()) {
+  Install_Accessible_Roles();
   setObjectName(QStringLiteral("frmTimeline"));
   setWindowFlag(Qt::Window, true);
   setAttribute(Qt::WA_DeleteOnClose, true);
@@ -101,6 +174,7 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
   tblTimeline->setHorizontalHeaderLabels({QStringLiteral("In force"), QStringLiteral("Date"),
                                           QStringLiteral("Age"), QStringLiteral("Point"),
                                           QStringLiteral("Degree"), QStringLiteral("Symbol")});
+  form_kit::Use_Readable_Selection(tblTimeline);
   tblTimeline->setSelectionBehavior(QAbstractItemView::SelectRows);
   tblTimeline->setSelectionMode(QAbstractItemView::SingleSelection);
   tblTimeline->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,9 +192,14 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
 
+  // The two texts are read as what they say (a label's accessible name
+  // would take the place of its text); what they are is their description.
+  // Tab reaches both.
   lblTimelineSymbol = new QLabel(this);
   lblTimelineSymbol->setObjectName(QStringLiteral("lblTimelineSymbol"));
-  lblTimelineSymbol->setAccessibleName(QStringLiteral("Symbol chosen"));
+  lblTimelineSymbol->setAccessibleDescription(QStringLiteral("The symbol chosen"));
+  lblTimelineSymbol->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
   lblTimelineSymbol->setTextFormat(Qt::PlainText);
   lblTimelineSymbol->setWordWrap(true);
   QFont bold = lblTimelineSymbol->font();
@@ -130,11 +209,20 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
       QStringLiteral("Choose an entry in the picture or the table to read its symbol."));
   lblTimelineInterpretation = new QLabel(this);
   lblTimelineInterpretation->setObjectName(QStringLiteral("lblTimelineInterpretation"));
-  lblTimelineInterpretation->setAccessibleName(QStringLiteral("Interpretation"));
+  lblTimelineInterpretation->setAccessibleDescription(
+      QStringLiteral("The interpretation of the symbol chosen"));
   lblTimelineInterpretation->setTextFormat(Qt::PlainText);
   lblTimelineInterpretation->setWordWrap(true);
   lblTimelineInterpretation->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                                      Qt::TextSelectableByKeyboard);
+
+  lblTimelineNote = new QLabel(this);
+  lblTimelineNote->setObjectName(QStringLiteral("lblTimelineNote"));
+  lblTimelineNote->setTextFormat(Qt::PlainText);
+  lblTimelineNote->setWordWrap(true);
+  lblTimelineNote->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+  lblTimelineNote->hide();
 
   cmdCloseTimeline = new QPushButton(QStringLiteral("&Close"), this);
   cmdCloseTimeline->setObjectName(QStringLiteral("cmdCloseTimeline"));
@@ -142,6 +230,7 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
 
   auto* bottom = new QHBoxLayout;
   auto* texts = new QVBoxLayout;
+  texts->addWidget(lblTimelineNote);
   texts->addWidget(lblTimelineSymbol);
   texts->addWidget(lblTimelineInterpretation);
   bottom->addLayout(texts, 1);
@@ -162,8 +251,20 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
     if (row >= 0) Choose_Entry(static_cast<std::size_t>(row));
   });
 
+  // The table stays in sight at the window's smallest: a header, three
+  // rows and the scroll bar under them at least.
+  tblTimeline->setMinimumHeight(tblTimeline->horizontalHeader()->sizeHint().height() +
+                                3 * tblTimeline->verticalHeader()->defaultSectionSize() +
+                                tblTimeline->horizontalScrollBar()->sizeHint().height() +
+                                2 * tblTimeline->frameWidth());
+  for (QLabel* text : {lblTimelineNote, lblTimelineSymbol, lblTimelineInterpretation}) {
+    text->setFocusPolicy(Qt::StrongFocus);
+  }
   setTabOrder(picTimeline, tblTimeline);
-  setTabOrder(tblTimeline, cmdCloseTimeline);
+  setTabOrder(tblTimeline, lblTimelineNote);
+  setTabOrder(lblTimelineNote, lblTimelineSymbol);
+  setTabOrder(lblTimelineSymbol, lblTimelineInterpretation);
+  setTabOrder(lblTimelineInterpretation, cmdCloseTimeline);
   // No larger than the screen it opens on.
   resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
   if (parent) move(parent->geometry().center() - rect().center());
@@ -176,7 +277,62 @@ void FrmTimeline::Set_Reading(const Reading& reading, const ReadingChoice& choic
   request.on = today;
   timeline_ = Make_Timeline(reading, choice, request, table_);
   picTimeline->Set_Timeline(&timeline_);
+  picTimeline->setAccessibleDescription(Picture_Text());
   Fill_Table();
+  // Half a day of birth time is half a year of progressed life.
+  const bool unknownTime = reading.window && reading.window->unknownTime;
+  lblTimelineNote->setText(unknownTime
+                               ? QStringLiteral("The birth time is unknown: these dates are made "
+                                                "for a birth at 12:00 and may be up to six months "
+                                                "off either way.")
+                               : QString());
+  lblTimelineNote->setVisible(unknownTime);
+}
+
+QString FrmTimeline::Picture_Text() const {
+  const Timeline& t = timeline_;
+  QString text = QStringLiteral(
+                     "Progressed timeline from %1 to %2, ages along the bottom, one "
+                     "lane a point with its degrees as bands.")
+                     .arg(QString::fromStdString(Date_Text(t.firstDate)),
+                          QString::fromStdString(Date_Text(t.lastDate)));
+  for (int k = 0; k < t.pointCount; ++k) {
+    if ((t.points >> k & 1u) == 0) continue;
+    const auto i = static_cast<std::size_t>(k);
+    int count = 0;
+    const TimelineEntry* last = nullptr;
+    for (const TimelineEntry& e : t.entries) {
+      if (e.point != k) continue;
+      ++count;
+      last = &e;
+    }
+    text += QStringLiteral(" %1 starts in %2")
+                .arg(To_QString(kBodyNames[i]),
+                     QString::fromStdString(Position_Name(t.atStart[i], table_)));
+    if (last) {
+      text += count == 1 ? QStringLiteral(" and enters 1 degree, %1 at age %2.")
+                               .arg(QString::fromStdString(last->name),
+                                    QString::fromStdString(Age_Text(last->age)))
+                         : QStringLiteral(" and enters %1 degrees, the last %2 at age %3.")
+                               .arg(QString::number(count), QString::fromStdString(last->name),
+                                    QString::fromStdString(Age_Text(last->age)));
+    } else {
+      text += QStringLiteral(" and stays there.");
+    }
+  }
+  if (t.onDegrees) {
+    QStringList today;
+    for (int k = 0; k < t.pointCount; ++k) {
+      if ((t.points >> k & 1u) == 0) continue;
+      const auto i = static_cast<std::size_t>(k);
+      today << To_QString(kBodyNames[i]) + QStringLiteral(" in ") +
+                   QString::fromStdString(Position_Name((*t.onDegrees)[i], table_));
+    }
+    text += QStringLiteral(" Today, %1: %2.")
+                .arg(QString::fromStdString(Date_Text(t.on)), today.join(QStringLiteral(", ")));
+  }
+  text += QStringLiteral(" The table lists every entry.");
+  return text;
 }
 
 void FrmTimeline::Fill_Table() {
@@ -242,7 +398,7 @@ void FrmTimeline::Choose_Start(int point) {
     tblTimeline->clearSelection();
     tblTimeline->setCurrentCell(-1, -1);
   }
-  picTimeline->Set_Chosen(std::nullopt);
+  picTimeline->Set_Chosen(std::nullopt, point);
   Show_Degree(QStringLiteral("%1 in %2 on %3")
                   .arg(To_QString(kBodyNames[static_cast<std::size_t>(point)]),
                        QString::fromStdString(Position_Name(degree, table_)),

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/platform.h"
 #include "reading/reading.h"
@@ -19,14 +20,19 @@ class QTableWidget;
 namespace halvarin {
 
 // The picture, painted by the same routine as the SVG and PNG; a click
-// chooses the entry whose band it falls in.
+// chooses the entry whose band it falls in. From the keyboard, Up and Down
+// go from lane to lane (each to the degree its point starts in), Left and
+// Right from band to band along a lane, Home and End to a lane's first and
+// last band.
 class TimelineView : public QWidget {
   Q_OBJECT
 
  public:
   explicit TimelineView(QWidget* parent = nullptr);
   void Set_Timeline(const Timeline* timeline);
-  void Set_Chosen(std::optional<std::size_t> entry);
+  // Outlines entry `entry`'s band, or with none, the first band of
+  // `startPoint` (when not -1).
+  void Set_Chosen(std::optional<std::size_t> entry, int startPoint = -1);
 
  signals:
   // An entry's band, or (entry none) the degree a point starts in.
@@ -35,10 +41,16 @@ class TimelineView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The points that have a lane, top down, and the entries of one of them.
+  std::vector<int> Lanes() const;
+  std::vector<std::size_t> Entries_Of(int point) const;
+
   const Timeline* timeline_ = nullptr;
   std::optional<std::size_t> chosen_;
+  int chosenStart_ = -1;
 };
 
 class FrmTimeline : public QWidget {
@@ -63,6 +75,8 @@ class FrmTimeline : public QWidget {
   QTableWidget* tblTimeline = nullptr;
   QLabel* lblTimelineSymbol = nullptr;
   QLabel* lblTimelineInterpretation = nullptr;
+  // Shown for a birth of unknown time: the dates are made for 12:00.
+  QLabel* lblTimelineNote = nullptr;
   QPushButton* cmdCloseTimeline = nullptr;
 
  protected:
@@ -70,6 +84,9 @@ class FrmTimeline : public QWidget {
 
  private:
   void Fill_Table();
+  // The picture's text alternative: its span, each lane's first and last
+  // degree, the degrees in force today.
+  QString Picture_Text() const;
   void Show_Degree(const QString& heading, SymbolNumber degree);
 
   Platform platform_;

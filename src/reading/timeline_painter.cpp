@@ -26,15 +26,24 @@ const QColor kBack(0xf6, 0xd9, 0xb8);
 const QColor kChosen(0x1b, 0x6e, 0x4c);
 
 constexpr double kLaneHeight = 46;
-constexpr double kTitleHeight = 64;
+// The title, the span under it, and a row clear of both for the mark of
+// today above the lanes.
+constexpr double kTitleHeight = 84;
+constexpr double kTitleLine = 35;
+constexpr double kSpanLine = 23;
 constexpr double kAxisHeight = 34;
+// Under the ages, what the colours of the bands say.
+constexpr double kLegendHeight = 24;
+constexpr double kFixedHeight = kTitleHeight + kAxisHeight + kLegendHeight;
 
 struct Layout {
   QRectF title;
+  QRectF legend;
   QRectF labels;
   QRectF plot;  // the lanes
   double laneHeight = 0;
   double fontSize = 0;
+  double scale = 1;
   std::vector<int> lanes;  // Body index of each lane, top down
   int firstDay = 0;
   int days = 1;  // from the first day's start to the last day's end
@@ -53,14 +62,16 @@ Layout Lay_Out(const Timeline& timeline, const QRectF& area) {
   }
   const double lanes = std::max<double>(1, static_cast<double>(layout.lanes.size()));
   // The texts follow the area's height, with a floor.
-  const double scale =
-      std::clamp(area.height() / (kTitleHeight + kAxisHeight + lanes * kLaneHeight), 0.5, 3.0);
+  const double scale = std::clamp(area.height() / (kFixedHeight + lanes * kLaneHeight), 0.5, 3.0);
   layout.fontSize = std::max(7.0, 11 * scale);
+  layout.scale = scale;
   const double title = kTitleHeight * scale;
   const double axis = kAxisHeight * scale;
+  const double legend = kLegendHeight * scale;
   const double labelWidth = std::min(area.width() * 0.2, 110 * scale);
   layout.title = QRectF(area.left(), area.top(), area.width(), title);
-  layout.laneHeight = std::max(1.0, (area.height() - title - axis) / lanes);
+  layout.laneHeight = std::max(1.0, (area.height() - title - axis - legend) / lanes);
+  layout.legend = QRectF(area.left(), area.bottom() - legend, area.width(), legend);
   layout.labels = QRectF(area.left(), area.top() + title, labelWidth, layout.laneHeight * lanes);
   layout.plot =
       QRectF(area.left() + labelWidth, area.top() + title,
@@ -109,7 +120,7 @@ CivilDate Birthday_At(const CivilDate& birth, int age) {
 }  // namespace
 
 void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& area,
-                    std::optional<std::size_t> chosen) {
+                    std::optional<std::size_t> chosen, int chosenStart) {
   const Layout layout = Lay_Out(timeline, area);
   painter.save();
   painter.setClipRect(area);
@@ -127,12 +138,12 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
   painter.setFont(titleFont);
   painter.setPen(kInk);
   const QRectF titleLine(layout.title.left() + 8, layout.title.top(), layout.title.width() - 16,
-                         layout.title.height() * 0.55);
+                         kTitleLine * layout.scale);
   painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, "Progressed Timeline");
   painter.setFont(font);
   painter.setPen(kSoftInk);
   const QRectF spanLine(titleLine.left(), titleLine.bottom(), titleLine.width(),
-                        layout.title.height() * 0.45);
+                        kSpanLine * layout.scale);
   painter.drawText(
       spanLine, Qt::AlignLeft | Qt::AlignTop,
       To_QString("Born " + Date_Text(timeline.birthDate) + ", from " +
@@ -154,7 +165,7 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
                        row.height() - 4);
       const QColor fill = band.motion != EntryMotion::Direct ? kBack : (b % 2 ? kBandB : kBandA);
       painter.fillRect(box, fill);
-      if (chosen && band.entry == chosen) {
+      if ((chosen && band.entry == chosen) || (!band.entry && point == chosenStart)) {
         painter.setPen(QPen(kChosen, 2));
         painter.drawRect(box);
       }
@@ -195,13 +206,42 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
     painter.setPen(QPen(kRule, 1));
     painter.drawLine(QPointF(x, axisTop), QPointF(x, axisTop + 5));
     painter.setPen(kSoftInk);
-    // Kept inside the area at its ends.
-    const double left = std::clamp(x - 40, area.left(), area.right() - 80);
-    painter.drawText(QRectF(left, axisTop + 6, 80, layout.fontSize * 2),
-                     x - 40 < area.left()    ? Qt::AlignLeft
-                     : x + 40 > area.right() ? Qt::AlignRight
-                                             : Qt::AlignHCenter,
-                     QStringLiteral("age %1").arg(age));
+    // As wide as the text at any size, kept inside the area at its ends.
+    const QString text = QStringLiteral("age %1").arg(age);
+    const double width = metrics.horizontalAdvance(text) + 8;
+    const double half = width / 2;
+    const double left = std::clamp(x - half, area.left(), area.right() - width);
+    painter.drawText(QRectF(left, axisTop + 6, width, layout.fontSize * 2),
+                     x - half < area.left()    ? Qt::AlignLeft
+                     : x + half > area.right() ? Qt::AlignRight
+                                               : Qt::AlignHCenter,
+                     text);
+  }
+
+  // What the colours say: a swatch and its words, side by side.
+  {
+    const double swatch = layout.fontSize;
+    double x = layout.plot.left();
+    const double middle = layout.legend.center().y();
+    const struct {
+      QColor first, second;
+      const char* words;
+    } keys[] = {{kBandA, kBandB, "a degree entered moving forward"},
+                {kBack, kBack, "a degree entered moving back (retrograde) or by a leap"}};
+    for (const auto& key : keys) {
+      const QRectF box(x, middle - swatch / 2, swatch * 1.6, swatch);
+      painter.fillRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()), key.first);
+      painter.fillRect(QRectF(box.center().x(), box.top(), box.width() / 2, box.height()),
+                       key.second);
+      painter.setPen(QPen(kRule, 0.5));
+      painter.drawRect(box);
+      painter.setPen(kSoftInk);
+      const QString words = QLatin1String(key.words);
+      const double width = metrics.horizontalAdvance(words) + 4;
+      painter.drawText(QRectF(box.right() + 6, layout.legend.top(), width, layout.legend.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, words);
+      x = box.right() + 6 + width + 3 * swatch;
+    }
   }
 
   // Today.
@@ -239,8 +279,8 @@ QSize Timeline_Picture_Size(const Timeline& timeline, int width) {
   int lanes = 0;
   for (int k = 0; k < timeline.pointCount; ++k) lanes += (timeline.points >> k & 1u) != 0 ? 1 : 0;
   const double scale = std::max(1.0, width / 1600.0);
-  return {width, static_cast<int>(std::lround(
-                     (kTitleHeight + kAxisHeight + std::max(1, lanes) * kLaneHeight) * scale))};
+  return {width,
+          static_cast<int>(std::lround((kFixedHeight + std::max(1, lanes) * kLaneHeight) * scale))};
 }
 
 QByteArray Timeline_Svg(const Timeline& timeline, int width) {

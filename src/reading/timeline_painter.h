@@ -19,9 +19,11 @@ namespace halvarin {
 
 // Paints the timeline into `area`: a title, the lanes and the axis of ages.
 // `chosen`, when given, is an index into timeline.entries whose band is
-// outlined. Nothing is painted outside the area.
+// outlined; `chosenStart`, when not -1, the point whose first band (the
+// degree it starts in) is. A legend under the ages says what the bands'
+// colours mean. Nothing is painted outside the area.
 void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& area,
-                    std::optional<std::size_t> chosen = std::nullopt);
+                    std::optional<std::size_t> chosen = std::nullopt, int chosenStart = -1);
 
 // Where an entry's band starts, as the painter lays out `area`: for
 // choosing an entry by pointing at it. Nothing when the point has no lane.

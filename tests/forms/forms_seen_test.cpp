@@ -117,11 +117,20 @@ void Expect_Captions_Seen(QWidget* window) {
 void Expect_Focus_Chain_Seen(QWidget* window, bool focusMarks) {
   const std::vector<QWidget*> walk = test_support::Tab_Walk(window);
   ASSERT_FALSE(walk.empty()) << window->objectName().toStdString();
+  // What shows where the control lies and just around it: the ring the
+  // program draws round the focus lies there (a dialog's default button
+  // looks the same focused or not; the ring tells them apart).
+  const auto seen = [window](QWidget* w) {
+    return window
+        ->grab(QRect(w->mapTo(window, QPoint(0, 0)), w->size()).adjusted(-3, -3, 3, 3) &
+               window->rect())
+        .toImage();
+  };
   std::vector<QImage> focused;
   for (QWidget* w : walk) {
     EXPECT_TRUE(Seen_By_User(w)) << Name(w) << " takes the focus unseen";
     w->setFocus(Qt::TabFocusReason);
-    focused.push_back(w->grab().toImage());
+    focused.push_back(seen(w));
   }
   const std::vector<QWidget*> stops = test_support::Tab_Stops(window);
   EXPECT_EQ(std::set<QWidget*>(walk.begin(), walk.end()),
@@ -132,7 +141,7 @@ void Expect_Focus_Chain_Seen(QWidget* window, bool focusMarks) {
   if (!focusMarks || walk.size() < 2) return;
   for (std::size_t i = 0; i < walk.size(); ++i) {
     walk[(i + 1) % walk.size()]->setFocus(Qt::TabFocusReason);
-    EXPECT_NE(walk[i]->grab().toImage(), focused[i]) << Name(walk[i]) << " shows no focus mark";
+    EXPECT_NE(seen(walk[i]), focused[i]) << Name(walk[i]) << " shows no focus mark";
   }
 }
 

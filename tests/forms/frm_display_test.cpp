@@ -77,12 +77,20 @@ TEST_F(FrmDisplayKeys, TabWalksTheStripTheVisibleBoxesBackAndExit) {
     display.TabScripts_Click(tab);
     display.TabScripts->Tab(tab)->setFocus();
     const auto k = static_cast<std::size_t>(tab - 1);
-    const std::vector<QWidget*> expected = {display.TabScripts->Tab(tab),
-                                            display.txtKarmicSabianDesc[k],
-                                            display.txtFocusSabianDesc[k],
-                                            display.txtQuestSabianDesc[k],
-                                            display.cmdOK,
-                                            display.cmdExit};
+    // The two headings that are links are stops where they stand (Mars's
+    // Karmic Condition, the Sun's Focus); the banner in front and the
+    // slogan come round after Exit.
+    std::vector<QWidget*> expected = {display.TabScripts->Tab(tab)};
+    if (tab == 5) expected.push_back(display.Label19[k]);
+    expected.push_back(display.txtKarmicSabianDesc[k]);
+    if (tab == 1) expected.push_back(display.Label1[k]);
+    for (QWidget* w :
+         {static_cast<QWidget*>(display.txtFocusSabianDesc[k]),
+          static_cast<QWidget*>(display.txtQuestSabianDesc[k]),
+          static_cast<QWidget*>(display.cmdOK), static_cast<QWidget*>(display.cmdExit),
+          static_cast<QWidget*>(display.lblFullBrand), static_cast<QWidget*>(display.Label61)}) {
+      expected.push_back(w);
+    }
     EXPECT_EQ(test_support::Tab_Walk(&display), expected) << "tab " << tab;
     for (std::size_t other = 0; other < 7; ++other)
       EXPECT_EQ(display.fraSabian[other]->isVisible(), other == k) << "tab " << tab;

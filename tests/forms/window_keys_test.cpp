@@ -1,0 +1,205 @@
+// The smaller faults a person meets with the keyboard and the eye: the
+// births list's jump to the end, its order and count, the colours of its
+// selection and hint; the timeline's lanes by keyboard, its texts in the Tab
+// order, the note for a birth of unknown time.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "forms/frm_births.h"
+#include "forms/frm_timeline.h"
+#include "library/birth_store.h"
+#include "support/example_entries.h"
+#include "support/fake_platform.h"
+#include "support/run_reading.h"
+
+namespace halvarin {
+namespace {
+
+double Luminance(QColor colour) {
+  const auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Selected rows read at least 4.5:1, in the active window and behind it.
+void Expect_Readable_Selection(const QWidget* view) {
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    EXPECT_GE(Contrast(view->palette().color(group, QPalette::Highlight),
+                       view->palette().color(group, QPalette::HighlightedText)),
+              4.5)
+        << view->objectName().toStdString() << " group " << group;
+  }
+}
+
+class BirthsListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    StoreProblem problem;
+    std::string message;
+    store = BirthStore::Open(folder.filePath(QStringLiteral("b.sqlite")).toStdString(), problem,
+                             message);
+    ASSERT_TRUE(store) << message;
+    std::vector<SavedBirth> births;
+    for (int n = 0; n < 450; ++n) {
+      SavedBirth b;
+      b.name = n == 7 ? "Zed Finder" : "Person " + std::to_string(1000 + n);
+      b.date = n == 7 ? "1950-01-02" : "1990-07-15";
+      b.time = "08:30";
+      b.zone = "Indian Time, IST, +5.3";
+      b.lon = "77:13E";
+      b.lat = "28:36N";
+      births.push_back(b);
+    }
+    ASSERT_TRUE(store->Add_All(births));
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<BirthStore> store;
+  test_support::FakePlatform platform;
+};
+
+TEST_F(BirthsListTest, CtrlEndGoesToTheLastBirthFoundNotTheLastPageRead) {
+  FrmBirths list(*store, platform.Get());
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  ASSERT_EQ(list.Model()->rowCount(), BirthsModel::kPage);
+  list.grdBirths->setFocus();
+  QTest::keyClick(list.grdBirths, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(list.Model()->rowCount(), 450);
+  EXPECT_EQ(list.grdBirths->currentIndex().row(), 449);
+  EXPECT_EQ(list.Model()->Birth_At(449)->name, "Zed Finder");  // names sort "P" before "Z"
+}
+
+TEST_F(BirthsListTest, ASortStartsAtTheTopAndTheCountSaysHowManyMatch) {
+  FrmBirths list(*store, platform.Get());
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  EXPECT_EQ(list.lblCount->text(), "450 births saved");
+  list.grdBirths->scrollToBottom();
+  ASSERT_GT(list.grdBirths->verticalScrollBar()->value(), 0);
+  list.grdBirths->horizontalHeader()->setSortIndicator(BirthsModel::kDateColumn,
+                                                       Qt::AscendingOrder);
+  EXPECT_EQ(list.grdBirths->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(list.grdBirths->currentIndex().row(), 0);
+  EXPECT_EQ(list.Model()->Birth_At(0)->name, "Zed Finder");
+  QTest::keyClicks(list.txtSearch, QStringLiteral("zed"));
+  EXPECT_EQ(list.lblCount->text(), "1 of 450 births matches");
+  list.txtSearch->setText(QStringLiteral("person"));
+  EXPECT_EQ(list.lblCount->text(), "449 of 450 births match");
+  EXPECT_EQ(list.grdBirths->accessibleDescription(), list.lblCount->text());
+}
+
+TEST_F(BirthsListTest, SelectedRowsAndTheSearchHintReadAtLeastFourAndAHalfToOne) {
+  FrmBirths list(*store, platform.Get());
+  Expect_Readable_Selection(list.grdBirths);
+  EXPECT_GE(Contrast(list.txtSearch->palette().color(QPalette::PlaceholderText),
+                     list.txtSearch->palette().color(QPalette::Base)),
+            4.5);
+}
+
+class TimelineKeysTest : public ::testing::Test {
+ protected:
+  test_support::FakePlatform platform;
+  FrmTimeline window{platform.Get(), QSize(960, 720)};
+
+  void SetUp() override {
+    window.Set_Reading(*Run_Reading(test_support::Example_Entries()).reading, {},
+                       CivilDate{2026, 12, 16});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+};
+
+TEST_F(TimelineKeysTest, TheLanesStartsAndBandsAreReachedByKeys) {
+  Expect_Readable_Selection(window.tblTimeline);
+  window.picTimeline->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.picTimeline->hasFocus(); }));
+  const auto symbol = [&] { return window.lblTimelineSymbol->text().toStdString(); };
+  window.Choose_Start(BodyIndex(Body::Sun));
+  EXPECT_TRUE(symbol().starts_with("Sun in ")) << symbol();
+  QTest::keyClick(window.picTimeline, Qt::Key_Down);
+  EXPECT_TRUE(symbol().starts_with("Moon in ")) << symbol();
+  EXPECT_EQ(window.tblTimeline->currentRow(), -1);
+  QTest::keyClick(window.picTimeline, Qt::Key_Right);
+  EXPECT_TRUE(symbol().starts_with("Moon enters ")) << symbol();
+  const int first = window.tblTimeline->currentRow();
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(window.Current_Timeline().entries[static_cast<std::size_t>(first)].point,
+            BodyIndex(Body::Moon));
+  QTest::keyClick(window.picTimeline, Qt::Key_Right);
+  EXPECT_GT(window.tblTimeline->currentRow(), first);
+  QTest::keyClick(window.picTimeline, Qt::Key_Left);
+  EXPECT_EQ(window.tblTimeline->currentRow(), first);
+  QTest::keyClick(window.picTimeline, Qt::Key_Left);
+  EXPECT_TRUE(symbol().starts_with("Moon in ")) << symbol();
+  QTest::keyClick(window.picTimeline, Qt::Key_End);
+  EXPECT_TRUE(symbol().starts_with("Moon enters ")) << symbol();
+  QTest::keyClick(window.picTimeline, Qt::Key_Up);
+  EXPECT_TRUE(symbol().starts_with("Sun in ")) << symbol();
+}
+
+TEST_F(TimelineKeysTest, TabReachesTheSymbolAndTheInterpretation) {
+  window.Choose_Entry(2);
+  window.tblTimeline->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.tblTimeline->hasFocus(); }));
+  std::vector<QWidget*> reached;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached.push_back(QApplication::focusWidget());
+  }
+  const std::vector<QWidget*> expected = {
+      window.lblTimelineSymbol, window.lblTimelineInterpretation, window.cmdCloseTimeline};
+  EXPECT_EQ(reached, expected);
+  EXPECT_FALSE(window.lblTimelineNote->isVisible());
+}
+
+TEST(TimelineNote, ABirthOfUnknownTimeSaysItsDatesAreMadeForNoon) {
+  test_support::FakePlatform platform;
+  FrmTimeline window(platform.Get(), QSize(960, 720));
+  Reading reading = *Run_Reading(test_support::Example_Entries(), {},
+                                 ReadingChoice{.window = TimeWindow{true, 0}})
+                         .reading;
+  ASSERT_TRUE(reading.window && reading.window->unknownTime);
+  window.Set_Reading(reading, {}, CivilDate{2026, 12, 16});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(window.lblTimelineNote->isVisible());
+  EXPECT_TRUE(window.lblTimelineNote->text().contains(QStringLiteral("12:00")));
+}
+
+TEST(TimelineSize, TheTableStaysInSightAtTheSmallestWindow) {
+  test_support::FakePlatform platform;
+  FrmTimeline window(platform.Get(), QSize(960, 720));
+  window.Set_Reading(*Run_Reading(test_support::Example_Entries()).reading, {},
+                     CivilDate{2026, 12, 16});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.resize(window.minimumSizeHint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == window.minimumSizeHint(); }));
+  QTableWidget* table = window.tblTimeline;
+  const int header = table->horizontalHeader()->height();
+  EXPECT_GE(table->viewport()->height(), 3 * table->verticalHeader()->defaultSectionSize())
+      << "header " << header;
+}
+
+}  // namespace
+}  // namespace halvarin
