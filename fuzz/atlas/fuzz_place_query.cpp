@@ -18,14 +18,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::size_t kLimit = 8;
   const auto matches = atlas->Find_Places(query, kLimit);
   if (matches.size() > kLimit) std::abort();
+  // Suggestions come first only where all else met is the beginning of
+  // another's other name (a name a slip from the query is likelier meant:
+  // "Tornto"); after them come only such beginnings.
+  std::size_t suggested = 0;
+  while (suggested < matches.size() &&
+         matches[suggested].quality == halvarin::MatchQuality::Suggestion) {
+    ++suggested;
+  }
+  for (std::size_t i = suggested; i < matches.size(); ++i) {
+    if (matches[i].quality == halvarin::MatchQuality::Suggestion ||
+        (suggested > 0 && matches[i].quality != halvarin::MatchQuality::AlternateStart)) {
+      std::abort();
+    }
+  }
   // Ranked: the ranks ascend, but where a part after a comma names a
   // country, the places met only through the beginning of a region's word
   // come after all the others, ranked again among themselves: at most one
-  // step back, and only for a query with a comma.
+  // step back, and only for a query with a comma. No place comes twice.
   int stepsBack = 0;
   for (std::size_t i = 0; i < matches.size(); ++i) {
     if (matches[i].index >= atlas->Place_Count()) std::abort();
-    if (i > 0 &&
+    for (std::size_t j = 0; j < i; ++j) {
+      if (matches[j].index == matches[i].index) std::abort();
+    }
+    if (i > suggested &&
         halvarin::Match_Rank(matches[i].quality) < halvarin::Match_Rank(matches[i - 1].quality)) {
       ++stepsBack;
     }
