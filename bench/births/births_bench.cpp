@@ -4,21 +4,32 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "library/birth_store.h"
 #include "cli/cli.h"
+#include "library/birth_store.h"
 
 namespace halvarin {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBirths = 100000;
+// 100,000 births, or as many as HALVARIN_BENCH_BIRTHS says (the test
+// command runs every benchmark once on a few, so that a broken one fails
+// there).
+int Births_Count() {
+  static const int count = [] {
+    const char* given = std::getenv("HALVARIN_BENCH_BIRTHS");
+    const int n = given ? std::atoi(given) : 0;
+    return n > 0 ? n : 100000;
+  }();
+  return count;
+}
 const char* const kNames[] = {"Ravi", "Asha", "Bela", "Chandra", "Dev", "Esha", "Farid", "Gita"};
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -33,10 +44,10 @@ std::string Letters(int n) {
   return text;
 }
 
-// The import file of kBirths rows, in the batch's columns.
+// The import file of Births_Count() rows, in the batch's columns.
 std::string Import_Csv(int round) {
   std::string csv = "name,date,time,zone,dst,lon,lat,note\n";
-  for (int n = 0; n < kBirths; ++n) {
+  for (int n = 0, births = Births_Count(); n < births; ++n) {
     csv += std::string(kNames[n % 8]) + " " + Letters(n / 8) + "," +
            std::to_string(1901 + n / 336 % 150) + "-" + Two(n / 28 % 12 + 1) + "-" +
            Two(n % 28 + 1) + "," + Two(n / 60 % 24) + ":" + Two(n % 60) + ",34,,77:13E,28:36N," +
@@ -45,7 +56,7 @@ std::string Import_Csv(int round) {
   return csv;
 }
 
-// A folder with a library of kBirths births, made once.
+// A folder with a library of Births_Count() births, made once.
 struct Library {
   fs::path folder;
   std::string path;

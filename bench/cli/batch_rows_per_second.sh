@@ -2,7 +2,7 @@
 # Rows per second of `halvarin batch` (CSV output) with one and with two
 # worker threads, on generated input.
 #
-#   bench/batch_rows_per_second.sh [ROWS] [PROGRAM] [--with-places] [BATCH OPTIONS...]
+#   bench/cli/batch_rows_per_second.sh [ROWS] [PROGRAM] [--with-places] [BATCH OPTIONS...]
 #
 # BATCH OPTIONS go to every run, for example --sky precise. --with-places
 # gives each row a place column (a birth place from the atlas, each row's
@@ -11,12 +11,13 @@
 # cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 # -DHALVARIN_BUILD_TESTS=OFF && cmake --build build-release). The input is
 # made here by awk: valid, varied rows (every year, month, zone, both
-# hemispheres, daylight saving or not, quoted names with commas now and then).
+# hemispheres, daylight saving or not, a quoted name now and then; a name
+# holds letters and blanks only, the quoted places hold commas).
 # Each run's output goes to /dev/null; the time includes reading, parsing and
 # writing. The best of three runs is shown.
 set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 ROWS="${1:-1000000}"
 PROGRAM="${2:-$ROOT/build-release/halvarin}"
 
@@ -44,7 +45,7 @@ awk -v rows="$ROWS" -v places="$PLACES" 'BEGIN {
   print places ? "name,date,time,place" : "name,date,time,zone,dst,lon,lat"
   for (i = 0; i < rows; i++) {
     name = first[1 + i % 12] " " last[1 + int(i / 12) % 8]
-    if (i % 17 == 0) name = "\"" last[1 + i % 8] ", " first[1 + int(i / 7) % 12] "\""
+    if (i % 17 == 0) name = "\"" last[1 + i % 8] " " first[1 + int(i / 7) % 12] "\""
     year = 1901 + (i * 37) % 150
     month = 1 + (i * 7) % 12
     day = 1 + (i * 11) % 28
