@@ -10,7 +10,7 @@ manual="$(sed 's/\\-/-/g' "$2/data/halvarin.1")"
 failed=0
 
 help="$("$program" --help)"$'\n'
-for command in reading zones places symbols batch births timeline now; do
+for command in reading zones places symbols batch births timeline now calendar; do
   help+="$("$program" "$command" --help)"$'\n'
 done
 options="$(grep -oE -- '--[a-z][a-z-]+' <<<"$help" | sort -u)"
