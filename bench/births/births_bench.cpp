@@ -73,9 +73,9 @@ struct Library {
     // A library in use: opened once its last change has settled, so that
     // an open finds it as the last sound check of every page left it.
     for (bool settled = false; !settled;) {
-      StoreProblem problem;
-      std::string message;
-      settled = !BirthStore::Open(path, problem, message)->Checked_At_Open();
+      StoreOpening opened = BirthStore::Open(path);
+      if (!Opened_Store(opened)) std::abort();
+      settled = !Opened_Store(opened)->Checked_At_Open();
     }
   }
   ~Library() {
@@ -94,9 +94,8 @@ Library& Shared() {
 void BM_ListFirstPage(benchmark::State& state) {
   Library& library = Shared();
   for (auto _ : state) {
-    StoreProblem problem;
-    std::string message;
-    auto store = BirthStore::Open(library.path, problem, message);
+    StoreOpening opened = BirthStore::Open(library.path);
+    BirthStore* store = Opened_Store(opened);
     benchmark::DoNotOptimize(store->List("", BirthOrder::Name, false, 0, 100));
   }
 }
@@ -109,9 +108,8 @@ void BM_ListFirstPageAfterAChange(benchmark::State& state) {
     state.PauseTiming();
     fs::remove(library.path + "-checked");
     state.ResumeTiming();
-    StoreProblem problem;
-    std::string message;
-    auto store = BirthStore::Open(library.path, problem, message);
+    StoreOpening opened = BirthStore::Open(library.path);
+    BirthStore* store = Opened_Store(opened);
     benchmark::DoNotOptimize(store->List("", BirthOrder::Name, false, 0, 100));
   }
 }
@@ -120,9 +118,8 @@ BENCHMARK(BM_ListFirstPageAfterAChange)->Unit(benchmark::kMillisecond);
 // One key more in the search box: the first page of what it matches.
 void BM_SearchAsYouType(benchmark::State& state) {
   Library& library = Shared();
-  StoreProblem problem;
-  std::string message;
-  auto store = BirthStore::Open(library.path, problem, message);
+  StoreOpening opened = BirthStore::Open(library.path);
+  BirthStore* store = Opened_Store(opened);
   const std::vector<std::string> typed = {"c", "ch", "cha", "chan", "chand", "chandr", "chandra"};
   std::size_t k = 0;
   for (auto _ : state) {

@@ -7,7 +7,9 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <variant>
 
+#include "atlas/qt_atlas.h"
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/json_writer.h"
@@ -15,6 +17,7 @@
 #include "request/births_import.h"
 #include "request/csv_reader.h"
 #include "request/entry_values.h"
+#include "request/saved_birth.h"
 
 namespace halvarin {
 
@@ -23,8 +26,9 @@ const std::string_view kBirthsHelp =
     "       halvarin births add --name TEXT --date YYYY-MM-DD --time HH:MM[:SS]|unknown\n"
     "                           (--zone N|TEXT [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
     "                            | --place TEXT [--dst | --no-dst] [--zone ...] [--lon ...]\n"
-    "                            [--lat ...]) [--sky classic|precise]\n"
-    "                           [--numbering classic|traditional] [--note TEXT]\n"
+    "                            [--lat ...]) [--time-window MINUTES] [--sky classic|precise]\n"
+    "                           [--numbering classic|traditional] [--whole-chart\n"
+    "                           [--node mean|true]] [--note TEXT] [--again | --replace ID]\n"
     "       halvarin births show ID [--json]\n"
     "       halvarin births remove ID\n"
     "       halvarin births import FILE|-\n"
@@ -33,23 +37,29 @@ const std::string_view kBirthsHelp =
     "The library of saved births: one SQLite file, births.sqlite in halvarin's folder of\n"
     "the data home ($XDG_DATA_HOME, else ~/.local/share), or the file $HALVARIN_BIRTHS\n"
     "names. It is made private to you (0600, in a folder made 0700). A birth keeps the\n"
-    "entries as given, a note and when it was saved and changed; its reading is made again\n"
-    "each time ('halvarin reading --birth ID', 'halvarin batch --births').\n"
+    "entries as given (the time window, sky, numbering and points with them), a note and\n"
+    "when it was saved and changed; its reading is made again each time ('halvarin\n"
+    "reading --birth ID', 'halvarin timeline --birth ID', 'halvarin batch --births').\n"
     "\n"
     "  list    the births whose name, place or note holds QUERY (any case), by name: id,\n"
     "          name, date, time, place or coordinates, saved, tab-separated; --json: an\n"
     "          array of objects\n"
     "  add     saves a birth given as 'halvarin reading' takes it, checked as a reading is,\n"
-    "          with --note TEXT beside it (a note may run over several lines); prints its id\n"
+    "          with --note TEXT beside it (a note may run over several lines; one that\n"
+    "          begins with dashes is given as --note=TEXT); prints its id. A birth the\n"
+    "          library holds already (the same entries, the name in any case) is not\n"
+    "          saved: the command names its id and exits 1; --again saves it once more,\n"
+    "          --replace ID puts the entries in place of the birth ID\n"
     "  show    one birth's entries, note and times; --json: one object\n"
     "  remove  removes one birth\n"
     "  import  saves the births of CSV in the batch command's columns (name,date,time,zone,\n"
     "          dst,lon,lat, or place instead of the last four; window 'unknown' for an\n"
-    "          unknown time), with the optional columns sky, numbering, note, saved and\n"
+    "          unknown time, or minutes either side), with the optional columns sky,\n"
+    "          numbering, whole_chart (1 for the whole chart), node, note, saved and\n"
     "          changed; other columns are ignored. Each row is checked as a reading is; a\n"
     "          refused row is reported as 'halvarin births import: line N: MESSAGE' and the\n"
-    "          good ones are saved in one transaction. A row whose entries and note are\n"
-    "          saved already is not saved again.\n"
+    "          good ones are saved in one transaction. A birth the library holds already\n"
+    "          is not saved again, and is counted.\n"
     "  export  every birth as CSV in those columns (what import reads back: export, import\n"
     "          into an empty library and export again give the same bytes); --json: an\n"
     "          array of objects; --output FILE writes FILE, keeping an earlier one if the\n"
@@ -57,87 +67,33 @@ const std::string_view kBirthsHelp =
     "\n"
     "A damaged library file is reported with what to do and never written to; a library\n"
     "from a newer Halvarin is read but not changed. Exit status: 0 done, 1 some import rows\n"
-    "refused, 2 refused or failed.\n";
+    "refused or the birth saved already, 2 refused or failed.\n";
 
 namespace {
 
-struct BirthsRefusal : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// --key VALUE, --key=VALUE, flags and operands, as the other commands take them.
-struct Options {
-  std::map<std::string, std::string> values;
-  std::vector<std::string> operands;
-  std::string command;
-
-  [[noreturn]] void Fail(const std::string& message) const {
-    throw BirthsRefusal("halvarin births " + command + ": " + message);
-  }
-  bool Has(const std::string& key) const { return values.count(key) != 0; }
-  std::optional<std::string> Get(const std::string& key) const {
-    const auto found = values.find(key);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
-  }
-};
-
-Options Read_Options(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-                     const std::vector<std::string>& flags) {
-  Options options;
-  options.command = args.size() > 1 ? args[1] : "";
-  for (std::size_t i = 2; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--") {
-      options.operands.insert(options.operands.end(),
-                              args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
-      break;
-    }
-    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-      options.operands.push_back(arg);
-      continue;
-    }
-    std::string key = arg;
-    std::optional<std::string> value;
-    if (const auto eq = arg.find('='); eq != std::string::npos) {
-      key = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    const bool isValued = std::find(valued.begin(), valued.end(), key) != valued.end();
-    const bool isFlag = std::find(flags.begin(), flags.end(), key) != flags.end();
-    if (!isValued && !isFlag) options.Fail("unknown option " + Quoted(key));
-    if (isValued && !value) {
-      if (i + 1 >= args.size()) options.Fail(key + " needs a value");
-      value = args[++i];
-    }
-    if (isFlag && value) options.Fail(key + " takes no value");
-    if (options.Has(key)) options.Fail(key + " is given twice");
-    options.values[key] = value.value_or("");
-  }
-  return options;
+// The options of a births sub-command, read as every command reads its own:
+// args[0] is "births", args[1] the sub-command.
+OptionReader Read_Options(const std::vector<std::string>& args,
+                          std::vector<std::string_view> valued,
+                          std::vector<std::string_view> flags) {
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  return OptionReader("births " + rest.front(), rest, std::move(valued), std::move(flags));
 }
 
-std::unique_ptr<BirthStore> Open_Library(const Options& options, std::ostream& err) {
-  StoreProblem problem = StoreProblem::None;
-  std::string message;
-  auto store = BirthStore::Open(Default_Births_Path(), problem, message);
-  if (!store) options.Fail(message);
-  if (problem == StoreProblem::Newer) err << "halvarin births: " << message << "\n";
+std::unique_ptr<BirthStore> Open_Library(const OptionReader& options, std::ostream& err) {
+  StoreOpening opened = BirthStore::Open(Default_Births_Path());
+  if (auto* refusal = std::get_if<StoreRefusal>(&opened)) options.Fail(refusal->message);
+  auto store = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
+  if (store->Read_Only()) err << "halvarin births: " << store->Notice() << "\n";
   return store;
 }
 
-std::int64_t Read_Id(const Options& options, std::string_view text) {
+std::int64_t Read_Id(const OptionReader& options, std::string_view text) {
   const auto id = Parse_Digits(text);
   if (!id || *id < 1) {
     options.Fail("ID is a saved birth's number (see 'halvarin births list'); got " + Quoted(text));
   }
   return *id;
-}
-
-std::string Dst_Words(const SavedBirth& b) {
-  if (b.dst == "1") return "yes";
-  if (b.dst == "0") return b.place.empty() ? "no" : "no (said)";
-  return b.place.empty() ? "no" : "as the place's clock";
 }
 
 std::string Birth_Json(const SavedBirth& b) {
@@ -149,9 +105,12 @@ std::string Birth_Json(const SavedBirth& b) {
        << ", \"zone\": " << Json_String(b.zone) << ", \"dst\": " << Json_String(b.dst)
        << ", \"lon\": " << Json_String(b.lon) << ", \"lat\": " << Json_String(b.lat)
        << ", \"place\": " << Json_String(b.place) << ", \"sky\": " << Json_String(b.sky)
-       << ", \"numbering\": " << Json_String(b.numbering) << ", \"note\": " << Json_String(b.note)
-       << ", \"saved\": " << Json_String(b.saved) << ", \"changed\": " << Json_String(b.changed)
-       << "}";
+       << ", \"numbering\": " << Json_String(b.numbering)
+       << ", \"window\": " << (b.window.empty() ? std::string("null") : b.window)
+       << ", \"wholeChart\": " << (b.wholeChart ? "true" : "false")
+       << ", \"node\": " << (b.node.empty() ? std::string("null") : Json_String(b.node))
+       << ", \"note\": " << Json_String(b.note) << ", \"saved\": " << Json_String(b.saved)
+       << ", \"changed\": " << Json_String(b.changed) << "}";
   return text.str();
 }
 
@@ -166,12 +125,13 @@ std::string Births_Json(const std::vector<SavedBirth>& births) {
 }
 
 int Births_List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Options options = Read_Options(args, {}, {"--json"});
-  if (options.operands.size() > 1) {
-    options.Fail("takes one QUERY; got " + Quoted(options.operands[1]) +
+  const OptionReader options = Read_Options(args, {}, {"--json"});
+  const std::vector<std::string>& operands = options.Positional();
+  if (operands.size() > 1) {
+    options.Fail("takes one QUERY; got " + Quoted(operands[1]) +
                  " too (put a query of several words in quotes)");
   }
-  const std::string query = options.operands.empty() ? "" : options.operands.front();
+  const std::string query = operands.empty() ? "" : operands.front();
   if (ValueError error = Check_Text_Value(query, "the QUERY")) options.Fail(*error);
   auto store = Open_Library(options, err);
   const auto births = store->List(query, BirthOrder::Name, false, 0, SIZE_MAX);
@@ -191,12 +151,13 @@ int Births_List(const std::vector<std::string>& args, std::ostream& out, std::os
 }
 
 int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Options options = Read_Options(args,
-                                       {"--name", "--date", "--time", "--zone", "--lon", "--lat",
-                                        "--place", "--sky", "--numbering", "--note"},
-                                       {"--dst", "--no-dst"});
-  if (!options.operands.empty()) {
-    options.Fail("unexpected argument " + Quoted(options.operands.front()));
+  const OptionReader options =
+      Read_Options(args,
+                   {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place", "--sky",
+                    "--numbering", "--time-window", "--node", "--note", "--replace"},
+                   {"--dst", "--no-dst", "--whole-chart", "--again"});
+  if (!options.Positional().empty()) {
+    options.Fail("unexpected argument " + Quoted(options.Positional().front()));
   }
   const bool place = options.Has("--place");
   const auto required = [&](const std::string& key, bool needed, std::string_view what) {
@@ -212,6 +173,12 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   birth.timeUnknown = lowered == "unknown";
   if (!birth.timeUnknown) birth.time = time;
+  if (const auto window = options.Get("--time-window")) {
+    if (birth.timeUnknown) options.Fail("--time-window and --time unknown ask for two windows");
+    if (ValueError error = Saved_Window_Text(*window, "--time-window", birth.window)) {
+      options.Fail(*error);
+    }
+  }
   const std::string zone =
       required("--zone", !place, "a list position 0 to 70 (see 'halvarin zones'), or --place");
   if (ValueError error = Saved_Zone_Text(zone, "--zone", birth.zone)) options.Fail(*error);
@@ -219,21 +186,60 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
     options.Fail("--dst and --no-dst say opposite things");
   }
   if (options.Has("--no-dst") && !place) options.Fail("--no-dst goes beside --place");
-  birth.dst = options.Has("--dst") ? "1" : options.Has("--no-dst") ? "0" : "";
+  birth.dst = options.Has("--dst")      ? std::string(saved_text::kDaylight)
+              : options.Has("--no-dst") ? std::string(saved_text::kStandard)
+                                        : std::string();
   birth.lon = required("--lon", !place, "the birth place's longitude, for example 77:13E");
   birth.lat = required("--lat", !place, "the birth place's latitude, for example 28:36N");
   birth.place = options.Get("--place").value_or("");
-  if (place && birth.place.find_first_not_of(" \t") == std::string::npos) {
+  if (place && Is_Blank(birth.place)) {
     options.Fail("--place needs a place, for example --place \"Pune, India\"");
   }
   if (ValueError error = Saved_Method_Texts(options.Get("--sky").value_or(""),
                                             options.Get("--numbering").value_or(""), birth)) {
     options.Fail("--" + *error);
   }
+  birth.wholeChart = options.Has("--whole-chart");
+  if (options.Has("--node") && !birth.wholeChart) options.Fail("--node needs --whole-chart");
+  if (ValueError error = Saved_Node_Text(options.Get("--node").value_or(""), birth.wholeChart,
+                                         "--node", birth.node)) {
+    options.Fail(*error);
+  }
+  if (birth.wholeChart && birth.sky != saved_text::kPrecise) {
+    options.Fail("the whole chart needs --sky precise");
+  }
   birth.note = options.Get("--note").value_or("");
   if (ValueError error = Check_Note_Value(birth.note, "--note")) options.Fail(*error);
+  std::optional<std::int64_t> replace;
+  if (const auto id = options.Get("--replace")) {
+    if (options.Has("--again")) options.Fail("--again and --replace ask for two things");
+    replace = Read_Id(options, *id);
+  }
   if (ValueError error = Check_Saved_Birth(birth)) options.Fail(*error);
   auto store = Open_Library(options, err);
+  if (replace) {
+    const std::optional<SavedBirth> old = store->Find(*replace);
+    if (!old) options.Fail(store->Error());
+    birth.id = *replace;
+    if (!store->Replace(birth)) options.Fail(store->Error());
+    out << *replace << "\n";
+    err << "halvarin births add: replaced " << *replace << " " << old->name << ", " << old->date
+        << "\n";
+    return kExitOk;
+  }
+  if (!options.Has("--again")) {
+    // One birth is saved once: the same entries (the name in any case) are
+    // the birth the library holds.
+    const auto same = store->Same_Births(birth);
+    if (!same) options.Fail(store->Error());
+    if (!same->empty()) {
+      const std::string id = std::to_string(same->front());
+      err << "halvarin births add: the library holds this birth already as " << id
+          << "; nothing was saved (--again saves it once more, --replace " << id
+          << " puts these entries in its place)\n";
+      return kExitRowsFailed;
+    }
+  }
   const auto id = store->Add(birth);
   if (!id) options.Fail(store->Error());
   out << *id << "\n";
@@ -241,9 +247,9 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 int Births_Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Options options = Read_Options(args, {}, {"--json"});
-  if (options.operands.size() != 1) options.Fail("takes one ID (see 'halvarin births list')");
-  const std::int64_t id = Read_Id(options, options.operands.front());
+  const OptionReader options = Read_Options(args, {}, {"--json"});
+  if (options.Positional().size() != 1) options.Fail("takes one ID (see 'halvarin births list')");
+  const std::int64_t id = Read_Id(options, options.Positional().front());
   auto store = Open_Library(options, err);
   const auto birth = store->Find(id);
   if (!birth) options.Fail(store->Error());
@@ -256,19 +262,24 @@ int Births_Show(const std::vector<std::string>& args, std::ostream& out, std::os
   text << "Id: " << b.id << "\nName: " << b.name << "\nDate: " << b.date
        << "\nTime: " << (b.timeUnknown ? "unknown" : b.time)
        << "\nZone: " << (b.zone.empty() ? "from the place" : b.zone)
-       << "\nDaylight saving: " << Dst_Words(b)
+       << "\nDaylight saving: " << Saved_Daylight_Words(b)
        << "\nLongitude: " << (b.lon.empty() ? "from the place" : b.lon)
        << "\nLatitude: " << (b.lat.empty() ? "from the place" : b.lat) << "\nPlace: " << b.place
-       << "\nSky: " << b.sky << "\nNumbering: " << b.numbering << "\nNote: " << b.note
-       << "\nSaved: " << b.saved << "\nChanged: " << b.changed << "\n";
+       << "\nSky: " << b.sky << "\nNumbering: " << b.numbering << "\nTime window: "
+       << (b.timeUnknown      ? "unknown time"
+           : b.window.empty() ? "none"
+                              : b.window + " minutes either side")
+       << "\nPoints: "
+       << (b.wholeChart ? "the whole chart, " + b.node + " node" : std::string("the seven"))
+       << "\nNote: " << b.note << "\nSaved: " << b.saved << "\nChanged: " << b.changed << "\n";
   out << text.str();
   return kExitOk;
 }
 
 int Births_Remove(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Options options = Read_Options(args, {}, {});
-  if (options.operands.size() != 1) options.Fail("takes one ID (see 'halvarin births list')");
-  const std::int64_t id = Read_Id(options, options.operands.front());
+  const OptionReader options = Read_Options(args, {}, {});
+  if (options.Positional().size() != 1) options.Fail("takes one ID (see 'halvarin births list')");
+  const std::int64_t id = Read_Id(options, options.Positional().front());
   auto store = Open_Library(options, err);
   const auto birth = store->Find(id);
   if (!birth || !store->Remove(id)) options.Fail(store->Error());
@@ -277,10 +288,10 @@ int Births_Remove(const std::vector<std::string>& args, std::ostream& out, std::
 }
 
 int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Options options = Read_Options(args, {}, {});
-  if (options.operands.size() != 1) options.Fail("takes one FILE, or - for standard input");
+  const OptionReader options = Read_Options(args, {}, {});
+  if (options.Positional().size() != 1) options.Fail("takes one FILE, or - for standard input");
   std::string error;
-  const std::unique_ptr<ByteSource> source = Open_Input(options.operands.front(), error);
+  const std::unique_ptr<ByteSource> source = Open_Input(options.Positional().front(), error);
   if (!source) options.Fail(error);
   BirthsFile file;
   const bool read = Read_Births_File(*source, file, error, [&err](const RefusedRow& row) {
@@ -296,9 +307,9 @@ int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::
 }
 
 int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Options options = Read_Options(args, {"--output"}, {"--json"});
-  if (!options.operands.empty()) {
-    options.Fail("unexpected argument " + Quoted(options.operands.front()));
+  const OptionReader options = Read_Options(args, {"--output"}, {"--json"});
+  if (!options.Positional().empty()) {
+    options.Fail("unexpected argument " + Quoted(options.Positional().front()));
   }
   const auto output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
@@ -318,20 +329,6 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
 
 }  // namespace
 
-std::vector<std::string> Birth_Reading_Options(const SavedBirth& b) {
-  std::vector<std::string> options = {"--name", b.name,   "--date",
-                                      b.date,   "--time", b.timeUnknown ? "unknown" : b.time};
-  if (!b.zone.empty()) options.insert(options.end(), {"--zone", b.zone});
-  if (b.dst == "1") options.push_back("--dst");
-  if (b.dst == "0" && !b.place.empty()) options.push_back("--no-dst");
-  if (!b.lon.empty()) options.insert(options.end(), {"--lon", b.lon});
-  if (!b.lat.empty()) options.insert(options.end(), {"--lat", b.lat});
-  if (!b.place.empty()) options.insert(options.end(), {"--place", b.place});
-  if (b.sky != "classic") options.insert(options.end(), {"--sky", b.sky});
-  if (b.numbering != "classic") options.insert(options.end(), {"--numbering", b.numbering});
-  return options;
-}
-
 std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error) {
   const auto id = Parse_Digits(idText);
   if (!id || *id < 1) {
@@ -339,20 +336,24 @@ std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string&
         "--birth takes a saved birth's number (see 'halvarin births list'); got " + Quoted(idText);
     return std::nullopt;
   }
-  StoreProblem problem = StoreProblem::None;
-  auto store = BirthStore::Open(Default_Births_Path(), problem, error);
-  if (!store) return std::nullopt;
-  error.clear();
-  auto birth = store->Find(*id);
-  if (!birth) error = store->Error();
+  StoreOpening opened = BirthStore::Open(Default_Births_Path());
+  if (auto* refusal = std::get_if<StoreRefusal>(&opened)) {
+    error = refusal->message;
+    return std::nullopt;
+  }
+  BirthStore& store = *std::get<std::unique_ptr<BirthStore>>(opened);
+  auto birth = store.Find(*id);
+  if (!birth) error = store.Error();
   return birth;
 }
 
 std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, std::string& error) {
-  StoreProblem problem = StoreProblem::None;
-  auto store = BirthStore::Open(Default_Births_Path(), problem, error);
-  if (!store) return nullptr;
-  error.clear();
+  StoreOpening opened = BirthStore::Open(Default_Births_Path());
+  if (auto* refusal = std::get_if<StoreRefusal>(&opened)) {
+    error = refusal->message;
+    return nullptr;
+  }
+  auto store = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
   auto cursor = store->Cursor(query, BirthOrder::Id);
   if (!cursor) {
     error = store->Error();
@@ -379,15 +380,14 @@ int Command_Births(const std::vector<std::string>& args, std::ostream& out, std:
     err << "halvarin births: unknown sub-command " << Quoted(sub)
         << "; it takes list, add, show, remove, import or export\n";
     return kExitRefused;
-  } catch (const BirthsRefusal& refusal) {
+  } catch (const Refusal& refusal) {
     err << refusal.what() << "\n";
     return kExitRefused;
   }
 }
 
-std::vector<std::string> With_Saved_Birth(const OptionReader& options,
-                                          const std::vector<std::string>& args,
-                                          std::string_view id) {
+ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view id,
+                                   std::optional<PreciseSky>& precise, bool& describe) {
   for (const char* entry :
        {"--name", "--date", "--time", "--zone", "--dst", "--no-dst", "--lon", "--lat", "--place"}) {
     if (options.Has(entry)) {
@@ -397,24 +397,61 @@ std::vector<std::string> With_Saved_Birth(const OptionReader& options,
   std::string error;
   const std::optional<SavedBirth> birth = Load_Saved_Birth(id, error);
   if (!birth) options.Fail(error);
-  std::vector<std::string> expanded = {args.at(0)};
-  const std::vector<std::string> given = Birth_Reading_Options(*birth);
-  for (std::size_t i = 0; i < given.size(); ++i) {
-    const bool method = given[i] == "--sky" || given[i] == "--numbering";
-    if (method && options.Has(given[i])) {
-      ++i;  // the command line's own wins
-      continue;
+  std::string atlasError;
+  const Atlas* atlas = birth->place.empty() ? nullptr : Shared_Atlas(&atlasError);
+  auto made = Saved_Birth_Request(*birth, atlas, atlasError, precise);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) options.Fail(refusal->message);
+  SavedBirthRequest& saved = std::get<SavedBirthRequest>(made);
+  ReadingRequest& request = saved.request;
+  ReadingChoice& choice = request.choice;
+  // The command line's own sky, numbering, points and window win over the
+  // birth's.
+  if (const auto sky = options.Get("--sky")) {
+    if (*sky == saved_text::kPrecise) {
+      if (!precise) precise.emplace();
+      choice.sky = &*precise;
+    } else if (*sky == saved_text::kClassic) {
+      choice.sky = &Classic_Sky();
+    } else {
+      options.Fail("--sky takes classic or precise; got " + Quoted(*sky));
     }
-    expanded.push_back(given[i]);
   }
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--birth") {
-      ++i;
-    } else if (args[i].rfind("--birth=", 0) != 0) {
-      expanded.push_back(args[i]);
+  if (const auto numbering = options.Get("--numbering")) {
+    if (*numbering == saved_text::kTraditional) {
+      choice.numbering = Numbering::Traditional;
+    } else if (*numbering == saved_text::kClassic) {
+      choice.numbering = Numbering::Classic;
+    } else {
+      options.Fail("--numbering takes classic or traditional; got " + Quoted(*numbering));
     }
   }
-  return expanded;
+  if (options.Has("--whole-chart")) choice.chart.wholeChart = true;
+  if (const auto node = options.Get("--node")) {
+    if (!choice.chart.wholeChart) options.Fail("--node needs --whole-chart");
+    if (*node == saved_text::kTrueNode) {
+      choice.chart.node = NodeKind::True;
+    } else if (*node == saved_text::kMeanNode) {
+      choice.chart.node = NodeKind::Mean;
+    } else {
+      options.Fail("--node takes mean or true; got " + Quoted(*node));
+    }
+  }
+  // The classic sky has no engines for the whole chart's six points.
+  if (choice.chart.wholeChart && choice.sky == &Classic_Sky()) {
+    options.Fail("the whole chart needs --sky precise");
+  }
+  if (options.Has("--time-window")) {
+    if (birth->timeUnknown)
+      options.Fail("--time-window and the birth's unknown time ask for two windows");
+    choice.window = Read_Window(options);
+  }
+  describe = saved.namesMethod || Describes_Method(options);
+  // A command has no dialog: the reading goes out, and the warning says what
+  // it gets wrong.
+  request.hourOffAccepted = true;
+  request.how = kReadingAnswers;
+  request.describe = describe;
+  return request;
 }
 
 }  // namespace halvarin

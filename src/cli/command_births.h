@@ -20,22 +20,18 @@ extern const std::string_view kBirthsHelp;
 // 'halvarin births SUBCOMMAND ...' (args[0] is "births").
 int Command_Births(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The reading command's entry options that give `birth`: --name, --date,
-// --time, then --zone, --dst or --no-dst, --lon, --lat and --place as it has
-// them, and --sky and --numbering when they are not the classic ones.
-std::vector<std::string> Birth_Reading_Options(const SavedBirth& birth);
-
 // The saved birth with the id `idText`, or nothing with the reason in `error`.
 std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error);
 
-// A command's arguments (args[0] its name) with --birth ID, whose value is
-// `id`, replaced by the saved birth's entry options (Birth_Reading_Options);
-// a --sky or --numbering of the command's own wins over the birth's. An
-// entry option beside --birth, or an id that is not saved, refuses the
-// command.
-std::vector<std::string> With_Saved_Birth(const OptionReader& options,
-                                          const std::vector<std::string>& args,
-                                          std::string_view id);
+// The request the saved birth `id` makes (--birth ID), read straight from the
+// library: its entries, place, sky, numbering, window and points, the
+// command's own --sky, --numbering, --whole-chart, --node and --time-window
+// winning over the birth's; the precise sky, when taken, lives in `precise`.
+// `describe` is set when the birth or the command names a sky or a
+// numbering. An entry option beside --birth, an id that is not saved, or a
+// birth that cannot be read refuses the command.
+ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view id,
+                                   std::optional<PreciseSky>& precise, bool& describe);
 
 // The saved births that `query` matches (all for an empty one), in the
 // order they were saved, as the records of their export. Nothing, with the

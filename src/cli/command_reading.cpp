@@ -19,15 +19,20 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   }
   const OptionReader options("reading", args, kReadingValued,
                              {"--dst", "--no-dst", "--json", "--whole-chart", "--timeline"});
-  if (const auto id = options.Get("--birth")) {
-    // A saved birth gives the entry options, and its sky and numbering
-    // unless they are given.
-    return Command_Reading(With_Saved_Birth(options, args, *id), out, err);
-  }
   const OutputFormat format = Read_Format(options);
   std::optional<PreciseSky> precise;
-  ReadingChoice choice = Read_Choice(options, precise);
-  choice.window = Read_Window(options);
+  // The entries from the options, or from a saved birth, read straight from
+  // the library with its sky, numbering, window and points (the options'
+  // own win).
+  const auto gathered = [&] {
+    if (const auto id = options.Get("--birth")) {
+      bool describe = false;
+      return Saved_Birth_Or_Fail(options, *id, precise, describe);
+    }
+    ReadingChoice choice = Read_Choice(options, precise);
+    choice.window = Read_Window(options);
+    return Gather_Request(options, choice, Describes_Method(options));
+  };
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
   if ((format == OutputFormat::Pdf || format == OutputFormat::Png) && !output) {
@@ -46,7 +51,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   std::optional<CivilDate> on;
   TimelineRequest timelineRequest;
   if (withTimeline) timelineRequest = Read_Timeline_Span(options, on);
-  const ReadingRequest request = Gather_Request(options, choice, Describes_Method(options));
+  const ReadingRequest request = gathered();
   // Pages and pictures need the drawing, asked for before the command says
   // anything.
   std::unique_ptr<Drawing> drawing;

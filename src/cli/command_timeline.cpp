@@ -102,18 +102,18 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   }
   const OptionReader options("timeline", args, kTimelineValued,
                              {"--dst", "--no-dst", "--whole-chart"});
-  if (const auto id = options.Get("--birth")) {
-    // A saved birth gives the entry options, and its sky and numbering
-    // unless they are given.
-    return Command_Timeline(With_Saved_Birth(options, args, *id), out, err);
-  }
   const std::string format = options.Get("--format").value_or("text");
   if (format != "text" && format != "json" && format != "csv" && format != "svg" &&
       format != "png") {
     options.Fail("--format takes text, json, csv, svg or png; got " + Quoted(format));
   }
   std::optional<PreciseSky> precise;
-  ReadingChoice choice = Read_Choice(options, precise);
+  // The entries from the options, or from a saved birth with its sky,
+  // numbering and points (the options' own win).
+  const auto id = options.Get("--birth");
+  bool describe = false;
+  const ReadingRequest birth = id ? Saved_Birth_Or_Fail(options, *id, precise, describe)
+                                  : Gather_Request(options, Read_Choice(options, precise), false);
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
   if (format == "png" && !output) options.Fail("--format png needs --output FILE");
@@ -124,7 +124,6 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   std::optional<CivilDate> on;
   TimelineRequest request = Read_Timeline_Span(options, on);
 
-  const ReadingRequest birth = Gather_Request(options, choice, false);
   // Pictures need the drawing, asked for before the command says anything.
   std::unique_ptr<Drawing> drawing;
   if (format == "svg" || format == "png") {

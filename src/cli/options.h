@@ -68,18 +68,22 @@ class OptionReader {
       }
       const bool isValued = Contains(valued, key);
       if (!isValued && !Contains(flags, key)) Fail("unknown option " + Quoted(key));
+      if (!isValued && value) Fail(key + " takes no value");
+      const bool joined = value.has_value();
       if (isValued && !value) {
         if (i + 1 >= args.size()) Fail(key + " needs a value");
         value = args[++i];
       }
-      if (!isValued && value) Fail(key + " takes no value");
       // An option never takes another option as its value: "--output --json"
-      // has left the file's name out.
-      if (isValued && value->starts_with("--")) {
+      // has left the file's name out. Any other value that begins with two
+      // dashes is given joined to its option (--note=--dst); a file's name
+      // that does is given as a path (--output=./--json).
+      if (isValued && value->starts_with("--") && (!joined || key == "--output")) {
         Fail(key + " needs a value, not the option " + Quoted(*value) +
-             (key == "--output" ? " (a file whose name begins with dashes is given as " + key +
-                                      "=./" + *value + ")"
-                                : std::string()));
+             (key == "--output"
+                  ? " (a file whose name begins with dashes is given as " + key + "=./" + *value +
+                        ")"
+                  : " (a value that begins with dashes is given as " + key + "=" + *value + ")"));
       }
       if (options_.count(key) != 0) Fail(key + " is given twice");
       options_[key] = value.value_or("");

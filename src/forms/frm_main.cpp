@@ -39,6 +39,7 @@
 #include "reading/reading_document.h"
 #include "reading/timeline.h"
 #include "reading/window_text.h"
+#include "request/saved_birth.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -57,8 +58,12 @@ constexpr int kWindowCaption = 210;
 constexpr int kFoundLine = 660;
 constexpr int kBelowZone = kWindowCaption + kFoundLine;
 
-// The position of "Unknown" in the time window's list.
+// The position of "Unknown" in the time window's list, and of the window of
+// minutes the list does not name, there while a saved birth has one.
 constexpr int kUnknownTimeWindow = 4;
+constexpr int kOtherTimeWindow = 5;
+// The minutes of the windows the list names, from "Within 15 Minutes" on.
+constexpr std::array<int, 3> kWindowMinutes = {15, 60, 120};
 
 // A text that starts a message: its first letter a capital.
 QString Sentence(const std::string& text) {
@@ -260,17 +265,40 @@ ReadingChoice FrmMain::Reading_Choice() const {
 
 std::optional<TimeWindow> FrmMain::Time_Window() const {
   // "Exact" asks for no window: the reading is as it always was.
-  switch (cboTimeWindow->currentIndex()) {
-    case 1:
-      return TimeWindow{false, 15};
-    case 2:
-      return TimeWindow{false, 60};
-    case 3:
-      return TimeWindow{false, 120};
-    case kUnknownTimeWindow:
-      return TimeWindow{true, 0};
-    default:
-      return std::nullopt;
+  const int index = cboTimeWindow->currentIndex();
+  if (index >= 1 && index <= static_cast<int>(kWindowMinutes.size())) {
+    return TimeWindow{false, kWindowMinutes[static_cast<std::size_t>(index - 1)]};
+  }
+  if (index == kUnknownTimeWindow) return TimeWindow{true, 0};
+  if (index == kOtherTimeWindow) return TimeWindow{false, cboTimeWindow->itemData(index).toInt()};
+  return std::nullopt;
+}
+
+void FrmMain::Set_Time_Window(const std::optional<TimeWindow>& window) {
+  // A window the list does not name has its own entry while it is chosen.
+  int index = 0;
+  if (window && window->unknownTime) {
+    index = kUnknownTimeWindow;
+  } else if (window) {
+    const auto named = std::find(kWindowMinutes.begin(), kWindowMinutes.end(), window->minutes);
+    if (named != kWindowMinutes.end()) {
+      index = 1 + static_cast<int>(named - kWindowMinutes.begin());
+    } else {
+      const QString text = window->minutes == 1
+                               ? QStringLiteral("Within 1 Minute")
+                               : QStringLiteral("Within %1 Minutes").arg(window->minutes);
+      if (cboTimeWindow->count() <= kOtherTimeWindow) {
+        cboTimeWindow->addItem(text, window->minutes);
+      } else {
+        cboTimeWindow->setItemText(kOtherTimeWindow, text);
+        cboTimeWindow->setItemData(kOtherTimeWindow, window->minutes);
+      }
+      index = kOtherTimeWindow;
+    }
+  }
+  cboTimeWindow->setCurrentIndex(index);
+  if (index != kOtherTimeWindow && cboTimeWindow->count() > kOtherTimeWindow) {
+    cboTimeWindow->removeItem(kOtherTimeWindow);
   }
 }
 
@@ -320,6 +348,10 @@ void FrmMain::Build_Entry_Area(QGroupBox* frame) {
   connect(cboTimeWindow, &QComboBox::currentIndexChanged, this, [this](int index) {
     QComboBox* const lists[] = {cboHH, cboMM, cboSS};
     const bool unknown = index == kUnknownTimeWindow;
+    // A window the list does not name goes when another is chosen.
+    if (index != kOtherTimeWindow && cboTimeWindow->count() > kOtherTimeWindow) {
+      cboTimeWindow->removeItem(kOtherTimeWindow);
+    }
     if (unknown && !heldTime_) {
       heldTime_ = {cboHH->currentIndex(), cboMM->currentIndex(), cboSS->currentIndex()};
       for (QComboBox* list : lists) list->setCurrentIndex(list == cboHH ? 12 : 0);
@@ -470,60 +502,29 @@ QString Birth_Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Two_Digits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 }  // namespace
 
 BirthStore* FrmMain::Births() {
   if (births_) return births_.get();
-  StoreProblem problem = StoreProblem::None;
-  std::string message;
-  births_ = BirthStore::Open(Default_Births_Path(), problem, message);
-  if (!births_ || problem == StoreProblem::Newer) {
-    platform_.messages->Show(Birth_Text(message),
-                             births_ ? MessageIcon::Information : MessageIcon::Critical);
+  StoreOpening opened = BirthStore::Open(Default_Births_Path());
+  if (const auto* refusal = std::get_if<StoreRefusal>(&opened)) {
+    platform_.messages->Show(Birth_Text(refusal->message), MessageIcon::Critical);
+    return nullptr;
+  }
+  births_ = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
+  if (births_->Read_Only()) {
+    platform_.messages->Show(Birth_Text(births_->Notice()), MessageIcon::Information);
   }
   return births_.get();
 }
 
-SavedBirth FrmMain::Birth_Of_Entries() const {
-  const Entries e = Gathered_Entries();
-  SavedBirth b;
-  b.name = e.name;
-  b.date = QStringLiteral("%1-%2-%3")
-               .arg(e.year)
-               .arg(Two_Digits(e.monthPosition + 1), Two_Digits(e.day))
-               .toStdString();
-  b.timeUnknown = cboTimeWindow->currentIndex() == kUnknownTimeWindow;
-  if (!b.timeUnknown) {
-    b.time = (Two_Digits(e.hour) + QLatin1Char(':') + Two_Digits(e.minute)).toStdString();
-    if (e.second != 0) b.time += ":" + Two_Digits(e.second).toStdString();
-  }
-  if (e.zonePosition >= 0 && e.zonePosition < static_cast<int>(ZoneTable.size())) {
-    b.zone = ZoneTable[static_cast<std::size_t>(e.zonePosition)].text;
-  }
-  const auto trimmed = [](const std::string& text) {
-    return QString::fromStdString(text).trimmed().toStdString();
-  };
-  b.lon = trimmed(e.lonDegrees) + ":" + trimmed(e.lonMinutes) + (e.isEast ? "E" : "W");
-  b.lat = trimmed(e.latDegrees) + ":" + trimmed(e.latMinutes) + (e.isSouth ? "S" : "N");
-  // A place the atlas gave is kept by its name; the zone, box and
-  // coordinates beside it are kept too, and win, as on the command line.
-  if (place_ && !zoneByHand_) {
-    b.place = e.birthPlace;
-    b.dst = e.isDaylightSaving ? "1" : "0";
-  } else {
-    b.dst = e.isDaylightSaving ? "1" : "";
-  }
-  b.sky = mnuPreciseSky->isChecked() ? "precise" : "classic";
-  b.numbering = mnuTraditionalNumbering->isChecked() ? "traditional" : "classic";
-  return b;
-}
+SavedBirth FrmMain::Birth_Of_Entries() const { return Saved_Birth_Of(Gathered_Request()); }
 
 void FrmMain::Save_Birth() {
   // The entries are checked as the reading button checks them; a question
   // the reading would ask is asked when the birth is read.
-  const RequestOutcome outcome = Request_Reading(Gathered_Request(), zoneHistory);
+  const ReadingRequest request = Gathered_Request();
+  const RequestOutcome outcome = Request_Reading(request, zoneHistory);
   if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
     platform_.messages->Show(To_QString(refusal->message), refusal->icon);
     Focus_Field(refusal->field);
@@ -531,37 +532,50 @@ void FrmMain::Save_Birth() {
   }
   BirthStore* store = Births();
   if (!store) return;
-  SavedBirth birth = Birth_Of_Entries();
-  const auto same = store->Same_Moment(birth);
+  SavedBirth birth = Saved_Birth_Of(request);
+  const auto same = store->Same_Births(birth);
   if (!same) {
     platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
     return;
   }
-  bool saved = false;
+  const QString named = QStringLiteral("%1, %2").arg(
+      Birth_Text(birth.name),
+      To_QString(Date_Text(Request_Local_Time(request).value_or(LocalTime{}))));
+  std::optional<SavedBirth> replaced;
   if (!same->empty()) {
-    const std::optional<bool> replace = platform_.messages->Ask_Or_Cancel(
-        QStringLiteral("A birth of %1 on %2 at this time is saved already. Replace it? (No keeps "
-                       "both.)")
-            .arg(Birth_Text(birth.name), Birth_Text(birth.date)),
-        MessageIcon::Information);
-    if (!replace) return;
-    if (*replace) {
-      birth.id = same->back();
-      if (const auto old = store->Find(birth.id)) birth.note = old->note;
-      saved = store->Replace(birth);
-    } else {
-      birth.id = store->Add(birth).value_or(0);
-      saved = birth.id != 0;
+    // The library holds this birth already (the name in any case).
+    const std::int64_t held = same->front();
+    const std::size_t answer = platform_.messages->Choose(
+        QStringLiteral("The library holds this birth already: %1 is saved birth %2. Replace it "
+                       "with these entries, or keep both?")
+            .arg(named)
+            .arg(held),
+        MessageIcon::Information,
+        {QStringLiteral("Replace"), QStringLiteral("Keep Both"), QStringLiteral("Cancel")});
+    if (answer == 2) return;
+    if (answer == 0) {
+      replaced = store->Find(held);
+      if (!replaced) {
+        platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+        return;
+      }
+      birth.id = held;
+      birth.note = replaced->note;
     }
-  } else {
-    birth.id = store->Add(birth).value_or(0);
-    saved = birth.id != 0;
   }
+  const bool saved =
+      replaced ? store->Replace(birth) : (birth.id = store->Add(birth).value_or(0)) != 0;
   if (!saved) {
     platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
     return;
   }
   Remember_Birth(birth.id);
+  platform_.messages->Show(
+      replaced ? QStringLiteral("Replaced saved birth %1 (%2, saved %3) with these entries.")
+                     .arg(birth.id)
+                     .arg(Birth_Text(replaced->name), Birth_Text(replaced->saved))
+               : QStringLiteral("Saved %1 as birth %2.").arg(named).arg(birth.id),
+      MessageIcon::Information);
 }
 
 void FrmMain::Open_Birth() {
@@ -620,10 +634,11 @@ void FrmMain::Update_Recent_Births() {
   // The names are read from the library. A menu says nothing of a library
   // that cannot be opened, or is read-only: choosing a birth does.
   if (!births_) {
-    StoreProblem problem = StoreProblem::None;
-    std::string message;
-    auto opened = BirthStore::Open(Default_Births_Path(), problem, message);
-    if (opened && problem == StoreProblem::None) births_ = std::move(opened);
+    StoreOpening opened = BirthStore::Open(Default_Births_Path());
+    if (auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opened);
+        store && !(*store)->Read_Only()) {
+      births_ = std::move(*store);
+    }
   }
   BirthStore* store = births_.get();
   int number = 0;
@@ -663,56 +678,69 @@ void FrmMain::Open_Recent_Birth(std::int64_t id) {
 }
 
 void FrmMain::Fill_From_Birth(const SavedBirth& b) {
-  Forget_Place();
-  txtName->setText(Birth_Text(b.name));
-  const QStringList date = Birth_Text(b.date).split(QLatin1Char('-'));
-  if (date.size() == 3) {
-    cboYear->setCurrentText(QString::number(date[0].toInt()));
-    cboMonth->setCurrentIndex(date[1].toInt() - 1);
-    cboDate->setCurrentText(QString::number(date[2].toInt()));
-  }
-  const QStringList time = Birth_Text(b.time).split(QLatin1Char(':'));
-  cboHH->setCurrentText(QString::number(time.size() >= 2 ? time[0].toInt() : 12));
-  cboMM->setCurrentText(QString::number(time.size() >= 2 ? time[1].toInt() : 0));
-  cboSS->setCurrentText(QString::number(time.size() >= 3 ? time[2].toInt() : 0));
-  cboTimeWindow->setCurrentIndex(b.timeUnknown ? kUnknownTimeWindow : 0);
-  if (const auto position = Zone_Position(b.zone)) cmbTimeZone->setCurrentIndex(*position);
-  chkDST->setChecked(b.dst == "1");
-  const auto coordinate = [](const std::string& text, QLineEdit* degrees, QLineEdit* minutes,
-                             std::array<QRadioButton*, 2>& options, char second) {
-    const QString t = Birth_Text(text);
-    const qsizetype colon = t.indexOf(QLatin1Char(':'));
-    if (colon < 0 || t.isEmpty()) return;
-    degrees->setText(t.left(colon));
-    minutes->setText(t.mid(colon + 1, t.size() - colon - 2));
-    options[t.back() == QLatin1Char(second) ? 1 : 0]->setChecked(true);
-  };
-  coordinate(b.lon, txtLonD, txtLonM, optLong, 'W');
-  coordinate(b.lat, txtLatD, txtLatM, optLat, 'S');
-  txtMCity->setText(Birth_Text(b.place));
-  txtMState->clear();
-  txtMCountry->clear();
-  mnuPreciseSky->setChecked(b.sky == "precise");
-  mnuTraditionalNumbering->setChecked(b.numbering == "traditional");
-  // A place kept without coordinates gives them, and the zone, from the
-  // atlas, as if it had been picked there; a zone kept beside it wins.
-  if (b.place.empty() || (!b.lon.empty() && !b.lat.empty())) return;
-  const Atlas* atlas = atlasSource ? atlasSource() : nullptr;
-  const std::optional<PlaceMatch> match =
-      atlas ? Find_Place(*atlas, b.place) : std::optional<PlaceMatch>();
-  if (!match) {
-    Show_Zone_Found(atlas ? QStringLiteral("The atlas has no place %1: enter the coordinates "
-                                           "and the zone by hand.")
-                                .arg(Birth_Text(b.place))
-                          : QStringLiteral("The place atlas is unavailable: enter the "
-                                           "coordinates and the zone by hand."),
-                    true);
+  // The request reads the birth; the form shows what it reads.
+  const Atlas* atlas = !b.place.empty() && atlasSource ? atlasSource() : nullptr;
+  std::optional<PreciseSky> sky;  // the form's own precise sky is ticked, not this one
+  const auto made = Saved_Birth_Request(b, atlas, "it could not be opened", sky);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) {
+    platform_.messages->Show(To_QString(refusal->message), MessageIcon::Critical);
     return;
   }
-  Choose_Place(match->index);
-  if (const auto position = Zone_Position(b.zone)) {
-    cmbTimeZone->setCurrentIndex(*position);
-    chkDST->setChecked(b.dst == "1");
+  Fill_From_Request(std::get<SavedBirthRequest>(made).request);
+}
+
+void FrmMain::Fill_From_Request(const ReadingRequest& request) {
+  Forget_Place();
+  const Entries& e = request.entries;
+  const ReadingChoice& choice = request.choice;
+  txtName->setText(To_QString(e.name));
+  // The window first: leaving Unknown gives the time lists back the time
+  // they held before, which the birth's own time then replaces.
+  Set_Time_Window(choice.window);
+  cboYear->setCurrentText(QString::number(e.year));
+  cboMonth->setCurrentIndex(e.monthPosition);
+  cboDate->setCurrentText(QString::number(e.day));
+  if (!choice.window || !choice.window->unknownTime) {
+    cboHH->setCurrentIndex(e.hour);
+    cboMM->setCurrentIndex(e.minute);
+    cboSS->setCurrentIndex(e.second);
+  }
+  if (e.zonePosition >= 0) cmbTimeZone->setCurrentIndex(e.zonePosition);
+  chkDST->setChecked(e.isDaylightSaving);
+  const auto longitude = [&] {
+    txtLonD->setText(To_QString(e.lonDegrees));
+    txtLonM->setText(To_QString(e.lonMinutes));
+    optLong[e.isEast ? 0 : 1]->setChecked(true);
+  };
+  const auto latitude = [&] {
+    txtLatD->setText(To_QString(e.latDegrees));
+    txtLatM->setText(To_QString(e.latMinutes));
+    optLat[e.isSouth ? 1 : 0]->setChecked(true);
+  };
+  mnuPreciseSky->setChecked(choice.sky != &Classic_Sky());
+  mnuTraditionalNumbering->setChecked(choice.numbering == Numbering::Traditional);
+  mnuWholeChart->setChecked(choice.chart.wholeChart);
+  if (choice.chart.wholeChart) mnuTrueNode->setChecked(choice.chart.node == NodeKind::True);
+  if (!request.place) {
+    for (QLineEdit* box : {txtMCity, txtMState, txtMCountry}) box->clear();
+    longitude();
+    latitude();
+    return;
+  }
+  // The place as if picked in the atlas: its names, coordinates and clock
+  // at the birth date and time; then what was set by hand beside it.
+  Choose_Place(*request.place);
+  if (!request.lonFromPlace) longitude();
+  if (!request.latFromPlace) latitude();
+  if (request.said != DaylightSaid::Nothing) {
+    if (const std::optional<LocalTime> time = Request_Local_Time(Gathered_Request())) {
+      repeatedAnswer_ = std::pair(Seconds_Of(*time), request.said);
+    }
+    Show_Place_Clock();
+  }
+  if (request.zoneSetByHand) {
+    cmbTimeZone->setCurrentIndex(e.zonePosition);
+    chkDST->setChecked(e.isDaylightSaving);
     Zone_Changed_By_Hand();
   }
 }
@@ -1025,7 +1053,10 @@ bool FrmMain::Offer_Precise_Sky(const QString& found) {
 void FrmMain::Choose_Place(std::uint32_t index) {
   const Atlas* atlas = atlasSource ? atlasSource() : nullptr;
   if (!atlas || index >= atlas->Place_Count()) return;
-  const Place place = atlas->Place_At(index);
+  Choose_Place(atlas->Place_At(index));
+}
+
+void FrmMain::Choose_Place(const Place& place) {
   place_ = place;
   repeatedAnswer_.reset();
   // Long names show their start, where the person reads them from.

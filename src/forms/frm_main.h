@@ -18,8 +18,8 @@
 #include "atlas/place_fill.h"
 #include "birth/check_entries.h"
 #include "birth/records.h"
-#include "library/birth_store.h"
 #include "forms/frm_display.h"
+#include "library/birth_store.h"
 #include "platform/platform.h"
 #include "reading/reading.h"
 #include "request/request.h"
@@ -71,6 +71,9 @@ class FrmMain : public QMainWindow {
   ReadingChoice Reading_Choice() const;
   // The birth-time window chosen in cboTimeWindow; none for "Exact".
   std::optional<TimeWindow> Time_Window() const;
+  // Chooses `window` in cboTimeWindow; a number of minutes the list does
+  // not name gets an entry of its own ("Within 30 Minutes") while chosen.
+  void Set_Time_Window(const std::optional<TimeWindow>& window);
 
   // The reading: the button and the File menu entry both run it.
   void cmdRashi_Click();
@@ -78,8 +81,10 @@ class FrmMain : public QMainWindow {
   void cmdBrowser_Click();
 
   // File, Save Birth: the entries, checked as the reading button checks
-  // them, saved in the library of births (a birth with the same name, date
-  // and time asks whether to replace it or keep both).
+  // them, saved in the library of births, and a notice that names the birth
+  // and its id. A birth the library holds already (the same entries, the
+  // name in any case) asks Replace, Keep Both or Cancel; Replace says what
+  // it replaced.
   void Save_Birth();
   // File, Open Birth...: the list of saved births.
   void Open_Birth();
@@ -92,9 +97,15 @@ class FrmMain : public QMainWindow {
   // The text Show_Todays_Symbols shows; nothing (after saying why) when the
   // moment taken as now is malformed.
   std::optional<QString> Todays_Symbols_Text() const;
-  // Puts a saved birth's entries on the form. A place without coordinates
-  // is looked up in the atlas, which gives the coordinates and the zone.
+  // Puts a saved birth on the form exactly as it was saved, whatever the
+  // form held before: the request reads it (Saved_Birth_Request) and the
+  // form shows the request; a birth the request refuses is said and left.
   void Fill_From_Birth(const SavedBirth& birth);
+  // The form shows `request`: its entries, window, sky, numbering and
+  // points, and its place as if picked in the atlas (names, coordinates and
+  // the clock at the birth time, which follows the date from then on), with
+  // what was set by hand beside it.
+  void Fill_From_Request(const ReadingRequest& request);
   // File, Recent Births: the births last opened or saved, newest first, by
   // id, kept in the settings.
   std::vector<std::int64_t> Recent_Births() const;
@@ -113,6 +124,7 @@ class FrmMain : public QMainWindow {
   // country, its coordinates, and the zone entry and box for the birth date
   // and time (again whenever those change, while the place stands).
   void Choose_Place(std::uint32_t index);
+  void Choose_Place(const Place& place);
 
   // What the form hands the request: the entries, the place and what stands
   // beside it, the answers given, the choices.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -48,17 +49,39 @@ constexpr const char* kMigrations[] = {
     " VALUES ('delete', old.id, old.name, old.place, old.note);"
     " INSERT INTO births_text (rowid, name, place, note)"
     " VALUES (new.id, new.name, new.place, new.note); END;",
+    // 2 -> 3: the birth-time window, the whole chart and its node, which a
+    // birth saved before did not keep (it had none of them); and the births
+    // that are one birth, found by their moment with the name in any case.
+    "ALTER TABLE births ADD COLUMN time_window TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE births ADD COLUMN whole_chart INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE births ADD COLUMN node TEXT NOT NULL DEFAULT '';"
+    "CREATE INDEX births_by_moment_any_case ON births (name COLLATE NOCASE, date, time);",
 };
 static_assert(std::size(kMigrations) == kBirthSchemaVersion);
 
 constexpr const char* kColumns =
-    "id, name, date, time, time_unknown, zone, dst, lon, lat, place, sky, numbering, note, "
-    "saved, changed";
+    "id, name, date, time, time_unknown, zone, dst, lon, lat, place, sky, numbering, "
+    "time_window, whole_chart, node, note, saved, changed";
+
+// The columns Bind_Birth binds, then saved and changed.
+#define HALVARIN_BIRTH_COLUMNS                                                                \
+  "name, date, time, time_unknown, zone, dst, lon, lat, place, sky, numbering, time_window, " \
+  "whole_chart, node, note, saved, changed"
+#define HALVARIN_BIRTH_VALUES \
+  "?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17"
+// Where saved and changed are bound, after the entries and note.
+constexpr int kSavedAt = 16;
+constexpr int kChangedAt = 17;
 
 constexpr const char* kInsert =
-    "INSERT INTO births (name, date, time, time_unknown, zone, dst, lon, lat, place, sky, "
-    "numbering, note, saved, changed) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
+    "INSERT INTO births (" HALVARIN_BIRTH_COLUMNS ") VALUES (" HALVARIN_BIRTH_VALUES ")";
+
+// One birth is another (SavedBirth::Same_Entries): every entry alike, the
+// name in any case, the note aside. Bound by Bind_Birth.
+#define HALVARIN_SAME_BIRTH                                                                   \
+  "name = ?1 COLLATE NOCASE AND date = ?2 AND time = ?3 AND time_unknown = ?4 AND zone = ?5 " \
+  "AND dst = ?6 AND lon = ?7 AND lat = ?8 AND place = ?9 AND sky = ?10 AND numbering = ?11 "  \
+  "AND time_window = ?12 AND whole_chart = ?13 AND node = ?14"
 
 // A prepared statement, finalized when it goes.
 class Statement {
@@ -106,7 +129,10 @@ void Bind_Birth(Statement& s, int first, const SavedBirth& b) {
   s.Text(first + 8, b.place);
   s.Text(first + 9, b.sky);
   s.Text(first + 10, b.numbering);
-  s.Text(first + 11, b.note);
+  s.Text(first + 11, b.window);
+  s.Int(first + 12, b.wholeChart ? 1 : 0);
+  s.Text(first + 13, b.node);
+  s.Text(first + 14, b.note);
 }
 
 // Column `at` of the row `s` stands on, into `text`, whose room is kept.
@@ -128,9 +154,12 @@ void Read_Birth_Into(sqlite3_stmt* s, SavedBirth& b) {
   Column_Into(s, 9, b.place);
   Column_Into(s, 10, b.sky);
   Column_Into(s, 11, b.numbering);
-  Column_Into(s, 12, b.note);
-  Column_Into(s, 13, b.saved);
-  Column_Into(s, 14, b.changed);
+  Column_Into(s, 12, b.window);
+  b.wholeChart = sqlite3_column_int64(s, 13) != 0;
+  Column_Into(s, 14, b.node);
+  Column_Into(s, 15, b.note);
+  Column_Into(s, 16, b.saved);
+  Column_Into(s, 17, b.changed);
 }
 
 SavedBirth Read_Birth(const Statement& s) {
@@ -147,9 +176,12 @@ SavedBirth Read_Birth(const Statement& s) {
   b.place = s.Column_Text(9);
   b.sky = s.Column_Text(10);
   b.numbering = s.Column_Text(11);
-  b.note = s.Column_Text(12);
-  b.saved = s.Column_Text(13);
-  b.changed = s.Column_Text(14);
+  b.window = s.Column_Text(12);
+  b.wholeChart = s.Column_Int(13) != 0;
+  b.node = s.Column_Text(14);
+  b.note = s.Column_Text(15);
+  b.saved = s.Column_Text(16);
+  b.changed = s.Column_Text(17);
   return b;
 }
 
@@ -311,9 +343,15 @@ void Record_Checked(const std::string& path, const CheckedState& state) {
 }  // namespace
 
 bool SavedBirth::Same_Entries(const SavedBirth& o) const {
-  return name == o.name && date == o.date && time == o.time && timeUnknown == o.timeUnknown &&
+  // Without regard to case as SQLite's NOCASE compares: the ASCII letters.
+  const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  const bool sameName = name.size() == o.name.size() &&
+                        std::equal(name.begin(), name.end(), o.name.begin(),
+                                   [&](char a, char b) { return folded(a) == folded(b); });
+  return sameName && date == o.date && time == o.time && timeUnknown == o.timeUnknown &&
          zone == o.zone && dst == o.dst && lon == o.lon && lat == o.lat && place == o.place &&
-         sky == o.sky && numbering == o.numbering && note == o.note;
+         sky == o.sky && numbering == o.numbering && window == o.window &&
+         wholeChart == o.wholeChart && node == o.node;
 }
 
 std::string Default_Births_Path() {
@@ -340,14 +378,9 @@ std::string Store_Time_Now() {
 
 BirthStore::~BirthStore() { sqlite3_close_v2(db_); }
 
-std::unique_ptr<BirthStore> BirthStore::Open(const std::string& path, StoreProblem& problem,
-                                             std::string& message) {
-  problem = StoreProblem::None;
-  message.clear();
-  const auto refuse = [&](StoreProblem p, std::string m) -> std::unique_ptr<BirthStore> {
-    problem = p;
-    message = std::move(m);
-    return nullptr;
+StoreOpening BirthStore::Open(const std::string& path) {
+  const auto refuse = [](StoreProblem p, std::string m) -> StoreOpening {
+    return StoreRefusal{p, std::move(m)};
   };
   if (path.empty()) {
     return refuse(StoreProblem::Unavailable,
@@ -448,17 +481,13 @@ std::unique_ptr<BirthStore> BirthStore::Open(const std::string& path, StoreProbl
                      std::to_string(version) + "; this one knows up to " +
                      std::to_string(kBirthSchemaVersion) +
                      "): it is open for reading only, and nothing can be saved or removed";
-    problem = StoreProblem::Newer;
-    message = store->notice_;
     return store;
   }
   // The write-ahead log lets the window and a command use the library at
   // once; NORMAL sync keeps every commit across a crash of the program.
   if (!store->Exec("PRAGMA journal_mode = WAL") || !store->Exec("PRAGMA synchronous = NORMAL") ||
       !store->Migrate()) {
-    problem = store->problem_;
-    message = store->error_;
-    return nullptr;
+    return refuse(store->problem_, store->error_);
   }
   store->textIndex_ = true;
   return store;
@@ -546,8 +575,8 @@ std::optional<std::int64_t> BirthStore::Add(const SavedBirth& birth) {
   if (b.saved.empty()) b.saved = Store_Time_Now();
   if (b.changed.empty()) b.changed = b.saved;
   Bind_Birth(s, 1, b);
-  s.Text(13, b.saved);
-  s.Text(14, b.changed);
+  s.Text(kSavedAt, b.saved);
+  s.Text(kChangedAt, b.changed);
   if (!s.Ok() || s.Step() != SQLITE_DONE) {
     Fail_Sql("the birth was not saved");
     return std::nullopt;
@@ -562,13 +591,14 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
   // The new births gather in a table of this connection's own, then go into
   // the library in one statement: the text index takes them in one piece
   // rather than a piece a birth.
-  if (!Exec("CREATE TEMP TABLE IF NOT EXISTS births_import ("
-            " name TEXT NOT NULL, date TEXT NOT NULL, time TEXT NOT NULL,"
+  if (!Exec("CREATE TEMP TABLE IF NOT EXISTS births_import_3 ("
+            " name TEXT NOT NULL COLLATE NOCASE, date TEXT NOT NULL, time TEXT NOT NULL,"
             " time_unknown INTEGER NOT NULL, zone TEXT NOT NULL, dst TEXT NOT NULL,"
             " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL, sky TEXT NOT NULL,"
-            " numbering TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
+            " numbering TEXT NOT NULL, time_window TEXT NOT NULL, whole_chart INTEGER NOT NULL,"
+            " node TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
             " changed TEXT NOT NULL, UNIQUE (name, date, time, time_unknown, zone, dst, lon, lat,"
-            " place, sky, numbering, note))") ||
+            " place, sky, numbering, time_window, whole_chart, node))") ||
       !Exec("BEGIN IMMEDIATE")) {
     return std::nullopt;
   }
@@ -580,16 +610,11 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
     Fail(problem, error);
     return std::nullopt;
   };
-  Statement same(db_,
-                 "SELECT 1 FROM main.births WHERE name = ?1 AND date = ?2 AND time = ?3 AND "
-                 "time_unknown = ?4 AND zone = ?5 AND dst = ?6 AND lon = ?7 AND lat = ?8 AND "
-                 "place = ?9 AND sky = ?10 AND numbering = ?11 AND note = ?12 LIMIT 1");
+  Statement same(db_, "SELECT 1 FROM main.births WHERE " HALVARIN_SAME_BIRTH " LIMIT 1");
   // A birth twice in `births` is gathered once.
-  Statement gather(db_,
-                   "INSERT OR IGNORE INTO temp.births_import (name, date, time, time_unknown, "
-                   "zone, dst, lon, lat, place, sky, numbering, note, saved, changed) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
-  if (!same.Ok() || !gather.Ok() || !Exec("DELETE FROM temp.births_import")) {
+  Statement gather(db_, "INSERT OR IGNORE INTO temp.births_import_3 (" HALVARIN_BIRTH_COLUMNS
+                        ") VALUES (" HALVARIN_BIRTH_VALUES ")");
+  if (!same.Ok() || !gather.Ok() || !Exec("DELETE FROM temp.births_import_3")) {
     return abandon("the births were not saved");
   }
   const std::string now = Store_Time_Now();
@@ -607,8 +632,8 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
       gather.Reset();
       Bind_Birth(gather, 1, birth);
       const std::string& saved = birth.saved.empty() ? now : birth.saved;
-      gather.Text(13, saved);
-      gather.Text(14, birth.changed.empty() ? saved : birth.changed);
+      gather.Text(kSavedAt, saved);
+      gather.Text(kChangedAt, birth.changed.empty() ? saved : birth.changed);
       if (gather.Step() != SQLITE_DONE) return abandon("the births were not saved");
       if (sqlite3_changes(db_) == 0) {
         ++counts.skipped;
@@ -622,11 +647,9 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
   same.Reset();
   gather.Reset();
   if (sqlite3_exec(db_,
-                   "INSERT INTO main.births (name, date, time, time_unknown, zone, dst, lon, lat, "
-                   "place, sky, numbering, note, saved, changed) "
-                   "SELECT name, date, time, time_unknown, zone, dst, lon, lat, place, sky, "
-                   "numbering, note, saved, changed FROM temp.births_import ORDER BY rowid;"
-                   "DELETE FROM temp.births_import;"
+                   "INSERT INTO main.births (" HALVARIN_BIRTH_COLUMNS
+                   ") SELECT " HALVARIN_BIRTH_COLUMNS " FROM temp.births_import_3 ORDER BY rowid;"
+                   "DELETE FROM temp.births_import_3;"
                    "COMMIT",
                    nullptr, nullptr, nullptr) != SQLITE_OK) {
     return abandon("the births were not saved");
@@ -639,11 +662,12 @@ bool BirthStore::Replace(const SavedBirth& birth) {
   if (!Writable()) return false;
   Statement s(db_,
               "UPDATE births SET name = ?1, date = ?2, time = ?3, time_unknown = ?4, zone = ?5, "
-              "dst = ?6, lon = ?7, lat = ?8, place = ?9, sky = ?10, numbering = ?11, note = ?12, "
-              "changed = ?13 WHERE id = ?14");
+              "dst = ?6, lon = ?7, lat = ?8, place = ?9, sky = ?10, numbering = ?11, "
+              "time_window = ?12, whole_chart = ?13, node = ?14, note = ?15, changed = ?16 "
+              "WHERE id = ?17");
   Bind_Birth(s, 1, birth);
-  s.Text(13, Store_Time_Now());
-  s.Int(14, birth.id);
+  s.Text(16, Store_Time_Now());
+  s.Int(17, birth.id);
   if (!s.Ok() || s.Step() != SQLITE_DONE) return Fail_Sql("the birth was not saved");
   if (sqlite3_changes(db_) == 0) {
     return Fail(StoreProblem::NotFound, "there is no saved birth " + std::to_string(birth.id));
@@ -675,14 +699,9 @@ std::optional<SavedBirth> BirthStore::Find(std::int64_t id) {
   return std::nullopt;
 }
 
-std::optional<std::vector<std::int64_t>> BirthStore::Same_Moment(const SavedBirth& birth) {
-  Statement s(db_,
-              "SELECT id FROM births WHERE name = ?1 AND date = ?2 AND time = ?3 AND "
-              "time_unknown = ?4 ORDER BY id");
-  s.Text(1, birth.name);
-  s.Text(2, birth.date);
-  s.Text(3, birth.time);
-  s.Int(4, birth.timeUnknown ? 1 : 0);
+std::optional<std::vector<std::int64_t>> BirthStore::Same_Births(const SavedBirth& birth) {
+  Statement s(db_, "SELECT id FROM births WHERE " HALVARIN_SAME_BIRTH " ORDER BY id");
+  Bind_Birth(s, 1, birth);
   std::vector<std::int64_t> ids;
   int status = s.Ok() ? s.Step() : SQLITE_ERROR;
   for (; status == SQLITE_ROW; status = s.Step()) ids.push_back(s.Column_Int(0));

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -20,7 +21,9 @@ struct sqlite3_stmt;
 namespace halvarin {
 
 // One saved birth. The entries are texts as the reading command and the
-// batch's columns take them.
+// batch's columns take them; what each text means is the request's to say
+// (request/saved_birth.h), which alone turns a birth into a reading's
+// request and a request into a birth.
 struct SavedBirth {
   std::int64_t id = 0;  // given by the library; 0 before it is saved
   std::string name;
@@ -34,11 +37,16 @@ struct SavedBirth {
   std::string place;            // the atlas place as picked or typed, or empty
   std::string sky = "classic";  // classic or precise
   std::string numbering = "classic";  // classic or traditional
+  std::string window;                 // minutes either side of the time, or empty for none
+  bool wholeChart = false;            // the whole chart's thirteen points
+  std::string node;                   // the whole chart's node, mean or true; empty without it
   std::string note;
   std::string saved;    // UTC, YYYY-MM-DDTHH:MM:SSZ; set by the library when empty
   std::string changed;  // the same
 
-  // The same entries and note (the id and times aside).
+  // The same birth: every entry alike, the name without regard to case
+  // (the id, the note and the times aside). A library holds one birth once
+  // unless it is asked to keep both.
   bool Same_Entries(const SavedBirth& other) const;
 };
 
@@ -59,7 +67,7 @@ enum class StoreProblem {
 enum class BirthOrder { Id, Name, Date, Time, Place, Saved };
 
 // The schema this program writes.
-inline constexpr int kBirthSchemaVersion = 2;
+inline constexpr int kBirthSchemaVersion = 3;
 
 // How long a change waits for another program's change to end.
 inline constexpr int kBusyMilliseconds = 5000;
@@ -70,6 +78,15 @@ inline constexpr int kBusyMilliseconds = 5000;
 std::string Default_Births_Path();
 
 class BirthStore;
+
+// Why a library could not be opened: what went wrong and what to do.
+struct StoreRefusal {
+  StoreProblem problem = StoreProblem::Unavailable;
+  std::string message;
+};
+
+// The library opened, or why not: one or the other, never both.
+using StoreOpening = std::variant<std::unique_ptr<BirthStore>, StoreRefusal>;
 
 // The births of a list read one at a time, while the library stays open:
 // what a batch of many births reads without holding them all.
@@ -105,10 +122,8 @@ class BirthStore {
   // when it does not exist. A damaged file is detected here (every page is
   // checked, unless the file has not changed since a check found it sound)
   // and never written; a file of a newer schema is opened read-only, with Notice()
-  // saying so. Nothing, with `problem` and `message` set, when it cannot be
-  // used at all.
-  static std::unique_ptr<BirthStore> Open(const std::string& path, StoreProblem& problem,
-                                          std::string& message);
+  // saying so. The refusal when it cannot be used at all.
+  static StoreOpening Open(const std::string& path);
 
   const std::string& Path() const { return path_; }
   // True when the open checked every page of the file; false when the file
@@ -132,8 +147,9 @@ class BirthStore {
   // False with NotFound when there is no such birth.
   bool Remove(std::int64_t id);
   std::optional<SavedBirth> Find(std::int64_t id);
-  // The ids of births with this name, date and time (time unknown alike).
-  std::optional<std::vector<std::int64_t>> Same_Moment(const SavedBirth& birth);
+  // The ids of the births that are `birth` (SavedBirth::Same_Entries), in
+  // the order they were saved.
+  std::optional<std::vector<std::int64_t>> Same_Births(const SavedBirth& birth);
 
   // Births whose name, place or note holds `query` (ASCII letters in any
   // case; an empty query matches all), `count` of them from `offset` on, in
@@ -149,10 +165,10 @@ class BirthStore {
 
   struct AddAllCounts {
     std::size_t added = 0;
-    std::size_t skipped = 0;  // the same entries and note were there already
+    std::size_t skipped = 0;  // the library held the birth already (Same_Entries)
   };
-  // Saves every birth in one transaction, each one not already saved with
-  // the same entries and note; births with saved and changed times keep
+  // Saves every birth in one transaction, each one the library does not
+  // hold already (Same_Entries); births with saved and changed times keep
   // them. `progress`, when given, is told the number of births looked at
   // every `progressEvery` births and once more after the commit. Nothing
   // when the transaction failed: then none were saved.
@@ -183,6 +199,19 @@ class BirthStore {
   StoreProblem problem_ = StoreProblem::None;
   std::string error_;
 };
+
+// The library an opening holds, or nothing when it was refused (the refusal
+// stays in `opening`); the opening keeps the library.
+inline BirthStore* Opened_Store(StoreOpening& opening) {
+  auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opening);
+  return store ? store->get() : nullptr;
+}
+
+// Why an opening was refused; empty when it was not.
+inline std::string Opening_Message(const StoreOpening& opening) {
+  const auto* refusal = std::get_if<StoreRefusal>(&opening);
+  return refusal ? refusal->message : std::string();
+}
 
 // The time now, as the library writes it.
 std::string Store_Time_Now();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,10 @@ class MessageBoxes {
   // A question with Yes, No and Cancel buttons; Esc and the close box cancel.
   // True for Yes, false for No, nothing for Cancel.
   virtual std::optional<bool> Ask_Or_Cancel(const QString& text, MessageIcon icon) = 0;
+  // A question answered by one of `answers`, a button each in their order,
+  // the first the default; Esc and the close box take the last. The
+  // position of the answer chosen.
+  virtual std::size_t Choose(const QString& text, MessageIcon icon, const QStringList& answers) = 0;
 };
 
 // The service that opens an address in the user's default browser. Returns

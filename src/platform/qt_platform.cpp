@@ -13,10 +13,13 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <vector>
 
 namespace halvarin {
 
@@ -67,6 +70,25 @@ std::optional<bool> QtMessageBoxes::Ask_Or_Cancel(const QString& text, MessageIc
   if (answer == QMessageBox::Yes) return true;
   if (answer == QMessageBox::No) return false;
   return std::nullopt;
+}
+
+std::size_t QtMessageBoxes::Choose(const QString& text, MessageIcon icon,
+                                   const QStringList& answers) {
+  QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                  QStringLiteral("Halvarin"), text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  std::vector<QPushButton*> buttons;
+  for (const QString& answer : answers) {
+    buttons.push_back(
+        box.addButton(answer, buttons.empty() ? QMessageBox::AcceptRole : QMessageBox::ActionRole));
+  }
+  if (buttons.empty()) buttons.push_back(box.addButton(QMessageBox::Ok));
+  box.setDefaultButton(buttons.front());
+  box.setEscapeButton(buttons.back());
+  Exec_Seen(box);
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return chosen == buttons.end() ? buttons.size() - 1
+                                 : static_cast<std::size_t>(chosen - buttons.begin());
 }
 
 namespace {

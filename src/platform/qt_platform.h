@@ -14,6 +14,7 @@ class QtMessageBoxes final : public MessageBoxes {
   void Show(const QString& text, MessageIcon icon) override;
   bool Ask(const QString& text, MessageIcon icon) override;
   std::optional<bool> Ask_Or_Cancel(const QString& text, MessageIcon icon) override;
+  std::size_t Choose(const QString& text, MessageIcon icon, const QStringList& answers) override;
 };
 
 // QSettings in the user's configuration folder ("Halvarin/Halvarin.conf"),

@@ -33,6 +33,8 @@ constexpr HowToAnswer kBatchAnswers{
 
 }  // namespace
 
+const HowToAnswer& Batch_Answers() { return kBatchAnswers; }
+
 BatchRowReader::BatchRowReader() {
   request_.how = kBatchAnswers;
   // A batch goes on with the zone entry and box the place's clock sets.

@@ -12,6 +12,10 @@
 
 namespace halvarin {
 
+// What a batch row's message says of each way out of a question a batch
+// cannot ask (it has no dialog).
+const HowToAnswer& Batch_Answers();
+
 // One row's cells in the batch's columns, empty for a column not given.
 struct BatchRowCells {
   std::string_view name, date, time, zone, dst, lon, lat, place, window;

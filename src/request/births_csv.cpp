@@ -22,11 +22,22 @@ void Csv_Field(std::string& line, std::string_view field) {
 }  // namespace
 
 std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const SavedBirth& b) {
-  return {b.name,  b.date,      b.time,
-          b.zone,  b.dst,       b.lon,
-          b.lat,   b.place,     b.timeUnknown ? "unknown" : "",
-          b.sky,   b.numbering, b.note,
-          b.saved, b.changed};
+  return {b.name,
+          b.date,
+          b.time,
+          b.zone,
+          b.dst,
+          b.lon,
+          b.lat,
+          b.place,
+          b.timeUnknown ? std::string_view("unknown") : std::string_view(b.window),
+          b.sky,
+          b.numbering,
+          b.wholeChart ? "1" : "",
+          b.node,
+          b.note,
+          b.saved,
+          b.changed};
 }
 
 std::string Births_Csv(const std::vector<SavedBirth>& births) {

@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "astro/precise_sky.h"
+#include "atlas/qt_atlas.h"
 #include "birth/zone_table.h"
 #include "request/batch_row.h"
 #include "request/births_csv.h"
+#include "request/saved_birth.h"
 
 namespace halvarin {
 
@@ -28,6 +30,8 @@ enum ImportColumn {
   kWindow,
   kSky,
   kNumbering,
+  kWholeChart,
+  kNode,
   kNote,
   kSaved,
   kChanged,
@@ -58,12 +62,6 @@ bool Store_Time_Text(std::string_view text) {
   return true;
 }
 
-// The one precise sky the checks share.
-const PreciseSky& Shared_Precise_Sky() {
-  static const PreciseSky sky;
-  return sky;
-}
-
 }  // namespace
 
 ValueError Saved_Zone_Text(std::string_view text, std::string_view what, std::string& zone) {
@@ -80,19 +78,28 @@ ValueError Saved_Dst_Text(std::string_view text, std::string_view what, std::str
   if (text.empty()) return std::nullopt;
   Entries entries;
   if (ValueError error = Parse_Daylight_Saving_Value(text, what, entries)) return error;
-  dst = entries.isDaylightSaving ? "1" : "0";
+  dst = entries.isDaylightSaving ? saved_text::kDaylight : saved_text::kStandard;
   return std::nullopt;
 }
 
 ValueError Saved_Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth) {
-  birth.sky = sky.empty() ? "classic" : std::string(sky);
-  birth.numbering = numbering.empty() ? "classic" : std::string(numbering);
-  if (birth.sky != "classic" && birth.sky != "precise") {
+  birth.sky = sky.empty() ? saved_text::kClassic : sky;
+  birth.numbering = numbering.empty() ? saved_text::kClassic : numbering;
+  if (birth.sky != saved_text::kClassic && birth.sky != saved_text::kPrecise) {
     return "sky takes classic or precise; got " + Quoted(sky);
   }
-  if (birth.numbering != "classic" && birth.numbering != "traditional") {
+  if (birth.numbering != saved_text::kClassic && birth.numbering != saved_text::kTraditional) {
     return "numbering takes classic or traditional; got " + Quoted(numbering);
   }
+  return std::nullopt;
+}
+
+ValueError Saved_Whole_Chart_Text(std::string_view text, std::string_view what, SavedBirth& birth) {
+  if (text != "" && text != "0" && text != "1") {
+    return std::string(what) + " takes 1 for the whole chart, or nothing for the seven; got " +
+           Quoted(text);
+  }
+  birth.wholeChart = text == "1";
   return std::nullopt;
 }
 
@@ -117,13 +124,26 @@ ValueError Check_Note_Value(std::string_view text, std::string_view what) {
 }
 
 ValueError Check_Saved_Birth(const SavedBirth& birth) {
-  ReadingChoice choice;
-  if (birth.sky == "precise") choice.sky = &Shared_Precise_Sky();
-  if (birth.numbering == "traditional") choice.numbering = Numbering::Traditional;
-  const BatchRowCells cells = {birth.name, birth.date,  birth.time,
-                               birth.zone, birth.dst,   birth.lon,
-                               birth.lat,  birth.place, birth.timeUnknown ? "unknown" : ""};
-  return Check_Batch_Row(cells, choice);
+  std::string atlasError;
+  const Atlas* atlas = birth.place.empty() ? nullptr : Shared_Atlas(&atlasError);
+  // One precise sky for every check a thread makes.
+  thread_local std::optional<PreciseSky> precise;
+  auto made = Saved_Birth_Request(birth, atlas, atlasError, precise);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) return refusal->message;
+  ReadingRequest& request = std::get<SavedBirthRequest>(made).request;
+  if (request.choice.chart.wholeChart && request.choice.sky == &Classic_Sky()) {
+    return "the whole chart needs the precise sky";
+  }
+  // Checked as a batch checks a row: a question it cannot ask refuses it.
+  request.how = Batch_Answers();
+  request.hourOffAccepted = true;
+  static const QtZoneHistory zones;
+  const RequestOutcome outcome = Request_Reading(request, &zones);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) return refusal->message;
+  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
+    return Refusal_For(*question, request.how).message;
+  }
+  return std::nullopt;
 }
 
 bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
@@ -201,18 +221,18 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
       b.date = cell(kDate);
       const std::string_view window = cell(kWindow);
       b.timeUnknown = Same_Name(window, "unknown");
-      if (!problem && !window.empty() && !b.timeUnknown) {
-        problem = "window " + Quoted(window) +
-                  ": a saved birth keeps no time window; leave the cell empty, or unknown for "
-                  "an unknown time";
+      if (!b.timeUnknown) {
+        b.time = cell(kTime);
+        if (!problem) problem = Saved_Window_Text(window, "window", b.window);
       }
-      if (!b.timeUnknown) b.time = cell(kTime);
       if (!problem) problem = Saved_Zone_Text(cell(kZone), "zone", b.zone);
       if (!problem) problem = Saved_Dst_Text(cell(kDst), "dst", b.dst);
       b.lon = cell(kLon);
       b.lat = cell(kLat);
       b.place = cell(kPlace);
       if (!problem) problem = Saved_Method_Texts(cell(kSky), cell(kNumbering), b);
+      if (!problem) problem = Saved_Whole_Chart_Text(cell(kWholeChart), "whole_chart", b);
+      if (!problem) problem = Saved_Node_Text(cell(kNode), b.wholeChart, "node", b.node);
       b.note = cell(kNote);
       b.saved = cell(kSaved);
       b.changed = cell(kChanged);

@@ -26,12 +26,15 @@ ValueError Saved_Dst_Text(std::string_view text, std::string_view what, std::str
 // starts with the value's name ("sky takes ...").
 ValueError Saved_Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth);
 
+// The whole chart's cell: 1 for the whole chart, nothing (or 0) for the seven.
+ValueError Saved_Whole_Chart_Text(std::string_view text, std::string_view what, SavedBirth& birth);
+
 // A free note: UTF-8 text of any number of lines (LF, CRLF or CR), with tabs,
 // but no other control character.
 ValueError Check_Note_Value(std::string_view text, std::string_view what);
 
 // Checks the birth as the batch checks a row: nothing when it gives a
-// reading under its own sky and numbering.
+// reading under its own sky, numbering, window and points.
 ValueError Check_Saved_Birth(const SavedBirth& birth);
 
 // A row of a births file that was not taken, with its line and why.

@@ -323,7 +323,9 @@ TEST(Commands, HelpAfterOtherOptionsGivesTheCommandsHelp) {
   const Result named = Halvarin(With(kExample, "--name", "--help"));
   EXPECT_EQ(named.status, 2) << named.err;
   EXPECT_EQ(named.out, "");
-  EXPECT_EQ(named.err, "halvarin reading: --name needs a value, not the option '--help'\n");
+  EXPECT_EQ(named.err,
+            "halvarin reading: --name needs a value, not the option '--help' (a value "
+            "that begins with dashes is given as --name=--help)\n");
 }
 
 // Output that cannot be written makes every command fail and say why.

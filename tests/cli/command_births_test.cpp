@@ -189,6 +189,125 @@ TEST_F(BirthsCommand, ImportsGoodRowsReportsBadOnesAndNeverDuplicates) {
   EXPECT_NE(header.err.find("names no column 'time'"), std::string::npos) << header.err;
 }
 
+// A birth the library holds (the name in any case) is not saved twice
+// unless asked: the command names the birth that holds it and exits 1.
+TEST_F(BirthsCommand, TheSameBirthIsRefusedUnlessAskedAgainOrToReplace) {
+  ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
+  std::vector<std::string> shouted = kRaviAdd;
+  shouted[3] = "RAVI";
+  shouted.back() = "another note";
+  const Result twice = Halvarin(shouted);
+  EXPECT_EQ(twice.status, 1);
+  EXPECT_EQ(twice.out, "");
+  EXPECT_EQ(twice.err,
+            "halvarin births add: the library holds this birth already as 1; nothing was saved "
+            "(--again saves it once more, --replace 1 puts these entries in its place)\n");
+  EXPECT_EQ(Halvarin({"births", "list"}).out.find("RAVI"), std::string::npos);
+
+  const Result again = Halvarin(test_support::Plus(shouted, {"--again"}));
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "2\n");
+  std::vector<std::string> changed = shouted;
+  changed[7] = "09:30";
+  const Result replaced = Halvarin(test_support::Plus(changed, {"--replace", "1"}));
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(replaced.out, "1\n");
+  EXPECT_EQ(replaced.err, "halvarin births add: replaced 1 Ravi, 1990-07-15\n");
+  const Result shown = Halvarin({"births", "show", "1"});
+  EXPECT_NE(shown.out.find("Name: RAVI\nDate: 1990-07-15\nTime: 09:30\n"), std::string::npos)
+      << shown.out;
+  const Result missing = Halvarin(test_support::Plus(changed, {"--replace", "9"}));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("no saved birth 9"), std::string::npos) << missing.err;
+  const Result both = Halvarin(test_support::Plus(changed, {"--replace", "1", "--again"}));
+  EXPECT_EQ(both.status, 2);
+  // Import skips it, and counts it.
+  const Result imported = Halvarin(
+      {"births", "import",
+       Write("same.csv",
+             "name,date,time,zone,dst,lon,lat\nravi,1990-07-15,09:30,34,,77:13E,28:36N\n")});
+  EXPECT_EQ(imported.out, "saved 0 births, 1 already in the library, 0 refused\n");
+}
+
+// The births commands read their options as every command does: an option
+// is never another option's value; a value that begins with dashes is given
+// joined to its option.
+TEST_F(BirthsCommand, AnOptionIsNeverAValue) {
+  const std::vector<std::string> ravi(kRaviAdd.begin(), kRaviAdd.end() - 2);
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } refused[] = {
+      {test_support::Plus(ravi, {"--note", "--dst"}),
+       "halvarin births add: --note needs a value, not the option '--dst' (a value that begins "
+       "with dashes is given as --note=--dst)\n"},
+      {{"births", "export", "--output", "--json"},
+       "halvarin births export: --output needs a value, not the option '--json' (a file whose "
+       "name begins with dashes is given as --output=./--json)\n"},
+      {{"births", "export", "--output=--json"},
+       "halvarin births export: --output needs a value, not the option '--json' (a file whose "
+       "name begins with dashes is given as --output=./--json)\n"},
+      {{"births", "list", "--sort"}, "halvarin births list: unknown option '--sort'\n"},
+      {{"births", "show", "--json=yes", "1"}, "halvarin births show: --json takes no value\n"},
+  };
+  for (const auto& c : refused) {
+    const Result r = Halvarin(c.args);
+    EXPECT_EQ(r.status, 2) << c.args.back();
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(Halvarin({"births", "list"}).out, "");
+  const Result joined = Halvarin(test_support::Plus(ravi, {"--note=--dst"}));
+  ASSERT_EQ(joined.status, 0) << joined.err;
+  const Result shown = Halvarin({"births", "show", "1"});
+  EXPECT_NE(shown.out.find("Daylight saving: no\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("Note: --dst\n"), std::string::npos) << shown.out;
+}
+
+// Every option a birth keeps is saved and shown: the window, the whole chart
+// and its node; the example file of births imports as it stands.
+TEST_F(BirthsCommand, ABirthKeepsItsWindowAndPoints) {
+  const Result added = Halvarin(test_support::Plus(
+      {"births", "add"},
+      {"--name", "Mina", "--date", "1978-11-20", "--time", "06:45", "--time-window", "60",
+       "--place=--Pune, India", "--sky", "precise", "--whole-chart", "--node", "true"}));
+  ASSERT_EQ(added.status, 0) << added.err;
+  const Result shown = Halvarin({"births", "show", "1"});
+  EXPECT_NE(shown.out.find("Place: --Pune, India\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("Time window: 60 minutes either side\nPoints: the whole chart, true "
+                           "node\n"),
+            std::string::npos)
+      << shown.out;
+  const QJsonObject json = Json_Of(Halvarin({"births", "show", "1", "--json"}).out);
+  EXPECT_EQ(json["window"].toInt(), 60);
+  EXPECT_TRUE(json["wholeChart"].toBool());
+  EXPECT_EQ(json["node"].toString(), "true");
+  // A window or points without what they need are refused.
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--time", "unknown", "--time-window", "60"},
+        {"--time", "06:45", "--whole-chart"},
+        {"--time", "06:45", "--node", "true"},
+        {"--time", "06:45", "--time-window", "721"}}) {
+    const Result r =
+        Halvarin(test_support::Plus(test_support::Plus({"births", "add", "--name", "Mina", "--date",
+                                                        "1978-11-20", "--place", "Pune, India"},
+                                                       bad),
+                                    {}));
+    EXPECT_EQ(r.status, 2) << bad.back();
+  }
+  // The example file of the guide.
+  const Result example = Halvarin(
+      {"births", "import", std::string(HALVARIN_SOURCE_DIR) + "/docs/examples/births.csv"});
+  EXPECT_EQ(example.status, 0) << example.err;
+  EXPECT_EQ(example.out, "saved 4 births, 0 already in the library, 0 refused\n");
+  // Exported and imported again, every option stays.
+  const std::string exported = Halvarin({"births", "export"}).out;
+  EXPECT_NE(exported.find(",window,sky,numbering,whole_chart,node,note,"), std::string::npos)
+      << exported;
+  Use_Library("again.sqlite");
+  ASSERT_EQ(Halvarin({"births", "import", Write("all.csv", exported)}).status, 0);
+  EXPECT_EQ(Halvarin({"births", "export"}).out, exported);
+}
+
 TEST_F(BirthsCommand, ExportThenImportIntoAnEmptyLibraryGivesTheSameBytes) {
   ASSERT_EQ(Halvarin({"births", "import", Write("in.csv", kImport)}).status, 1);
   std::vector<std::string> unknown = {
@@ -233,7 +352,9 @@ TEST_F(BirthsCommand, ANoteOfSeveralLinesIsKeptAndABatchReadsItsBirth) {
   add.back() = "line one\nline\ttwo\r\nthree, \"quoted\"";
   const Result added = Halvarin(add);
   ASSERT_EQ(added.status, 0) << added.err;
-  ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
+  std::vector<std::string> again = kRaviAdd;
+  again.push_back("--again");
+  ASSERT_EQ(Halvarin(again).status, 0);
   const Result batch = Halvarin({"batch", "--births"});
   EXPECT_EQ(batch.status, 0) << batch.err;
   EXPECT_EQ(batch.err, "");

@@ -280,11 +280,9 @@ TEST(AccessibleTree, TheTimelinesChosenSymbolIsReadAsItsText) {
 TEST(AccessibleTree, EveryControlOfTheBirthsListIsNamedOnce) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  StoreProblem problem;
-  std::string message;
-  auto store =
-      BirthStore::Open(folder.filePath(QStringLiteral("b.sqlite")).toStdString(), problem, message);
-  ASSERT_TRUE(store) << message;
+  StoreOpening opened = BirthStore::Open(folder.filePath(QStringLiteral("b.sqlite")).toStdString());
+  BirthStore* store = Opened_Store(opened);
+  ASSERT_TRUE(store) << Opening_Message(opened);
   FakePlatform platform;
   FrmBirths list(*store, platform.Get());
   list.show();

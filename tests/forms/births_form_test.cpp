@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "library/birth_store.h"
 #include "forms/frm_births.h"
+#include "library/birth_store.h"
 #include "request/births_csv.h"
 #include "support/example_entries.h"
 #include "support/form_entries.h"
@@ -52,11 +52,10 @@ class BirthsFormTest : public test_support::MainFormTest {
   }
   void TearDown() override { ::unsetenv("HALVARIN_BIRTHS"); }
   std::unique_ptr<BirthStore> Library() {
-    StoreProblem problem;
-    std::string message;
-    auto store = BirthStore::Open(path, problem, message);
-    EXPECT_TRUE(store) << message;
-    return store;
+    StoreOpening opened = BirthStore::Open(path);
+    auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opened);
+    EXPECT_TRUE(store) << Opening_Message(opened);
+    return store ? std::move(*store) : nullptr;
   }
 
   QTemporaryDir folder;
@@ -82,17 +81,39 @@ TEST_F(BirthsFormTest, SavesTheCheckedEntriesAndAsksBeforeReplacing) {
   EXPECT_EQ(b.lat, "28:36N");
   EXPECT_EQ(b.sky, "classic");
 
-  platform.messages.answer = false;  // keep both
+  // Saving says so, naming the birth and its id.
+  EXPECT_EQ(Last_Message(), QStringLiteral("Saved RAVI, 15 July 1990 as birth %1.").arg(b.id));
+
+  // The same birth again, the name in another case: the library holds it.
+  form.txtName->setText(QStringLiteral("Ravi"));
+  platform.messages.chosen = 1;  // keep both
   form.mnuSaveBirth->trigger();
-  ASSERT_FALSE(platform.messages.asked.empty());
-  EXPECT_TRUE(platform.messages.asked.back().text.contains(QStringLiteral("saved already")));
+  ASSERT_EQ(platform.messages.offered.size(), 1u);
+  EXPECT_EQ(platform.messages.offered.back(),
+            (QStringList{QStringLiteral("Replace"), QStringLiteral("Keep Both"),
+                         QStringLiteral("Cancel")}));
+  EXPECT_TRUE(platform.messages.asked.back().text.contains(
+      QStringLiteral("holds this birth already: Ravi, 15 July 1990 is saved birth %1").arg(b.id)))
+      << platform.messages.asked.back().text.toStdString();
   EXPECT_EQ(Library()->Count(""), 2u);
-  platform.messages.answer = true;  // replace
+  platform.messages.chosen = 0;  // replace the first it holds
   form.mnuSaveBirth->trigger();
   EXPECT_EQ(Library()->Count(""), 2u);
-  platform.messages.cancel = true;
+  EXPECT_EQ(Library()->Find(b.id)->name, "Ravi");
+  EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("Replaced saved birth %1 (RAVI, saved %2)")
+                                            .arg(b.id)
+                                            .arg(QString::fromStdString(b.saved))))
+      << Last_Message().toStdString();
+  platform.messages.chosen = 2;  // cancel
+  const std::size_t shown = platform.messages.shown.size();
   form.mnuSaveBirth->trigger();
   EXPECT_EQ(Library()->Count(""), 2u);
+  EXPECT_EQ(platform.messages.shown.size(), shown) << "a cancelled save said something";
+  // Another birth is no question.
+  form.cboHH->setCurrentIndex(9);
+  form.mnuSaveBirth->trigger();
+  EXPECT_EQ(platform.messages.offered.size(), 3u);
+  EXPECT_EQ(Library()->Count(""), 3u);
 }
 
 TEST_F(BirthsFormTest, TheListSearchesSortsOpensAndDeletes) {
@@ -102,7 +123,9 @@ TEST_F(BirthsFormTest, TheListSearchesSortsOpensAndDeletes) {
     SavedBirth b;
     b.name = n == 7 ? "Zed Finder" : "Person";
     b.date = "1990-07-15";
-    b.time = "08:30";
+    // Each its own birth: a library holds one birth once.
+    b.time = (n / 60 < 10 ? "0" : "") + std::to_string(n / 60) + ":" + (n % 60 < 10 ? "0" : "") +
+             std::to_string(n % 60);
     b.zone = "Indian Time, IST, +5.3";
     b.lon = "77:13E";
     b.lat = "28:36N";
@@ -235,10 +258,13 @@ TEST_F(BirthsFormTest, APlaceWithoutCoordinatesIsLookedUpInTheAtlas) {
   EXPECT_FALSE(form.chkDST->isChecked());
   EXPECT_TRUE(form.lblZoneFound->text().startsWith(QStringLiteral("Asia/Kolkata: ")));
 
-  // A place the atlas lacks says so and leaves the entries to be typed.
+  // A place the atlas lacks says so, and the form stays as it was.
+  b.name = "Other";
   b.place = "Nowhereville Qqq";
   form.Fill_From_Birth(b);
-  EXPECT_TRUE(form.lblZoneFound->text().contains(QStringLiteral("no place Nowhereville Qqq")));
+  EXPECT_TRUE(Last_Message().contains(QStringLiteral("Nowhereville Qqq")))
+      << Last_Message().toStdString();
+  EXPECT_EQ(form.txtName->text(), QStringLiteral("Asha"));
 }
 
 // Export saves every birth as 'births export' writes them (the command's

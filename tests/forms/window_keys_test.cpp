@@ -52,11 +52,10 @@ class BirthsListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    StoreProblem problem;
-    std::string message;
-    store = BirthStore::Open(folder.filePath(QStringLiteral("b.sqlite")).toStdString(), problem,
-                             message);
-    ASSERT_TRUE(store) << message;
+    StoreOpening opened =
+        BirthStore::Open(folder.filePath(QStringLiteral("b.sqlite")).toStdString());
+    ASSERT_TRUE(Opened_Store(opened)) << Opening_Message(opened);
+    store = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
     std::vector<SavedBirth> births;
     for (int n = 0; n < 450; ++n) {
       SavedBirth b;

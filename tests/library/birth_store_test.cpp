@@ -58,13 +58,25 @@ SavedBirth Birth(const std::string& name, int n = 0) {
   return b;
 }
 
+// The library an opening holds, or nothing.
+std::unique_ptr<BirthStore> Take_Store(StoreOpening opening) {
+  auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opening);
+  return store ? std::move(*store) : nullptr;
+}
+
 std::unique_ptr<BirthStore> Open_Store(const std::string& path) {
-  StoreProblem problem = StoreProblem::None;
-  std::string message;
-  auto store = BirthStore::Open(path, problem, message);
-  EXPECT_TRUE(store) << message;
-  EXPECT_EQ(problem, StoreProblem::None) << message;
+  StoreOpening opened = BirthStore::Open(path);
+  EXPECT_TRUE(Opened_Store(opened)) << Opening_Message(opened);
+  auto store = Take_Store(std::move(opened));
+  EXPECT_TRUE(!store || !store->Read_Only()) << store->Notice();
   return store;
+}
+
+// The refusal of an opening that must fail.
+StoreRefusal Refusal_Of(StoreOpening opening) {
+  const auto* refusal = std::get_if<StoreRefusal>(&opening);
+  EXPECT_TRUE(refusal) << "the library was opened";
+  return refusal ? *refusal : StoreRefusal{StoreProblem::None, {}};
 }
 
 std::string Bytes_Of(const std::string& path) {
@@ -180,14 +192,14 @@ TEST(BirthStore, KeepsWhatWasTypedAndTheTimes) {
   EXPECT_EQ(store->Count(""), 2u);
 }
 
-TEST(BirthStore, ReplacesRemovesAndFindsTheSameMoment) {
+TEST(BirthStore, ReplacesRemovesAndFindsTheSameBirth) {
   TempFolder folder;
   auto store = Open_Store(folder.File("births.sqlite"));
   ASSERT_TRUE(store);
   const auto first = store->Add(Birth("Asha", 3));
   const auto second = store->Add(Birth("Asha", 3));
   ASSERT_TRUE(first && second);
-  const auto same = store->Same_Moment(Birth("Asha", 3));
+  const auto same = store->Same_Births(Birth("Asha", 3));
   ASSERT_TRUE(same);
   EXPECT_EQ(*same, (std::vector<std::int64_t>{*first, *second}));
   SavedBirth changed = Birth("Asha", 3);
@@ -318,6 +330,115 @@ TEST(BirthStore, ALibraryOfTheFirstSchemaIsMigrated) {
   EXPECT_EQ(Sql_Number(path, "SELECT count(*) FROM births_text WHERE births_text MATCH 'asha'"), 2);
 }
 
+// A library of the second schema (before a birth kept its window and
+// points) opens and reads as it did: its births have no window, the seven
+// points, and keep every text they had.
+TEST(BirthStore, ALibraryOfTheSecondSchemaReadsAsItDid) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  std::ofstream(path, std::ios::binary).flush();
+  Sql_Exec(path,
+           "CREATE TABLE births (id INTEGER PRIMARY KEY, name TEXT NOT NULL, date TEXT NOT NULL,"
+           " time TEXT NOT NULL, time_unknown INTEGER NOT NULL DEFAULT 0, zone TEXT NOT NULL,"
+           " dst TEXT NOT NULL, lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL,"
+           " sky TEXT NOT NULL, numbering TEXT NOT NULL, note TEXT NOT NULL,"
+           " saved TEXT NOT NULL, changed TEXT NOT NULL);"
+           "CREATE INDEX births_by_moment ON births (name, date, time);"
+           "CREATE INDEX births_by_date ON births (date, time);"
+           "CREATE INDEX births_by_saved ON births (saved);"
+           "CREATE VIRTUAL TABLE births_text USING fts5(name, place, note, content='births',"
+           " content_rowid='id', tokenize='trigram');"
+           "INSERT INTO births VALUES (1, 'Mina', '1978-11-20', '', 1, '', '0', '', '',"
+           " 'Pune, India', 'precise', 'traditional', 'kept', '2021-01-01T00:00:00Z',"
+           " '2021-02-01T00:00:00Z');"
+           "INSERT INTO births_text (births_text) VALUES ('rebuild');"
+           "PRAGMA user_version = 2;");
+  {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    const auto mina = store->Find(1);
+    ASSERT_TRUE(mina) << store->Error();
+    EXPECT_EQ(mina->name, "Mina");
+    EXPECT_TRUE(mina->timeUnknown);
+    EXPECT_EQ(mina->time, "");
+    EXPECT_EQ(mina->dst, "0");
+    EXPECT_EQ(mina->place, "Pune, India");
+    EXPECT_EQ(mina->sky, "precise");
+    EXPECT_EQ(mina->numbering, "traditional");
+    EXPECT_EQ(mina->window, "");
+    EXPECT_FALSE(mina->wholeChart);
+    EXPECT_EQ(mina->node, "");
+    EXPECT_EQ(mina->note, "kept");
+    EXPECT_EQ(mina->saved, "2021-01-01T00:00:00Z");
+    EXPECT_EQ(mina->changed, "2021-02-01T00:00:00Z");
+    EXPECT_EQ(store->Count("kept"), 1u);
+    // The same birth under its name in capitals is the birth it holds.
+    SavedBirth same = *mina;
+    same.name = "MINA";
+    same.note = "another note";
+    EXPECT_EQ(store->Same_Births(same), std::vector<std::int64_t>{1});
+    same.window = "15";
+    EXPECT_EQ(store->Same_Births(same), std::vector<std::int64_t>{});
+  }
+  EXPECT_EQ(Sql_Number(path, "PRAGMA user_version"), kBirthSchemaVersion);
+}
+
+// One birth is another when every entry is alike, the name in any case and
+// the note aside; each option it keeps makes it another.
+TEST(BirthStore, OneBirthIsSavedOnceTheNameInAnyCase) {
+  TempFolder folder;
+  auto store = Open_Store(folder.File("births.sqlite"));
+  ASSERT_TRUE(store);
+  SavedBirth first = Birth("Ravi Kumar", 5);
+  ASSERT_TRUE(store->Add(first));
+  const struct {
+    const char* what;
+    void (*change)(SavedBirth&);
+    bool same;
+  } cases[] = {
+      {"the name in capitals", [](SavedBirth& b) { b.name = "RAVI KUMAR"; }, true},
+      {"another note", [](SavedBirth& b) { b.note = "other"; }, true},
+      {"another name", [](SavedBirth& b) { b.name = "Ravi Kumari"; }, false},
+      {"a window", [](SavedBirth& b) { b.window = "60"; }, false},
+      {"the whole chart",
+       [](SavedBirth& b) {
+         b.wholeChart = true;
+         b.node = "mean";
+       },
+       false},
+      {"the true node",
+       [](SavedBirth& b) {
+         b.wholeChart = true;
+         b.node = "true";
+       },
+       false},
+      {"summer time", [](SavedBirth& b) { b.dst = "1"; }, false},
+      {"the precise sky", [](SavedBirth& b) { b.sky = "precise"; }, false},
+      {"an unknown time",
+       [](SavedBirth& b) {
+         b.timeUnknown = true;
+         b.time.clear();
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SavedBirth other = first;
+    c.change(other);
+    EXPECT_EQ(other.Same_Entries(first), c.same) << c.what;
+    const auto ids = store->Same_Births(other);
+    ASSERT_TRUE(ids) << store->Error();
+    EXPECT_EQ(ids->size(), c.same ? 1u : 0u) << c.what;
+    // An import skips it exactly when it is the same birth.
+    const std::vector<SavedBirth> one = {other};
+    TempFolder each;
+    auto fresh = Open_Store(each.File("births.sqlite"));
+    ASSERT_TRUE(fresh && fresh->Add(first));
+    const auto counts = fresh->Add_All(one);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->skipped, c.same ? 1u : 0u) << c.what;
+  }
+}
+
 TEST(BirthStore, AddingTheSameBirthsTwiceAddsThemOnce) {
   TempFolder folder;
   auto store = Open_Store(folder.File("births.sqlite"));
@@ -345,11 +466,9 @@ TEST(BirthStore, ANewerLibraryOpensForReadingOnlyAndIsNotWritten) {
   }
   Sql_Exec(path, "PRAGMA user_version = 7");
   const std::string before = Bytes_Of(path);
-  StoreProblem problem = StoreProblem::None;
-  std::string message;
-  auto store = BirthStore::Open(path, problem, message);
-  ASSERT_TRUE(store) << message;
-  EXPECT_EQ(problem, StoreProblem::Newer);
+  StoreOpening opened = BirthStore::Open(path);
+  ASSERT_TRUE(Opened_Store(opened)) << Opening_Message(opened);
+  auto store = Take_Store(std::move(opened));
   EXPECT_TRUE(store->Read_Only());
   EXPECT_NE(store->Notice().find("newer Halvarin"), std::string::npos) << store->Notice();
   EXPECT_EQ(store->Count(""), 1u);
@@ -389,9 +508,7 @@ TEST(BirthStore, ADamagedLibraryIsReportedAndLeftAsItWas) {
     ASSERT_FALSE(fs::exists(path + "-wal"));
     Damage(path, c.offset, c.count);
     const std::string before = Bytes_Of(path);
-    StoreProblem problem = StoreProblem::None;
-    std::string message;
-    EXPECT_FALSE(BirthStore::Open(path, problem, message));
+    const auto [problem, message] = Refusal_Of(BirthStore::Open(path));
     EXPECT_EQ(problem, StoreProblem::Damaged) << message;
     EXPECT_NE(message.find("is damaged"), std::string::npos) << message;
     EXPECT_NE(message.find(".recover"), std::string::npos) << message;
@@ -424,9 +541,7 @@ TEST(BirthStore, AnUnchangedLibraryIsNotCheckedAgainButADamagedOneIs) {
   EXPECT_EQ(Open_Store(path)->Count("row 1999"), 1u);
   Damage(path, 4096 * 9, 4096);
   const std::string before = Bytes_Of(path);
-  StoreProblem problem = StoreProblem::None;
-  std::string message;
-  EXPECT_FALSE(BirthStore::Open(path, problem, message));
+  const auto [problem, message] = Refusal_Of(BirthStore::Open(path));
   EXPECT_EQ(problem, StoreProblem::Damaged) << message;
   EXPECT_TRUE(Bytes_Of(path) == before) << "the damaged file was written";
 }
@@ -456,9 +571,7 @@ TEST(BirthStore, TwoProcessesAddingAtOnceBothSucceed) {
       char byte;
       while (::read(gate[0], &byte, 1) > 0) {
       }
-      StoreProblem problem;
-      std::string message;
-      auto store = BirthStore::Open(path, problem, message);
+      auto store = Take_Store(BirthStore::Open(path));
       if (!store) ::_exit(3);
       for (int n = 0; n < kEach; ++n) {
         if (!store->Add(Birth(who == 0 ? "First" : "Second", n))) ::_exit(4);
@@ -514,9 +627,7 @@ TEST(BirthStore, AnImportKilledAtAnyMomentKeepsExactlyTheCommittedImports) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(marks[0]);
-      StoreProblem problem;
-      std::string message;
-      auto store = BirthStore::Open(path, problem, message);
+      auto store = Take_Store(BirthStore::Open(path));
       if (!store) ::_exit(3);
       const auto mark = [&](std::size_t) {
         const char byte = 'r';
@@ -586,9 +697,7 @@ TEST(BirthStore, AFullDiskDuringASaveSaysSoAndKeepsTheLibrary) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::close(report[0]);
-    StoreProblem problem;
-    std::string message;
-    auto store = BirthStore::Open(path, problem, message);
+    auto store = Take_Store(BirthStore::Open(path));
     if (!store) ::_exit(3);
     // No file may grow past 64 kB more than the library now has: a write
     // beyond fails as on a full disk (EFBIG, with the signal ignored).

@@ -239,9 +239,11 @@ TEST_F(OutputPaths, AnOptionNeverTakesAnotherAsItsValue) {
        "halvarin reading: --output needs a value, not the option '--json' (a file whose name "
        "begins with dashes is given as --output=./--json)\n"},
       {With(kExample, {"--whole-chart", "--node", "--sky", "precise"}),
-       "halvarin reading: --node needs a value, not the option '--sky'\n"},
+       "halvarin reading: --node needs a value, not the option '--sky' (a value that begins "
+       "with dashes is given as --node=--sky)\n"},
       {{"batch", "--sky", "--json"},
-       "halvarin batch: --sky needs a value, not the option '--json'\n"},
+       "halvarin batch: --sky needs a value, not the option '--json' (a value that begins with "
+       "dashes is given as --sky=--json)\n"},
   };
   for (const auto& c : cases) {
     const Result r = Halvarin(c.args);

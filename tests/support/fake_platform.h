@@ -30,10 +30,19 @@ class RecordingMessages final : public MessageBoxes {
     if (cancel) return std::nullopt;
     return answer;
   }
+  std::size_t Choose(const QString& text, MessageIcon icon, const QStringList& answers) override {
+    asked.push_back({text, icon});
+    offered.push_back(answers);
+    return chosen < static_cast<std::size_t>(answers.size())
+               ? chosen
+               : static_cast<std::size_t>(answers.size()) - 1;
+  }
   std::vector<ShownMessage> shown;
   std::vector<ShownMessage> asked;
-  bool answer = false;  // the answer to every question: Yes when true
-  bool cancel = false;  // questions that offer Cancel are cancelled (Esc)
+  std::vector<QStringList> offered;  // the answers each Choose offered
+  std::size_t chosen = 0;            // the answer every Choose takes (the last when beyond)
+  bool answer = false;               // the answer to every question: Yes when true
+  bool cancel = false;               // questions that offer Cancel are cancelled (Esc)
 };
 
 class MemorySettings final : public SettingsStore {

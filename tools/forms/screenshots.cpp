@@ -47,6 +47,11 @@ class SilentMessages final : public halvarin::MessageBoxes {
     std::cerr << "question: " << text.toStdString() << "\n";
     return std::nullopt;
   }
+  std::size_t Choose(const QString& text, halvarin::MessageIcon,
+                     const QStringList& answers) override {
+    std::cerr << "question: " << text.toStdString() << "\n";
+    return static_cast<std::size_t>(answers.size()) - 1;
+  }
 };
 
 class NoBrowser final : public halvarin::Browser {
@@ -334,12 +339,12 @@ int main(int argc, char* argv[]) {
   // The list of saved births, from a library of its own in a folder that
   // goes with the tool (never the user's), a few births in it.
   QTemporaryDir libraryFolder;
-  halvarin::StoreProblem problem = halvarin::StoreProblem::None;
-  std::string message;
-  const auto library = halvarin::BirthStore::Open(
-      (libraryFolder.path() + QStringLiteral("/births.sqlite")).toStdString(), problem, message);
+  halvarin::StoreOpening opened = halvarin::BirthStore::Open(
+      (libraryFolder.path() + QStringLiteral("/births.sqlite")).toStdString());
+  halvarin::BirthStore* const library = halvarin::Opened_Store(opened);
   if (!library) {
-    std::cerr << "cannot make a library for the list: " << message << "\n";
+    std::cerr << "cannot make a library for the list: " << halvarin::Opening_Message(opened)
+              << "\n";
     return 1;
   }
   const auto birth = [](const char* name, const char* date, const char* time, const char* place,
