@@ -101,11 +101,6 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
   if (!options.Positional().empty()) {
     options.Fail("unexpected argument " + Quoted(options.Positional().front()));
   }
-  if (const auto id = options.Get("--birth")) {
-    // A saved birth gives the entry options, and its sky and numbering
-    // unless they are given.
-    return Command_Calendar(With_Saved_Birth(options, args, *id), out, err);
-  }
   const std::string format = options.Get("--format").value_or("text");
   if (format != "text" && format != "json" && format != "csv" && format != "ics") {
     options.Fail("--format takes text, json, csv or ics; got " + Quoted(format));
@@ -122,7 +117,10 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
   request.from = Date_Option(options, "--from");
   request.to = Date_Option(options, "--to");
   std::string error;
-  bool withBirth = false;
+  // A saved birth gives the entries, read straight from the library, and its
+  // sky, numbering and points unless they are given.
+  const std::optional<std::string> savedBirth = options.Get("--birth");
+  bool withBirth = savedBirth.has_value();
   for (const std::string& key : kBirthOptions) withBirth = withBirth || options.Has(key);
   if (const auto text = options.Get("--events")) {
     const std::optional<unsigned> kinds = Parse_Event_Kinds(*text, error);
@@ -153,7 +151,11 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
   }
 
   std::optional<PreciseSky> precise;
-  if (withBirth) {
+  if (savedBirth) {
+    bool describe = false;
+    request.birth = Saved_Birth_Or_Fail(options, *savedBirth, precise, describe);
+    request.birth->describe = false;
+  } else if (withBirth) {
     const ReadingChoice choice = Read_Choice(options, precise);
     request.birth = Gather_Request(options, choice, false);
   } else {
