@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 #include <cmath>
 
@@ -38,9 +39,22 @@ class FocusRing : public QWidget {
     hide();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { Follow(now); });
+    surface->installEventFilter(this);
   }
 
  protected:
+  // The ring keeps to the focused control when it or the surface changes
+  // size or place (a window resized, a control laid out anew).
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show ||
+         type == QEvent::Hide) &&
+        focused_ && (watched == focused_ || watched == parentWidget())) {
+      Follow(focused_);
+    }
+    return false;
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(QPen(colour_, kRingWidth));
@@ -72,8 +86,18 @@ class FocusRing : public QWidget {
 
   void Follow(QWidget* focused) {
     QWidget* surface = parentWidget();
-    if (!focused || focused == this || (focused != surface && !surface->isAncestorOf(focused)) ||
-        !focused->isVisible()) {
+    if (focused == this) return;
+    if (focused_ != focused) {
+      if (focused_ && focused_ != surface) focused_->removeEventFilter(this);
+      focused_ = nullptr;
+    }
+    if (!focused || (focused != surface && !surface->isAncestorOf(focused))) {
+      hide();
+      return;
+    }
+    if (focused_ != focused && focused != surface) focused->installEventFilter(this);
+    focused_ = focused;
+    if (!focused->isVisible()) {
       hide();
       return;
     }
@@ -89,6 +113,7 @@ class FocusRing : public QWidget {
   }
 
   QColor colour_ = kRingOnDark;
+  QPointer<QWidget> focused_;
 };
 
 }  // namespace

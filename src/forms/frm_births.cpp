@@ -12,13 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdint>
 
 #include "forms/form_kit.h"
+#include "forms/save_folder.h"
 #include "request/births_csv.h"
 #include "request/births_import.h"
 
@@ -360,11 +360,11 @@ void FrmBirths::cmdImport_Click() {
   if (!platform_.files) return;
   static const QStringList kFilters = {QStringLiteral("CSV file (*.csv)"),
                                        QStringLiteral("All files (*)")};
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!QDir(folder).exists()) folder = QDir::homePath();
+  const QString folder = Start_Folder(platform_.settings, QStringLiteral("Births"));
   const std::optional<QString> path =
       platform_.files->Open_File_Name(this, QStringLiteral("Import Births"), folder, kFilters);
   if (!path) return;
+  Remember_Folder(platform_.settings, QStringLiteral("Births"), *path);
   const QString shown = QDir::toNativeSeparators(*path);
   const auto refuse = [&](const QString& why) {
     platform_.messages->Show(
@@ -405,12 +405,13 @@ void FrmBirths::cmdImport_Click() {
 void FrmBirths::cmdExport_Click() {
   if (!platform_.files) return;
   static const QStringList kFilters = {QStringLiteral("CSV file (*.csv)")};
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString folder = Start_Folder(platform_.settings, QStringLiteral("Births"));
   QString filter = kFilters[0];
   std::optional<QString> path = platform_.files->Save_File_Name(
       this, QStringLiteral("Export Births"),
       QDir(folder).filePath(QStringLiteral("Halvarin births.csv")), kFilters, &filter);
   if (!path) return;
+  Remember_Folder(platform_.settings, QStringLiteral("Births"), *path);
   if (QFileInfo(*path).suffix().isEmpty()) *path += QStringLiteral(".csv");
   const auto births = store_.List("", BirthOrder::Id, false, 0, SIZE_MAX);
   if (!births) {

@@ -7,11 +7,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include "birth/version.h"
 #include "forms/accessible_kit.h"
 #include "forms/focus_ring.h"
+#include "forms/save_folder.h"
 #include "platform/qt_text.h"
 #include "reading/chart_painter.h"
 #include "reading/reading_files.h"
@@ -80,7 +80,7 @@ void FrmChart::Save_Chart_As() {
   if (!platform_.files) return;
   static const QStringList kFilters = {QStringLiteral("SVG picture (*.svg)"),
                                        QStringLiteral("PNG picture (*.png)")};
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString folder = Start_Folder(platform_.settings, QStringLiteral("Chart"));
   QString suggested = QStringLiteral("Halvarin chart");
   const QString name =
       To_QString(picChart->Current_Chart().title).section(QStringLiteral(" for "), 1);
@@ -91,6 +91,7 @@ void FrmChart::Save_Chart_As() {
       this, QStringLiteral("Save Chart As"),
       QDir(folder).filePath(suggested + QStringLiteral(".svg")), kFilters, &filter);
   if (!path) return;
+  Remember_Folder(platform_.settings, QStringLiteral("Chart"), *path);
   // The file's ending decides; without one, the chosen file type.
   QString suffix = QFileInfo(*path).suffix().toLower();
   if (suffix != QLatin1String("svg") && suffix != QLatin1String("png")) {

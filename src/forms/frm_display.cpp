@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "astro/progression.h"
@@ -23,6 +22,7 @@
 #include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/outreach_texts.h"
+#include "forms/save_folder.h"
 #include "forms/web_links.h"
 #include "platform/qt_text.h"
 #include "reading/reading_files.h"
@@ -519,7 +519,7 @@ void FrmDisplay::Save_Reading_As() {
   static const QStringList kFilters = {QStringLiteral("PDF document (*.pdf)"),
                                        QStringLiteral("Web page (*.html *.htm)"),
                                        QStringLiteral("Plain text (*.txt)")};
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString folder = Start_Folder(platform_.settings, QStringLiteral("Reading"));
   QString suggested = QStringLiteral("Halvarin reading");
   const QString name =
       QString::fromStdString(document_.subtitle).section(QStringLiteral(" for "), 1);
@@ -530,6 +530,7 @@ void FrmDisplay::Save_Reading_As() {
       this, QStringLiteral("Save Reading As"),
       QDir(folder).filePath(suggested + QStringLiteral(".pdf")), kFilters, &filter);
   if (!path) return;
+  Remember_Folder(platform_.settings, QStringLiteral("Reading"), *path);
   // The file's ending decides the format; without one, the chosen file type.
   std::optional<DocumentFormat> format = Format_From_Path(*path);
   if (!format) {

@@ -108,7 +108,7 @@ class FileDialogs {
                                                 const QStringList& filters) = 0;
 };
 
-// The standard print dialog, with a preview where the platform has one.
+// The standard print dialog, worked from the keyboard from start to end.
 // `paint` draws the pages on the printer the user chose.
 class Printing {
  public:

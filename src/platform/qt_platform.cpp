@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -229,11 +229,14 @@ std::optional<QString> QtFileDialogs::Open_File_Name(QWidget* parent, const QStr
 }
 
 void QtPrinting::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
+  // The print dialog is worked from the keyboard from start to end (Tab
+  // through its choices, Return prints, Esc cancels), which the preview's
+  // tool bar is not.
   QPrinter printer(QPrinter::HighResolution);
-  QPrintPreviewDialog preview(&printer, parent);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&paint](QPrinter* target) { paint(*target); });
-  preview.exec();
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Print Reading"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  paint(printer);
 }
 
 QString Place_Search_Address() { return QStringLiteral(HALVARIN_PLACE_SEARCH_ADDRESS); }

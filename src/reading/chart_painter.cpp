@@ -19,18 +19,22 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// Every colour that writes text reads at least 4.5:1 on white, on the signs'
+// tints and on the window's orange tracks (kSoftInk 5.5:1 there, kNumber and
+// the window's brown 5.2:1, kAngle 5.5:1; the signs' glyphs 5.1 to 5.8:1 on
+// their tints). kRule draws lines only.
 const QColor kInk(0x1f, 0x2a, 0x44);
-const QColor kSoftInk(0x4a, 0x53, 0x66);
+const QColor kSoftInk(0x3a, 0x42, 0x52);
 const QColor kRule(0x8c, 0x95, 0xa8);
-const QColor kNumber(0x1b, 0x6e, 0x4c);
-const QColor kAngle(0x9e, 0x26, 0x26);
+const QColor kNumber(0x12, 0x50, 0x37);
+const QColor kAngle(0x80, 0x1c, 0x1c);
 const QColor kTrack(0xe0, 0x82, 0x1c, 150);
 const QColor kShade(0xf1, 0xf4, 0xf8);
 
 // Fire, earth, air and water, the signs taking them in turn from Aries.
 QColor Element_Colour(int sign) {
-  static const QColor kElements[] = {QColor(0xb0, 0x3a, 0x2e), QColor(0x4e, 0x7a, 0x27),
-                                     QColor(0x8a, 0x6d, 0x0b), QColor(0x23, 0x5e, 0x9c)};
+  static const QColor kElements[] = {QColor(0xb0, 0x3a, 0x2e), QColor(0x40, 0x6a, 0x20),
+                                     QColor(0x75, 0x5c, 0x09), QColor(0x23, 0x5e, 0x9c)};
   return kElements[sign % 4];
 }
 
@@ -518,7 +522,7 @@ double Summary_Table(QPainter& painter, Texts& texts, const Chart& chart, const 
       }
       for (const QString& text : window) {
         ly += step;
-        Draw_At(painter, texts, text, fonts.window, QPointF(under, ly), QColor(0x9a, 0x4f, 0x00));
+        Draw_At(painter, texts, text, fonts.window, QPointF(under, ly), QColor(0x6e, 0x38, 0x00));
       }
     }
     y += height;

@@ -4,11 +4,14 @@
 // order, the note for a birth of unknown time.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -16,7 +19,10 @@
 #include <cmath>
 
 #include "forms/frm_births.h"
+#include "forms/frm_chart.h"
+#include "forms/frm_display.h"
 #include "forms/frm_timeline.h"
+#include "forms/save_folder.h"
 #include "library/birth_store.h"
 #include "support/example_entries.h"
 #include "support/fake_platform.h"
@@ -198,6 +204,94 @@ TEST(TimelineSize, TheTableStaysInSightAtTheSmallestWindow) {
   const int header = table->horizontalHeader()->height();
   EXPECT_GE(table->viewport()->height(), 3 * table->verticalHeader()->defaultSectionSize())
       << "header " << header;
+}
+
+// The file dialog's part: where it was told to start, and the name it
+// answers.
+class AnsweringFiles final : public FileDialogs {
+ public:
+  std::optional<QString> Save_File_Name(QWidget*, const QString&, const QString& suggested,
+                                        const QStringList&, QString*) override {
+    suggestions.push_back(suggested);
+    return answer;
+  }
+  std::optional<QString> Open_File_Name(QWidget*, const QString&, const QString& folder,
+                                        const QStringList&) override {
+    suggestions.push_back(folder);
+    return std::nullopt;
+  }
+  std::optional<QString> answer;
+  std::vector<QString> suggestions;
+};
+
+TEST(FocusRing, TheWheelsRingFollowsAResize) {
+  test_support::FakePlatform platform;
+  FrmChart chart(platform.Get(), QSize(714, 537));
+  chart.show();
+  chart.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+  chart.picChart->setFocus(Qt::TabFocusReason);
+  auto* ring = chart.picChart->findChild<QWidget*>(QStringLiteral("focusRing"));
+  ASSERT_TRUE(ring);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ring->isVisible(); }));
+  EXPECT_EQ(ring->geometry(), chart.picChart->rect());
+  chart.resize(chart.size() + QSize(200, 150));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chart.picChart->width() > 714; }));
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->geometry(), chart.picChart->rect());
+}
+
+TEST(SaveFolders, SavesStartInDocumentsThenWhereTheLastOneWent) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  // A home with a Documents folder of its own, and the program started
+  // from somewhere else.
+  const QByteArray oldHome = qgetenv("HOME"), oldDocuments = qgetenv("XDG_DOCUMENTS_DIR");
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_DOCUMENTS_DIR", home.filePath(QStringLiteral("Documents")).toUtf8());
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("elsewhere")));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_TRUE(QDir(documents).exists()) << documents.toStdString();
+
+  test_support::FakePlatform fake;
+  AnsweringFiles files;
+  Platform platform = fake.Get();
+  platform.files = &files;
+  FrmDisplay display(platform);
+  FrmChart chart(platform, QSize(714, 537));
+  const auto started_in = [&] { return QFileInfo(files.suggestions.back()).absolutePath(); };
+
+  display.Save_Reading_As();  // cancelled
+  EXPECT_EQ(started_in(), documents);
+  chart.Save_Chart_As();
+  EXPECT_EQ(started_in(), documents);
+  // A reading saved elsewhere: the next reading starts there, the chart
+  // keeps its own folder, and so does a run that comes after (the settings
+  // are kept).
+  const QString elsewhere = home.filePath(QStringLiteral("elsewhere"));
+  files.answer = elsewhere + QStringLiteral("/reading.txt");
+  display.Save_Reading_As();
+  EXPECT_TRUE(QFileInfo::exists(*files.answer));
+  files.answer.reset();
+  display.Save_Reading_As();
+  EXPECT_EQ(started_in(), elsewhere);
+  chart.Save_Chart_As();
+  EXPECT_EQ(started_in(), documents);
+  FrmDisplay later(platform);
+  later.Save_Reading_As();
+  EXPECT_EQ(started_in(), elsewhere);
+  // A remembered folder that is gone gives way to Documents.
+  ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+  later.Save_Reading_As();
+  EXPECT_EQ(started_in(), documents);
+
+  qputenv("HOME", oldHome);
+  if (oldDocuments.isEmpty()) {
+    qunsetenv("XDG_DOCUMENTS_DIR");
+  } else {
+    qputenv("XDG_DOCUMENTS_DIR", oldDocuments);
+  }
 }
 
 }  // namespace
