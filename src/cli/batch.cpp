@@ -68,7 +68,29 @@ constexpr std::array<std::string_view, kPointCount> kResultColumns = {
 // (compared without regard to case, as spreadsheets do) is followed by
 // "_reading" ("sun_reading"), and by a number too should that be taken
 // ("sun_reading_2"): no two columns of the output have one name.
-std::string Result_Header(int pointCount, bool window, std::vector<std::string> taken) {
+// With houses, after the points: the added points' columns
+// ("descendant" ... "chiron", Chiron's empty where its file is missing),
+// the cusps' ("house_1" ... "house_12") and "house_system", the windows of
+// the points and cusps after the others'.
+constexpr std::array<std::string_view, kExtraPointCount> kAddedColumns = {
+    "descendant", "imum_coeli", "south_node", "part_of_fortune", "vertex", "chiron"};
+
+std::vector<std::string> Result_Columns(int pointCount, bool houses) {
+  std::vector<std::string> columns;
+  for (int k = 0; k < pointCount; ++k) {
+    columns.emplace_back(kResultColumns[static_cast<std::size_t>(k)]);
+  }
+  if (!houses) return columns;
+  for (const std::string_view name : kAddedColumns) columns.emplace_back(name);
+  for (int h = 1; h <= kHouseCount; ++h) columns.push_back("house_" + std::to_string(h));
+  // The system the cusps are in, which is Porphyry's where the one asked
+  // has no answer: never numbers of another system unsaid.
+  columns.emplace_back("house_system");
+  return columns;
+}
+
+std::string Result_Header(int pointCount, bool houses, bool window,
+                          std::vector<std::string> taken) {
   const auto lower = [](std::string_view text) {
     std::string folded(text);
     for (char& c : folded) {
@@ -81,9 +103,11 @@ std::string Result_Header(int pointCount, bool window, std::vector<std::string> 
     return std::find(taken.begin(), taken.end(), name) != taken.end();
   };
   std::string names;
+  const std::vector<std::string> columns = Result_Columns(pointCount, houses);
   for (int pass = 0; pass < (window ? 2 : 1); ++pass) {
-    for (int k = 0; k < pointCount; ++k) {
-      std::string name(kResultColumns[static_cast<std::size_t>(k)]);
+    for (const std::string& column : columns) {
+      if (pass == 1 && column == "house_system") continue;
+      std::string name = column;
       if (pass == 1) name += "_window";
       if (is_taken(name)) {
         const std::string base = name + "_reading";
@@ -285,24 +309,48 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
     *p++ = ',';
     p = std::to_chars(p, p + 3, n).ptr;
   }
-  if (columns_.index[kWindow] == kUnset) {
+  if (columns_.index[kWindow] == kUnset && !reading.houses) {
     *p++ = '\n';
     chunk.out.Commit(p);
     return;
   }
   chunk.out.Commit(p);
-  std::string windows;
-  for (std::size_t k = 0; k < symbols.size(); ++k) {
-    windows += ',';
-    if (!reading.window) continue;
-    const std::vector<SymbolNumber>& degrees = reading.degreesInWindow[k];
+  std::string tail;
+  const auto degree_list = [&tail](const std::vector<SymbolNumber>& degrees) {
     for (std::size_t i = 0; i < degrees.size(); ++i) {
-      if (i != 0) windows += ' ';
-      windows += std::to_string(degrees[i]);
+      if (i != 0) tail += ' ';
+      tail += std::to_string(degrees[i]);
+    }
+  };
+  if (reading.houses) {
+    for (std::size_t e = 0; e < reading.extraSymbols.size(); ++e) {
+      tail += ',';
+      if (reading.houses->Has(static_cast<ExtraPoint>(e))) {
+        tail += std::to_string(reading.extraSymbols[e]);
+      }
+    }
+    for (const SymbolNumber n : reading.cuspSymbols) tail += ',' + std::to_string(n);
+    tail += ',';
+    tail += House_System_Name(reading.houses->used);
+  }
+  if (columns_.index[kWindow] != kUnset) {
+    for (std::size_t k = 0; k < symbols.size(); ++k) {
+      tail += ',';
+      if (reading.window) degree_list(reading.degreesInWindow[k]);
+    }
+    if (settings_.choice.houses) {
+      for (const auto& degrees : reading.extraDegreesInWindow) {
+        tail += ',';
+        if (reading.window) degree_list(degrees);
+      }
+      for (const auto& degrees : reading.cuspDegreesInWindow) {
+        tail += ',';
+        if (reading.window) degree_list(degrees);
+      }
     }
   }
-  windows += '\n';
-  chunk.out.Append(windows);
+  tail += '\n';
+  chunk.out.Append(tail);
 }
 
 void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const RequestAnswer& answer) {
@@ -655,8 +703,8 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
     }
     std::vector<std::string> taken;
     for (std::uint32_t f = 0; f < columns.count; ++f) taken.emplace_back(header.csv.Field(f));
-    names += Result_Header(settings.choice.chart.Count(), columns.index[kWindow] != kUnset,
-                           std::move(taken));
+    names += Result_Header(settings.choice.chart.Count(), settings.choice.houses.has_value(),
+                           columns.index[kWindow] != kUnset, std::move(taken));
     if (!out.Write(names, error)) {
       err << error << "\n";
       return kExitRefused;

@@ -31,11 +31,11 @@ bool Help_Asked(const std::vector<std::string>& args, const std::vector<std::str
 }
 
 const std::vector<std::string_view> kReadingValued = {
-    "--name",   "--date",   "--time",      "--zone",  "--lon",         "--lat",   "--format",
-    "--output", "--sky",    "--numbering", "--place", "--time-window", "--node",  "--size",
-    "--birth",  "--to-age", "--from",      "--to",    "--on",          "--points"};
-const std::vector<std::string_view> kBatchValued = {"--output", "--jobs", "--sky", "--numbering",
-                                                    "--node"};
+    "--name",   "--date",   "--time",      "--zone",  "--lon",         "--lat",    "--format",
+    "--output", "--sky",    "--numbering", "--place", "--time-window", "--node",   "--size",
+    "--birth",  "--to-age", "--from",      "--to",    "--on",          "--points", "--houses"};
+const std::vector<std::string_view> kBatchValued = {"--output",    "--jobs", "--sky",
+                                                    "--numbering", "--node", "--houses"};
 
 // Fills one entry from an option's text; a malformed value refuses the
 // command with the value rule's message.
@@ -188,6 +188,13 @@ ReadingChoice Read_Choice(const OptionReader& options, std::optional<PreciseSky>
       choice.chart.node = NodeKind::True;
     } else if (*node != "mean") {
       options.Fail("--node takes mean or true; got " + Quoted(*node));
+    }
+  }
+  if (const auto houses = options.Get("--houses")) {
+    if (!options.Has("--whole-chart")) options.Fail("--houses needs --whole-chart");
+    choice.houses = House_System_Named(*houses);
+    if (!choice.houses) {
+      options.Fail("--houses takes " + House_System_Choices() + "; got " + Quoted(*houses));
     }
   }
   return choice;

@@ -32,6 +32,19 @@ void Append_Positions_Json(std::string& out, SymbolNumber start, const SabianTab
   out += ']';
 }
 
+namespace {
+
+void Append_Window_Degrees_Json(std::string& out, const std::vector<SymbolNumber>& degrees) {
+  out += ", \"degreesInWindow\": [";
+  for (std::size_t i = 0; i < degrees.size(); ++i) {
+    if (i != 0) out += ", ";
+    out += std::to_string(degrees[i]);
+  }
+  out += ']';
+}
+
+}  // namespace
+
 void Append_Body_Json(std::string& out, int body, const Reading& reading,
                       std::string_view positionsJson) {
   const auto k = static_cast<std::size_t>(body);
@@ -41,19 +54,88 @@ void Append_Body_Json(std::string& out, int body, const Reading& reading,
   out += Json_Number(reading.positions.longitudes[k]);
   out += ", \"degree\": ";
   out += std::to_string(reading.symbols[k]);
+  if (reading.houses) {
+    // Only with houses: without them the whole chart stays as it was.
+    Append_Motion_Json(out, Reading_Points(reading)[k]);
+  }
   if (reading.window) {
     // Only when a window was asked for: without one the output stays as it was.
-    out += ", \"degreesInWindow\": [";
-    const std::vector<SymbolNumber>& degrees = reading.degreesInWindow[k];
-    for (std::size_t i = 0; i < degrees.size(); ++i) {
-      if (i != 0) out += ", ";
-      out += std::to_string(degrees[i]);
-    }
-    out += ']';
+    Append_Window_Degrees_Json(out, reading.degreesInWindow[k]);
   }
   out += ", \"positions\": ";
   out += positionsJson;
   out += '}';
+}
+
+void Append_Motion_Json(std::string& out, const ReadingPoint& point) {
+  out += ", \"speed\": ";
+  out += Json_Number(point.degreesPerDay);
+  out += ", \"retrograde\": ";
+  out += point.retrograde ? "true" : "false";
+  out += ", \"house\": ";
+  out += std::to_string(point.house);
+}
+
+void Append_Added_Point_Json(std::string& out, const ReadingPoint& point, const Reading& reading,
+                             std::string_view positionsJson) {
+  out += "{\"body\": ";
+  out += Json_String(point.name);
+  out += ", \"longitude\": ";
+  out += Json_Number(point.longitude);
+  out += ", \"degree\": ";
+  out += std::to_string(point.degree);
+  Append_Motion_Json(out, point);
+  if (reading.window) {
+    Append_Window_Degrees_Json(out,
+                               reading.extraDegreesInWindow[static_cast<std::size_t>(point.index)]);
+  }
+  out += ", \"positions\": ";
+  out += positionsJson;
+  out += '}';
+}
+
+void Append_Cusp_Json(std::string& out, const ReadingPoint& cusp, const Reading& reading,
+                      std::string_view positionsJson) {
+  out += "{\"house\": ";
+  out += std::to_string(cusp.index + 1);
+  out += ", \"longitude\": ";
+  out += Json_Number(cusp.longitude);
+  out += ", \"degree\": ";
+  out += std::to_string(cusp.degree);
+  out += ", \"name\": ";
+  out += Json_String(cusp.name);
+  if (reading.window) {
+    Append_Window_Degrees_Json(out,
+                               reading.cuspDegreesInWindow[static_cast<std::size_t>(cusp.index)]);
+  }
+  out += ", \"positions\": ";
+  out += positionsJson;
+  out += '}';
+}
+
+void Append_Aspects_Json(std::string& out, const Reading& reading, JsonLayout layout) {
+  const bool lines = layout == JsonLayout::Lines;
+  out += lines ? ",\n \"aspects\": [" : ", \"aspects\": [";
+  for (std::size_t i = 0; i < reading.aspects.size(); ++i) {
+    const ReadingAspect& a = reading.aspects[i];
+    if (lines) {
+      out += i == 0 ? "\n  " : ",\n  ";
+    } else if (i != 0) {
+      out += ", ";
+    }
+    out += "{\"first\": ";
+    out += Json_String(a.first);
+    out += ", \"second\": ";
+    out += Json_String(a.second);
+    out += ", \"aspect\": ";
+    out += Json_String(Aspect_Name(a.kind));
+    out += ", \"orb\": ";
+    out += Json_Number(a.orb);
+    out += ", \"applying\": ";
+    out += a.applying ? "true" : "false";
+    out += '}';
+  }
+  out += ']';
 }
 
 void Append_Zone_Correction_Json(std::string& out, const ZoneCorrection& zone) {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "birth/check_entries.h"
+#include "cli/json_writer.h"
+#include "reading/chart_points.h"
 #include "reading/reading.h"
 #include "request/request.h"
 #include "sabian/sabian_table.h"
@@ -23,6 +25,21 @@ void Append_Positions_Json(std::string& out, SymbolNumber start, const SabianTab
 // Append_Positions_Json gives for that degree number.
 void Append_Body_Json(std::string& out, int body, const Reading& reading,
                       std::string_view positionsJson);
+
+// With houses, a point's motion and place after its degree number:
+// "speed" (degrees a day), "retrograde" and "house".
+void Append_Motion_Json(std::string& out, const ReadingPoint& point);
+// One of the points the houses bring, as a body: its name, longitude,
+// degree number, motion, degrees in the window and positions.
+void Append_Added_Point_Json(std::string& out, const ReadingPoint& point, const Reading& reading,
+                             std::string_view positionsJson);
+// One cusp of "houses": its house, longitude, degree number, name and
+// positions (with a window, the degrees it reaches in it).
+void Append_Cusp_Json(std::string& out, const ReadingPoint& cusp, const Reading& reading,
+                      std::string_view positionsJson);
+// "aspects", with a leading separator: each pair, the aspect, its orb in
+// degrees and whether it is applying.
+void Append_Aspects_Json(std::string& out, const Reading& reading, JsonLayout layout);
 
 // The members after the name: "zoneCorrection" (null when no zone entry was
 // selected) and "bodies", with a leading
@@ -73,7 +90,42 @@ void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonL
     }
     Append_Body_Json(out, k, reading, positionsJson(reading.symbols[static_cast<std::size_t>(k)]));
   }
+  if (!reading.houses) {
+    out += "]";
+    return;
+  }
+  // The points the houses bring follow the bodies; then the cusps and the
+  // aspects.
+  for (const ReadingPoint& point : Reading_Points(reading)) {
+    if (point.kind != PointKind::Added) continue;
+    out += lines ? ",\n  " : ", ";
+    Append_Added_Point_Json(out, point, reading, positionsJson(point.degree));
+  }
   out += "]";
+  out += lines ? ",\n \"houses\": {\"system\": " : ", \"houses\": {\"system\": ";
+  out += Json_String(House_System_Name(reading.houses->used));
+  if (reading.houses->Fell_Back()) {
+    out += ", \"asked\": ";
+    out += Json_String(House_System_Name(reading.houses->asked));
+  }
+  out += ", \"cusps\": [";
+  bool first = true;
+  for (const ReadingPoint& cusp : Cusp_Points(reading)) {
+    if (lines) {
+      out += first ? "\n  " : ",\n  ";
+    } else if (!first) {
+      out += ", ";
+    }
+    first = false;
+    Append_Cusp_Json(out, cusp, reading, positionsJson(cusp.degree));
+  }
+  out += ']';
+  if (reading.houses->chironMissing) {
+    out += ", \"chironMissing\": ";
+    out += Json_String(*reading.houses->chironMissing);
+  }
+  out += '}';
+  Append_Aspects_Json(out, reading, layout);
 }
 
 }  // namespace halvarin

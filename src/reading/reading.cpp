@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "birth/zone_table.h"
+#include "reading/chart_points.h"
 
 namespace halvarin {
 
@@ -37,6 +38,48 @@ BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone) {
   return birth;
 }
 
+namespace {
+
+// The degree numbers the cusps and the added points reach in the window,
+// exactly: every whole minute of it is asked (the cusps turn with the sky,
+// and the Part of Fortune and the Vertex with them, so no stretch of
+// minutes could be passed over far from the polar circles either; a day of
+// minutes costs some tens of milliseconds).
+void Window_House_Degrees(const SkyEngine& sky, const BirthData& read, const ZoneCorrection& zone,
+                          const ReadingChoice& choice, Reading& reading) {
+  std::array<std::array<bool, 361>, kHouseCount> cusps{};
+  std::array<std::array<bool, 361>, kExtraPointCount> extras{};
+  const MinuteSpan span = Window_Minutes(*choice.window);
+  for (int minute = span.first; minute <= span.last; ++minute) {
+    const BirthData shifted = Shift_Birth_Minutes(read, minute);
+    const SkyPositions positions = sky.Points(shifted, zone, choice.offset, choice.chart);
+    const std::optional<HouseChart> houses = sky.Houses(shifted, zone, choice.offset, choice.chart,
+                                                        *choice.houses, positions.longitudes);
+    if (!houses) return;
+    for (std::size_t h = 0; h < cusps.size(); ++h) {
+      cusps[h][static_cast<std::size_t>(Degree_Number(houses->cusps[h], choice.numbering))] = true;
+    }
+    for (std::size_t e = 0; e < extras.size(); ++e) {
+      if (!houses->Has(static_cast<ExtraPoint>(e))) continue;
+      extras[e][static_cast<std::size_t>(Degree_Number(houses->extras[e], choice.numbering))] =
+          true;
+    }
+  }
+  const auto listed = [](const std::array<bool, 361>& seen) {
+    std::vector<SymbolNumber> degrees;
+    for (SymbolNumber n = 1; n <= 360; ++n) {
+      if (seen[static_cast<std::size_t>(n)]) degrees.push_back(n);
+    }
+    return degrees;
+  };
+  for (std::size_t h = 0; h < cusps.size(); ++h) reading.cuspDegreesInWindow[h] = listed(cusps[h]);
+  for (std::size_t e = 0; e < extras.size(); ++e) {
+    reading.extraDegreesInWindow[e] = listed(extras[e]);
+  }
+}
+
+}  // namespace
+
 Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
                         const ReadingChoice& choice) {
   const BirthData read = choice.window ? Reading_Birth(birth, *choice.window) : birth;
@@ -57,6 +100,20 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   for (std::size_t k = 0; k < static_cast<std::size_t>(reading.pointCount); ++k) {
     reading.symbols[k] = Degree_Number(positions.longitudes[k], choice.numbering);
   }
+  if (choice.houses) {
+    if (!choice.chart.wholeChart || !choice.sky->Gives_Houses()) {
+      throw std::invalid_argument("The houses need the whole chart in the precise sky");
+    }
+    reading.houses = choice.sky->Houses(read, zone, choice.offset, choice.chart, *choice.houses,
+                                        positions.longitudes);
+    for (std::size_t h = 0; h < reading.cuspSymbols.size(); ++h) {
+      reading.cuspSymbols[h] = Degree_Number(reading.houses->cusps[h], choice.numbering);
+    }
+    for (std::size_t e = 0; e < reading.extraSymbols.size(); ++e) {
+      reading.extraSymbols[e] = Degree_Number(reading.houses->extras[e], choice.numbering);
+    }
+    reading.aspects = Reading_Aspects(reading);
+  }
   if (choice.window) {
     reading.window = choice.window;
     reading.degreesInWindow = Degrees_In_Window(*choice.sky, read, zone, choice.offset,
@@ -72,6 +129,9 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
     };
     reading.windowFirstLongitudes = at(span.first);
     reading.windowLastLongitudes = at(span.last);
+    if (choice.houses) {
+      Window_House_Degrees(*choice.sky, read, zone, choice, reading);
+    }
   }
   return reading;
 }
@@ -143,6 +203,16 @@ std::string Method_Text(const Reading& reading, const MethodWords& words) {
                                                       : words.classicNumbering;
   if (reading.node) {
     text += reading.node == NodeKind::Mean ? words.meanNode : words.trueNode;
+  }
+  if (reading.houses) {
+    text += ", ";
+    text += House_System_Title(reading.houses->used);
+    text += " houses";
+    if (reading.houses->Fell_Back()) {
+      text += " (";
+      text += House_System_Title(reading.houses->asked);
+      text += " has none here)";
+    }
   }
   return text;
 }

@@ -2,11 +2,15 @@
 // both engines and the degree numbers. The forms and the command line share it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "astro/aspects.h"
+#include "astro/houses.h"
 #include "astro/sky.h"
 #include "astro/time_window.h"
 #include "birth/check_entries.h"
@@ -35,6 +39,20 @@ struct ReadingChoice {
   // The seven bodies, or the whole chart, which only a sky that gives it
   // (the precise sky) can read.
   ChartPoints chart = {};
+  // With the whole chart, the houses in this system, the points they bring,
+  // the speeds and the aspects; nothing asks for none, and the whole chart
+  // stays as it was.
+  std::optional<HouseSystem> houses = std::nullopt;
+};
+
+// One aspect of a reading, between two of its points named as the reading
+// names them.
+struct ReadingAspect {
+  std::string_view first;
+  std::string_view second;
+  AspectKind kind = AspectKind::Conjunction;
+  double orb = 0;  // degrees
+  bool applying = false;
 };
 
 struct Reading {
@@ -61,6 +79,16 @@ struct Reading {
   // by Body: the ends of the track it runs through the window.
   BodyLongitudes windowFirstLongitudes{};
   BodyLongitudes windowLastLongitudes{};
+  // With houses: the cusps, the added points and the speeds, the cusps' and
+  // the added points' degree numbers, and the aspects between the points.
+  std::optional<HouseChart> houses;
+  std::array<SymbolNumber, kHouseCount> cuspSymbols{};
+  std::array<SymbolNumber, kExtraPointCount> extraSymbols{};
+  std::vector<ReadingAspect> aspects;
+  // With houses and a window: the degree numbers each cusp and each added
+  // point reaches at some whole minute of it, sorted.
+  std::array<std::vector<SymbolNumber>, kHouseCount> cuspDegreesInWindow{};
+  std::array<std::vector<SymbolNumber>, kExtraPointCount> extraDegreesInWindow{};
 };
 
 // The reading's degree numbers, one a point.

@@ -1,9 +1,13 @@
 #include "reading/reading_document.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "atlas/offset.h"
 #include "birth/date_text.h"
 #include "birth/version.h"
 #include "birth/zone_table.h"
+#include "reading/chart_points.h"
 #include "reading/window_text.h"
 
 namespace halvarin {
@@ -168,6 +172,100 @@ std::string Birth_Line(const ReadingDocument& document) {
   return line;
 }
 
+namespace {
+
+// How a sentence names a point the houses bring.
+constexpr std::array<std::string_view, kExtraPointCount> kAddedInText = {
+    "the Descendant",      "the Imum Coeli", "the South Node",
+    "the Part of Fortune", "the Vertex",     "Chiron"};
+
+// The grid's short names, by Body and then by ExtraPoint.
+constexpr std::array<std::string_view, kPointCount> kBodyShort = {
+    "Sun", "Moo", "Mer", "Ven", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu", "NNo", "Asc", "MC"};
+constexpr std::array<std::string_view, kExtraPointCount> kAddedShort = {"Dsc", "IC",  "SNo",
+                                                                        "PoF", "Vtx", "Chi"};
+
+// An orb as degrees and minutes: "0°40'", "7°05'".
+std::string Orb_Text(double orb) {
+  const int minutes = static_cast<int>(std::lround(orb * 60));
+  std::string text = std::to_string(minutes / 60) + "\u00B0";
+  if (minutes % 60 < 10) text += '0';
+  return text + std::to_string(minutes % 60) + "'";
+}
+
+}  // namespace
+
+void Add_Houses(ReadingDocument& document, const Reading& reading, const SabianTable& table) {
+  if (!reading.houses) return;
+  const HouseChart& houses = *reading.houses;
+  DocumentHouses section;
+  section.system = std::string(House_System_Title(houses.used));
+  if (houses.Fell_Back()) {
+    section.system += " (" + std::string(House_System_Title(houses.asked)) +
+                      " has no answer at this birth place)";
+  }
+  section.fortuneRule = houses.daytime
+                            ? "By day (the Sun above the horizon): Ascendant + Moon - Sun"
+                            : "By night (the Sun below the horizon): Ascendant + Sun - Moon";
+  if (houses.chironMissing) section.note = "Chiron is left out: " + *houses.chironMissing;
+
+  const std::vector<ReadingPoint> points = All_Points(reading);
+  for (const ReadingPoint& p : points) {
+    section.points.push_back({p.name, Sign_Position_Text(p.longitude),
+                              std::to_string(p.degree) + " " + Position_Name(p.degree, table),
+                              p.kind == PointKind::Cusp ? std::string() : std::to_string(p.house),
+                              std::string(Retrograde_Mark(p))});
+    if (p.kind == PointKind::Body) continue;
+    // The added points and the cusps read like every other point.
+    DocumentBody body;
+    body.heading = "Sabian Symbol For " + p.name;
+    body.exactPosition = p.name + " " + Sign_Position_Text(p.longitude);
+    const BodyPositions positions = Body_Positions(p.degree, table);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      const PositionTexts& t = positions[i];
+      body.positions[i] = {std::string(kPositionCaptions[i]), t.name, std::string(t.symbol),
+                           t.number, std::string(t.interpretation)};
+    }
+    if (reading.window) {
+      const auto i = static_cast<std::size_t>(p.index);
+      const std::vector<SymbolNumber>& degrees = p.kind == PointKind::Cusp
+                                                     ? reading.cuspDegreesInWindow[i]
+                                                     : reading.extraDegreesInWindow[i];
+      const std::string inText = p.kind == PointKind::Cusp
+                                     ? "the cusp of house " + std::to_string(p.index + 1)
+                                     : std::string(kAddedInText[i]);
+      body.windowLine = Window_Line(inText, reading.birth, *reading.window, degrees, table);
+      if (!body.windowLine.empty()) body.windowDegrees = Degree_List_Text(degrees, table);
+    }
+    document.bodies.push_back(std::move(body));
+  }
+
+  // The grid holds the points the aspects are found between.
+  std::vector<std::string_view> names;
+  for (const ReadingPoint& p : Reading_Points(reading)) {
+    const auto i = static_cast<std::size_t>(p.index);
+    if (p.kind == PointKind::Added && (p.index == ExtraIndex(ExtraPoint::Descendant) ||
+                                       p.index == ExtraIndex(ExtraPoint::ImumCoeli) ||
+                                       p.index == ExtraIndex(ExtraPoint::SouthNode))) {
+      continue;
+    }
+    names.push_back(p.kind == PointKind::Body ? kBodyNames[i] : kExtraPointNames[i]);
+    section.gridNames.emplace_back(p.kind == PointKind::Body ? kBodyShort[i] : kAddedShort[i]);
+  }
+  section.grid.assign(names.size(), std::vector<std::string>(names.size()));
+  const auto index_of = [&names](std::string_view name) {
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  for (const ReadingAspect& a : reading.aspects) {
+    const std::size_t i = index_of(a.first);
+    const std::size_t j = index_of(a.second);
+    if (i >= names.size() || j >= names.size()) continue;
+    section.grid[std::max(i, j)][std::min(i, j)] =
+        std::string(Aspect_Glyph(a.kind)) + " " + Orb_Text(a.orb) + (a.applying ? " a" : " s");
+  }
+  document.houses = std::move(section);
+}
+
 void Add_Chart(ReadingDocument& document, const Reading& reading, const SabianTable& table) {
   document.chart = Reading_Chart(reading, table, document.subtitle, Birth_Line(document));
 }
@@ -232,6 +330,69 @@ std::string Timeline_Text_Section(const Timeline& timeline, const SabianTable& t
   return out;
 }
 
+// How many characters a UTF-8 text shows: its bytes but the continuations.
+std::size_t Shown_Width(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string Padded(std::string_view text, std::size_t width) {
+  std::string out(text);
+  const std::size_t shown = Shown_Width(text);
+  if (shown < width) out.append(width - shown, ' ');
+  return out;
+}
+
+std::string Houses_Text_Section(const DocumentHouses& houses) {
+  std::string out = "\n\nPoints and Houses\n=================\n\nHouses: " + houses.system + "\n";
+  out += "Part of Fortune: " + houses.fortuneRule + "\n";
+  if (!houses.note.empty()) out += houses.note + "\n";
+  // The columns as wide as their widest text.
+  const std::array<std::string, 5> titles = {"Point", "Position", "Degree", "House", "R"};
+  std::array<std::size_t, 5> widths{};
+  for (std::size_t c = 0; c < titles.size(); ++c) widths[c] = Shown_Width(titles[c]);
+  for (const DocumentPointRow& row : houses.points) {
+    const std::array<const std::string*, 5> cells = {&row.point, &row.position, &row.degree,
+                                                     &row.house, &row.motion};
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      widths[c] = std::max(widths[c], Shown_Width(*cells[c]));
+    }
+  }
+  const auto line = [&](const std::array<const std::string*, 5>& cells) {
+    std::string text;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      text += c + 1 == cells.size() ? *cells[c] : Padded(*cells[c], widths[c] + 2);
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text + "\n";
+  };
+  out += "\n" + line({&titles[0], &titles[1], &titles[2], &titles[3], &titles[4]});
+  for (const DocumentPointRow& row : houses.points) {
+    out += line({&row.point, &row.position, &row.degree, &row.house, &row.motion});
+  }
+  // The aspect grid: each point's row holds its aspects to the points
+  // before it.
+  out += "\nAspects (a applying, s separating)\n\n";
+  std::size_t cell = 4;
+  for (const auto& row : houses.grid) {
+    for (const std::string& text : row) cell = std::max(cell, Shown_Width(text));
+  }
+  cell += 1;
+  for (std::size_t i = 0; i < houses.gridNames.size(); ++i) {
+    std::string text = Padded(houses.gridNames[i], 5);
+    for (std::size_t j = 0; j < i; ++j)
+      text += Padded(houses.grid[i][j].empty() ? "." : houses.grid[i][j], cell);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out += text + "\n";
+  }
+  std::string foot = "     ";
+  for (std::size_t j = 0; j + 1 < houses.gridNames.size(); ++j)
+    foot += Padded(houses.gridNames[j], cell);
+  while (!foot.empty() && foot.back() == ' ') foot.pop_back();
+  return out + foot + "\n";
+}
+
 }  // namespace
 
 std::string Render_Text(const ReadingDocument& document) {
@@ -246,6 +407,7 @@ std::string Render_Text(const ReadingDocument& document) {
              ": \"In the window\" gives the degrees each body reaches in that time\n";
     }
   }
+  if (document.houses) out += Houses_Text_Section(*document.houses);
   for (const DocumentBody& body : document.bodies) {
     out += "\n\n" + body.heading + "\n" + std::string(body.heading.size(), '=') + "\n";
     if (!body.exactPosition.empty()) out += body.exactPosition + "\n";
@@ -339,6 +501,33 @@ std::string Timeline_Html_Section(const Timeline& timeline, const SabianTable& t
 
 }  // namespace
 
+std::string Houses_Html_Section(const DocumentHouses& houses) {
+  const auto e = [](std::string_view text) { return Html_Escape(text); };
+  std::string out =
+      "<section class=\"houses\">\n<h2>Points and Houses</h2>\n<p>Houses: " + e(houses.system) +
+      "</p>\n<p>Part of Fortune: " + e(houses.fortuneRule) + "</p>\n";
+  if (!houses.note.empty()) out += "<p class=\"note\">" + e(houses.note) + "</p>\n";
+  out +=
+      "<table class=\"points\">\n<tr><th>Point</th><th>Position</th><th>Degree</th>"
+      "<th>House</th><th>Retrograde</th></tr>\n";
+  for (const DocumentPointRow& row : houses.points) {
+    out += "<tr><td>" + e(row.point) + "</td><td>" + e(row.position) + "</td><td>" + e(row.degree) +
+           "</td><td>" + e(row.house) + "</td><td>" + e(row.motion) + "</td></tr>\n";
+  }
+  out +=
+      "</table>\n<h3>Aspects</h3>\n<p>a: applying, s: separating</p>\n<table class=\"aspects\">\n";
+  for (std::size_t i = 0; i < houses.gridNames.size(); ++i) {
+    out += "<tr><th>" + e(houses.gridNames[i]) + "</th>";
+    for (std::size_t j = 0; j < i; ++j) out += "<td>" + e(houses.grid[i][j]) + "</td>";
+    out += "</tr>\n";
+  }
+  out += "<tr><th></th>";
+  for (std::size_t j = 0; j + 1 < houses.gridNames.size(); ++j) {
+    out += "<th>" + e(houses.gridNames[j]) + "</th>";
+  }
+  return out + "</tr>\n</table>\n</section>\n";
+}
+
 std::string Render_Html(const ReadingDocument& document, const HtmlPictures& pictures) {
   const auto e = [](std::string_view text) { return Html_Escape(text); };
   std::string out =
@@ -361,6 +550,13 @@ std::string Render_Html(const ReadingDocument& document, const HtmlPictures& pic
                                    " position: relative; left: 50%;"
                                    " transform: translateX(-50%); }\n"
                                  : "") +
+      std::string(document.houses
+                      ? "table.points, table.aspects { border-collapse: collapse; }\n"
+                        "table.points td, table.points th { text-align: left; padding: 0.1em "
+                        "0.8em 0.1em 0; border-bottom: 1px solid #ddd; }\n"
+                        "table.aspects td, table.aspects th { border: 1px solid #ccc; padding: "
+                        "0.1em 0.3em; font-size: 0.8em; white-space: nowrap; }\n"
+                      : "") +
       std::string(document.timeline
                       ? "figure.timeline { margin: 1.5em 0; width: min(calc(100vw - 2em), 64em);"
                         " position: relative; left: 50%; transform: translateX(-50%); }\n"
@@ -382,6 +578,7 @@ std::string Render_Html(const ReadingDocument& document, const HtmlPictures& pic
   if (document.chart) {
     out += "<figure class=\"chart\">\n" + pictures.chart(*document.chart) + "\n</figure>\n";
   }
+  if (document.houses) out += Houses_Html_Section(*document.houses);
   for (const DocumentBody& body : document.bodies) {
     out += "<section>\n<h2>" + e(body.heading) + "</h2>\n";
     if (!body.exactPosition.empty()) {

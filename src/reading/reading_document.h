@@ -42,6 +42,34 @@ struct DocumentBody {
   std::string windowDegrees;
 };
 
+// One row of the points' table: the point, its place in its sign, its
+// degree number and position name, its house, and "℞" when retrograde.
+struct DocumentPointRow {
+  std::string point;     // "Part of Fortune", "House 1"
+  std::string position;  // "12°03'00\" Taurus"
+  std::string degree;    // "43 13º Taurus"
+  std::string house;     // "9"; empty for a cusp
+  std::string motion;    // "℞" or empty
+};
+
+// What houses add to a document: the system, the points' table and the
+// aspect grid.
+struct DocumentHouses {
+  // "Placidus", or "Porphyry (Placidus has no answer at this birth place)".
+  std::string system;
+  // The Part of Fortune's rule for this chart, "By day (the Sun above the
+  // horizon): Ascendant + Moon - Sun".
+  std::string fortuneRule;
+  // Why a point is left out ("Chiron is left out: ..."); may be empty.
+  std::string note;
+  std::vector<DocumentPointRow> points;
+  // The aspect grid: the points' short names and, for each pair, the cell
+  // below the diagonal, grid[i][j] for j < i: "☌ 0°40' a" (applying) or
+  // "... s" (separating), empty without an aspect.
+  std::vector<std::string> gridNames;
+  std::vector<std::vector<std::string>> grid;
+};
+
 struct ReadingDocument {
   std::string title;     // "Halvarin v1.40"
   std::string subtitle;  // "Sabian Symbol Astrology Reading for RAVI"
@@ -57,6 +85,9 @@ struct ReadingDocument {
   // bodies, its method, the degrees in force, the picture (HTML and PDF) and
   // each point's entries.
   std::optional<Timeline> timeline;
+  // With houses: the system, the points' table and the aspect grid (the
+  // added points and the cusps are among `bodies`, after the others).
+  std::optional<DocumentHouses> houses;
 };
 
 // The birth as a document states it: the entries as the reading took them,
@@ -97,6 +128,11 @@ ReadingDocument Described_Reading_Document(const Entries& entries, const Reading
 // each body's window line (Window_Line). Without one the document is left as
 // it is.
 void Add_Time_Window(ReadingDocument& document, const Reading& reading, const SabianTable& table);
+
+// With houses in the reading: the added points and the cusps among the
+// bodies, each with its exact position and its window line, and the
+// houses' section. Without them the document is left as it is.
+void Add_Houses(ReadingDocument& document, const Reading& reading, const SabianTable& table);
 
 // Gives the document the chart of its reading, titled with the document's
 // subtitle and its birth data on one line.
@@ -140,6 +176,10 @@ struct HtmlPictures {
 // picture likewise, before its tables (Render_Html of reading_files.h draws
 // them).
 std::string Render_Html(const ReadingDocument& document, const HtmlPictures& pictures);
+
+// The houses' section as HTML: the system, the Part of Fortune's rule, the
+// points' table and the aspect grid (the web page's and the PDF's).
+std::string Houses_Html_Section(const DocumentHouses& houses);
 
 // `text` with &, <, >, " and ' escaped for HTML.
 std::string Html_Escape(std::string_view text);

@@ -234,6 +234,9 @@ void Paint_Document(QPagedPaintDevice& device, const ReadingDocument& document) 
 
   std::vector<QString> blocks;
   blocks.push_back(Title_Block(document));
+  if (document.houses) {
+    blocks.push_back(QString::fromStdString(Houses_Html_Section(*document.houses)));
+  }
   for (const DocumentBody& body : document.bodies) {
     for (std::size_t i = 0; i < body.positions.size(); ++i) {
       // A body's heading goes with its first position.

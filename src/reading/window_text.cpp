@@ -145,6 +145,14 @@ std::string Window_Line(int body, const BirthData& birth, const TimeWindow& wind
          Degree_List_Text(degrees, table);
 }
 
+std::string Window_Line(std::string_view pointInText, const BirthData& birth,
+                        const TimeWindow& window, const std::vector<SymbolNumber>& degrees,
+                        const SabianTable& table) {
+  if (degrees.size() < 2) return {};
+  return "Born " + Window_Phrase(birth, window) + ", " + std::string(pointInText) +
+         " could be at " + Degree_List_Text(degrees, table);
+}
+
 std::array<std::string, kPointCount> Window_Lines(const BirthData& birth, const TimeWindow& window,
                                                   const DegreesInWindow& degrees,
                                                   const SabianTable& table) {

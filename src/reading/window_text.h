@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "astro/time_window.h"
@@ -35,6 +36,12 @@ std::string Degree_List_Text(const std::vector<SymbolNumber>& degrees, const Sab
 // empty when the window holds only one degree for the body.
 std::string Window_Line(int body, const BirthData& birth, const TimeWindow& window,
                         const std::vector<SymbolNumber>& degrees, const SabianTable& table);
+
+// The same for a point named as a sentence names it: "the Part of
+// Fortune", "the cusp of house 1".
+std::string Window_Line(std::string_view pointInText, const BirthData& birth,
+                        const TimeWindow& window, const std::vector<SymbolNumber>& degrees,
+                        const SabianTable& table);
 
 // The lines of every point, indexed by Body (empty where nothing can change,
 // and for points the reading does not give).

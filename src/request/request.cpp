@@ -200,6 +200,10 @@ RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory*
     return RequestRefusal{RequestField::Sky, "the whole chart needs the precise sky",
                           MessageIcon::Critical};
   }
+  if (choice.houses && !choice.chart.wholeChart) {
+    return RequestRefusal{RequestField::Sky, "the houses need the whole chart",
+                          MessageIcon::Critical};
+  }
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, {});
   RequestAnswer answer;
   try {
@@ -255,6 +259,7 @@ ReadingDocument Request_Document(const RequestAnswer& answer, const SabianTable&
     }
   }
   Add_Time_Window(document, answer.reading, table);
+  Add_Houses(document, answer.reading, table);
   Add_Chart(document, answer.reading, table);
   return document;
 }
