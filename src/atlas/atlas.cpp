@@ -40,8 +40,11 @@ class Atlas::Folds : public FoldLookup {
 
 template <typename Record>
 Record Atlas::Row(const Section& section, std::uint32_t i) const {
-  Record record;
-  std::memcpy(&record, section.data + static_cast<std::size_t>(i) * sizeof(Record), sizeof(Record));
+  Record record{};
+  if (i >= section.count) return record;
+  const std::byte* at = section.data + static_cast<std::size_t>(i) * sizeof(Record);
+  if (file_) file_->Ready(static_cast<std::uint64_t>(at - file_->Bytes()), sizeof(Record));
+  std::memcpy(&record, at, sizeof(Record));
   return record;
 }
 
@@ -65,8 +68,33 @@ std::string Atlas::Length_Refusal(std::uint64_t actual, std::uint64_t said) {
 }
 
 std::string_view Atlas::Text(std::uint32_t offset) const {
-  // Every offset was checked on opening, and the pool ends with a zero byte.
-  return std::string_view(strings_.data() + offset);
+  if (offset >= strings_.size()) return {};
+  const char* start = strings_.data() + offset;
+  // In memory every offset was checked on opening, and the pool ends with a
+  // zero byte.
+  if (!file_) return std::string_view(start);
+  // From the file, the text's pieces are read until its zero byte, never
+  // beyond the pool.
+  const std::size_t most = strings_.size() - offset;
+  const auto from =
+      static_cast<std::uint64_t>(reinterpret_cast<const std::byte*>(start) - file_->Bytes());
+  std::size_t length = 0;
+  while (length < most) {
+    const std::size_t ready = static_cast<std::size_t>(
+        std::min<std::uint64_t>(file_->Ready_To_Piece_End(from + length), most - length));
+    if (ready == 0) break;
+    if (const void* end = std::memchr(start + length, 0, ready)) {
+      return std::string_view(start,
+                              static_cast<std::size_t>(static_cast<const char*>(end) - start));
+    }
+    length += ready;
+  }
+  return std::string_view(start, length);
+}
+
+std::optional<std::string> Atlas::Fault() const {
+  if (!file_) return std::nullopt;
+  return file_->Fault();
 }
 
 std::uint64_t Atlas_Checksum(std::span<const std::byte> file) {
@@ -145,34 +173,126 @@ std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::st
   }
   // Every offset and index is checked once here, so that reading never
   // leaves the file however it was damaged.
-  const auto size = static_cast<std::uint32_t>(atlas.strings_.size());
-  bool sound = true;
-  for (std::uint32_t i = 0; sound && i < atlas.places_.count; ++i) {
-    const auto p = atlas.Row<fmt::PlaceRecord>(atlas.places_, i);
-    sound = p.name < size && (p.region == fmt::kNoRegion || p.region < atlas.regions_.count) &&
-            p.subregion <= atlas.regions_.count && p.country < atlas.countries_.count &&
-            p.zone < atlas.zones_.count;
-  }
-  for (std::uint32_t i = 0; sound && i < atlas.keys_.count; ++i) {
-    const auto k = atlas.Row<fmt::KeyRecord>(atlas.keys_, i);
-    sound = k.key < size && (k.place & ~fmt::kAlternateBit) < atlas.places_.count;
-  }
-  for (std::uint32_t i = 0; sound && i < atlas.regions_.count; ++i) {
-    const auto r = atlas.Row<fmt::RegionRecord>(atlas.regions_, i);
-    sound = r.name < size && r.folded < size && r.code < size;
-  }
-  for (std::uint32_t i = 0; sound && i < atlas.countries_.count; ++i) {
-    const auto c = atlas.Row<fmt::CountryRecord>(atlas.countries_, i);
-    sound = c.name < size && c.folded < size && c.code < size && c.former < size;
-  }
-  for (std::uint32_t i = 0; sound && i < atlas.zones_.count; ++i) {
-    sound = atlas.Row<fmt::ZoneRecord>(atlas.zones_, i).name < size;
-  }
-  for (std::uint32_t i = 0; sound && i < atlas.folds_.count; ++i) {
-    sound = atlas.Row<fmt::FoldRecord>(atlas.folds_, i).folded < size;
-  }
+  const bool sound = atlas.Records_Sound();
   if (!sound) {
     error = "the atlas file is damaged: a record points outside it";
+    return std::nullopt;
+  }
+  atlas.Index_Country_Names();
+  return atlas;
+}
+
+bool Atlas::Records_Sound() const {
+  const auto size = static_cast<std::uint32_t>(strings_.size());
+  bool sound = true;
+  for (std::uint32_t i = 0; sound && i < places_.count; ++i) {
+    const auto p = Row<fmt::PlaceRecord>(places_, i);
+    sound = p.name < size && (p.region == fmt::kNoRegion || p.region < regions_.count) &&
+            p.subregion <= regions_.count && p.country < countries_.count && p.zone < zones_.count;
+  }
+  for (std::uint32_t i = 0; sound && i < keys_.count; ++i) {
+    const auto k = Row<fmt::KeyRecord>(keys_, i);
+    sound = k.key < size && (k.place & ~fmt::kAlternateBit) < places_.count;
+  }
+  for (std::uint32_t i = 0; sound && i < regions_.count; ++i) {
+    const auto r = Row<fmt::RegionRecord>(regions_, i);
+    sound = r.name < size && r.folded < size && r.code < size;
+  }
+  for (std::uint32_t i = 0; sound && i < countries_.count; ++i) {
+    const auto c = Row<fmt::CountryRecord>(countries_, i);
+    sound = c.name < size && c.folded < size && c.code < size && c.former < size;
+  }
+  for (std::uint32_t i = 0; sound && i < zones_.count; ++i) {
+    sound = Row<fmt::ZoneRecord>(zones_, i).name < size;
+  }
+  for (std::uint32_t i = 0; sound && i < folds_.count; ++i) {
+    sound = Row<fmt::FoldRecord>(folds_, i).folded < size;
+  }
+  return sound;
+}
+
+std::optional<Atlas> Atlas::From_File(std::shared_ptr<const AtlasFile> file, bool foundSound,
+                                      std::string& error) {
+  const std::size_t headSize =
+      static_cast<std::size_t>(std::min<std::uint64_t>(sizeof(fmt::Header), file->Size()));
+  file->Ready(0, headSize);
+  const std::optional<std::uint64_t> length =
+      Length_From_Header(std::span(file->Bytes(), headSize), error);
+  if (!length) return std::nullopt;
+  if (*length != file->Size()) {
+    error = Length_Refusal(file->Size(), *length);
+    return std::nullopt;
+  }
+  fmt::Header header;
+  std::memcpy(&header, file->Bytes(), sizeof header);
+  if (!foundSound) {
+    // The checksum over the whole file, read through once and kept nowhere.
+    fmt::Header zeroed = header;
+    zeroed.checksum = 0;
+    XXH3_state_t* state = XXH3_createState();
+    if (state == nullptr) throw std::bad_alloc();
+    XXH3_64bits_reset_withSeed(state, XXH3_64bits(&zeroed, sizeof zeroed));
+    std::uint64_t at = 0;
+    const bool read = file->Read_Through(
+        [&](const std::byte* bytes, std::size_t count) {
+          // The header is hashed apart, its checksum taken as zero.
+          const std::uint64_t skip =
+              at < sizeof header ? std::min<std::uint64_t>(sizeof header - at, count) : 0;
+          XXH3_64bits_update(state, bytes + skip, count - skip);
+          at += count;
+        },
+        error);
+    const std::uint64_t checksum = XXH3_64bits_digest(state);
+    XXH3_freeState(state);
+    if (!read) return std::nullopt;
+    if (checksum != header.checksum) {
+      error = "the atlas file is damaged: its checksum does not match";
+      return std::nullopt;
+    }
+  }
+  static constexpr std::size_t kRecordSizes[] = {1,
+                                                 sizeof(fmt::PlaceRecord),
+                                                 sizeof(fmt::KeyRecord),
+                                                 sizeof(fmt::RegionRecord),
+                                                 sizeof(fmt::CountryRecord),
+                                                 sizeof(fmt::ZoneRecord),
+                                                 sizeof(fmt::FoldRecord)};
+  Atlas atlas;
+  atlas.file_ = file;
+  Section* sections[] = {nullptr,           &atlas.places_, &atlas.keys_, &atlas.regions_,
+                         &atlas.countries_, &atlas.zones_,  &atlas.folds_};
+  for (std::uint32_t s = 0; s < fmt::kSectionCount; ++s) {
+    const fmt::SectionEntry entry = header.sections[s];
+    const std::uint64_t end =
+        static_cast<std::uint64_t>(entry.offset) + std::uint64_t{entry.count} * kRecordSizes[s];
+    if (entry.offset < sizeof header || end > file->Size()) {
+      error = "the atlas file is damaged: a section lies outside it";
+      return std::nullopt;
+    }
+    if (s == fmt::kStrings) {
+      atlas.strings_ = std::string_view(reinterpret_cast<const char*>(file->Bytes()) + entry.offset,
+                                        entry.count);
+    } else {
+      *sections[s] = {file->Bytes() + entry.offset, entry.count};
+    }
+  }
+  if (!atlas.strings_.empty())
+    file->Ready(header.sections[fmt::kStrings].offset + atlas.strings_.size() - 1, 1);
+  if (atlas.strings_.empty() || atlas.strings_.back() != '\0') {
+    error = "the atlas file is damaged: its texts are not ended";
+    return std::nullopt;
+  }
+  if (!foundSound) {
+    const bool sound = atlas.Records_Sound();
+    // What the check read goes back: a search reads again what it needs.
+    file->Forget();
+    if (!sound) {
+      error = "the atlas file is damaged: a record points outside it";
+      return std::nullopt;
+    }
+  }
+  if (const std::optional<std::string> fault = file->Fault()) {
+    error = *fault;
     return std::nullopt;
   }
   atlas.Index_Country_Names();

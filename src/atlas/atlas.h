@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "atlas/atlas_file.h"
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
 
@@ -74,6 +75,20 @@ class Atlas {
   // points outside.
   static std::optional<Atlas> From_Bytes(std::span<const std::byte> bytes, std::string& error);
 
+  // The atlas in `file`, read a piece at a time as searches reach its parts.
+  // Its header and length are checked; unless `foundSound` (the file stands
+  // as it stood when a check found it sound), its checksum and every offset
+  // too, reading it through once, as From_Bytes does. Every read checks its
+  // offset besides, so that a file changed under the program is read
+  // nowhere beyond it.
+  static std::optional<Atlas> From_File(std::shared_ptr<const AtlasFile> file, bool foundSound,
+                                        std::string& error);
+
+  // Why the atlas can no longer be trusted (its file was cut short or
+  // changed while the program ran): a search's result is then not an
+  // answer. Nothing for an atlas held in memory or a file that stands.
+  std::optional<std::string> Fault() const;
+
   // The length the file's header says the file has, from its first bytes
   // (sizeof(atlas_format::Header), fewer when the file is shorter); nothing
   // (and `error` says why) when they are not the start of an atlas file of
@@ -123,6 +138,8 @@ class Atlas {
   };
 
   Atlas() = default;
+  // Every offset and index of the records within the file.
+  bool Records_Sound() const;
   std::string_view Text(std::uint32_t offset) const;
   template <typename Record>
   Record Row(const Section& section, std::uint32_t i) const;
@@ -152,6 +169,7 @@ class Atlas {
   void Index_Country_Names();
   const std::vector<std::uint32_t>* Countries_Named(std::string_view text) const;
 
+  std::shared_ptr<const AtlasFile> file_;  // nothing when the bytes are in memory
   std::string_view strings_;
   Section places_, keys_, regions_, countries_, zones_, folds_;
   std::unordered_map<std::string_view, std::vector<std::uint32_t>> countryNames_;

@@ -5,13 +5,12 @@
 #include <QFileInfo>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include "platform/large_bytes.h"
 
 namespace halvarin {
 
@@ -157,62 +156,59 @@ std::string Atlas_Path() {
 namespace {
 
 struct ReadAtlas {
-  LargeBytes bytes;
   std::optional<Atlas> atlas;
   std::string error;
 };
 
-// Reads up to `count` bytes into `into`: fewer only at the file's end.
-qint64 Read_Up_To(QFile& file, std::byte* into, qint64 count) {
-  qint64 got = 0;
-  while (got < count) {
-    const qint64 n = file.read(reinterpret_cast<char*>(into) + got, count - got);
-    if (n < 0) return -1;
-    if (n == 0) break;
-    got += n;
-  }
-  return got;
-}
-
-// The atlas is read into memory, not mapped (see large_bytes.h). Its length
-// is checked against its header before the rest is read.
 ReadAtlas Read_Atlas() {
   ReadAtlas read;
   const std::string path = Atlas_Path();
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    read.error = "the atlas " + path + " cannot be opened: " + file.errorString().toStdString();
+  std::string why;
+  const std::shared_ptr<AtlasFile> file = AtlasFile::Open(path, why);
+  if (!file) {
+    // A file that opens but is no atlas is refused for what it is.
+    read.error = "the atlas " + path +
+                 (why.rfind("the atlas file", 0) == 0 || why.rfind("the file", 0) == 0
+                      ? " cannot be used: "
+                      : " cannot be opened: ") +
+                 why;
     return read;
   }
-  const auto refuse = [&](const std::string& why) {
+  const std::string record = Atlas_Checked_Record_Path();
+  const bool foundSound = !record.empty() && Checked_Before(record, file->Opened_As());
+  const std::int64_t checkStarted = Now_Nanoseconds();
+  read.atlas = Atlas::From_File(file, foundSound, why);
+  if (!read.atlas) {
     read.error = "the atlas " + path + " cannot be used: " + why;
-    return std::move(read);
-  };
-  const auto unreadable = [&] {
-    read.error = "the atlas " + path + " cannot be read: " + file.errorString().toStdString();
-    return std::move(read);
-  };
-  std::byte head[sizeof(atlas_format::Header)];
-  const qint64 got = Read_Up_To(file, head, sizeof head);
-  if (got < 0) return unreadable();
-  std::string why;
-  const std::optional<std::uint64_t> length =
-      Atlas::Length_From_Header(std::span(head, static_cast<std::size_t>(got)), why);
-  if (!length) return refuse(why);
-  const auto size = static_cast<std::uint64_t>(file.size());
-  if (size != *length) return refuse(Atlas::Length_Refusal(size, *length));
-  read.bytes = Large_Bytes(size);
-  std::memcpy(read.bytes.get(), head, sizeof head);
-  const auto rest = static_cast<qint64>(size - sizeof head);
-  const qint64 more = Read_Up_To(file, read.bytes.get() + sizeof head, rest);
-  if (more < 0) return unreadable();
-  if (more != rest) return refuse("the file was cut short while it was read");
-  read.atlas = Atlas::From_Bytes(std::span(read.bytes.get(), static_cast<std::size_t>(size)), why);
-  if (!read.atlas) return refuse(why);
+    return read;
+  }
+  if (!foundSound && !record.empty() && Settled_Before(file->Opened_As(), checkStarted)) {
+    Record_Checked(record, file->Opened_As());
+  }
   return read;
 }
 
 }  // namespace
+
+std::string Atlas_Checked_Record_Path() {
+  if (const char* named = std::getenv("HALVARIN_ATLAS_CHECKED"); named && *named) return named;
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+    return std::string(cache) + "/halvarin/atlas-checked";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    return std::string(home) + "/.cache/halvarin/atlas-checked";
+  }
+  return {};
+}
+
+bool Settled_Before(const FileState& state, std::int64_t checkStarted) {
+  // A file's change time is read from a clock that may lag by a tick, and
+  // some file systems keep it to the second or two: a file is recorded only
+  // when its last change is older than this, so that no later write can
+  // leave its change time as it was.
+  constexpr std::int64_t kSettledNanoseconds = 3'000'000'000;
+  return state.changed + kSettledNanoseconds < checkStarted;
+}
 
 const Atlas* Shared_Atlas(std::string* error) {
   // Read once, on first use, whichever thread comes first.

@@ -1,6 +1,6 @@
 // The atlas file and the time zone database as the program reaches them: the
-// file read into memory on first use, and the zones through QTimeZone over
-// the system's tzdata.
+// file opened on first use and read a piece at a time, and the zones through
+// QTimeZone over the system's tzdata.
 #pragma once
 
 #include <string>
@@ -30,7 +30,20 @@ class QtZoneHistory : public ZoneHistory {
 // data folder.
 std::string Atlas_Path();
 
-// The atlas, read the first time it is asked for; nothing when the file is
+// Where the record of the atlas files found sound is kept, so that a file
+// that stands as it was then is not checked whole again: the file named by
+// HALVARIN_ATLAS_CHECKED when that is set; otherwise atlas-checked in the
+// user's cache folder ($XDG_CACHE_HOME/halvarin, else ~/.cache/halvarin);
+// empty when there is none.
+std::string Atlas_Checked_Record_Path();
+
+// Whether a file that stood as `state` when a check started at
+// `checkStarted` may be recorded as found sound: its last change is old
+// enough that no write after it could have left its change time as it was.
+bool Settled_Before(const FileState& state, std::int64_t checkStarted);
+
+// The atlas, opened the first time it is asked for (its pieces are read as
+// searches reach them); nothing when the file is
 // missing or damaged, and `error` (when given) says why. Safe to call from
 // several threads; the atlas lives until the program ends.
 const Atlas* Shared_Atlas(std::string* error = nullptr);

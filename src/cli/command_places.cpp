@@ -53,6 +53,8 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
   if (const auto refusal = Atlas::Query_Refusal(query)) options.Fail(*refusal);
   const Atlas& atlas = Required_Atlas(options);
   const std::vector<PlaceMatch> matches = atlas.Find_Places(query, limit);
+  // A file that changed under the search gave no answer.
+  if (const auto fault = atlas.Fault()) options.Fail("the place atlas is unavailable: " + *fault);
   const bool suggested = !matches.empty() && matches.front().quality == MatchQuality::Suggestion;
   std::ostringstream text;
   if (options.Has("--json")) {

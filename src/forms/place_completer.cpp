@@ -17,6 +17,8 @@ void PlaceListModel::Set_Query(const QString& query) {
   matches_.clear();
   if (const Atlas* atlas = query.trimmed().isEmpty() ? nullptr : atlas_()) {
     matches_ = atlas->Find_Places(query.toStdString(), kShown);
+    // A file that changed under the search offers nothing.
+    if (atlas->Fault()) matches_.clear();
   }
   endResetModel();
 }

@@ -1,7 +1,6 @@
-// Memory for a whole data file read at start: the atlas and the almanac,
-// tens of megabytes each. They are read, not mapped, so that a file copied
-// over them or cut short while the program runs changes nothing the program
-// holds.
+// Memory for a whole data file read at start: the almanac, tens of
+// megabytes. It is read, not mapped, so that a file copied over it or cut
+// short while the program runs changes nothing the program holds.
 //
 // The memory is asked for in 2 MiB pages where the system gives them (Linux's
 // transparent huge pages, on request): filling 25 MB of ordinary 4 KiB pages

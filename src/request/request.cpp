@@ -238,10 +238,14 @@ std::variant<Place, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::
     return RequestRefusal{RequestField::Place, *refusal, MessageIcon::Critical};
   }
   const std::optional<PlaceMatch> match = Find_Place(atlas, query);
-  if (!match) {
-    return RequestRefusal{RequestField::Place, Unknown_Place_Message(atlas, query),
+  std::string unknown;
+  if (!match) unknown = Unknown_Place_Message(atlas, query);
+  // A file that changed under the search gave no answer.
+  if (const auto fault = atlas.Fault()) {
+    return RequestRefusal{RequestField::Place, "the place atlas is unavailable: " + *fault,
                           MessageIcon::Critical};
   }
+  if (!match) return RequestRefusal{RequestField::Place, unknown, MessageIcon::Critical};
   return match->place;
 }
 

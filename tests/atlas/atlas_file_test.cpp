@@ -1,0 +1,164 @@
+// The atlas read from its file a piece at a time: the same answers as the
+// whole file in memory, a file cut short or changed under the program said
+// and never a crash, the whole-file check only for a file not found sound
+// before.
+#include "atlas/atlas_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "atlas/atlas.h"
+#include "atlas/qt_atlas.h"
+
+namespace halvarin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtlasFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("atlas-file-test-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    copy_ = (folder_ / "atlas.bin").string();
+    fs::copy_file(Atlas_Path(), copy_, fs::copy_options::overwrite_existing);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::optional<Atlas> Open(bool foundSound, std::string& error) {
+    file_ = AtlasFile::Open(copy_, error);
+    if (!file_) return std::nullopt;
+    return Atlas::From_File(file_, foundSound, error);
+  }
+
+  fs::path folder_;
+  std::string copy_;
+  std::shared_ptr<AtlasFile> file_;
+};
+
+std::vector<std::byte> Whole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::byte> bytes(chars.size());
+  std::memcpy(bytes.data(), chars.data(), chars.size());
+  return bytes;
+}
+
+std::vector<std::string> Labels(const Atlas& atlas, const char* query) {
+  std::vector<std::string> labels;
+  for (const PlaceMatch& m : atlas.Find_Places(query, 10)) {
+    labels.push_back(Place_Label(m.place) + (m.quality == MatchQuality::Suggestion ? " ?" : ""));
+  }
+  return labels;
+}
+
+TEST_F(AtlasFileTest, AnswersAsTheWholeFileInMemoryAndReadsLittle) {
+  const std::vector<std::byte> bytes = Whole(copy_);
+  std::string error;
+  const auto whole = Atlas::From_Bytes(bytes, error);
+  ASSERT_TRUE(whole) << error;
+  for (const bool foundSound : {false, true}) {
+    const auto piecewise = Open(foundSound, error);
+    ASSERT_TRUE(piecewise) << error;
+    // A search of one name reads a small part of the file.
+    EXPECT_EQ(Labels(*piecewise, "Pune, India"), Labels(*whole, "Pune, India"));
+    EXPECT_LT(file_->Bytes_Read(), bytes.size() / 4) << foundSound;
+    for (const char* query : {"Springfield, IL", "Sao Paulo", "London, CA", "Sprngfielt", "s",
+                              "Mount Vernon, Posey County, Indiana, United States"}) {
+      EXPECT_EQ(Labels(*piecewise, query), Labels(*whole, query)) << query;
+    }
+    EXPECT_EQ(piecewise->Place_Count(), whole->Place_Count());
+    EXPECT_FALSE(piecewise->Fault());
+  }
+}
+
+TEST_F(AtlasFileTest, AFileCutShortUnderTheProgramIsSaidAndWhatWasFoundStays) {
+  std::string error;
+  const auto atlas = Open(true, error);
+  ASSERT_TRUE(atlas) << error;
+  const std::vector<PlaceMatch> pune = atlas->Find_Places("Pune, India", 1);
+  ASSERT_EQ(pune.size(), 1u);
+  fs::resize_file(copy_, 4096);
+  // Searches over the parts no longer there read zero bytes, never outside.
+  for (const char* query : {"Zanzibar", "s", "Springfield, IL", "Qqqzzx"}) {
+    for (const PlaceMatch& m : atlas->Find_Places(query, 5))
+      EXPECT_LT(m.index, atlas->Place_Count());
+  }
+  ASSERT_TRUE(atlas->Fault());
+  EXPECT_NE(atlas->Fault()->find("was cut short while the program ran"), std::string::npos);
+  // What was read before stays as it was read.
+  EXPECT_EQ(pune.front().place.name, "Pune");
+  EXPECT_EQ(pune.front().place.timeZone, "Asia/Kolkata");
+}
+
+TEST_F(AtlasFileTest, AFileChangedUnderTheProgramIsSaid) {
+  std::string error;
+  const auto atlas = Open(true, error);
+  ASSERT_TRUE(atlas) << error;
+  EXPECT_FALSE(atlas->Fault());
+  {
+    std::fstream file(copy_, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(fs::file_size(copy_) / 2));
+    file.put('x');
+  }
+  ASSERT_TRUE(atlas->Fault());
+  EXPECT_NE(atlas->Fault()->find("was changed while the program ran"), std::string::npos);
+}
+
+TEST_F(AtlasFileTest, AFileNotFoundSoundIsCheckedWholeAndADamagedOneRefused) {
+  {
+    std::fstream file(copy_, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(fs::file_size(copy_) * 2 / 3));
+    const int c = file.peek();
+    file.seekp(static_cast<std::streamoff>(fs::file_size(copy_) * 2 / 3));
+    file.put(static_cast<char>(c ^ 0x20));
+  }
+  std::string error;
+  EXPECT_FALSE(Open(false, error));
+  EXPECT_NE(error.find("its checksum does not match"), std::string::npos) << error;
+  // Cut short: refused by its length before anything else.
+  fs::resize_file(copy_, 1000000);
+  EXPECT_FALSE(Open(false, error));
+  EXPECT_NE(error.find("cut short (1000000 bytes"), std::string::npos) << error;
+  EXPECT_FALSE(Open(true, error));
+}
+
+TEST_F(AtlasFileTest, TheRecordNamesTheFilesFoundSoundUntilTheyChange) {
+  const std::string record = (folder_ / "cache" / "halvarin" / "atlas-checked").string();
+  const std::optional<FileState> before = State_Of_File(copy_);
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(Checked_Before(record, *before));
+  Record_Checked(record, *before);
+  EXPECT_TRUE(Checked_Before(record, *before));
+  // Other files recorded later keep it, up to the record's bound.
+  FileState other = *before;
+  for (int i = 0; i < 3; ++i) {
+    other.inode += 1;
+    Record_Checked(record, other);
+  }
+  EXPECT_TRUE(Checked_Before(record, *before));
+  EXPECT_TRUE(Checked_Before(record, other));
+  // Any write moves the change time: the file is no longer the one found
+  // sound.
+  { std::ofstream(copy_, std::ios::app) << ""; }
+  fs::last_write_time(copy_, fs::last_write_time(copy_));
+  const std::optional<FileState> after = State_Of_File(copy_);
+  ASSERT_TRUE(after);
+  EXPECT_NE(after->changed, before->changed);
+  EXPECT_FALSE(Checked_Before(record, *after));
+  // A file just changed is not recorded: its change time could still be
+  // met by a later write.
+  EXPECT_FALSE(Settled_Before(*after, after->changed + 1));
+  EXPECT_TRUE(Settled_Before(*after, after->changed + 10'000'000'000));
+}
+
+}  // namespace
+}  // namespace halvarin
