@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "forms/form_kit.h"
+#include "forms/frm_import_result.h"
 #include "forms/save_folder.h"
 #include "request/births_csv.h"
 #include "request/births_import.h"
@@ -47,12 +48,10 @@ class QtFileSource final : public ByteSource {
   QFile& file_;
 };
 
-// The refused rows a message lists; the rest are counted.
-constexpr std::size_t kRefusedRowsShown = 12;
-
-// What an import did, in words.
+// What an import did, in words: what it saved and how many rows it refused
+// (the window of the refused rows lists them).
 QString Import_Report(const QString& file, const BirthStore::AddAllCounts& counts,
-                      const std::vector<RefusedRow>& refused) {
+                      std::size_t refused) {
   QString text = counts.added == 1 ? QStringLiteral("1 birth was saved from \"%1\".").arg(file)
                                    : QStringLiteral("%1 births were saved from \"%2\".")
                                          .arg(QString::number(counts.added), file);
@@ -61,15 +60,9 @@ QString Import_Report(const QString& file, const BirthStore::AddAllCounts& count
                 ? QStringLiteral(" 1 was in the library already.")
                 : QStringLiteral(" %1 were in the library already.").arg(counts.skipped);
   }
-  if (refused.empty()) return text;
-  text += refused.size() == 1 ? QStringLiteral("\n\n1 row was refused:")
-                              : QStringLiteral("\n\n%1 rows were refused:").arg(refused.size());
-  for (std::size_t i = 0; i < refused.size() && i < kRefusedRowsShown; ++i) {
-    text += QStringLiteral("\nLine %1: %2").arg(refused[i].line).arg(Q(refused[i].message));
-  }
-  if (refused.size() > kRefusedRowsShown) {
-    text += QStringLiteral("\n... and %1 more.").arg(refused.size() - kRefusedRowsShown);
-  }
+  if (refused == 0) return text;
+  text += refused == 1 ? QStringLiteral(" 1 row was refused.")
+                       : QStringLiteral(" %1 rows were refused.").arg(refused);
   return text;
 }
 
@@ -380,7 +373,7 @@ void FrmBirths::cmdImport_Click() {
   QtFileSource source(file);
   BirthsFile births;
   std::string error;
-  const bool read = Read_Births_File(source, births, error);
+  const bool read = Read_Births_File(source, births, error, {}, Window_Import_Answers());
   const auto counts = read ? store_.Add_All(births.births) : std::nullopt;
   QApplication::restoreOverrideCursor();
   if (!read) {
@@ -398,8 +391,17 @@ void FrmBirths::cmdImport_Click() {
   model_->Reload();
   if (model_->rowCount() > 0) grdBirths->selectRow(0);
   Update_Buttons();
-  // Births were saved: a notice, which names the refused rows too.
-  platform_.messages->Show(Import_Report(shown, *counts, births.refused), MessageIcon::Information);
+  const QString report = Import_Report(shown, *counts, births.refused.size());
+  if (births.refused.empty()) {
+    platform_.messages->Show(report, MessageIcon::Information);
+    return;
+  }
+  // Rows were refused: a window that lists every one of them and can save
+  // the list.
+  delete importResult;
+  importResult = new FrmImportResult(platform_, report, std::move(births.refused), this);
+  importResult->setAttribute(Qt::WA_DeleteOnClose);
+  importResult->open();
 }
 
 void FrmBirths::cmdExport_Click() {

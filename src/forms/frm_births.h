@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@
 #include "platform/platform.h"
 
 class QLabel;
+
+namespace halvarin {
+class FrmImportResult;
+}
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -82,6 +87,8 @@ class FrmBirths : public QDialog {
   QPushButton* cmdClose = nullptr;
   // "3 of 120 births match", under the list.
   QLabel* lblCount = nullptr;
+  // The window of the last import's refused rows, while it is open.
+  QPointer<FrmImportResult> importResult;
   BirthsModel* Model() const { return model_; }
 
   void cmdOpen_Click();

@@ -123,7 +123,16 @@ ValueError Check_Note_Value(std::string_view text, std::string_view what) {
   return std::nullopt;
 }
 
-ValueError Check_Saved_Birth(const SavedBirth& birth) {
+const HowToAnswer& Window_Import_Answers() {
+  static const HowToAnswer kWindowAnswers{
+      "give dst 1 for the first time round, summer time, or 0 for the second",
+      "choose Precise Sky Positions in the Options menu and import again for the offset itself, "
+      "or give a zone to take an entry",
+      Batch_Answers().sayClockDst, Batch_Answers().sayClockNoDst};
+  return kWindowAnswers;
+}
+
+ValueError Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
   std::string atlasError;
   const Atlas* atlas = birth.place.empty() ? nullptr : Shared_Atlas(&atlasError);
   // One precise sky for every check a thread makes.
@@ -135,7 +144,7 @@ ValueError Check_Saved_Birth(const SavedBirth& birth) {
     return "the whole chart needs the precise sky";
   }
   // Checked as a batch checks a row: a question it cannot ask refuses it.
-  request.how = Batch_Answers();
+  request.how = how;
   request.hourOffAccepted = true;
   static const QtZoneHistory zones;
   const RequestOutcome outcome = Request_Reading(request, &zones);
@@ -147,7 +156,8 @@ ValueError Check_Saved_Birth(const SavedBirth& birth) {
 }
 
 bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
-                      const std::function<void(const RefusedRow&)>& onRefused) {
+                      const std::function<void(const RefusedRow&)>& onRefused,
+                      const HowToAnswer& how) {
   CsvReader reader(source);
   CsvRecords records;
   std::array<std::uint32_t, kImportColumns> index{};
@@ -240,7 +250,7 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
         problem = "saved and changed take a time as YYYY-MM-DDTHH:MM:SSZ, or nothing";
       }
       if (!problem && b.saved.empty() && !b.changed.empty()) b.saved = b.changed;
-      if (!problem) problem = Check_Saved_Birth(b);
+      if (!problem) problem = Check_Saved_Birth(b, how);
       if (problem) {
         refuse(std::move(*problem));
         continue;

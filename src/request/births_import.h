@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library/birth_store.h"
+#include "request/batch_row.h"
 #include "request/csv_reader.h"
 #include "request/entry_values.h"
 
@@ -33,9 +34,15 @@ ValueError Saved_Whole_Chart_Text(std::string_view text, std::string_view what, 
 // but no other control character.
 ValueError Check_Note_Value(std::string_view text, std::string_view what);
 
+// How a refused row's message says to answer a question a file cannot ask:
+// the batch's words (a command's option), or the words for the list window's
+// Import (its Options menu).
+const HowToAnswer& Window_Import_Answers();
+
 // Checks the birth as the batch checks a row: nothing when it gives a
-// reading under its own sky, numbering, window and points.
-ValueError Check_Saved_Birth(const SavedBirth& birth);
+// reading under its own sky, numbering, window and points. A question the
+// row raises is refused with `how`'s words.
+ValueError Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how = Batch_Answers());
 
 // A row of a births file that was not taken, with its line and why.
 struct RefusedRow {
@@ -57,6 +64,7 @@ struct BirthsFile {
 // when the whole input is refused: it cannot be read, it is empty, or its
 // header is not one of a births file.
 bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
-                      const std::function<void(const RefusedRow&)>& onRefused = {});
+                      const std::function<void(const RefusedRow&)>& onRefused = {},
+                      const HowToAnswer& how = Batch_Answers());
 
 }  // namespace halvarin

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -14,6 +16,7 @@
 #include <QTest>
 
 #include "forms/frm_births.h"
+#include "forms/frm_import_result.h"
 #include "library/birth_store.h"
 #include "request/births_csv.h"
 #include "support/example_entries.h"
@@ -346,13 +349,17 @@ TEST_F(BirthsFormTest, ImportSavesTheGoodRowsAndNamesTheRefusedOnes) {
   }
   files.answer = csv;
   list.cmdImport->click();
-  ASSERT_EQ(platform.messages.shown.size(), before + 1);
-  const QString report = Last_Message();
+  // Rows were refused: the window of refused rows says it all.
+  EXPECT_EQ(platform.messages.shown.size(), before);
+  ASSERT_TRUE(list.importResult);
+  const QString report = list.importResult->lblImportSummary->text();
   EXPECT_TRUE(report.startsWith(QStringLiteral("2 births were saved from")))
       << report.toStdString();
-  EXPECT_TRUE(report.contains(
-      QStringLiteral("1 row was refused:\nLine 3: Please Enter Correct Date Or Month!")))
-      << report.toStdString();
+  EXPECT_TRUE(report.endsWith(QStringLiteral(" 1 row was refused."))) << report.toStdString();
+  ASSERT_EQ(list.importResult->lstRefused->count(), 1);
+  EXPECT_EQ(list.importResult->lstRefused->item(0)->text(),
+            QStringLiteral("Line 3: Please Enter Correct Date Or Month!"));
+  list.importResult->close();
   EXPECT_EQ(store->Count(""), 2u);
   EXPECT_EQ(list.Model()->rowCount(), 2);
   const auto asha = store->List("asha", BirthOrder::Id, false, 0, 10);
@@ -361,10 +368,12 @@ TEST_F(BirthsFormTest, ImportSavesTheGoodRowsAndNamesTheRefusedOnes) {
 
   list.cmdImport->click();  // the same file again
   EXPECT_EQ(store->Count(""), 2u);
-  EXPECT_TRUE(Last_Message().startsWith(
-      QStringLiteral("0 births were saved from \"%1\". 2 were in the library already.")
-          .arg(QDir::toNativeSeparators(csv))))
-      << Last_Message().toStdString();
+  ASSERT_TRUE(list.importResult);
+  EXPECT_EQ(list.importResult->lblImportSummary->text(),
+            QStringLiteral("0 births were saved from \"%1\". 2 were in the library already. 1 "
+                           "row was refused.")
+                .arg(QDir::toNativeSeparators(csv)));
+  list.importResult->close();
 
   const std::vector<std::pair<QByteArray, QString>> wholeFileRefusals = {
       {"name,date\nA,1990-01-01\n", QStringLiteral("names no column 'time'")},

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -21,6 +23,7 @@
 #include "forms/frm_births.h"
 #include "forms/frm_chart.h"
 #include "forms/frm_display.h"
+#include "forms/frm_import_result.h"
 #include "forms/frm_timeline.h"
 #include "forms/save_folder.h"
 #include "library/birth_store.h"
@@ -53,6 +56,24 @@ void Expect_Readable_Selection(const QWidget* view) {
         << view->objectName().toStdString() << " group " << group;
   }
 }
+
+// The file dialog's part: where it was told to start, and the name it
+// answers.
+class AnsweringFiles final : public FileDialogs {
+ public:
+  std::optional<QString> Save_File_Name(QWidget*, const QString&, const QString& suggested,
+                                        const QStringList&, QString*) override {
+    suggestions.push_back(suggested);
+    return answer;
+  }
+  std::optional<QString> Open_File_Name(QWidget*, const QString&, const QString& folder,
+                                        const QStringList&) override {
+    suggestions.push_back(folder);
+    return answer;
+  }
+  std::optional<QString> answer;
+  std::vector<QString> suggestions;
+};
 
 class BirthsListTest : public ::testing::Test {
  protected:
@@ -206,23 +227,54 @@ TEST(TimelineSize, TheTableStaysInSightAtTheSmallestWindow) {
       << "header " << header;
 }
 
-// The file dialog's part: where it was told to start, and the name it
-// answers.
-class AnsweringFiles final : public FileDialogs {
- public:
-  std::optional<QString> Save_File_Name(QWidget*, const QString&, const QString& suggested,
-                                        const QStringList&, QString*) override {
-    suggestions.push_back(suggested);
-    return answer;
+TEST_F(BirthsListTest, AnImportListsEveryRefusedRowAndSavesTheList) {
+  AnsweringFiles files;
+  Platform withFiles = platform.Get();
+  withFiles.files = &files;
+  FrmBirths list(*store, withFiles);
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  // Forty rows with no date and one good row.
+  QByteArray csv = "name,date,time,zone,dst,lon,lat\n";
+  for (int n = 0; n < 40; ++n)
+    csv += "Bad " + QByteArray::number(n) + ",,08:30,34,0,77:13E,28:36N\n";
+  csv += "Good,1990-07-15,08:30,34,0,77:13E,28:36N\n";
+  const QString path = folder.filePath(QStringLiteral("in.csv"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(csv), csv.size());
   }
-  std::optional<QString> Open_File_Name(QWidget*, const QString&, const QString& folder,
-                                        const QStringList&) override {
-    suggestions.push_back(folder);
-    return std::nullopt;
-  }
-  std::optional<QString> answer;
-  std::vector<QString> suggestions;
-};
+  files.answer = path;
+  list.cmdImport->click();
+  ASSERT_TRUE(list.importResult) << (platform.messages.shown.empty()
+                                         ? std::string("no message")
+                                         : platform.messages.shown.back().text.toStdString());
+  FrmImportResult* result = list.importResult;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(result));
+  EXPECT_TRUE(result->lblImportSummary->text().contains(QStringLiteral("40 rows were refused")));
+  ASSERT_EQ(result->lstRefused->count(), 40);
+  EXPECT_TRUE(result->lstRefused->item(39)->text().startsWith(QStringLiteral("Line 41: ")));
+  // It fits a small screen's free area.
+  const QRect screen = result->screen()->availableGeometry();
+  EXPECT_LE(result->frameGeometry().height(), screen.height());
+  // Saved as a text file, every row on its line.
+  files.answer = folder.filePath(QStringLiteral("refused"));
+  result->cmdSaveRefused->click();
+  QFile saved(*files.answer + QStringLiteral(".txt"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = saved.readAll().split('\n');
+  ASSERT_EQ(lines.size(), 41);  // the last line ends in a line feed
+  EXPECT_TRUE(lines[0].startsWith("Line 2: "));
+  EXPECT_TRUE(lines[39].startsWith("Line 41: "));
+}
+
+TEST(ImportWords, AWindowsRefusalNamesTheOptionsMenuNotACommandsOption) {
+  const std::string_view window = Window_Import_Answers().sayZone;
+  EXPECT_EQ(window.find("--"), std::string_view::npos) << window;
+  EXPECT_NE(window.find("Options menu"), std::string_view::npos) << window;
+  EXPECT_NE(Batch_Answers().sayZone.find("--sky precise"), std::string_view::npos);
+}
 
 TEST(FocusRing, TheWheelsRingFollowsAResize) {
   test_support::FakePlatform platform;
