@@ -18,6 +18,7 @@
 #include "cli/options.h"
 #include "reading/positions.h"
 #include "reading/timeline.h"
+#include "request/moment_text.h"
 #include "request/request.h"
 #include "sabian/sabian_table.h"
 
@@ -29,8 +30,8 @@ const std::vector<std::string_view> kTimelineValued = {
     "--name", "--date",      "--time",   "--zone",   "--lon",  "--lat", "--place",
     "--sky",  "--numbering", "--node",   "--to-age", "--from", "--to",  "--points",
     "--on",   "--format",    "--output", "--size",   "--birth"};
-const std::vector<std::string_view> kNowValued = {"--place", "--lon", "--lat", "--zone",
-                                                  "--numbering"};
+const std::vector<std::string_view> kNowValued = {"--place", "--lon",       "--lat",
+                                                  "--zone",  "--numbering", "--at"};
 
 // The atlas, or a refusal that says why it is unavailable.
 const Atlas& Required_Atlas(const OptionReader& options) {
@@ -185,11 +186,30 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
       options.Fail("--numbering takes classic or traditional; got " + Quoted(*text));
     }
   }
-  const double now = Now_For(options);
+  // The moment asked about (--at), or now.
+  std::optional<MomentText> at;
+  if (const auto text = options.Get("--at")) {
+    at = Parse_Moment_Text(*text);
+    if (!at) {
+      options.Fail(
+          "--at takes a moment, YYYY-MM-DDTHH:MM[:SS] on the clock, or with Z or "
+          "+HH:MM after it; got " +
+          Quoted(*text));
+    }
+  }
   // The place: from the atlas, or the coordinates and a zone entry.
   std::optional<GeoPlace> place;
   std::string placeLabel;
+  std::string_view timeZone;  // the atlas's, which lives as long as the program
   int offsetSeconds = 0;
+  const QtZoneHistory zones;
+  // The clock's offset at an instant (seconds since 1970, UTC): the place's
+  // as it stood then, or the zone entry's, or universal time.
+  const auto offset_at = [&](std::int64_t seconds) {
+    if (timeZone.empty()) return offsetSeconds;
+    const std::optional<ZoneState> state = zones.State_At(timeZone, seconds);
+    return state ? state->offsetSeconds : offsetSeconds;
+  };
   if (const auto query = options.Get("--place")) {
     if (options.Has("--lon") || options.Has("--lat")) {
       options.Fail("--place and --lon/--lat name two places");
@@ -203,10 +223,10 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!match) options.Fail(Unknown_Place_Message(atlas, *query));
     place = GeoPlace{match->place.latitude, match->place.longitude};
     placeLabel = Place_Label(match->place);
-    const auto seconds = static_cast<std::int64_t>(std::floor((now - 2440587.5) * 86400));
-    const std::optional<ZoneState> state = QtZoneHistory().State_At(match->place.timeZone, seconds);
-    if (!state) options.Fail(placeLabel + ": its time zone is unknown");
-    offsetSeconds = state->offsetSeconds;
+    if (!zones.State_At(match->place.timeZone, 0)) {
+      options.Fail(placeLabel + ": its time zone is unknown");
+    }
+    timeZone = match->place.timeZone;
   } else if (options.Has("--lon") || options.Has("--lat")) {
     Entries entries;
     Read_Value(options, "--lon", entries, Parse_Longitude_Value, true,
@@ -229,9 +249,31 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
     Entries entries;
     if (ValueError error = Parse_Zone_Value(*zone, "--zone", entries)) options.Fail(*error);
     offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition);
+    timeZone = {};
   }
+  double now = 0;
+  if (at) {
+    const std::optional<double> day = Moment_Julian_Day(*at, offset_at);
+    if (!day) {
+      options.Fail("the clocks skipped " + *options.Get("--at") +
+                   " there: they went forward over it");
+    }
+    now = *day;
+  } else {
+    now = Now_For(options);
+  }
+  if (now < 2378496.5 || now >= 2597641.5) options.Fail("--at takes a moment from 1800 to 2399");
+  const auto seconds_of = [](double day) {
+    return static_cast<std::int64_t>(std::floor((day - 2440587.5) * 86400));
+  };
+  offsetSeconds = offset_at(seconds_of(now));
   const PreciseSky sky;
-  const std::vector<TodayPoint> today = Today_Points(sky, now, place, numbering);
+  std::vector<TodayPoint> today = Today_Points(sky, now, place, numbering);
+  // Each entry on the clock as it will stand then: a June entry seen in
+  // January is told in summer time.
+  for (TodayPoint& p : today) {
+    if (p.enters) p.entersOffsetSeconds = offset_at(seconds_of(*p.enters));
+  }
   const SabianTable table = LoadSabianTable();
   if (!options.Has("--json")) {
     out << Today_Text(today, now, offsetSeconds, place ? placeLabel : std::string(), table);
@@ -250,8 +292,9 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
          << ", \"name\": " << Json_String(Position_Name(n, table))
          << ", \"symbol\": " << Json_String(table.SabianMeaning(n));
     if (p.enters) {
-      text << ", \"nextDegree\": " << p.nextDegree
-           << ", \"enters\": " << Json_String(Clock_Text(Local_Moment(*p.enters, offsetSeconds)));
+      text << ", \"nextDegree\": " << p.nextDegree << ", \"enters\": "
+           << Json_String(Clock_Text(
+                  Local_Moment(*p.enters, p.entersOffsetSeconds.value_or(offsetSeconds))));
     }
     text << "}";
   }

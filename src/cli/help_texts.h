@@ -259,13 +259,18 @@ inline constexpr std::string_view kTimelineHelp =
 
 inline constexpr std::string_view kNowHelp =
     "Usage: halvarin now [--place TEXT | --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}]\n"
-    "                    [--zone N|TEXT] [--numbering classic|traditional] [--json]\n"
+    "                    [--zone N|TEXT] [--numbering classic|traditional]\n"
+    "                    [--at DATETIME] [--json]\n"
     "\n"
     "Today's symbols: the degrees and Sabian symbols of the Sun and the Moon at this moment\n"
     "in the precise sky, and when each enters its next degree; with a place, the whole\n"
     "chart's points for it (the outer planets, the North Node, the Ascendant and the\n"
-    "Midheaven). Times are on the place's clock now (--place), on the zone entry's clock\n"
-    "(--zone), or in universal time. $HALVARIN_NOW (YYYY-MM-DDTHH:MM[:SS]Z) sets the moment.\n"
+    "Midheaven). Times are on the place's clock (--place), on the zone entry's clock\n"
+    "(--zone), or in universal time, each as the clock stands at that moment (an entry in\n"
+    "June is told in summer time). $HALVARIN_NOW (YYYY-MM-DDTHH:MM[:SS]Z) sets now.\n"
+    "  --at DATETIME  the symbols of any moment instead of now: YYYY-MM-DDTHH:MM[:SS] on\n"
+    "           the clock (the place's, the zone entry's, or UTC), or with Z (UTC) or an\n"
+    "           offset such as +05:30 after it; 1800 to 2399\n"
     "  --json   one JSON object: now, utcOffset, place and the points, each with\n"
     "           its longitude, degree, name, symbol, nextDegree and enters\n";
 

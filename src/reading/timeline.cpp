@@ -181,7 +181,11 @@ std::string Today_Text(const std::vector<TodayPoint>& points, double julianDayUt
          << "  " << n << "  " << Position_Name(n, table) << "  " << table.SabianMeaning(n) << "\n";
     if (p.enters) {
       text << "    enters " << p.nextDegree << " at "
-           << Clock_Text(Local_Moment(*p.enters, offsetSeconds)) << "\n";
+           << Clock_Text(Local_Moment(*p.enters, p.entersOffsetSeconds.value_or(offsetSeconds)));
+      if (p.entersOffsetSeconds && *p.entersOffsetSeconds != offsetSeconds) {
+        text << " (UTC" << Utc_Offset_Text(*p.entersOffsetSeconds) << ")";
+      }
+      text << "\n";
     }
   }
   return text.str();

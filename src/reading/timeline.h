@@ -121,6 +121,9 @@ struct TodayPoint {
   SymbolNumber degree = 0;
   std::optional<double> enters;  // Julian day, UT
   SymbolNumber nextDegree = 0;
+  // The clock's offset at that moment, when it is told on a clock whose
+  // offset may change by then (a place's); otherwise the offset of now.
+  std::optional<int> entersOffsetSeconds;
 };
 // Pluto can stay in one degree for well over a year at a station.
 inline constexpr double kMostDaysToNextDegree = 1000;
