@@ -713,7 +713,9 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   const auto quality_of = [](std::uint64_t packed) {
     return static_cast<MatchQuality>(packed & 7);
   };
-  std::unordered_map<std::uint32_t, std::uint64_t> best;
+  // By place: how well it met the query, and the key (its name or other
+  // name) that met it so.
+  std::unordered_map<std::uint32_t, Met> best;
   // A district or suburb may be named with the larger place it lies by
   // ("Soho, London", "Bronx, New York City"): the places of the second part's
   // name, the largest first, and where the parts after it start.
@@ -830,8 +832,8 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
               : 0;
       const std::uint64_t candidate =
           pack(onlyBegun, Match_Rank(quality), outside, score, other, unlike, weight, quality);
-      const auto [at, first] = best.emplace(place, candidate);
-      if (!first && candidate < at->second) at->second = candidate;
+      const auto [at, first] = best.emplace(place, Met{candidate, i});
+      if (!first && candidate < at->second.packed) at->second = {candidate, i};
     }
   }
   if (!namedCountries.empty()) Take_The_Better_Reading(best);
@@ -839,7 +841,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   // that only begins with it ("Tornto" is not the beginning of one of
   // Thornton's names): suggestions come first when that is all there is.
   const bool onlyOtherStarts = std::all_of(best.begin(), best.end(), [&](const auto& entry) {
-    return quality_of(entry.second) == MatchQuality::AlternateStart;
+    return quality_of(entry.second.packed) == MatchQuality::AlternateStart;
   });
   if (onlyOtherStarts) {
     Suggest(words, limit, matches);
@@ -849,7 +851,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   // larger place, which decides last.
   std::vector<std::pair<std::uint64_t, std::uint32_t>> ranked;
   ranked.reserve(best.size());
-  for (const auto& [place, packed] : best) ranked.emplace_back(packed, place);
+  for (const auto& [place, met] : best) ranked.emplace_back(met.packed, place);
   const std::size_t count = std::min(limit, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
                     ranked.end());
@@ -861,7 +863,12 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
                     [place](const PlaceMatch& m) { return m.index == place; })) {
       continue;
     }
-    matches.push_back({place, quality_of(packed), Place_At(place)});
+    PlaceMatch match{place, quality_of(packed), Place_At(place), {}};
+    if (match.quality == MatchQuality::AlternateName ||
+        match.quality == MatchQuality::AlternateStart) {
+      match.otherName = Text(Row<fmt::KeyRecord>(keys_, best[place].key).key);
+    }
+    matches.push_back(match);
   }
   return matches;
 }
@@ -878,13 +885,14 @@ constexpr std::uint64_t kRegionReadingWeight = 20;
 
 }  // namespace
 
-void Atlas::Take_The_Better_Reading(std::unordered_map<std::uint32_t, std::uint64_t>& best) const {
+void Atlas::Take_The_Better_Reading(std::unordered_map<std::uint32_t, Met>& best) const {
   // The largest place of the name typed (exact, own or other) in each
   // reading: in the country the part names, or elsewhere with the part
   // naming its region (or second region) wholly.
   std::uint64_t inCountry = 0, byRegion = 0;
   bool regionReading = false;
-  for (const auto& [place, packed] : best) {
+  for (const auto& [place, met] : best) {
+    const std::uint64_t packed = met.packed;
     if (((packed >> kRankShift) & 3) != 0 || ((packed >> kOnlyBegunShift) & 1) != 0) continue;
     const std::uint64_t population = Row<fmt::PlaceRecord>(places_, place).population;
     if (((packed >> kOutsideShift) & 1) == 0) {
@@ -897,7 +905,7 @@ void Atlas::Take_The_Better_Reading(std::unordered_map<std::uint32_t, std::uint6
   if (!regionReading || byRegion * kRegionReadingWeight <= inCountry) return;
   // The region's reading is the better: its places come first among names
   // of one rank, as the country's would have.
-  for (auto& [place, packed] : best) packed ^= std::uint64_t{1} << kOutsideShift;
+  for (auto& [place, met] : best) met.packed ^= std::uint64_t{1} << kOutsideShift;
 }
 
 void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
@@ -944,7 +952,7 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
                     ranked.end());
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t place = std::get<2>(ranked[i]);
-    matches.push_back({place, MatchQuality::Suggestion, Place_At(place)});
+    matches.push_back({place, MatchQuality::Suggestion, Place_At(place), {}});
   }
 }
 

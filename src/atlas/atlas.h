@@ -54,6 +54,9 @@ struct PlaceMatch {
   std::uint32_t index = 0;  // the place's index in the atlas
   MatchQuality quality = MatchQuality::Name;
   Place place;
+  // The other name that met the query (folded: "bondi" for Bondy), for an
+  // AlternateName or AlternateStart; else empty.
+  std::string_view otherName;
 };
 
 // "Springfield, Illinois, United States": the name, the region when there is
@@ -159,7 +162,11 @@ class Atlas {
                                  std::string_view other) const;
   // Where a part after a comma names a country and, for other places, their
   // region ("Pasadena, CA"), the reading that gives the better place first.
-  void Take_The_Better_Reading(std::unordered_map<std::uint32_t, std::uint64_t>& best) const;
+  struct Met {
+    std::uint64_t packed;  // how well, as Find_Places ranks it
+    std::uint32_t key;     // the index of the key that met the query so
+  };
+  void Take_The_Better_Reading(std::unordered_map<std::uint32_t, Met>& best) const;
   void Suggest(const std::vector<Word>& words, std::size_t limit,
                std::vector<PlaceMatch>& matches) const;
 

@@ -1,6 +1,7 @@
 #include "atlas/place_fill.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "birth/date_text.h"
 
@@ -55,6 +56,59 @@ std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query)
   // A suggestion is offered, never taken.
   if (matches.empty() || matches.front().quality == MatchQuality::Suggestion) return std::nullopt;
   return matches.front();
+}
+
+std::vector<PlaceMatch> Close_Namesakes(const std::vector<PlaceMatch>& matches, std::size_t taken) {
+  constexpr std::size_t kMostSaid = 3;
+  std::vector<PlaceMatch> namesakes;
+  if (taken >= matches.size()) return namesakes;
+  const PlaceMatch& place = matches[taken];
+  if (Match_Rank(place.quality) != 0) return namesakes;
+  bool otherClock = false;
+  for (std::size_t i = 0; i < matches.size() && namesakes.size() < kMostSaid; ++i) {
+    const PlaceMatch& other = matches[i];
+    if (i == taken || Match_Rank(other.quality) != 0) continue;
+    // Twice as many people or more before it: the taken place is the one
+    // that needs naming, and the other is said as well.
+    if (std::uint64_t{other.place.population} * 2 < place.place.population) continue;
+    namesakes.push_back(other);
+    if (other.place.timeZone != place.place.timeZone) otherClock = true;
+  }
+  if (!otherClock) namesakes.clear();
+  return namesakes;
+}
+
+namespace {
+
+// The namesakes' labels, each without its country where it is the taken
+// place's: "Springfield, Massachusetts; Springfield, Illinois".
+std::string Namesake_Labels(const Place& taken, const std::vector<PlaceMatch>& namesakes) {
+  std::string labels;
+  for (std::size_t i = 0; i < namesakes.size(); ++i) {
+    if (i != 0) labels += "; ";
+    std::string label = Place_Label(namesakes[i].place);
+    const std::string country = ", " + std::string(namesakes[i].place.country);
+    if (namesakes[i].place.country == taken.country && label.size() > country.size() &&
+        label.compare(label.size() - country.size(), country.size(), country) == 0) {
+      label.resize(label.size() - country.size());
+    }
+    labels += label;
+  }
+  return labels;
+}
+
+}  // namespace
+
+std::string Namesakes_Note(std::string_view query, const Place& taken,
+                           const std::vector<PlaceMatch>& namesakes) {
+  while (!query.empty() && query.front() == ' ') query.remove_prefix(1);
+  while (!query.empty() && query.back() == ' ') query.remove_suffix(1);
+  return std::string(query) + ": taken as " + Place_Label(taken) + "; also " +
+         Namesake_Labels(taken, namesakes) + " \u2014 name the region to choose";
+}
+
+std::string Namesakes_Line(const Place& taken, const std::vector<PlaceMatch>& namesakes) {
+  return "Also " + Namesake_Labels(taken, namesakes) + " (other clocks)";
 }
 
 std::vector<PlaceMatch> Closest_Places(const Atlas& atlas, std::string_view query) {

@@ -22,6 +22,26 @@ void Fill_Coordinates(const Place& place, Entries& entries);
 // The best match for `query`, if any (a suggestion is not a match).
 std::optional<PlaceMatch> Find_Place(const Atlas& atlas, std::string_view query);
 
+// The places of the name of `matches[taken]` that rank close behind or
+// before it: the other exact names among `matches` (the first few a search
+// found, as it ranked them) with at least half its people, at most three,
+// largest first; nothing unless one of them keeps another clock (another time
+// zone), which would make a reading taken at the wrong one hours off.
+std::vector<PlaceMatch> Close_Namesakes(const std::vector<PlaceMatch>& matches,
+                                        std::size_t taken = 0);
+
+// "Springfield: taken as Springfield, Missouri, United States; also
+// Springfield, Massachusetts; Springfield, Illinois — name the region to
+// choose": what a person is told of the place taken for `query` and its close
+// namesakes (their country left out where it is the taken place's).
+std::string Namesakes_Note(std::string_view query, const Place& taken,
+                           const std::vector<PlaceMatch>& namesakes);
+
+// "Also Springfield, Massachusetts; Springfield, Illinois (other clocks)": the
+// row of the form's zone line that names the close namesakes of the place
+// picked.
+std::string Namesakes_Line(const Place& taken, const std::vector<PlaceMatch>& namesakes);
+
 // The closest places to a query that matches nothing, each a suggestion:
 // the names a typing slip away, those matching the query without its
 // narrowing parts, or a shorter name; nothing for a refused query.

@@ -165,6 +165,10 @@ struct Chunk {
   ByteBuffer out;
   std::string err;
   bool failedRows = false;
+  // Rows whose place has close namesakes in other clocks, and what the first
+  // of them is told, with its line.
+  std::size_t namesakeRows = 0;
+  std::string firstNamesakes;
   bool done = false;  // guarded by the pipeline's mutex
 
   void Clear() {
@@ -172,6 +176,8 @@ struct Chunk {
     out.Clear();
     err.clear();
     failedRows = false;
+    namesakeRows = 0;
+    firstNamesakes.clear();
     done = false;
   }
 };
@@ -286,6 +292,11 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
     return;
   }
   const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
+  if (answer.namesakes) {
+    if (chunk.namesakeRows++ == 0) {
+      chunk.firstNamesakes = "line " + std::to_string(record.line) + ": " + *answer.namesakes;
+    }
+  }
   if (settings_.json) {
     Write_Json(chunk, record, answer);
   } else {
@@ -485,6 +496,8 @@ class Pipeline {
   bool Write_Failed() const { return writeFailed_; }
   const std::string& Write_Error() const { return writeError_; }
   bool Rows_Failed() const { return rowsFailed_; }
+  std::size_t Namesake_Rows() const { return namesakeRows_; }
+  const std::string& First_Namesakes() const { return firstNamesakes_; }
 
  private:
   void Work(RowProcessor& processor) {
@@ -519,6 +532,8 @@ class Pipeline {
 
   void Write(const Chunk& chunk) {
     rowsFailed_ = rowsFailed_ || chunk.failedRows;
+    if (namesakeRows_ == 0) firstNamesakes_ = chunk.firstNamesakes;
+    namesakeRows_ += chunk.namesakeRows;
     if (writeFailed_) return;
     if (!chunk.out.View().empty() && !out_.Write(chunk.out.View(), writeError_)) {
       writeFailed_ = true;
@@ -546,6 +561,8 @@ class Pipeline {
   std::unique_ptr<RowProcessor> inline_;
   bool writeFailed_ = false;
   bool rowsFailed_ = false;
+  std::size_t namesakeRows_ = 0;
+  std::string firstNamesakes_;
   std::string writeError_;
 
   std::mutex mutex_;
@@ -733,6 +750,14 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
   if (reader.Failed()) {
     err << reader.Error() << "\n";
     return kExitRefused;
+  }
+  // The readings went out at the places taken; the person is told how many
+  // rows took a place that has close namesakes in other clocks, and the
+  // first of them.
+  if (const std::size_t rows = pipeline.Namesake_Rows(); rows != 0) {
+    err << "halvarin batch: " << rows << (rows == 1 ? " row takes" : " rows take")
+        << " a place with close namesakes in other clocks (the first, "
+        << pipeline.First_Namesakes() << ")\n";
   }
   return pipeline.Rows_Failed() ? kExitRowsFailed : kExitOk;
 }

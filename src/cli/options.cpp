@@ -72,6 +72,9 @@ RequestAnswer Answer_Or_Fail(const OptionReader& options, const ReadingRequest& 
   }
   if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) options.Fail(refusal->message);
   RequestAnswer answer = std::get<RequestAnswer>(std::move(outcome));
+  // The place taken has namesakes close behind it in other clocks: the
+  // reading goes out, and the person is told which was taken.
+  if (answer.namesakes) err << "halvarin " << command << ": " << *answer.namesakes << "\n";
   if (answer.warning) {
     // The reading goes out as asked; the person is told what it gets wrong.
     err << "halvarin " << command << ": warning: " << *answer.warning
@@ -267,7 +270,9 @@ ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& 
   if (!atlas) options.Fail("the place atlas is unavailable: " + error);
   auto found = Find_Request_Place(*atlas, *query);
   if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
-  request.place = std::get<Place>(std::move(found));
+  FoundPlace& taken = std::get<FoundPlace>(found);
+  request.place = taken.place;
+  request.namesakes = std::move(taken.namesakes);
   request.zoneSetByHand = options.Has("--zone");
   request.lonFromPlace = !options.Has("--lon");
   request.latFromPlace = !options.Has("--lat");

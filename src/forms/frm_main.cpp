@@ -1014,6 +1014,7 @@ const QColor kWarningAmber{0xFF, 0xB0, 0x40};
 
 void FrmMain::Forget_Place() {
   place_.reset();
+  namesakesLine_.clear();
   repeatedAnswer_.reset();
   zoneByHand_ = false;
   Show_Zone_Found({}, false);
@@ -1059,6 +1060,19 @@ void FrmMain::Choose_Place(std::uint32_t index) {
 void FrmMain::Choose_Place(const Place& place) {
   place_ = place;
   repeatedAnswer_.reset();
+  // Places of its name close beside it in other clocks are named under the
+  // zone line, so that a pick of the wrong one is seen before the reading.
+  namesakesLine_.clear();
+  constexpr std::size_t kLooked = 6;
+  const std::vector<PlaceMatch> sameName = atlas->Find_Places(place.name, kLooked);
+  for (std::size_t i = 0; i < sameName.size(); ++i) {
+    if (sameName[i].index != index) continue;
+    if (const std::vector<PlaceMatch> namesakes = Close_Namesakes(sameName, i);
+        !namesakes.empty()) {
+      namesakesLine_ = To_QString(Namesakes_Line(place, namesakes));
+    }
+    break;
+  }
   // Long names show their start, where the person reads them from.
   for (auto [box, text] : {std::pair{txtMCity, place.name}, std::pair{txtMState, place.region},
                            std::pair{txtMCountry, place.country}}) {
@@ -1107,7 +1121,12 @@ void FrmMain::Show_Place_Clock() {
     toolTip = view->zone.finding == ZoneFinding::Found ? Sentence(*view->note) + QLatin1Char('.')
                                                        : To_QString(*view->note);
   }
-  Show_Zone_Found(To_QString(view->line.text), view->line.warning, toolTip);
+  QString text = To_QString(view->line.text);
+  if (!namesakesLine_.isEmpty()) {
+    text += QLatin1Char('\n') + namesakesLine_;
+    toolTip += QLatin1Char('\n') + namesakesLine_;
+  }
+  Show_Zone_Found(text, view->line.warning, toolTip);
 }
 
 void FrmMain::cmdBrowser_Click() {

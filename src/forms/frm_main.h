@@ -179,6 +179,9 @@ class FrmMain : public QMainWindow {
   QPointer<FrmDisplay> display_;
   // The place chosen from the atlas, while City still holds its name.
   std::optional<Place> place_;
+  // The zone line's row naming the picked place's close namesakes in other
+  // clocks, or empty.
+  QString namesakesLine_;
   // The answer to "was summer time still in force?" for a repeated time,
   // kept for that place and time.
   std::optional<std::pair<std::int64_t, DaylightSaid>> repeatedAnswer_;

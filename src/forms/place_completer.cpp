@@ -9,6 +9,14 @@
 
 namespace halvarin {
 
+QString Shown_Name(const QString& folded) {
+  QString shown = folded;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (i == 0 || shown[i - 1] == QLatin1Char(' ')) shown[i] = shown[i].toUpper();
+  }
+  return shown;
+}
+
 PlaceListModel::PlaceListModel(std::function<const Atlas*()> atlas, QObject* parent)
     : QAbstractListModel(parent), atlas_(std::move(atlas)) {}
 
@@ -34,9 +42,17 @@ QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole) {
     // Nothing matched what was typed: the list offers near spellings, and
     // says so.
-    return To_QString(Place_Label(match.place)) + (match.quality == MatchQuality::Suggestion
-                                                       ? QStringLiteral(" (did you mean this?)")
-                                                       : QString());
+    if (match.quality == MatchQuality::Suggestion) {
+      return To_QString(Place_Label(match.place)) + QStringLiteral(" (did you mean this?)");
+    }
+    // Met by another of its names (a former or foreign one, another
+    // spelling): that name beside the label says why it is offered ("Bondy,
+    // Île-de-France, France (Bondi)").
+    if (!match.otherName.empty()) {
+      return To_QString(Place_Label(match.place)) + QStringLiteral(" (") +
+             Shown_Name(To_QString(match.otherName)) + QLatin1Char(')');
+    }
+    return To_QString(Place_Label(match.place));
   }
   if (role == Qt::UserRole) return QVariant::fromValue(match.index);
   return {};

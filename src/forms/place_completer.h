@@ -14,9 +14,15 @@ class QLineEdit;
 
 namespace halvarin {
 
+// A folded name as a list shows it: each word's first letter a capital
+// ("bondi junction" is "Bondi Junction").
+QString Shown_Name(const QString& folded);
+
 // The matches of the last query, one row each: "Pune, Maharashtra, India",
-// with the place's atlas index under Qt::UserRole. When nothing matches, the
-// places a typing slip away, each shown with "(did you mean this?)".
+// with the place's atlas index under Qt::UserRole; a place met by another of
+// its names shows that name after its label ("Bondy, Île-de-France, France
+// (Bondi)"). When nothing matches, the places a typing slip away, each shown
+// with "(did you mean this?)".
 class PlaceListModel : public QAbstractListModel {
   Q_OBJECT
 

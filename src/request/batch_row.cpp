@@ -110,7 +110,9 @@ ValueError BatchRowReader::Read_Place_Values(std::string_view place, std::string
   static PlaceSearches searches(*atlas);
   auto found = searches.Find(place);
   if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return refusal->message;
-  request_.place = std::get<Place>(std::move(found));
+  FoundPlace& taken = std::get<FoundPlace>(found);
+  request_.place = taken.place;
+  request_.namesakes = std::move(taken.namesakes);
   return std::nullopt;
 }
 
@@ -121,6 +123,7 @@ RequestOutcome BatchRowReader::Read_Row(const BatchRowCells& cells, const Readin
   }
   if (!hasPlace_) {
     request_.place.reset();
+    request_.namesakes.reset();
     request_.zoneSetByHand = false;
     request_.said = DaylightSaid::Nothing;
   }

@@ -6,14 +6,14 @@ namespace halvarin {
 
 PlaceSearches::PlaceSearches(const Atlas& atlas, std::size_t most) : atlas_(atlas), most_(most) {}
 
-std::variant<Place, RequestRefusal> PlaceSearches::Find(std::string_view query) {
+std::variant<FoundPlace, RequestRefusal> PlaceSearches::Find(std::string_view query) {
   {
     const std::shared_lock lock(guard_);
     if (const auto found = kept_.find(query); found != kept_.end()) return found->second;
   }
   // Searched outside the lock: two threads meeting a new cell at once may
   // both search it, and both find the same.
-  std::variant<Place, RequestRefusal> found = Find_Request_Place(atlas_, query);
+  std::variant<FoundPlace, RequestRefusal> found = Find_Request_Place(atlas_, query);
   const std::unique_lock lock(guard_);
   ++searches_;
   if (query.size() <= kLongestKept && most_ > 0) {

@@ -27,7 +27,7 @@ class PlaceSearches {
 
   // What Find_Request_Place gives for `query` in the atlas; safe to call
   // from several threads at once.
-  std::variant<Place, RequestRefusal> Find(std::string_view query);
+  std::variant<FoundPlace, RequestRefusal> Find(std::string_view query);
 
   // How many searches were made, how many answers are kept.
   std::size_t Searches() const;
@@ -47,7 +47,8 @@ class PlaceSearches {
   const Atlas& atlas_;
   const std::size_t most_;
   mutable std::shared_mutex guard_;
-  std::unordered_map<std::string, std::variant<Place, RequestRefusal>, TextHash, std::equal_to<>>
+  std::unordered_map<std::string, std::variant<FoundPlace, RequestRefusal>, TextHash,
+                     std::equal_to<>>
       kept_;
   std::size_t searches_ = 0;
 };

@@ -218,6 +218,7 @@ RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory*
   answer.choice = choice;
   answer.describe = request.describe;
   answer.warning = std::move(warning);
+  if (request.place) answer.namesakes = request.namesakes;
   return answer;
 }
 
@@ -233,20 +234,29 @@ RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& h
   return {RequestField::Zone, With_Advice(question.message, how.sayZone), MessageIcon::Critical};
 }
 
-std::variant<Place, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::string_view query) {
+std::variant<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas,
+                                                            std::string_view query) {
   if (const auto refusal = Atlas::Query_Refusal(query)) {
     return RequestRefusal{RequestField::Place, *refusal, MessageIcon::Critical};
   }
-  const std::optional<PlaceMatch> match = Find_Place(atlas, query);
-  std::string unknown;
-  if (!match) unknown = Unknown_Place_Message(atlas, query);
+  // The first few, so that close namesakes in other clocks can be said.
+  constexpr std::size_t kLooked = 6;
+  const std::vector<PlaceMatch> matches = atlas.Find_Places(query, kLooked);
+  // A suggestion is offered, never taken.
+  const bool unknown = matches.empty() || matches.front().quality == MatchQuality::Suggestion;
+  std::string why;
+  if (unknown) why = Unknown_Place_Message(atlas, query);
   // A file that changed under the search gave no answer.
   if (const auto fault = atlas.Fault()) {
     return RequestRefusal{RequestField::Place, "the place atlas is unavailable: " + *fault,
                           MessageIcon::Critical};
   }
-  if (!match) return RequestRefusal{RequestField::Place, unknown, MessageIcon::Critical};
-  return match->place;
+  if (unknown) return RequestRefusal{RequestField::Place, why, MessageIcon::Critical};
+  FoundPlace found{matches.front().place, std::nullopt};
+  if (const std::vector<PlaceMatch> namesakes = Close_Namesakes(matches); !namesakes.empty()) {
+    found.namesakes = Namesakes_Note(query, found.place, namesakes);
+  }
+  return found;
 }
 
 ReadingDocument Request_Document(const RequestAnswer& answer, const SabianTable& table) {

@@ -60,6 +60,10 @@ struct ReadingRequest {
   Entries entries;
   // The place picked in (or found by) the atlas, if any.
   std::optional<Place> place;
+  // What the person is told of that place: its close namesakes in other
+  // clocks ("Springfield: taken as ...; also ... — name the region to
+  // choose"); nothing when it has none.
+  std::optional<std::string> namesakes;
   // The zone entry and the box were set by the person beside the place: they
   // stand, and the clock is theirs.
   bool zoneSetByHand = false;
@@ -145,6 +149,8 @@ struct RequestAnswer {
   // What the reading gets wrong, said beside it when the person went on: the
   // hour the classic planets are off.
   std::optional<std::string> warning;
+  // The place's close namesakes in other clocks, as the request had them.
+  std::optional<std::string> namesakes;
 };
 
 using RequestOutcome = std::variant<RequestRefusal, RequestQuestion, RequestAnswer>;
@@ -157,9 +163,17 @@ RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory*
 // A question a command cannot ask, as the refusal that says how to answer it.
 RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how);
 
+// A place found for a query typed as text, and what the person is told of
+// it: its close namesakes in other clocks (Namesakes_Note), if any.
+struct FoundPlace {
+  Place place;
+  std::optional<std::string> namesakes;
+};
+
 // The place the atlas finds for a query typed as text, or the refusal: the
 // query's own fault, an unknown place with the closest ones named.
-std::variant<Place, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::string_view query);
+std::variant<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas,
+                                                            std::string_view query);
 
 // The whole document of a reading: the birth facts, the three positions of
 // each point, the window's lines and the chart; with `describe`, the sky and

@@ -442,6 +442,49 @@ TEST(Atlas, FindsBritishTownsByTheirCounties) {
   }
 }
 
+// Namesakes close beside the place taken: exact names with half its people
+// or more, said only when one keeps another clock.
+TEST(Namesakes, AreTheCloseExactNamesSaidWhenOneKeepsAnotherClock) {
+  const auto match = [](const char* region, const char* zone, std::uint32_t population,
+                        MatchQuality quality = MatchQuality::Name) {
+    PlaceMatch m;
+    m.quality = quality;
+    m.place.name = "Springfield";
+    m.place.region = region;
+    m.place.country = "United States";
+    m.place.timeZone = zone;
+    m.place.population = population;
+    return m;
+  };
+  const PlaceMatch missouri = match("Missouri", "America/Chicago", 166810);
+  const PlaceMatch massachusetts = match("Massachusetts", "America/New_York", 154341);
+  const PlaceMatch illinois = match("Illinois", "America/Chicago", 116565);
+  const PlaceMatch oregon = match("Oregon", "America/Los_Angeles", 60870);
+  const PlaceMatch gardens = match("New York", "America/New_York", 160000, MatchQuality::NameStart);
+  const auto regions = [](const std::vector<PlaceMatch>& found) {
+    std::string text;
+    for (const PlaceMatch& m : found) text += std::string(m.place.region) + ";";
+    return text;
+  };
+  // Oregon has fewer than half the people; a longer name is no namesake.
+  EXPECT_EQ(regions(Close_Namesakes({missouri, gardens, massachusetts, illinois, oregon})),
+            "Massachusetts;Illinois;");
+  // All in one clock: nothing to say.
+  EXPECT_EQ(regions(Close_Namesakes({missouri, illinois})), "");
+  // The place picked need not be the first: a larger one before it is said.
+  EXPECT_EQ(regions(Close_Namesakes({missouri, massachusetts, illinois}, 2)),
+            "Missouri;Massachusetts;");
+  // A taken place met only by a beginning has no namesakes.
+  EXPECT_EQ(regions(Close_Namesakes({gardens, massachusetts})), "");
+  EXPECT_EQ(Namesakes_Note(" Springfield ", missouri.place, {massachusetts, illinois}),
+            "Springfield: taken as Springfield, Missouri, United States; also Springfield, "
+            "Massachusetts; Springfield, Illinois \u2014 name the region to choose");
+  PlaceMatch abroad = match("Ontario", "America/Toronto", 100000);
+  abroad.place.country = "Canada";
+  EXPECT_EQ(Namesakes_Line(missouri.place, {abroad}),
+            "Also Springfield, Ontario, Canada (other clocks)");
+}
+
 TEST(Atlas, GivesEachPlaceItsCoordinatesZoneAndPopulation) {
   const std::vector<PlaceMatch> matches = The_Atlas().Find_Places("Pune, India", 1);
   ASSERT_EQ(matches.size(), 1u);

@@ -403,6 +403,31 @@ TEST(BatchJson, LinesParseAndMatchTheReadingCommand) {
   }
 }
 
+// Rows whose place has close namesakes in other clocks are read at the place
+// taken, and counted in one closing line that names the first.
+TEST(BatchPlaces, RowsTakingAPlaceWithCloseNamesakesAreCounted) {
+  const std::string input =
+      "name,date,time,place\n"
+      "Ravi,1990-07-15,08:30,Pune\n"                       // line 2: no namesakes
+      "Ravi,1990-07-15,08:30,Springfield\n"                // 3: namesakes
+      "Ravi,1990-07-15,08:30,\"Springfield, Illinois\"\n"  // 4: the region named
+      "Ravi,1990-07-15,08:30,Richmond\n";                  // 5: namesakes
+  for (const int jobs : {1, 3}) {
+    const Result r = Batch(input, {false, jobs});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).size(), 5u) << r.out;
+    const std::vector<std::string> errors = Lines(r.err);
+    ASSERT_EQ(errors.size(), 1u) << r.err;
+    EXPECT_EQ(errors[0].rfind("halvarin batch: 2 rows take a place with close namesakes in other "
+                              "clocks (the first, line 3: Springfield: taken as ",
+                              0),
+              0u)
+        << errors[0];
+  }
+  const Result none = Batch("name,date,time,place\nRavi,1990-07-15,08:30,Pune\n", {false, 1});
+  EXPECT_EQ(none.err, "");
+}
+
 TEST(BatchPlaces, APlaceColumnGivesCoordinatesZoneAndBox) {
   // The place gives what the row leaves empty; what the row gives wins.
   const std::string input =

@@ -389,6 +389,25 @@ std::vector<std::string> Place_Args(const std::string& place, const std::string&
   return {"reading", "--name", "Ravi", "--date", date, "--time", time, "--place", place, "--json"};
 }
 
+// A place with namesakes close beside it in other clocks: the reading goes
+// out at the one taken, and standard error says which and names the others.
+TEST(ReadingCommand, APlaceWithCloseNamesakesInOtherClocksIsSaid) {
+  const Result bare = Halvarin(Place_Args("Springfield", "1990-07-15", "12:00"));
+  ASSERT_EQ(bare.status, 0) << bare.err;
+  const std::string taken = Json_Of(bare.out)["birthPlace"].toString().toStdString();
+  EXPECT_NE(bare.err.find("halvarin reading: Springfield: taken as " + taken + "; also "),
+            std::string::npos)
+      << bare.err;
+  EXPECT_NE(bare.err.find("Springfield, Massachusetts"), std::string::npos) << bare.err;
+  EXPECT_NE(bare.err.find("name the region to choose"), std::string::npos) << bare.err;
+  // Named with its region, or a name without such namesakes: nothing said.
+  for (const char* place : {"Springfield, Illinois", "Pune", "Paris"}) {
+    const Result r = Halvarin(Place_Args(place, "1990-07-15", "12:00"));
+    EXPECT_EQ(r.status, 0) << place << ": " << r.err;
+    EXPECT_EQ(r.err, "") << place;
+  }
+}
+
 TEST(ReadingCommand, APlaceGivesTheZoneEntryAndBoxForTheOffsetInForce) {
   const struct {
     const char* place;

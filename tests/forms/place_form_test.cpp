@@ -84,7 +84,8 @@ TEST_F(PlaceFormTest, TypingOffersPlacesAndChoosingOneFillsTheEntries) {
   QAbstractItemView* popup = form.placeCompleter->popup();
   ASSERT_TRUE(popup->isVisible());
   ASSERT_GE(popup->model()->rowCount(), 1);
-  EXPECT_EQ(popup->model()->index(0, 0).data().toString(), "Pune, Maharashtra, India");
+  // Met by its former name, which the offer says.
+  EXPECT_EQ(popup->model()->index(0, 0).data().toString(), "Pune, Maharashtra, India (Poona)");
   // The person picks the first offer.
   popup->setCurrentIndex(popup->model()->index(0, 0));
   QTest::keyClick(popup, Qt::Key_Return);
@@ -105,6 +106,39 @@ TEST_F(PlaceFormTest, TypingOffersPlacesAndChoosingOneFillsTheEntries) {
   EXPECT_TRUE(form.lblZoneFound->text().endsWith(", +5:30 on 15 July 1990"))
       << form.lblZoneFound->text().toStdString();
   EXPECT_TRUE(platform.messages.shown.empty());
+}
+
+// An offer met by another of its names shows that name; one met by its own
+// shows none.
+TEST_F(PlaceFormTest, AnOfferMetByAnotherOfItsNamesSaysWhich) {
+  form.txtMCity->setFocus();
+  QTest::keyClicks(form.txtMCity, QStringLiteral("Bondi"));
+  QAbstractItemView* popup = form.placeCompleter->popup();
+  ASSERT_TRUE(popup->isVisible());
+  QStringList offers;
+  for (int row = 0; row < popup->model()->rowCount(); ++row) {
+    offers << popup->model()->index(row, 0).data().toString();
+  }
+  EXPECT_TRUE(offers.contains(QStringLiteral("Bondy, Île-de-France, France (Bondi)")))
+      << offers.join(QStringLiteral("; ")).toStdString();
+  EXPECT_TRUE(offers.contains(QStringLiteral("Bondi, New South Wales, Australia")))
+      << offers.join(QStringLiteral("; ")).toStdString();
+  // What goes into the box is the label alone.
+  EXPECT_EQ(popup->model()->index(0, 0).data(Qt::EditRole).toString().contains('('), false);
+}
+
+// A place picked that has namesakes close beside it in other clocks: the zone
+// line names them; one without says nothing more.
+TEST_F(PlaceFormTest, TheZoneLineNamesCloseNamesakesInOtherClocks) {
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("Springfield, Missouri"));
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith("America/Chicago: "))
+      << form.lblZoneFound->text().toStdString();
+  EXPECT_TRUE(form.lblZoneFound->text().contains("\nAlso Springfield, Massachusetts"))
+      << form.lblZoneFound->text().toStdString();
+  form.Choose_Place(Index_Of("Pune"));
+  EXPECT_FALSE(form.lblZoneFound->text().contains("Also"))
+      << form.lblZoneFound->text().toStdString();
 }
 
 TEST_F(PlaceFormTest, TheZoneFollowsTheBirthDateWhileThePlaceStands) {

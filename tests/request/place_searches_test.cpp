@@ -14,9 +14,12 @@
 namespace halvarin {
 namespace {
 
-// The place's label, or the refusal's message: what a row shows of either.
-std::string Said(const std::variant<Place, RequestRefusal>& found) {
-  if (const auto* place = std::get_if<Place>(&found)) return "place: " + Place_Label(*place);
+// The place's label and its namesakes, or the refusal's message: what a row
+// shows of either.
+std::string Said(const std::variant<FoundPlace, RequestRefusal>& found) {
+  if (const auto* taken = std::get_if<FoundPlace>(&found)) {
+    return "place: " + Place_Label(taken->place) + " / " + taken->namesakes.value_or("-");
+  }
   const auto& refusal = std::get<RequestRefusal>(found);
   return "refused (" + std::to_string(static_cast<int>(refusal.field)) + "): " + refusal.message;
 }
@@ -25,6 +28,7 @@ std::string Said(const std::variant<Place, RequestRefusal>& found) {
 // the closest, a postal code refused at once, and nothing at all.
 const std::vector<std::string> kCells = {
     "Pune, India", "Paris, FR", "Springfeld, Illinois", "10001", "Qqqqzzzx", "London, CA",
+    "Springfield",
 };
 
 TEST(PlaceSearches, EachCellIsSearchedOnceAndAnsweredAsTheSearchDoes) {
