@@ -178,7 +178,7 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
       if (const auto* refusal = std::get_if<RequestRefusal>(&found)) {
         options.Fail(refusal->message);
       }
-      request.clockPlace = std::get<Place>(std::move(found));
+      request.clockPlace = std::get<FoundPlace>(std::move(found)).place;
     } else if (const auto zone = options.Get("--zone")) {
       Entries entries;
       if (ValueError bad = Parse_Zone_Value(*zone, "--zone", entries)) options.Fail(*bad);

@@ -1063,15 +1063,19 @@ void FrmMain::Choose_Place(const Place& place) {
   // Places of its name close beside it in other clocks are named under the
   // zone line, so that a pick of the wrong one is seen before the reading.
   namesakesLine_.clear();
-  constexpr std::size_t kLooked = 6;
-  const std::vector<PlaceMatch> sameName = atlas->Find_Places(place.name, kLooked);
-  for (std::size_t i = 0; i < sameName.size(); ++i) {
-    if (sameName[i].index != index) continue;
-    if (const std::vector<PlaceMatch> namesakes = Close_Namesakes(sameName, i);
-        !namesakes.empty()) {
-      namesakesLine_ = To_QString(Namesakes_Line(place, namesakes));
+  if (const Atlas* atlas = atlasSource ? atlasSource() : nullptr) {
+    constexpr std::size_t kLooked = 6;
+    const std::vector<PlaceMatch> sameName = atlas->Find_Places(place.name, kLooked);
+    // No two places share a label: it tells which of them this is.
+    const std::string label = Place_Label(place);
+    for (std::size_t i = 0; i < sameName.size(); ++i) {
+      if (Place_Label(sameName[i].place) != label) continue;
+      if (const std::vector<PlaceMatch> namesakes = Close_Namesakes(sameName, i);
+          !namesakes.empty()) {
+        namesakesLine_ = To_QString(Namesakes_Line(place, namesakes));
+      }
+      break;
     }
-    break;
   }
   // Long names show their start, where the person reads them from.
   for (auto [box, text] : {std::pair{txtMCity, place.name}, std::pair{txtMState, place.region},

@@ -135,7 +135,9 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   if (!atlas) return Refused("the place atlas is unavailable: " + std::string(atlasError));
   auto found = Find_Request_Place(*atlas, birth.place);
   if (auto* refusal = std::get_if<RequestRefusal>(&found)) return std::move(*refusal);
-  request.place = std::get<Place>(std::move(found));
+  FoundPlace& taken = std::get<FoundPlace>(found);
+  request.place = taken.place;
+  request.namesakes = std::move(taken.namesakes);
   request.zoneSetByHand = !birth.zone.empty();
   request.lonFromPlace = birth.lon.empty();
   request.latFromPlace = birth.lat.empty();
