@@ -93,10 +93,7 @@ std::optional<double> Number_Text(std::string_view text) {
 
 int Round_Half_Even(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-std::optional<EntryFailure> Check_Entries(const Entries& entries) {
-  if (Trim_Blanks(entries.name).empty()) {
-    return EntryFailure{messages::kEnterName, MessageIcon::Critical, EntryField::Name};
-  }
+std::optional<EntryFailure> Check_Coordinates(const Entries& entries) {
   // Longitude before latitude.
   if (auto failure =
           Check_Degrees(entries.lonDegrees, 179, messages::kLonDegrees, EntryField::LonDegrees)) {
@@ -114,6 +111,14 @@ std::optional<EntryFailure> Check_Entries(const Entries& entries) {
           Check_Minutes(entries.latMinutes, messages::kLatMinutes, EntryField::LatMinutes)) {
     return failure;
   }
+  return std::nullopt;
+}
+
+std::optional<EntryFailure> Check_Entries(const Entries& entries) {
+  if (Trim_Blanks(entries.name).empty()) {
+    return EntryFailure{messages::kEnterName, MessageIcon::Critical, EntryField::Name};
+  }
+  if (auto failure = Check_Coordinates(entries)) return failure;
   const int month = entries.monthPosition + 1;
   const int day = entries.day;
   // Divisibility by 4 alone is the exact leap-year rule for 1901 to 2050.

@@ -47,6 +47,10 @@ struct EntryFailure {
 // The first failing check, or nothing when every entry passes.
 std::optional<EntryFailure> Check_Entries(const Entries& entries);
 
+// The coordinates' checks alone, in the same order and with the same
+// messages: what a place given by its coordinates passes (today's symbols).
+std::optional<EntryFailure> Check_Coordinates(const Entries& entries);
+
 // A degree text that passes its check: optional blanks, then a whole number
 // in digits. Returns its value (which the check still bounds), or nothing.
 std::optional<int> Whole_Number_Text(std::string_view text);

@@ -20,6 +20,7 @@
 #include "reading/timeline.h"
 #include "request/moment_text.h"
 #include "request/request.h"
+#include "request/today.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -136,9 +137,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   const ReadingChoice& taken = answer.choice;
   request.points = Read_Timeline_Points(options, taken.chart.Count());
   // Today on the birth place's clock, as the timeline counts its days.
-  const Progression clock(*taken.sky, answer.reading.birth, answer.reading.zone, taken.offset,
-                          ChartPoints{});
-  request.on = on ? *on : Local_Moment(Now_For(options), clock.Clock_Offset_Seconds()).date;
+  request.on = on ? *on : Timeline_Day(answer, std::nullopt, Now_For(options));
   const SabianTable table = LoadSabianTable();
   Timeline timeline;
   try {
@@ -186,30 +185,23 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
       options.Fail("--numbering takes classic or traditional; got " + Quoted(*text));
     }
   }
+  TodayRequest asked;
+  asked.numbering = numbering;
   // The moment asked about (--at), or now.
-  std::optional<MomentText> at;
   if (const auto text = options.Get("--at")) {
-    at = Parse_Moment_Text(*text);
-    if (!at) {
+    asked.at = Parse_Moment_Text(*text);
+    if (!asked.at) {
       options.Fail(
           "--at takes a moment, YYYY-MM-DDTHH:MM[:SS] on the clock, or with Z or "
           "+HH:MM after it; got " +
           Quoted(*text));
     }
+    asked.atText = *text;
+  } else {
+    asked.now = Now_For(options);
   }
-  // The place: from the atlas, or the coordinates and a zone entry.
-  std::optional<GeoPlace> place;
-  std::string placeLabel;
-  std::string_view timeZone;  // the atlas's, which lives as long as the program
-  int offsetSeconds = 0;
-  const QtZoneHistory zones;
-  // The clock's offset at an instant (seconds since 1970, UTC): the place's
-  // as it stood then, or the zone entry's, or universal time.
-  const auto offset_at = [&](std::int64_t seconds) {
-    if (timeZone.empty()) return offsetSeconds;
-    const std::optional<ZoneState> state = zones.State_At(timeZone, seconds);
-    return state ? state->offsetSeconds : offsetSeconds;
-  };
+  // The place: from the atlas, or the coordinates; the clock: the place's
+  // own, or a zone entry.
   if (const auto query = options.Get("--place")) {
     if (options.Has("--lon") || options.Has("--lat")) {
       options.Fail("--place and --lon/--lat name two places");
@@ -217,73 +209,43 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
     if (Is_Blank(*query))
       options.Fail("--place needs a place, for example --place \"Pune, India\"");
     if (ValueError error = Check_Text_Value(*query, "--place")) options.Fail(*error);
-    if (const auto refusal = Atlas::Query_Refusal(*query)) options.Fail(*refusal);
-    const Atlas& atlas = Required_Atlas(options);
-    const std::optional<PlaceMatch> match = Find_Place(atlas, *query);
-    if (!match) options.Fail(Unknown_Place_Message(atlas, *query));
-    place = GeoPlace{match->place.latitude, match->place.longitude};
-    placeLabel = Place_Label(match->place);
-    if (!zones.State_At(match->place.timeZone, 0)) {
-      options.Fail(placeLabel + ": its time zone is unknown");
-    }
-    timeZone = match->place.timeZone;
+    auto found = Find_Request_Place(Required_Atlas(options), *query);
+    if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
+    asked.place = std::get<Place>(std::move(found));
   } else if (options.Has("--lon") || options.Has("--lat")) {
-    Entries entries;
-    Read_Value(options, "--lon", entries, Parse_Longitude_Value, true,
+    Read_Value(options, "--lon", asked.entries, Parse_Longitude_Value, true,
                "the place's longitude, DEG:MIN followed by E or W, for example 77:13E");
-    Read_Value(options, "--lat", entries, Parse_Latitude_Value, true,
+    Read_Value(options, "--lat", asked.entries, Parse_Latitude_Value, true,
                "the place's latitude, DEG:MIN followed by N or S, for example 28:36N");
-    const auto part = [&](const std::string& text, int most, const std::string& what) {
-      const std::optional<int> n = Parse_Digits(text);
-      if (!n || *n > most) options.Fail(what + " is out of range");
-      return *n;
-    };
-    const double lon = part(entries.lonDegrees, 180, "--lon's degrees") +
-                       part(entries.lonMinutes, 59, "--lon's minutes") / 60.0;
-    const double lat = part(entries.latDegrees, 89, "--lat's degrees") +
-                       part(entries.latMinutes, 59, "--lat's minutes") / 60.0;
-    place = GeoPlace{entries.isSouth ? -lat : lat, entries.isEast ? lon : -lon};
-    placeLabel = *options.Get("--lon") + " " + *options.Get("--lat");
+    asked.coordinatesGiven = true;
+    asked.coordinatesLabel = *options.Get("--lon") + " " + *options.Get("--lat");
   }
   if (const auto zone = options.Get("--zone")) {
-    Entries entries;
-    if (ValueError error = Parse_Zone_Value(*zone, "--zone", entries)) options.Fail(*error);
-    offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition);
-    timeZone = {};
+    if (ValueError error = Parse_Zone_Value(*zone, "--zone", asked.entries)) options.Fail(*error);
+    asked.zoneGiven = true;
   }
-  double now = 0;
-  if (at) {
-    const std::optional<double> day = Moment_Julian_Day(*at, offset_at);
-    if (!day) {
-      options.Fail("the clocks skipped " + *options.Get("--at") +
-                   " there: they went forward over it");
-    }
-    now = *day;
-  } else {
-    now = Now_For(options);
-  }
-  if (now < 2378496.5 || now >= 2597641.5) options.Fail("--at takes a moment from 1800 to 2399");
-  const auto seconds_of = [](double day) {
-    return static_cast<std::int64_t>(std::floor((day - 2440587.5) * 86400));
-  };
-  offsetSeconds = offset_at(seconds_of(now));
   const PreciseSky sky;
-  std::vector<TodayPoint> today = Today_Points(sky, now, place, numbering);
-  // Each entry on the clock as it will stand then: a June entry seen in
-  // January is told in summer time.
-  for (TodayPoint& p : today) {
-    if (p.enters) p.entersOffsetSeconds = offset_at(seconds_of(*p.enters));
+  static const QtZoneHistory zones;
+  const TodayOutcome outcome = Request_Today(asked, &zones, sky);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
+    // The request's word for a moment outside the sky's years, as this
+    // command's option says it.
+    if (refusal->field == RequestField::Date) options.Fail("--at takes a moment from 1800 to 2399");
+    options.Fail(refusal->message);
   }
+  const TodayAnswer& answer = std::get<TodayAnswer>(outcome);
+  const int offsetSeconds = answer.offsetSeconds;
+  const std::vector<TodayPoint>& today = answer.points;
   const SabianTable table = LoadSabianTable();
   if (!options.Has("--json")) {
-    out << Today_Text(today, now, offsetSeconds, place ? placeLabel : std::string(), table);
+    out << Today_Answer_Text(answer, table);
     return kExitOk;
   }
-  const LocalMoment local = Local_Moment(now, offsetSeconds);
+  const LocalMoment local = Local_Moment(answer.now, offsetSeconds);
   std::ostringstream text;
   text << "{\"now\": " << Json_String(Clock_Text(local))
        << ", \"utcOffset\": " << Json_String(Utc_Offset_Text(offsetSeconds));
-  if (place) text << ", \"place\": " << Json_String(placeLabel);
+  if (!answer.label.empty()) text << ", \"place\": " << Json_String(answer.label);
   text << ",\n \"points\": [";
   for (const TodayPoint& p : today) {
     const SymbolNumber n = p.degree;

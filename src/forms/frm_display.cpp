@@ -248,9 +248,7 @@ void FrmDisplay::Show_Timeline() {
     // Today on the birth place's clock, as the timeline counts its days.
     CivilDate today;
     try {
-      const Progression clock(*choice_.sky, reading_->birth, reading_->zone, choice_.offset,
-                              ChartPoints{});
-      today = Local_Moment(Now_Julian_Day(), clock.Clock_Offset_Seconds()).date;
+      today = Today_On_Birth_Clock(*reading_, choice_, Now_Julian_Day());
     } catch (const std::invalid_argument& error) {
       platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
       return;

@@ -40,6 +40,7 @@
 #include "reading/timeline.h"
 #include "reading/window_text.h"
 #include "request/saved_birth.h"
+#include "request/today.h"
 #include "sabian/sabian_table.h"
 
 namespace halvarin {
@@ -749,7 +750,7 @@ void FrmMain::Zone_Calculation() {
   zoneCorrection_ = halvarin::Zone_Calculation(cmbTimeZone->currentIndex(), zoneCorrection_);
 }
 
-void FrmMain::Focus_Field(RequestField field) {
+void FrmMain::Focus_Field(RequestField field) const {
   QWidget* widget = nullptr;
   switch (field) {
     case RequestField::Name:
@@ -907,62 +908,32 @@ void FrmMain::Show_Reading(const RequestAnswer& answer) {
   display->show();
 }
 
-namespace {
-
-// A whole number from a coordinate box, within 0 to `most`.
-std::optional<int> Coordinate_Part(const std::string& text, int most) {
-  bool ok = false;
-  const int n = QString::fromStdString(text).trimmed().toInt(&ok);
-  if (!ok || n < 0 || n > most) return std::nullopt;
-  return n;
-}
-
-// The form's coordinates, when all four boxes hold a real value.
-std::optional<GeoPlace> Entries_Place(const Entries& entries) {
-  const auto lonDegrees = Coordinate_Part(entries.lonDegrees, 180);
-  const auto lonMinutes = Coordinate_Part(entries.lonMinutes, 59);
-  const auto latDegrees = Coordinate_Part(entries.latDegrees, 89);
-  const auto latMinutes = Coordinate_Part(entries.latMinutes, 59);
-  if (!lonDegrees || !lonMinutes || !latDegrees || !latMinutes) return std::nullopt;
-  const double lon = *lonDegrees + *lonMinutes / 60.0;
-  const double lat = *latDegrees + *latMinutes / 60.0;
-  return GeoPlace{entries.isSouth ? -lat : lat, entries.isEast ? lon : -lon};
-}
-
-}  // namespace
-
 std::optional<QString> FrmMain::Todays_Symbols_Text() const {
-  double now = 0;
+  TodayRequest today;
   try {
-    now = Now_Julian_Day();
+    today.now = Now_Julian_Day();
   } catch (const std::invalid_argument& error) {
     platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
     return std::nullopt;
   }
-  const Entries entries = Gathered_Request().entries;
-  std::optional<GeoPlace> place;
-  std::string label;
-  // The place's own clock now when the atlas named it; otherwise the zone
-  // entry's offset.
-  int offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition);
-  if (place_) {
-    place = GeoPlace{place_->latitude, place_->longitude};
-    label = Place_Label(*place_);
-    const auto seconds = static_cast<std::int64_t>(std::floor((now - 2440587.5) * 86400));
-    if (zoneHistory) {
-      if (const std::optional<ZoneState> state = zoneHistory->State_At(place_->timeZone, seconds)) {
-        offsetSeconds = state->offsetSeconds;
-      }
-    }
-  } else if ((place = Entries_Place(entries))) {
-    label = entries.lonDegrees + ":" + entries.lonMinutes + (entries.isEast ? "E " : "W ") +
-            entries.latDegrees + ":" + entries.latMinutes + (entries.isSouth ? "S" : "N");
-  }
-  const Numbering numbering =
+  // The place's own clock now when the atlas named it; otherwise the
+  // coordinates, when the four boxes hold any, and the zone entry's offset.
+  today.entries = Gathered_Request().entries;
+  today.place = place_;
+  const Entries& e = today.entries;
+  today.coordinatesGiven = !place_ && !(e.lonDegrees.empty() && e.lonMinutes.empty() &&
+                                        e.latDegrees.empty() && e.latMinutes.empty());
+  today.zoneGiven = !place_;
+  today.numbering =
       mnuTraditionalNumbering->isChecked() ? Numbering::Traditional : Numbering::Classic;
-  const std::vector<TodayPoint> points = Today_Points(preciseSky_, now, place, numbering);
-  const SabianTable table = LoadSabianTable();
-  return QString::fromStdString(Today_Text(points, now, offsetSeconds, label, table));
+  const TodayOutcome outcome = Request_Today(today, zoneHistory, preciseSky_);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
+    platform_.messages->Show(To_QString(refusal->message), refusal->icon);
+    Focus_Field(refusal->field);
+    return std::nullopt;
+  }
+  return QString::fromStdString(
+      Today_Answer_Text(std::get<TodayAnswer>(outcome), LoadSabianTable()));
 }
 
 void FrmMain::Show_Todays_Symbols() {

@@ -150,7 +150,7 @@ class FrmMain : public QMainWindow {
   void Watch_Pasted_Digits(QLineEdit* box);
   bool Filter_Name_Key(QKeyEvent* key);
   bool Filter_Digit_Key(QKeyEvent* key);
-  void Focus_Field(RequestField field);
+  void Focus_Field(RequestField field) const;
   // Asks what the request asked; false when the reading stops here.
   bool Answer_Question(const RequestQuestion& question, ReadingRequest& request);
   void Show_Reading(const RequestAnswer& answer);

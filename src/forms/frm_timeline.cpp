@@ -19,32 +19,13 @@
 #include "platform/qt_text.h"
 #include "reading/positions.h"
 #include "reading/timeline_painter.h"
+#include "request/today.h"
 
 namespace halvarin {
 
 namespace {
 
 enum Column { kInForce, kDate, kAge, kPoint, kDegree, kSymbol, kColumnCount };
-
-// The entries in force on the timeline's day: for each point, its last
-// entry on or before that day, when the day lies in the timeline.
-std::vector<bool> Entries_In_Force(const Timeline& timeline) {
-  std::vector<bool> inForce(timeline.entries.size(), false);
-  if (!timeline.onDegrees) return inForce;
-  std::array<std::optional<std::size_t>, kPointCount> last{};
-  for (std::size_t i = 0; i < timeline.entries.size(); ++i) {
-    const TimelineEntry& entry = timeline.entries[i];
-    if (timeline.on < entry.date) break;
-    last[static_cast<std::size_t>(entry.point)] = i;
-  }
-  for (int k = 0; k < timeline.pointCount; ++k) {
-    const auto& i = last[static_cast<std::size_t>(k)];
-    if (i && timeline.entries[*i].degree == (*timeline.onDegrees)[static_cast<std::size_t>(k)]) {
-      inForce[*i] = true;
-    }
-  }
-  return inForce;
-}
 
 }  // namespace
 
@@ -343,10 +324,9 @@ void FrmTimeline::Fill_Table() {
   for (std::size_t i = 0; i < timeline_.entries.size(); ++i) {
     const TimelineEntry& e = timeline_.entries[i];
     QString point = To_QString(kBodyNames[static_cast<std::size_t>(e.point)]);
-    if (e.motion != EntryMotion::Direct) {
-      point += QStringLiteral(" (") + To_QString(Motion_Name(e.motion)) + QLatin1Char(')');
+    if (const std::string marks = Entry_Marks(e); !marks.empty()) {
+      point += QLatin1Char(' ') + QString::fromStdString(marks);
     }
-    if (e.again) point += QStringLiteral(" (again)");
     const QString texts[kColumnCount] = {inForce[i] ? QStringLiteral("Today") : QString(),
                                          QString::fromStdString(Date_Text(e.date)),
                                          QString::fromStdString(Age_Text(e.age)),

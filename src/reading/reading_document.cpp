@@ -133,7 +133,7 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
 
 void Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
                   TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table) {
-  request.on = on ? *on : Today_On_Birth_Clock(reading, choice);
+  request.on = on ? *on : Today_On_Birth_Clock(reading, choice, Now_Julian_Day());
   document.timeline = Make_Timeline(reading, choice, request, table);
 }
 
@@ -143,17 +143,6 @@ std::vector<int> Timeline_Points(const Timeline& timeline) {
     if ((timeline.points >> k & 1u) != 0) points.push_back(k);
   }
   return points;
-}
-
-std::string Entry_Marks(const TimelineEntry& entry) {
-  std::string marks;
-  const auto mark = [&](std::string_view word) {
-    if (!marks.empty()) marks += ' ';
-    marks += "(" + std::string(word) + ")";
-  };
-  if (entry.motion != EntryMotion::Direct) mark(Motion_Name(entry.motion));
-  if (entry.again) mark("again");
-  return marks;
 }
 
 std::string Birth_Line(const ReadingDocument& document) {

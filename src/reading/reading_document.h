@@ -150,11 +150,6 @@ void Add_Timeline(ReadingDocument& document, const Reading& reading, const Readi
 // covers only.
 std::vector<int> Timeline_Points(const Timeline& timeline);
 
-// What marks a timeline entry, as the timeline command marks it:
-// "(retrograde)", "(leap)", "(again)", separated by blanks; empty for a
-// plain entry.
-std::string Entry_Marks(const TimelineEntry& entry);
-
 // The birth data on one line, for the head of the chart: "15 July 1990,
 // 08:30:00, Indian Time, IST, +5.3, 77°13' East, 28°36' North".
 std::string Birth_Line(const ReadingDocument& document);

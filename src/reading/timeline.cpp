@@ -17,7 +17,6 @@ namespace halvarin {
 namespace {
 
 // 1970-01-01 00:00 UT.
-constexpr double kUnixEpochJulianDay = 2440587.5;
 
 bool Digits(std::string_view text, std::size_t from, std::size_t count, int& value) {
   if (from + count > text.size()) return false;
@@ -197,9 +196,25 @@ std::string Age_Text(const AgeYearsMonths& age) {
   return text;
 }
 
-CivilDate Today_On_Birth_Clock(const Reading& reading, const ReadingChoice& choice) {
+CivilDate Today_On_Birth_Clock(const Reading& reading, const ReadingChoice& choice,
+                               double julianDayUt) {
   const Progression clock(*choice.sky, reading.birth, reading.zone, choice.offset, ChartPoints{});
-  return Local_Moment(Now_Julian_Day(), clock.Clock_Offset_Seconds()).date;
+  return Local_Moment(julianDayUt, clock.Clock_Offset_Seconds()).date;
+}
+
+std::int64_t Unix_Seconds(double julianDayUt) {
+  return static_cast<std::int64_t>(std::floor((julianDayUt - kUnixEpochJulianDay) * 86400));
+}
+
+std::string Entry_Marks(const TimelineEntry& entry, std::string_view between) {
+  std::string marks;
+  const auto mark = [&](std::string_view word) {
+    if (!marks.empty()) marks += between;
+    marks += "(" + std::string(word) + ")";
+  };
+  if (entry.motion != EntryMotion::Direct) mark(Motion_Name(entry.motion));
+  if (entry.again) mark("again");
+  return marks;
 }
 
 Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
@@ -465,9 +480,7 @@ std::string Timeline_Text(const Timeline& timeline, const SabianTable& table) {
     text << Date_Text(e.date) << "  " << Age_Text(e.age) << "  "
          << kBodyNames[static_cast<std::size_t>(e.point)] << " enters " << e.degree << "  "
          << e.name << "  " << e.symbol;
-    if (e.motion == EntryMotion::Retrograde) text << "  (retrograde)";
-    if (e.motion == EntryMotion::Leap) text << "  (leap)";
-    if (e.again) text << "  (again)";
+    if (const std::string marks = Entry_Marks(e, "  "); !marks.empty()) text << "  " << marks;
     text << "\n";
   }
   return text.str();

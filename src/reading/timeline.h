@@ -23,6 +23,14 @@ namespace halvarin {
 // HALVARIN_NOW is refused (std::invalid_argument).
 double Now_Julian_Day();
 
+// The Julian day (UT) of 1970-01-01 00:00 UT, where the system clock and
+// the zone database count from.
+inline constexpr double kUnixEpochJulianDay = 2440587.5;
+
+// A Julian day (UT) as whole seconds since 1970 (rounded down), as the zone
+// database takes moments.
+std::int64_t Unix_Seconds(double julianDayUt);
+
 // A Julian day (UT) as a date and clock time at an offset east of Greenwich,
 // in seconds.
 struct LocalMoment {
@@ -87,10 +95,10 @@ inline constexpr std::string_view kProgressionMethodText =
     "progressed Sun's arc (solar arc), and the progressed Ascendant is the one that Midheaven "
     "gives at the birth's latitude. Days are counted on the birth place's clock at the birth.";
 
-// Today (Now_Julian_Day) on the birth place's clock at the birth, as the
-// timeline counts its days. A malformed HALVARIN_NOW is refused
-// (std::invalid_argument).
-CivilDate Today_On_Birth_Clock(const Reading& reading, const ReadingChoice& choice);
+// The day of `julianDayUt` (today, as a rule) on the birth place's clock at
+// the birth, as the timeline counts its days.
+CivilDate Today_On_Birth_Clock(const Reading& reading, const ReadingChoice& choice,
+                               double julianDayUt);
 
 // The timeline of a reading made with `choice`. A request outside the
 // reading's life (before the birth, past kMostTimelineAge) or with the first
@@ -108,6 +116,10 @@ std::optional<PointMask> Parse_Points(std::string_view text, int count, std::str
 
 // "direct", "retrograde" or "leap".
 std::string_view Motion_Name(EntryMotion motion);
+
+// An entry's marks, "(retrograde)", "(leap)" and "(again)", `between` each;
+// empty for a direct entry into a new degree.
+std::string Entry_Marks(const TimelineEntry& entry, std::string_view between = " ");
 
 // "37 years 4 months".
 std::string Age_Text(const AgeYearsMonths& age);

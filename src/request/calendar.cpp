@@ -12,7 +12,7 @@ namespace halvarin {
 
 namespace {
 
-constexpr double kUnixEpoch = 2440587.5;
+constexpr double kUnixEpoch = kUnixEpochJulianDay;
 // What the precise sky's files cover.
 constexpr int kFirstCalendarYear = 1800;
 constexpr int kLastCalendarYear = 2399;

@@ -38,7 +38,7 @@ std::optional<double> Moment_Julian_Day(const MomentText& moment, OffsetAt offse
     utc = local - offsetAt(guess);
     if (utc + offsetAt(utc) != local) return std::nullopt;
   }
-  return 2440587.5 + static_cast<double>(utc) / 86400;
+  return kUnixEpochJulianDay + static_cast<double>(utc) / 86400;
 }
 
 }  // namespace halvarin

@@ -231,5 +231,35 @@ TEST(NowCommand, AtAPlaceTheWholeChart) {
   EXPECT_EQ(bad.err.rfind("halvarin now: --lat is missing", 0), 0u) << bad.err;
 }
 
+// Today's symbols check a place's coordinates as a reading checks them:
+// what one refuses the other refuses, with the same message; what one takes
+// the other takes.
+TEST(NowCommand, RefusesTheCoordinatesAReadingRefuses) {
+  const Moment moment("2026-06-21T12:00Z");
+  const struct {
+    const char* lon;
+    const char* lat;
+  } cases[] = {
+      {"180:00E", "0:00N"}, {"180:00W", "0:00N"},  {"179:60E", "0:00N"}, {"0:00E", "90:00N"},
+      {"0:00E", "89:60S"},  {"179:59E", "89:59S"}, {"0:00W", "0:00N"},   {"77:13E", "28:36N"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lon) + " " + c.lat);
+    const Result now = Halvarin({"now", "--lon", c.lon, "--lat", c.lat});
+    const Result reading = Halvarin({"reading", "--name", "Ravi", "--date", "1990-07-15", "--time",
+                                     "08:30", "--zone", "34", "--lon", c.lon, "--lat", c.lat});
+    EXPECT_EQ(now.status, reading.status) << now.err << reading.err;
+    if (reading.status != 0) {
+      ASSERT_EQ(reading.err.rfind("halvarin reading: ", 0), 0u) << reading.err;
+      ASSERT_EQ(now.err.rfind("halvarin now: ", 0), 0u) << now.err;
+      EXPECT_EQ(now.err.substr(std::string("halvarin now: ").size()),
+                reading.err.substr(std::string("halvarin reading: ").size()));
+    } else {
+      EXPECT_NE(now.out.find(std::string("at ") + c.lon + " " + c.lat), std::string::npos)
+          << now.out;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace halvarin

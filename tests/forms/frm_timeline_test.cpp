@@ -231,5 +231,29 @@ TEST_F(TodaysSymbolsTest, AMalformedNowIsSaid) {
   EXPECT_TRUE(platform.messages.shown[0].text.contains("HALVARIN_NOW"));
 }
 
+// The coordinates typed on the form are checked as the reading button
+// checks them: 180 degrees East is refused with the reading's own message,
+// and the focus goes where the reading's would; good ones give what 'now'
+// gives for them.
+TEST_F(TodaysSymbolsTest, TheCoordinatesAreCheckedAsAReadingChecksThem) {
+  form.show();
+  form.txtLonD->setText(QStringLiteral("180"));
+  form.txtLonM->setText(QStringLiteral("00"));
+  form.txtLatD->setText(QStringLiteral("0"));
+  form.txtLatM->setText(QStringLiteral("00"));
+  form.mnuTodaySymbols->trigger();
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.shown[0].icon, MessageIcon::Critical);
+  EXPECT_EQ(platform.messages.shown[0].text,
+            QStringLiteral("Please Enter Value Between 0 And 179 in the Degree of Longitude"));
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Command({"now", "--lon", "180:00E", "--lat", "0:00N"}, out, err), 2);
+  EXPECT_EQ(err.str(),
+            "halvarin now: Please Enter Value Between 0 And 179 in the Degree of Longitude\n");
+  form.txtLonD->setText(QStringLiteral("179"));
+  form.cmbTimeZone->setCurrentIndex(34);
+  EXPECT_EQ(Shown(), Now_Command({"--lon", "179:00E", "--lat", "0:00N", "--zone", "34"}));
+}
+
 }  // namespace
 }  // namespace halvarin
