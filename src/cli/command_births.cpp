@@ -436,6 +436,13 @@ ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view
       options.Fail("--node takes mean or true; got " + Quoted(*node));
     }
   }
+  if (const auto houses = options.Get("--houses")) {
+    if (!choice.chart.wholeChart) options.Fail("--houses needs --whole-chart");
+    choice.houses = House_System_Named(*houses);
+    if (!choice.houses) {
+      options.Fail("--houses takes " + House_System_Choices() + "; got " + Quoted(*houses));
+    }
+  }
   // The classic sky has no engines for the whole chart's six points.
   if (choice.chart.wholeChart && choice.sky == &Classic_Sky()) {
     options.Fail("the whole chart needs --sky precise");

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -167,6 +168,14 @@ TEST_F(SavedBirthRoad, EveryOptionABirthKeepsGivesTheSameReadingOnEveryFrontEnd)
     EXPECT_EQ(read.err, typed.err);
     EXPECT_EQ(Halvarin({"reading", "--birth", id, "--json"}).out,
               Halvarin(Plus({"reading", "--json"}, c.entries)).out);
+
+    // The command line's own options go beside the birth's.
+    if (std::find(c.entries.begin(), c.entries.end(), "--whole-chart") != c.entries.end()) {
+      const Result houses = Halvarin({"reading", "--birth", id, "--houses", "placidus"});
+      EXPECT_EQ(houses.status, 0) << houses.err;
+      EXPECT_EQ(houses.out,
+                Halvarin(Plus(Plus({"reading"}, c.entries), {"--houses", "placidus"})).out);
+    }
 
     // The timeline command.
     const std::vector<std::string> span = {"--to-age", "3", "--on", "1995-01-01"};
