@@ -211,7 +211,7 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
     if (ValueError error = Check_Text_Value(*query, "--place")) options.Fail(*error);
     auto found = Find_Request_Place(Required_Atlas(options), *query);
     if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
-    asked.place = std::get<Place>(std::move(found));
+    asked.place = std::get<FoundPlace>(std::move(found)).place;
   } else if (options.Has("--lon") || options.Has("--lat")) {
     Read_Value(options, "--lon", asked.entries, Parse_Longitude_Value, true,
                "the place's longitude, DEG:MIN followed by E or W, for example 77:13E");
