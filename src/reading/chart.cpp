@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "reading/chart_points.h"
 #include "reading/positions.h"
 #include "reading/window_text.h"
 
@@ -51,10 +52,12 @@ std::string Point_Glyph(std::string_view name) {
     std::string_view name, glyph;
   };
   static constexpr Mark kMarks[] = {
-      {"Sun", "\u2609"},     {"Moon", "\u263D"},    {"Mercury", "\u263F"},    {"Venus", "\u2640"},
-      {"Mars", "\u2642"},    {"Jupiter", "\u2643"}, {"Saturn", "\u2644"},     {"Uranus", "\u2645"},
-      {"Neptune", "\u2646"}, {"Pluto", "\u2647"},   {"North Node", "\u260A"}, {"Ascendant", "Asc"},
-      {"Midheaven", "MC"},
+      {"Sun", "\u2609"},    {"Moon", "\u263D"},       {"Mercury", "\u263F"},
+      {"Venus", "\u2640"},  {"Mars", "\u2642"},       {"Jupiter", "\u2643"},
+      {"Saturn", "\u2644"}, {"Uranus", "\u2645"},     {"Neptune", "\u2646"},
+      {"Pluto", "\u2647"},  {"North Node", "\u260A"}, {"Ascendant", "Asc"},
+      {"Midheaven", "MC"},  {"South Node", "\u260B"}, {"Part of Fortune", "\u2297"},
+      {"Vertex", "Vx"},     {"Chiron", "\u26B7"},
   };
   for (const Mark& mark : kMarks) {
     if (mark.name == name) return std::string(mark.glyph);
@@ -206,7 +209,81 @@ Chart Reading_Chart(const Reading& reading, const SabianTable& table, std::strin
     }
     chart.points.push_back(std::move(point));
   }
+  if (!reading.houses) return chart;
+  // The bodies' retrograde marks, the added points the wheel draws (the
+  // Descendant and the Imum Coeli are the angles' axes, drawn already), the
+  // cusps and the aspects.
+  const std::vector<ReadingPoint> points = Reading_Points(reading);
+  for (const ReadingPoint& p : points) {
+    if (p.kind == PointKind::Body) {
+      chart.points[static_cast<std::size_t>(p.index)].retrograde = p.retrograde;
+      continue;
+    }
+    const auto added = static_cast<ExtraPoint>(p.index);
+    if (added == ExtraPoint::Descendant || added == ExtraPoint::ImumCoeli) continue;
+    ChartPoint point;
+    point.name = p.name;
+    point.longitude = Normalized(p.longitude);
+    point.degree = p.degree;
+    point.degreeName = Position_Name(point.degree, table);
+    point.exactPosition = Sign_Position_Text(p.longitude);
+    point.image = std::string(table.SabianMeaning(point.degree));
+    point.retrograde = p.retrograde;
+    if (reading.window) {
+      const auto& degrees = reading.extraDegreesInWindow[static_cast<std::size_t>(p.index)];
+      point.windowArcs = Degree_Arcs(degrees, reading.numbering);
+      point.windowDegrees = Degree_List_Text(degrees, table);
+      // The track's ends: the first and last edges of the degrees reached.
+      if (!point.windowArcs.empty()) {
+        point.windowFirst = point.windowArcs.front().start;
+        point.windowLast =
+            Normalized(point.windowArcs.back().start + point.windowArcs.back().length);
+      }
+    }
+    chart.points.push_back(std::move(point));
+  }
+  const double ascendant =
+      reading.positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Ascendant))];
+  const double midheaven =
+      reading.positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Midheaven))];
+  for (const double cusp : reading.houses->cusps) {
+    chart.cusps.push_back(Normalized(cusp));
+    const auto on = [cusp](double angle) {
+      return std::fabs(Arc_Between(cusp, angle)) < 1e-9 ||
+             std::fabs(Arc_Between(cusp, angle + 180)) < 1e-9;
+    };
+    chart.cuspOnAngle.push_back(on(ascendant) || on(midheaven));
+  }
+  const auto find = [&chart](std::string_view name) {
+    for (std::size_t i = 0; i < chart.points.size(); ++i) {
+      if (chart.points[i].name == name) return i;
+    }
+    return chart.points.size();
+  };
+  for (const ReadingAspect& a : reading.aspects) {
+    const std::size_t first = find(a.first);
+    const std::size_t second = find(a.second);
+    if (first < chart.points.size() && second < chart.points.size()) {
+      chart.aspects.push_back({first, second, a.kind});
+    }
+  }
   return chart;
+}
+
+std::string_view Aspect_Colour(AspectKind kind) {
+  switch (kind) {
+    case AspectKind::Square:
+      return "#d03030";
+    case AspectKind::Opposition:
+      return "#a0205a";
+    case AspectKind::Trine:
+      return "#2e8b3e";
+    case AspectKind::Sextile:
+      return "#2f6fd0";
+    case AspectKind::Conjunction:
+      break;
+  }
+  return "#808080";
 }
 
 std::string Summary_Text(const Chart& chart) {

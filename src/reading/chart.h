@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/aspects.h"
 #include "astro/sky.h"
 #include "birth/records.h"
 #include "reading/reading.h"
@@ -51,6 +52,16 @@ struct ChartPoint {
   // The longitudes of the degrees it reaches, the arcs the wheel draws.
   std::vector<DegreeArc> windowArcs;
   std::string windowDegrees;
+  // Moving back (℞ beside its degree number), with houses.
+  bool retrograde = false;
+};
+
+// An aspect the wheel draws across its middle: between two of the chart's
+// points, by their places in `points`.
+struct ChartAspect {
+  std::size_t first = 0;
+  std::size_t second = 0;
+  AspectKind kind = AspectKind::Conjunction;
 };
 
 struct Chart {
@@ -59,6 +70,11 @@ struct Chart {
   std::string method;      // the sky and the numbering, as the display says them
   std::string windowNote;  // "Born within 1 hour of 08:30"; empty without a window
   std::vector<ChartPoint> points;
+  // With houses: the twelve cusps' longitudes, house 1 first, and which of
+  // them lie on the angles (drawn stronger); the aspects between the points.
+  std::vector<double> cusps;
+  std::vector<bool> cuspOnAngle;
+  std::vector<ChartAspect> aspects;
 
   // True when the summary has a column for the window's degrees.
   bool Has_Window() const;
@@ -76,8 +92,9 @@ int Sign_Of_Longitude(double longitude);
 std::string_view Sign_Glyph(int sign);
 
 // A point's mark on the wheel, in UTF-8: the planets' glyphs (☉ ☽ ☿ ♀ ♂ ♃ ♄
-// ♅ ♆ ♇), ☊ for the North Node, "Asc" and "MC" for the angles; a name the
-// wheel has no glyph for keeps its first two letters.
+// ♅ ♆ ♇), ☊ and ☋ for the North and South Nodes, ⊗ for the Part of Fortune,
+// ⚷ for Chiron, "Vx" for the Vertex, "Asc" and "MC" for the angles; a name
+// the wheel has no glyph for keeps its first two letters.
 std::string Point_Glyph(std::string_view name);
 
 // The longitude the wheel draws on its left: the Ascendant when the chart has
@@ -99,6 +116,16 @@ double Arc_Between(double from, double to);
 // degrees, the window's tracks when it has a window, and the method line.
 Chart Reading_Chart(const Reading& reading, const SabianTable& table, std::string title,
                     std::string birthLine);
+
+// The colour an aspect's line is drawn in, as "#rrggbb": red for the
+// square, a deeper red for the opposition, green for the trine, blue for
+// the sextile, each dark enough to read on the wheel's white and light
+// enough to tell from its black ink (conjunctions have no line).
+std::string_view Aspect_Colour(AspectKind kind);
+
+// The colour of the house cusps' lines, and of the cusps on the angles.
+inline constexpr std::string_view kCuspColour = "#7a6a9a";
+inline constexpr std::string_view kAngleCuspColour = "#9e2626";
 
 // The summary as plain text: a row per point (body, exact position, Karmic
 // Condition degree), the columns padded to line up (counted in characters,

@@ -335,8 +335,12 @@ void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF ce
                          kSoftInk,
                          {}});
       }
+      // A retrograde point's number carries the mark: "292℞".
       parts.push_back(
-          {QString::number(p.degree), Font(std::max(size * 0.043 * R, 7.0), true), kNumber, {}});
+          {QString::number(p.degree) + (p.retrograde ? QStringLiteral("\u211E") : QString()),
+           Font(std::max(size * 0.043 * R, 7.0), true),
+           kNumber,
+           {}});
       for (LabelPart& part : parts) part.size = Text_Size(painter, part.font, part.text);
       labels.push_back(std::move(parts));
     }
@@ -372,6 +376,14 @@ void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF ce
     if (farthest <= kMostLabelDegrees) break;
   }
   const double core = innermost - diagonal / 2 - pad;
+  // With houses, a ring of house numbers just inside the labels' circle;
+  // the angles' short names and the aspects' lines stay inside it.
+  const QFont houseFont = Font(std::max(0.034 * R, 9.0));
+  const double houseRing =
+      chart.cusps.empty() || core <= 0
+          ? core
+          : std::max(core - 1.5 * Text_Size(painter, houseFont, QStringLiteral("12")).height(),
+                     0.5 * core);
 
   // The axes of the angles, across the middle circle.
   painter.setPen(pen(kRule, line));
@@ -387,8 +399,36 @@ void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF ce
     const double inset = std::hypot(size.width(), size.height()) / 2 + pad;
     Draw_Centred(
         painter, texts, opposite, font,
-        wheel.At(p.longitude + 180 + (p.role == ChartRole::Ascendant ? 6 : -6), core - inset),
+        wheel.At(p.longitude + 180 + (p.role == ChartRole::Ascendant ? 6 : -6), houseRing - inset),
         kAngle);
+  }
+
+  // The houses: each cusp's line from the ring of house numbers out to the
+  // signs, those on the angles stronger, and each house's number in the
+  // ring, halfway between its cusps. The aspects' lines cross the space
+  // inside, in the colour of their kind.
+  if (!chart.cusps.empty() && core > 0) {
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t h = 0; h < chart.cusps.size(); ++h) {
+      painter.setPen(chart.cuspOnAngle[h] ? pen(QColor(Q(kAngleCuspColour)), 2.2 * line)
+                                          : pen(QColor(Q(kCuspColour)), line));
+      painter.drawLine(wheel.At(chart.cusps[h], houseRing), wheel.At(chart.cusps[h], bandInner));
+    }
+    painter.setPen(pen(kRule, line));
+    painter.drawEllipse(centre, houseRing, houseRing);
+    for (std::size_t h = 0; h < chart.cusps.size(); ++h) {
+      const double from = chart.cusps[h];
+      const double width = std::fmod(chart.cusps[(h + 1) % chart.cusps.size()] - from + 720, 360.0);
+      Draw_Centred(painter, texts, QString::number(h + 1), houseFont,
+                   wheel.At(from + width / 2, (houseRing + core) / 2), QColor(Q(kCuspColour)));
+    }
+  }
+  const double aspectRing = houseRing;
+  for (const ChartAspect& a : chart.aspects) {
+    if (a.kind == AspectKind::Conjunction || aspectRing <= 0) continue;
+    painter.setPen(pen(QColor(Q(Aspect_Colour(a.kind))), 1.3 * line));
+    painter.drawLine(wheel.At(chart.points[a.first].longitude, aspectRing),
+                     wheel.At(chart.points[a.second].longitude, aspectRing));
   }
 
   // Each window's degrees as arcs: one for each run of degrees, each from
@@ -442,8 +482,9 @@ void Paint_Wheel(QPainter& painter, Texts& texts, const Chart& chart, QPointF ce
 // A body's glyph and name; an angle's mark is its short name, so the name
 // alone.
 QString Body_Cell(const ChartPoint& p) {
-  if (p.role != ChartRole::Body) return Q(p.name);
-  return Q(Point_Glyph(p.name)) + QLatin1Char(' ') + Q(p.name);
+  const QString mark = p.retrograde ? QStringLiteral(" \u211E") : QString();
+  if (p.role != ChartRole::Body) return Q(p.name) + mark;
+  return Q(Point_Glyph(p.name)) + QLatin1Char(' ') + Q(p.name) + mark;
 }
 
 struct TableFonts {
@@ -457,7 +498,7 @@ TableFonts Table_Fonts(double pixels) {
 // Paints (or, with `draw` false, only measures) the summary table in the
 // width of `rect` from its top; returns the height it takes.
 double Summary_Table(QPainter& painter, Texts& texts, const Chart& chart, const QRectF& rect,
-                     double pixels, bool draw) {
+                     double pixels, bool draw, bool images = true) {
   const TableFonts fonts = Table_Fonts(pixels);
   const double gap = 1.1 * pixels;
   const double padY = 0.3 * pixels;
@@ -470,8 +511,13 @@ double Summary_Table(QPainter& painter, Texts& texts, const Chart& chart, const 
   std::array<double, 4> widths{};
   for (std::size_t c = 0; c < 4; ++c) {
     widths[c] = Text_Size(painter, fonts.head, heads[static_cast<qsizetype>(c)]).width();
+    // The first column is drawn in the heads' bold. The seven's and the
+    // whole chart's names fit in the gap after it whatever it is measured
+    // in (and their pictures stay as they were); a chart with houses has
+    // longer names ("Part of Fortune"), measured in the bold they are drawn in.
+    const QFont& first = c == 0 && !chart.cusps.empty() ? fonts.head : fonts.body;
     for (const auto& row : rows) {
-      widths[c] = std::max(widths[c], Text_Size(painter, fonts.body, row[c]).width());
+      widths[c] = std::max(widths[c], Text_Size(painter, first, row[c]).width());
     }
   }
   std::array<double, 4> x{};
@@ -497,7 +543,8 @@ double Summary_Table(QPainter& painter, Texts& texts, const Chart& chart, const 
   }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const ChartPoint& p = chart.points[r];
-    const QStringList image = Wrapped(painter, fonts.image, Q(p.image), underWidth);
+    const QStringList image =
+        images ? Wrapped(painter, fonts.image, Q(p.image), underWidth) : QStringList();
     const QStringList window =
         p.windowFirst ? Wrapped(painter, fonts.window,
                                 QStringLiteral("In the window: ") + Q(p.windowDegrees), underWidth)
@@ -568,7 +615,16 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
   double margin = 0, diameter = 0, tableWidth = 0, headHeight = 0, underHeight = 0;
   QStringList head, birth, under;
   QFont titleFont, lineFont;
-  for (int attempt = 0; attempt < 12; ++attempt) {
+  // The table's image lines, left out only when the table cannot fit with
+  // them at the least size (a chart with houses has many rows).
+  bool images = true;
+  const double firstPixels = pixels;
+  for (int attempt = 0; attempt < 24; ++attempt) {
+    if (attempt == 12) {
+      if (chart.cusps.empty()) break;
+      images = false;
+      pixels = firstPixels;
+    }
     margin = 1.4 * pixels;
     titleFont = Font(1.45 * pixels, true);
     lineFont = Font(pixels);
@@ -592,17 +648,20 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
       diameter = std::min(diameter, H - 2 * margin - headHeight - underHeight);
       tableWidth = inner - std::max(diameter, 0.0) - margin;
       const double table =
-          Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
-      if ((table <= H - 2 * margin - headHeight && diameter >= 0.4 * H) || pixels <= 7) break;
+          Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false, images);
+      const bool fits = table <= H - 2 * margin - headHeight && diameter >= 0.4 * H;
+      if (fits || (pixels <= 7 && (chart.cusps.empty() || !images))) break;
+      if (pixels <= 7) attempt = 11;
     } else {
       tableWidth = inner;
       under = under_lines(inner);
       underHeight =
           Centred_Lines(painter, texts, under, lineFont, 0, 0, kInk, false) + 0.6 * pixels;
       const double table =
-          Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
+          Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false, images);
       diameter = std::min(inner, H - 2 * margin - headHeight - underHeight - table - pixels);
-      if (diameter >= 0.5 * inner || pixels <= 7) break;
+      if (diameter >= 0.5 * inner || (pixels <= 7 && (chart.cusps.empty() || !images))) break;
+      if (pixels <= 7) attempt = 11;
     }
     pixels *= 0.92;
   }
@@ -613,7 +672,7 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
   {
     // An area larger than the chart needs keeps the chart in its middle.
     const double table =
-        Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false);
+        Summary_Table(painter, texts, chart, QRectF(0, 0, tableWidth, 0), pixels, false, images);
     const double body =
         wide ? std::max(diameter + underHeight, table) : diameter + underHeight + table;
     y += std::max(0.0, (H - 2 * margin - headHeight - body) / 2);
@@ -628,10 +687,10 @@ void Paint_Chart(QPainter& painter, const Chart& chart, const QRectF& area) {
   Centred_Lines(painter, texts, under, lineFont, wheelX, underTop, kSoftInk, true);
   if (wide) {
     Summary_Table(painter, texts, chart, QRectF(left + diameter + margin, y, tableWidth, 0), pixels,
-                  true);
+                  true, images);
   } else {
     Summary_Table(painter, texts, chart, QRectF(left, underTop + underHeight, tableWidth, 0),
-                  pixels, true);
+                  pixels, true, images);
   }
   texts.Draw(painter);
   painter.restore();

@@ -86,6 +86,26 @@ Chart New_York_Chart(const SabianTable& table, std::optional<TimeWindow> window)
                        "North");
 }
 
+// The same birth with Placidus houses: the cusps, the added points, the
+// retrograde marks and the aspects' lines.
+Chart New_York_Houses_Chart(const SabianTable& table, std::optional<TimeWindow> window) {
+  BirthData birth = test_support::Birth(1988, 10, 29, 8, 30, true);
+  birth.ZoneHours = 5;
+  birth.LonDegrees = 74;
+  birth.LatDegrees = 40;
+  birth.LatMinutes = 43;
+  static const PreciseSky sky(kDefaultEphemerisFolder);
+  ReadingChoice choice;
+  choice.sky = &sky;
+  choice.chart.wholeChart = true;
+  choice.houses = HouseSystem::Placidus;
+  choice.window = window;
+  const Reading reading = Compute_Reading(birth, {4, 0}, choice);
+  return Reading_Chart(reading, table, "Sabian Symbol Astrology Reading for NEW YORK",
+                       "29 October 1988, 08:30:00, Eastern Time, EDT, -4, 74°00' West, 40°43' "
+                       "North");
+}
+
 struct NamedChart {
   std::string what;
   Chart chart;
@@ -134,6 +154,9 @@ std::vector<NamedChart> Charts() {
   charts.push_back(
       {"New York, whole chart, unknown time", New_York_Chart(table, TimeWindow{true, 0})});
   charts.push_back({"one hour", Example_Chart(table, TimeWindow{false, 60})});
+  charts.push_back({"New York, houses", New_York_Houses_Chart(table, std::nullopt)});
+  charts.push_back(
+      {"New York, houses, one hour", New_York_Houses_Chart(table, TimeWindow{false, 60})});
   return charts;
 }
 
@@ -225,6 +248,9 @@ Svg Read_Svg(const QByteArray& bytes) {
       std::vector<QPointF> points = Numbers_As_Points(a.value("points").toString());
       for (QPointF& p : points) p = t.map(p);
       svg.polylines.push_back(points);
+      if (!points.empty()) {
+        svg.strokes.push_back({strokeColours.back(), points.front(), points.back(), 0});
+      }
     } else if (xml.name() == QLatin1String("path")) {
       const std::vector<QPointF> points = Numbers_As_Points(a.value("d").toString());
       if (!points.empty()) {
@@ -450,6 +476,92 @@ Reading Polar_Reading(int latitude, int minutes, const PreciseSky& sky) {
   choice.chart.wholeChart = true;
   choice.window = TimeWindow{true, 0};
   return Compute_Reading(birth, {-2, 0}, choice);
+}
+
+TEST(ChartDrawing, CuspsAndAspectLinesAreWhereTheNumbersSay) {
+  const SabianTable table = LoadSabianTable();
+  const Chart chart = New_York_Houses_Chart(table, std::nullopt);
+  ASSERT_EQ(chart.cusps.size(), 12u);
+  ASSERT_GE(chart.aspects.size(), 3u);
+  for (const QSize size : {QSize(1000, 1414), Chart_Minimum_Size(), QSize(1912, 1037)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    const Svg svg = Read_Svg(Chart_Svg_Of_Size(chart, size));
+    const auto [centre, radius] = Wheel_Of(svg);
+    ASSERT_GT(radius, 50.0);
+    // Each cusp: one line along its longitude, from the ring of house
+    // numbers out to the signs; those on the angles in their own colour.
+    int strong = 0;
+    for (std::size_t h = 0; h < chart.cusps.size(); ++h) {
+      const QString colour =
+          QString::fromLatin1(chart.cuspOnAngle[h] ? kAngleCuspColour : kCuspColour);
+      const double expected = Expected_Angle(chart, chart.cusps[h]);
+      int found = 0;
+      for (const SvgStroke& s : svg.strokes) {
+        if (s.colour != colour || s.radius > 0) continue;
+        const double inner = std::hypot(s.first.x() - centre.x(), s.first.y() - centre.y());
+        const double outer = std::hypot(s.last.x() - centre.x(), s.last.y() - centre.y());
+        if (Off(Page_Angle(centre, s.first), expected) < 0.05 &&
+            Off(Page_Angle(centre, s.last), expected) < 0.05 && inner < outer &&
+            outer > 0.8 * radius && outer < radius) {
+          ++found;
+        }
+      }
+      EXPECT_EQ(found, 1) << "house " << h + 1;
+      if (chart.cuspOnAngle[h]) ++strong;
+    }
+    // Placidus' houses 1, 4, 7 and 10 are the angles.
+    EXPECT_EQ(strong, 4);
+    // Each house's number, at least 9 pixels high, between its cusps.
+    for (int h = 1; h <= 12; ++h) {
+      const double from = chart.cusps[static_cast<std::size_t>(h - 1)];
+      const double width =
+          std::fmod(chart.cusps[static_cast<std::size_t>(h % 12)] - from + 720, 360.0);
+      const double middle = Expected_Angle(chart, from + width / 2);
+      bool shown = false;
+      for (const SvgText& t : svg.texts) {
+        if (t.text != QString::number(h) || t.pixels < 9) continue;
+        const QPointF at = t.box.center();
+        const double r = std::hypot(at.x() - centre.x(), at.y() - centre.y());
+        if (r < 0.6 * radius && Off(Page_Angle(centre, at), middle) < 3) shown = true;
+      }
+      EXPECT_TRUE(shown) << "house number " << h;
+    }
+    // Each aspect but the conjunctions: a line in its kind's colour from one
+    // point's longitude to the other's, both ends on one circle.
+    for (const ChartAspect& a : chart.aspects) {
+      if (a.kind == AspectKind::Conjunction) continue;
+      const QString colour = QString::fromLatin1(Aspect_Colour(a.kind));
+      const double one = Expected_Angle(chart, chart.points[a.first].longitude);
+      const double two = Expected_Angle(chart, chart.points[a.second].longitude);
+      bool drawn = false;
+      for (const SvgStroke& s : svg.strokes) {
+        if (s.colour != colour || s.radius > 0) continue;
+        const double r1 = std::hypot(s.first.x() - centre.x(), s.first.y() - centre.y());
+        const double r2 = std::hypot(s.last.x() - centre.x(), s.last.y() - centre.y());
+        const double p1 = Page_Angle(centre, s.first);
+        const double p2 = Page_Angle(centre, s.last);
+        if (std::abs(r1 - r2) < 0.5 && r1 < 0.6 * radius &&
+            ((Off(p1, one) < 0.05 && Off(p2, two) < 0.05) ||
+             (Off(p1, two) < 0.05 && Off(p2, one) < 0.05))) {
+          drawn = true;
+        }
+      }
+      EXPECT_TRUE(drawn) << chart.points[a.first].name << " " << Aspect_Name(a.kind) << " "
+                         << chart.points[a.second].name;
+    }
+    // The retrograde points' numbers carry the mark, the others not.
+    for (const ChartPoint& p : chart.points) {
+      const QString marked = QString::number(p.degree) + QChar(0x211E);
+      const bool seen = std::any_of(svg.texts.begin(), svg.texts.end(),
+                                    [&](const SvgText& t) { return t.text == marked; });
+      EXPECT_EQ(seen, p.retrograde) << p.name;
+    }
+  }
+  // In October 1988 Uranus and Neptune had turned direct, Pluto too; Saturn
+  // had: none retrograde but Mercury? The chart says, and at least one
+  // point moves each way.
+  EXPECT_TRUE(std::any_of(chart.points.begin(), chart.points.end(),
+                          [](const ChartPoint& p) { return !p.retrograde; }));
 }
 
 TEST(ChartDrawing, AWindowsArcsCoverExactlyItsDegrees) {

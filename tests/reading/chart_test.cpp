@@ -86,7 +86,11 @@ TEST(ChartMarks, GlyphsOfTheBodiesTheSignsAndTheAngles) {
   EXPECT_EQ(Point_Glyph("North Node"), "\u260A");
   EXPECT_EQ(Point_Glyph("Ascendant"), "Asc");
   EXPECT_EQ(Point_Glyph("Midheaven"), "MC");
-  EXPECT_EQ(Point_Glyph("Chiron"), "Ch");
+  EXPECT_EQ(Point_Glyph("South Node"), "\u260B");
+  EXPECT_EQ(Point_Glyph("Part of Fortune"), "\u2297");
+  EXPECT_EQ(Point_Glyph("Chiron"), "\u26B7");
+  EXPECT_EQ(Point_Glyph("Vertex"), "Vx");
+  EXPECT_EQ(Point_Glyph("Ceres"), "Ce");
   EXPECT_EQ(Sign_Glyph(0), "\u2648");
   EXPECT_EQ(Sign_Glyph(11), "\u2653");
   EXPECT_EQ(Sign_Of_Longitude(0), 0);
