@@ -13,6 +13,7 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     return kExitOk;
   }
   const OptionReader options("batch", args, kBatchValued, {"--json", "--whole-chart", "--births"});
+  Refuse_Output_Into_Library(options);
   if (options.Positional().size() > 1) {
     options.Fail(std::string(options.Has("--births") ? "takes one QUERY" : "takes one input file") +
                  "; got " + Quoted(options.Positional()[1]));

@@ -33,6 +33,7 @@ const std::string_view kBirthsHelp =
     "       halvarin births remove ID\n"
     "       halvarin births import FILE|-\n"
     "       halvarin births export [--json] [--output FILE]\n"
+    "       halvarin births check [--rebuild-index]\n"
     "\n"
     "The library of saved births: one SQLite file, births.sqlite in halvarin's folder of\n"
     "the data home ($XDG_DATA_HOME, else ~/.local/share), or the file $HALVARIN_BIRTHS\n"
@@ -63,11 +64,15 @@ const std::string_view kBirthsHelp =
     "  export  every birth as CSV in those columns (what import reads back: export, import\n"
     "          into an empty library and export again give the same bytes); --json: an\n"
     "          array of objects; --output FILE writes FILE, keeping an earlier one if the\n"
-    "          write fails\n"
+    "          write fails; never the library's own file or one kept beside it\n"
+    "  check   checks every page, every index and the search index, and says what it\n"
+    "          found; --rebuild-index makes a damaged search index again from the births\n"
+    "          when they are sound (nothing else is ever written)\n"
     "\n"
     "A damaged library file is reported with what to do and never written to; a library\n"
-    "from a newer Halvarin is read but not changed. Exit status: 0 done, 1 some import rows\n"
-    "refused or the birth saved already, 2 refused or failed.\n";
+    "from a newer Halvarin is read but not changed; while the search index is damaged,\n"
+    "searches read every birth and nothing is changed. Exit status: 0 done, 1 some import\n"
+    "rows refused, the birth saved already, or check found damage, 2 refused or failed.\n";
 
 namespace {
 
@@ -80,11 +85,18 @@ OptionReader Read_Options(const std::vector<std::string>& args,
   return OptionReader("births " + rest.front(), rest, std::move(valued), std::move(flags));
 }
 
-std::unique_ptr<BirthStore> Open_Library(const OptionReader& options, std::ostream& err) {
+// The library, for reading, or for a change (refused at once when the
+// library cannot take one, saying why). Why a library read is read-only is
+// said on `err`.
+enum class Use { Read, Change };
+std::unique_ptr<BirthStore> Open_Library(const OptionReader& options, std::ostream& err, Use use) {
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
   if (auto* refusal = std::get_if<StoreRefusal>(&opened)) options.Fail(refusal->message);
   auto store = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
-  if (store->Read_Only()) err << "halvarin births: " << store->Notice() << "\n";
+  if (store->Read_Only()) {
+    if (use == Use::Change) options.Fail(store->Notice());
+    err << "halvarin " << options.Command() << ": " << store->Notice() << "\n";
+  }
   return store;
 }
 
@@ -133,9 +145,14 @@ int Births_List(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   const std::string query = operands.empty() ? "" : operands.front();
   if (ValueError error = Check_Text_Value(query, "the QUERY")) options.Fail(*error);
-  auto store = Open_Library(options, err);
+  auto store = Open_Library(options, err, Use::Read);
+  const bool readOnly = store->Read_Only();
   const auto births = store->List(query, BirthOrder::Name, false, 0, SIZE_MAX);
   if (!births) options.Fail(store->Error());
+  // A search that met a damaged index read the births themselves: said.
+  if (!readOnly && store->Read_Only()) {
+    err << "halvarin births list: " << store->Notice() << "\n";
+  }
   if (options.Has("--json")) {
     out << Births_Json(*births);
     return kExitOk;
@@ -216,7 +233,7 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
     replace = Read_Id(options, *id);
   }
   if (ValueError error = Check_Saved_Birth(birth)) options.Fail(*error);
-  auto store = Open_Library(options, err);
+  auto store = Open_Library(options, err, Use::Change);
   if (replace) {
     const std::optional<SavedBirth> old = store->Find(*replace);
     if (!old) options.Fail(store->Error());
@@ -250,7 +267,7 @@ int Births_Show(const std::vector<std::string>& args, std::ostream& out, std::os
   const OptionReader options = Read_Options(args, {}, {"--json"});
   if (options.Positional().size() != 1) options.Fail("takes one ID (see 'halvarin births list')");
   const std::int64_t id = Read_Id(options, options.Positional().front());
-  auto store = Open_Library(options, err);
+  auto store = Open_Library(options, err, Use::Read);
   const auto birth = store->Find(id);
   if (!birth) options.Fail(store->Error());
   if (options.Has("--json")) {
@@ -280,7 +297,7 @@ int Births_Remove(const std::vector<std::string>& args, std::ostream& out, std::
   const OptionReader options = Read_Options(args, {}, {});
   if (options.Positional().size() != 1) options.Fail("takes one ID (see 'halvarin births list')");
   const std::int64_t id = Read_Id(options, options.Positional().front());
-  auto store = Open_Library(options, err);
+  auto store = Open_Library(options, err, Use::Change);
   const auto birth = store->Find(id);
   if (!birth || !store->Remove(id)) options.Fail(store->Error());
   out << "removed " << id << " " << birth->name << "\n";
@@ -298,7 +315,7 @@ int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::
     err << "halvarin births import: line " << row.line << ": " << row.message << "\n";
   });
   if (!read) options.Fail(error);
-  auto store = Open_Library(options, err);
+  auto store = Open_Library(options, err, Use::Change);
   const auto counts = store->Add_All(file.births);
   if (!counts) options.Fail(store->Error() + (file.births.empty() ? "" : "; no birth was saved"));
   out << "saved " << counts->added << (counts->added == 1 ? " birth" : " births") << ", "
@@ -313,7 +330,8 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
   }
   const auto output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
-  auto store = Open_Library(options, err);
+  Refuse_Output_Into_Library(options);
+  auto store = Open_Library(options, err, Use::Read);
   const auto births = store->List("", BirthOrder::Id, false, 0, SIZE_MAX);
   if (!births) options.Fail(store->Error());
   const std::string text = options.Has("--json") ? Births_Json(*births) : Births_Csv(*births);
@@ -327,7 +345,34 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
   return kExitOk;
 }
 
+// 'births check': every page, every index and the search index; with
+// --rebuild-index, a damaged search index made again from sound births.
+int Births_Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const OptionReader options = Read_Options(args, {}, {"--rebuild-index"});
+  if (!options.Positional().empty()) {
+    options.Fail("unexpected argument " + Quoted(options.Positional().front()));
+  }
+  const LibraryCheck check =
+      BirthStore::Check(Default_Births_Path(), options.Has("--rebuild-index"));
+  if (check.sound) {
+    out << check.message << "\n";
+    return kExitOk;
+  }
+  err << "halvarin births check: " << check.message << "\n";
+  // Damage found is the check's answer; a check that could not run failed.
+  const bool found = check.indexDamaged || check.message.find(" is damaged") != std::string::npos;
+  return found ? kExitRowsFailed : kExitRefused;
+}
+
 }  // namespace
+
+void Refuse_Output_Into_Library(const OptionReader& options) {
+  const auto output = options.Get("--output");
+  if (!output) return;
+  if (const auto refusal = Output_Is_Library(*output, Default_Births_Path())) {
+    options.Fail(*refusal);
+  }
+}
 
 std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error) {
   const auto id = Parse_Digits(idText);
@@ -377,8 +422,9 @@ int Command_Births(const std::vector<std::string>& args, std::ostream& out, std:
     if (sub == "remove") return Births_Remove(args, out, err);
     if (sub == "import") return Births_Import(args, out, err);
     if (sub == "export") return Births_Export(args, out, err);
+    if (sub == "check") return Births_Check(args, out, err);
     err << "halvarin births: unknown sub-command " << Quoted(sub)
-        << "; it takes list, add, show, remove, import or export\n";
+        << "; it takes list, add, show, remove, import, export or check\n";
     return kExitRefused;
   } catch (const Refusal& refusal) {
     err << refusal.what() << "\n";

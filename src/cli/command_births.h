@@ -33,6 +33,11 @@ std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string&
 ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view id,
                                    std::optional<PreciseSky>& precise, bool& describe);
 
+// Refuses the command when its --output names the library of saved births
+// or a file kept beside it (Output_Is_Library): before anything is read or
+// written.
+void Refuse_Output_Into_Library(const OptionReader& options);
+
 // The saved births that `query` matches (all for an empty one), in the
 // order they were saved, as the records of their export. Nothing, with the
 // reason in `error`, when the library cannot be read.

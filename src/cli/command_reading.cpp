@@ -19,6 +19,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   }
   const OptionReader options("reading", args, kReadingValued,
                              {"--dst", "--no-dst", "--json", "--whole-chart", "--timeline"});
+  Refuse_Output_Into_Library(options);
   const OutputFormat format = Read_Format(options);
   std::optional<PreciseSky> precise;
   // The entries from the options, or from a saved birth, read straight from

@@ -104,6 +104,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   }
   const OptionReader options("timeline", args, kTimelineValued,
                              {"--dst", "--no-dst", "--whole-chart"});
+  Refuse_Output_Into_Library(options);
   const std::string format = options.Get("--format").value_or("text");
   if (format != "text" && format != "json" && format != "csv" && format != "svg" &&
       format != "png") {

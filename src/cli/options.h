@@ -97,6 +97,8 @@ class OptionReader {
   }
   bool Has(const std::string& key) const { return options_.count(key) != 0; }
   const std::vector<std::string>& Positional() const { return positional_; }
+  // The command as its messages name it ("reading", "births list").
+  const std::string& Command() const { return command_; }
 
   [[noreturn]] void Fail(const std::string& message) const {
     throw Refusal("halvarin " + command_ + ": " + message);

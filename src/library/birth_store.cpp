@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace halvarin {
 
@@ -295,9 +296,12 @@ struct CheckedState {
             nanoseconds(info.st_ctim)};
   }
   bool operator==(const CheckedState&) const = default;
+  // Led by the kind of check: a record of a check that did not read the
+  // search index is taken for no record.
   std::string Text() const {
-    return std::to_string(device) + " " + std::to_string(inode) + " " + std::to_string(size) + " " +
-           std::to_string(modified) + " " + std::to_string(changed) + "\n";
+    return "pages+index " + std::to_string(device) + " " + std::to_string(inode) + " " +
+           std::to_string(size) + " " + std::to_string(modified) + " " + std::to_string(changed) +
+           "\n";
   }
 };
 
@@ -317,27 +321,111 @@ std::int64_t Now_Nanoseconds() {
 std::string Checked_Path(const std::string& path) { return path + "-checked"; }
 
 bool Checked_Before(const std::string& path, const CheckedState& state) {
-  std::FILE* file = std::fopen(Checked_Path(path).c_str(), "rbe");
-  if (!file) return false;
+  // Opened without waiting (a FIFO put in its place would wait for a writer
+  // for ever) and read only when it is a regular file.
+  const int fd = ::open(Checked_Path(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
   char text[128] = {};
-  const std::size_t n = std::fread(text, 1, sizeof text - 1, file);
-  std::fclose(file);
-  return std::string_view(text, n) == state.Text();
+  ssize_t n = -1;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  return n > 0 && std::string_view(text, static_cast<std::size_t>(n)) == state.Text();
 }
 
-// Records `state` as checked: written whole under another name, then put in
-// place. A record that cannot be written only means the next open checks
-// again.
+// Records `state` as checked: written whole under another name, made here
+// as a new regular file, then put in place (over whatever stood there). A
+// record that cannot be written only means the next open checks again.
 void Record_Checked(const std::string& path, const CheckedState& state) {
   const std::string target = Checked_Path(path);
   const std::string temporary = target + "." + std::to_string(::getpid()) + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = -1;
+  for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // One left by a process of this number that ended before renaming it.
+    if (fd < 0 && (errno != EEXIST || ::unlink(temporary.c_str()) != 0)) return;
+  }
   if (fd < 0) return;
   const std::string text = state.Text();
   const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
+    ::unlink(temporary.c_str());
   }
+}
+
+// The record goes once damage is found: damage below the file system (a
+// disk's own fault, a file copied back with its times) may leave the file's
+// times as they were, and an open must not take such a file as checked.
+void Forget_Checked(const std::string& path) { ::unlink(Checked_Path(path).c_str()); }
+
+// The search index's own check (FTS5's integrity-check, which reads the
+// whole index and, asked with rank 1, compares it with the births: an index
+// whose structure was lost looks sound, and empty, without that): the empty string when it is
+// sound, else what is wrong. `checked` is false when the check could not
+// run (a file that cannot be written, another program's change in
+// progress): then the index is not to be trusted either.
+std::string Index_Problem(sqlite3* db, bool& checked, bool wait = false) {
+  // The check is a statement that writes nothing but takes the write lock:
+  // an open does not wait for another program's change.
+  if (!wait) sqlite3_busy_timeout(db, 0);
+  const int status =
+      sqlite3_exec(db, "INSERT INTO births_text (births_text, rank) VALUES ('integrity-check', 1)",
+                   nullptr, nullptr, nullptr);
+  if (!wait) sqlite3_busy_timeout(db, kBusyMilliseconds);
+  checked = status == SQLITE_OK || (status & 0xff) == SQLITE_CORRUPT;
+  if ((status & 0xff) == SQLITE_CORRUPT) return sqlite3_errmsg(db);
+  return {};
+}
+
+std::string Index_Damage_Message(const std::string& path, const std::string& detail) {
+  return "the search index of the births library " + path + " is damaged (" + detail +
+         "); the births themselves are sound. Searches read every birth until it is made again, "
+         "and nothing can be saved or removed: 'halvarin births check --rebuild-index' makes it "
+         "again from the births.";
+}
+
+// What a file that is not a regular file is, as a person would say it.
+std::string File_Kind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+bool Is_Corrupt(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The file a path names once its links are followed (existing or not),
+// with its folder's own links and dots resolved; empty when its folder
+// cannot be found.
+std::string Resolved_Path(const std::string& path) {
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), link.data(), link.size());
+    if (n < 0) return {};
+    link.resize(static_cast<std::size_t>(n));
+    const auto slash = at.rfind('/');
+    at = !link.empty() && link.front() == '/' ? link
+         : slash == std::string::npos         ? link
+                                              : at.substr(0, slash + 1) + link;
+  }
+  const auto slash = at.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : at.substr(0, slash);
+  const std::string name = slash == std::string::npos ? at : at.substr(slash + 1);
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (real == nullptr) return {};
+  std::string resolved = real;
+  std::free(real);
+  return (resolved == "/" ? "" : resolved) + "/" + name;
 }
 
 }  // namespace
@@ -367,6 +455,37 @@ std::string Default_Births_Path() {
   return data + "/halvarin/births.sqlite";
 }
 
+std::optional<std::string> Output_Is_Library(const std::string& output,
+                                             const std::string& library) {
+  if (output.empty() || output == "-" || library.empty()) return std::nullopt;
+  struct stat out {};
+  const bool outExists = ::stat(output.c_str(), &out) == 0;
+  const std::string outResolved = Resolved_Path(output);
+  // SQLite keeps its files beside the file a link leads to; the record of
+  // the last check is kept beside the name given.
+  const std::string real = Resolved_Path(library);
+  std::vector<std::string> files;
+  for (const char* beside : {"", "-wal", "-shm", "-journal", "-checked"}) {
+    files.push_back(library + beside);
+    if (!real.empty() && real != library) files.push_back(real + beside);
+  }
+  for (const std::string& file : files) {
+    const bool itself = file == library || file == real;
+    struct stat info {};
+    const bool same = (outExists && ::stat(file.c_str(), &info) == 0 && info.st_dev == out.st_dev &&
+                       info.st_ino == out.st_ino) ||
+                      (!outResolved.empty() && outResolved == Resolved_Path(file));
+    if (!same) continue;
+    const std::string what =
+        itself ? "the births library " + library + " itself"
+               : "a file the births library " + library + " keeps beside it (" + file + ")";
+    return "the output '" + output + "' is " + what +
+           ": writing it would put the output in place of the saved births; write it to another "
+           "file";
+  }
+  return std::nullopt;
+}
+
 std::string Store_Time_Now() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
@@ -385,6 +504,27 @@ StoreOpening BirthStore::Open(const std::string& path) {
   if (path.empty()) {
     return refuse(StoreProblem::Unavailable,
                   "no place for the births library: set HALVARIN_BIRTHS or HOME");
+  }
+  // The library is a regular file (a link may lead to one), and so is
+  // every file SQLite keeps beside it: a device or a FIFO would be read
+  // and written as if it were one, or make the program wait for ever.
+  {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      return refuse(StoreProblem::Unavailable, "the births library " + path + " is " +
+                                                   File_Kind(info.st_mode) +
+                                                   ", not a file: name a file with "
+                                                   "HALVARIN_BIRTHS");
+    }
+    for (const char* beside : {"-wal", "-shm", "-journal"}) {
+      if (::lstat((path + beside).c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return refuse(StoreProblem::Unavailable,
+                      "beside the births library " + path + " stands " + path + beside +
+                          ", which is " + File_Kind(info.st_mode) +
+                          ", not a file: the library keeps a file of its own under that name; "
+                          "move it away");
+      }
+    }
   }
   // A new library is made 0600 by us, in folders made 0700; SQLite gives its
   // journal files the database's own permissions.
@@ -449,6 +589,11 @@ StoreOpening BirthStore::Open(const std::string& path) {
   const bool known = ::stat(path.c_str(), &before) == 0;
   store->checkedAtOpen_ = !known || !Checked_Before(path, CheckedState::Of(before));
   const std::int64_t checkStarted = Now_Nanoseconds();
+  // The search index of a schema this program knows; its damage (which
+  // the page check does not see) is kept apart from the births'.
+  const bool hasIndex = version >= 2 && version <= kBirthSchemaVersion;
+  std::string indexDamage;
+  bool indexChecked = !hasIndex;
   if (store->checkedAtOpen_) {
     Statement s(store->db_, "PRAGMA quick_check");
     int status = s.Ok() ? s.Step() : sqlite3_errcode(store->db_);
@@ -461,14 +606,19 @@ StoreOpening BirthStore::Open(const std::string& path) {
     if (status != SQLITE_DONE || answer != "ok") {
       if (answer.empty() || answer == "ok") answer = sqlite3_errmsg(store->db_);
       if (answer.size() > 300) answer = answer.substr(0, 300) + "...";
+      Forget_Checked(path);
       return refuse(StoreProblem::Damaged, Damage_Message(path, answer));
     }
+    if (hasIndex) indexDamage = Index_Problem(store->db_, indexChecked);
     struct stat after {};
-    if (known && ::stat(path.c_str(), &after) == 0 &&
+    if (known && indexChecked && indexDamage.empty() && ::stat(path.c_str(), &after) == 0 &&
         CheckedState::Of(after) == CheckedState::Of(before) &&
         CheckedState::Of(after).changed + kSettledNanoseconds < checkStarted) {
       Record_Checked(path, CheckedState::Of(after));
     }
+    if (!indexDamage.empty()) Forget_Checked(path);
+  } else {
+    indexChecked = true;  // by the check the record keeps
   }
   sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -489,7 +639,10 @@ StoreOpening BirthStore::Open(const std::string& path) {
       !store->Migrate()) {
     return refuse(store->problem_, store->error_);
   }
-  store->textIndex_ = true;
+  // An index that could not be checked is not used: a search reads the
+  // births themselves.
+  store->textIndex_ = indexChecked;
+  if (!indexDamage.empty()) store->Index_Damaged(indexDamage);
   return store;
 }
 
@@ -497,6 +650,22 @@ bool BirthStore::Fail(StoreProblem problem, const std::string& what) {
   problem_ = problem;
   error_ = what;
   return false;
+}
+
+void BirthStore::Index_Damaged(const std::string& detail) {
+  textIndex_ = false;
+  Forget_Checked(path_);
+  if (readOnly_) return;  // already said why
+  readOnly_ = true;
+  readOnlyProblem_ = StoreProblem::Damaged;
+  notice_ = Index_Damage_Message(path_, detail);
+}
+
+void BirthStore::Damage_Met(const std::string& detail) {
+  Forget_Checked(path_);
+  readOnly_ = true;
+  readOnlyProblem_ = StoreProblem::Damaged;
+  notice_ = Damage_Message(path_, detail);
 }
 
 bool BirthStore::Fail_Sql(const std::string& what) {
@@ -512,7 +681,8 @@ bool BirthStore::Fail_Sql(const std::string& what) {
                                         " seconds; nothing was changed, try again");
   }
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
-    return Fail(StoreProblem::Damaged, Damage_Message(path_, sqlite3_errmsg(db_)));
+    Damage_Met(sqlite3_errmsg(db_));
+    return Fail(StoreProblem::Damaged, notice_);
   }
   if (primary == SQLITE_READONLY) {
     return Fail(StoreProblem::ReadOnly, what + ": the births library " + path_ +
@@ -523,7 +693,7 @@ bool BirthStore::Fail_Sql(const std::string& what) {
 
 bool BirthStore::Writable() {
   if (!readOnly_) return true;
-  return Fail(StoreProblem::ReadOnly, notice_);
+  return Fail(readOnlyProblem_, notice_);
 }
 
 bool BirthStore::Exec(const char* sql) {
@@ -719,40 +889,49 @@ bool BirthStore::Indexed(std::string_view query) const {
 std::optional<std::vector<SavedBirth>> BirthStore::List(std::string_view query, BirthOrder order,
                                                         bool descending, std::size_t offset,
                                                         std::size_t count) {
-  const bool indexed = Indexed(query);
-  const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" +
-                          (indexed ? kWhereIndexedQuery : kWhereQuery) +
-                          Order_Clause(order, descending) + " LIMIT ?4 OFFSET ?5";
-  Statement s(db_, sql.c_str());
-  if (!indexed) s.Text(1, query);
-  s.Text(2, Like_Pattern(query));
-  if (indexed) s.Text(3, Index_Phrase(query));
-  s.Int(4,
-        count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(count));
-  s.Int(5, static_cast<std::int64_t>(offset));
-  std::vector<SavedBirth> births;
-  int status = s.Ok() ? s.Step() : SQLITE_ERROR;
-  for (; status == SQLITE_ROW; status = s.Step()) births.push_back(Read_Birth(s));
-  if (status != SQLITE_DONE) {
+  for (;;) {
+    const bool indexed = Indexed(query);
+    const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" +
+                            (indexed ? kWhereIndexedQuery : kWhereQuery) +
+                            Order_Clause(order, descending) + " LIMIT ?4 OFFSET ?5";
+    Statement s(db_, sql.c_str());
+    if (!indexed) s.Text(1, query);
+    s.Text(2, Like_Pattern(query));
+    if (indexed) s.Text(3, Index_Phrase(query));
+    s.Int(4, count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX
+                                                         : static_cast<std::int64_t>(count));
+    s.Int(5, static_cast<std::int64_t>(offset));
+    std::vector<SavedBirth> births;
+    int status = s.Ok() ? s.Step() : SQLITE_ERROR;
+    for (; status == SQLITE_ROW; status = s.Step()) births.push_back(Read_Birth(s));
+    if (status == SQLITE_DONE) return births;
+    // A damaged index is left for the births themselves.
+    if (indexed && Is_Corrupt(sqlite3_extended_errcode(db_))) {
+      Index_Damaged(sqlite3_errmsg(db_));
+      continue;
+    }
     Fail_Sql("the births could not be read");
     return std::nullopt;
   }
-  return births;
 }
 
 std::optional<std::size_t> BirthStore::Count(std::string_view query) {
-  const bool indexed = Indexed(query);
-  Statement s(
-      db_, ("SELECT count(*) FROM births" + std::string(indexed ? kWhereIndexedQuery : kWhereQuery))
-               .c_str());
-  if (!indexed) s.Text(1, query);
-  s.Text(2, Like_Pattern(query));
-  if (indexed) s.Text(3, Index_Phrase(query));
-  if (!s.Ok() || s.Step() != SQLITE_ROW) {
+  for (;;) {
+    const bool indexed = Indexed(query);
+    Statement s(db_, ("SELECT count(*) FROM births" +
+                      std::string(indexed ? kWhereIndexedQuery : kWhereQuery))
+                         .c_str());
+    if (!indexed) s.Text(1, query);
+    s.Text(2, Like_Pattern(query));
+    if (indexed) s.Text(3, Index_Phrase(query));
+    if (s.Ok() && s.Step() == SQLITE_ROW) return static_cast<std::size_t>(s.Column_Int(0));
+    if (indexed && Is_Corrupt(sqlite3_extended_errcode(db_))) {
+      Index_Damaged(sqlite3_errmsg(db_));
+      continue;
+    }
     Fail_Sql("the births could not be counted");
     return std::nullopt;
   }
-  return static_cast<std::size_t>(s.Column_Int(0));
 }
 
 BirthCursor::~BirthCursor() { sqlite3_finalize(statement_); }
@@ -766,7 +945,14 @@ bool BirthCursor::Next(SavedBirth& birth) {
   }
   if (status != SQLITE_DONE) {
     failed_ = true;
-    store_->Fail_Sql("the births could not be read");
+    // Births already handed out cannot be taken back: a damaged index met
+    // on the way refuses the rest.
+    if (indexed_ && Is_Corrupt(sqlite3_extended_errcode(store_->db_))) {
+      store_->Index_Damaged(sqlite3_errmsg(store_->db_));
+      store_->Fail(StoreProblem::Damaged, store_->notice_);
+    } else {
+      store_->Fail_Sql("the births could not be read");
+    }
     error_ = store_->Error();
   }
   sqlite3_finalize(statement_);
@@ -780,6 +966,7 @@ std::unique_ptr<BirthCursor> BirthStore::Cursor(std::string_view query, BirthOrd
                           (indexed ? kWhereIndexedQuery : kWhereQuery) + Order_Clause(order, false);
   std::unique_ptr<BirthCursor> cursor(new BirthCursor);
   cursor->store_ = this;
+  cursor->indexed_ = indexed;
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &cursor->statement_, nullptr) != SQLITE_OK) {
     Fail_Sql("the births could not be read");
     return nullptr;
@@ -804,6 +991,141 @@ std::string BirthStore::Integrity() {
   }
   if (status != SQLITE_DONE) return sqlite3_errmsg(db_);
   return answer;
+}
+
+LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
+  LibraryCheck result;
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+    result.message = "there is no births library at " + (path.empty() ? "(no path)" : path) +
+                     (path.empty() ? ": set HALVARIN_BIRTHS or HOME" : "");
+    return result;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    result.message = "the births library " + path + " is not a file";
+    return result;
+  }
+  sqlite3* db = nullptr;
+  const auto close = [&] { sqlite3_close_v2(db); };
+  int status =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (status != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    db = nullptr;
+    status =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  }
+  if (status != SQLITE_OK) {
+    result.message = "cannot open the births library " + path + ": " +
+                     (db ? sqlite3_errmsg(db) : "out of memory");
+    close();
+    return result;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyMilliseconds);
+  // Nothing is written to a file until it is found sound.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const auto damaged = [&](const std::string& detail) {
+    Forget_Checked(path);
+    result.message = Damage_Message(path, detail);
+    close();
+    return result;
+  };
+  int version = 0;
+  {
+    Statement s(db, "PRAGMA user_version");
+    if (!s.Ok() || s.Step() != SQLITE_ROW) {
+      if (Is_Corrupt(sqlite3_extended_errcode(db))) return damaged(sqlite3_errmsg(db));
+      result.message = "cannot read the births library " + path + ": " + sqlite3_errmsg(db);
+      close();
+      return result;
+    }
+    version = static_cast<int>(s.Column_Int(0));
+  }
+  {
+    Statement s(db, "PRAGMA integrity_check");
+    std::string answer;
+    int step = s.Ok() ? s.Step() : sqlite3_extended_errcode(db);
+    for (; step == SQLITE_ROW; step = s.Step()) {
+      if (!answer.empty()) answer += "; ";
+      answer += s.Column_Text(0);
+    }
+    if (step != SQLITE_DONE || answer != "ok") {
+      if (answer.empty() || answer == "ok") answer = sqlite3_errmsg(db);
+      if (answer.size() > 300) answer = answer.substr(0, 300) + "...";
+      return damaged(answer);
+    }
+  }
+  if (version >= 1) {
+    Statement s(db, "SELECT count(*) FROM births");
+    if (!s.Ok() || s.Step() != SQLITE_ROW) {
+      if (Is_Corrupt(sqlite3_extended_errcode(db))) return damaged(sqlite3_errmsg(db));
+      result.message = "cannot read the births library " + path + ": " + sqlite3_errmsg(db);
+      close();
+      return result;
+    }
+    result.births = static_cast<std::size_t>(s.Column_Int(0));
+  }
+  const std::string births =
+      std::to_string(result.births) + (result.births == 1 ? " birth" : " births");
+  if (version >= 2 && version <= kBirthSchemaVersion) {
+    bool checked = false;
+    std::string problem = Index_Problem(db, checked, true);
+    if (!checked) {
+      result.message = "the births library " + path + " holds " + births +
+                       " and every page is sound, but its search index could not be checked (" +
+                       sqlite3_errmsg(db) + ")";
+      close();
+      return result;
+    }
+    if (!problem.empty()) {
+      result.indexDamaged = true;
+      Forget_Checked(path);
+      if (!rebuildIndex) {
+        result.message = Index_Damage_Message(path, problem);
+        close();
+        return result;
+      }
+      // Made again from the births, in one transaction: all or nothing.
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+      const bool rebuilt = sqlite3_exec(db,
+                                        "BEGIN IMMEDIATE;"
+                                        "INSERT INTO births_text (births_text) VALUES ('rebuild');"
+                                        "COMMIT",
+                                        nullptr, nullptr, nullptr) == SQLITE_OK;
+      if (!rebuilt) {
+        const std::string why = sqlite3_errmsg(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        result.message = "the search index of the births library " + path +
+                         " is damaged and could not be made again (" + why +
+                         "); the births were left as they were";
+        close();
+        return result;
+      }
+      problem = Index_Problem(db, checked, true);
+      if (!checked || !problem.empty()) {
+        result.message = "the search index of the births library " + path +
+                         " was made again but is still not sound (" +
+                         (problem.empty() ? std::string(sqlite3_errmsg(db)) : problem) + ")";
+        close();
+        return result;
+      }
+      result.indexRebuilt = true;
+      result.sound = true;
+      result.message = "the births library " + path + " is sound: " + births +
+                       "; its search index was damaged and has been made again from them";
+      close();
+      return result;
+    }
+  }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  result.sound = true;
+  result.message = "the births library " + path + " is sound: " + births + "; every page" +
+                   (version >= 2 && version <= kBirthSchemaVersion
+                        ? ", every index and the search index were checked"
+                        : " and every index were checked");
+  close();
+  return result;
 }
 
 }  // namespace halvarin

@@ -77,6 +77,23 @@ inline constexpr int kBusyMilliseconds = 5000;
 // Empty when neither that nor HOME is set.
 std::string Default_Births_Path();
 
+// Why a command may not write its output to `output`: it is the library at
+// `library`, or a file kept beside it (its write-ahead log, its shared
+// memory, its journal, the record of its last check), by device and inode or
+// by the name its links lead to; writing it would put the output in place
+// of the saved births. Nothing when it is another file, or "-" (standard
+// output).
+std::optional<std::string> Output_Is_Library(const std::string& output, const std::string& library);
+
+// What a check of every page and of the search index found.
+struct LibraryCheck {
+  bool sound = false;         // every page and the index are sound
+  bool indexDamaged = false;  // the births are sound, their search index is not
+  bool indexRebuilt = false;  // ... and it was made again from the births
+  std::size_t births = 0;     // when the births were sound
+  std::string message;        // what was found, and what to do
+};
+
 class BirthStore;
 
 // Why a library could not be opened: what went wrong and what to do.
@@ -108,6 +125,7 @@ class BirthCursor {
 
   BirthStore* store_ = nullptr;
   sqlite3_stmt* statement_ = nullptr;
+  bool indexed_ = false;  // the search looks in the text index
   bool failed_ = false;
   std::string error_;
 };
@@ -179,6 +197,12 @@ class BirthStore {
   // PRAGMA integrity_check's answer: "ok", or what is wrong.
   std::string Integrity();
 
+  // Checks the library at `path` as no open does: every page, every index
+  // (PRAGMA integrity_check) and the search index (FTS5's own check). With
+  // `rebuildIndex`, a search index found damaged among sound births is made
+  // again from them; nothing else is ever written. The file must exist.
+  static LibraryCheck Check(const std::string& path, bool rebuildIndex);
+
  private:
   friend class BirthCursor;
   BirthStore() = default;
@@ -189,10 +213,18 @@ class BirthStore {
   bool Migrate();
   // True when a search for `query` looks in the text index first.
   bool Indexed(std::string_view query) const;
+  // The search index was found damaged (by the open's check, or by a query
+  // that met it): searches read the births themselves from now on, and no
+  // change is made until 'births check --rebuild-index' has made it again.
+  void Index_Damaged(const std::string& detail);
+  // Damage was met: the record of the last sound check goes (the next open
+  // checks every page), and nothing more is written through this store.
+  void Damage_Met(const std::string& detail);
 
   sqlite3* db_ = nullptr;
   std::string path_;
   bool readOnly_ = false;
+  StoreProblem readOnlyProblem_ = StoreProblem::ReadOnly;  // what a change is refused as
   bool textIndex_ = false;  // the library has this program's text index
   bool checkedAtOpen_ = true;
   std::string notice_;

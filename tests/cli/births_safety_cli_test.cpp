@@ -1,0 +1,150 @@
+// The commands beside the library of saved births: an output that would take
+// the library's place is refused before anything is written, and 'births
+// check' says what it found.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_command.h"
+
+namespace halvarin {
+namespace {
+
+using test_support::Halvarin;
+using test_support::kExample;
+using test_support::Plus;
+using test_support::Result;
+
+namespace fs = std::filesystem;
+
+class BirthsSafety : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    library_ = File("births.sqlite");
+    ::setenv("HALVARIN_BIRTHS", library_.c_str(), 1);
+  }
+  void TearDown() override { ::unsetenv("HALVARIN_BIRTHS"); }
+  std::string File(const std::string& name) const {
+    return folder_.filePath(QString::fromStdString(name)).toStdString();
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void Add_Ravi() {
+    const Result added =
+        Halvarin({"births", "add", "--name", "Ravi", "--date", "1990-07-15", "--time", "08:30",
+                  "--zone", "34", "--lon", "77:13E", "--lat", "28:36N"});
+    ASSERT_EQ(added.status, 0) << added.err;
+  }
+
+  QTemporaryDir folder_;
+  std::string library_;
+};
+
+// Every command that writes a file refuses to write it over the library, by
+// whatever name or link, or over a file the library keeps beside it; the
+// library stays as it was and still lists its birth.
+TEST_F(BirthsSafety, AnOutputThatIsTheLibraryIsRefusedBeforeAnythingIsWritten) {
+  Add_Ravi();
+  fs::create_symlink(library_, File("link.sqlite"));
+  const std::string before = Read(library_);
+  const std::vector<std::vector<std::string>> commands = {
+      {"births", "export", "--output", library_},
+      {"births", "export", "--json", "--output", File("link.sqlite")},
+      {"batch", "--births", "--output", library_},
+      {"batch", "--births", "--output", library_ + "-wal"},
+      {"reading", "--birth", "1", "--output", File("link.sqlite")},
+      {"reading", "--birth", "1", "--format", "pdf", "--output", library_},
+      Plus(kExample, {"--output", library_ + "-shm"}),
+      {"timeline", "--birth", "1", "--output", library_},
+      {"timeline", "--birth", "1", "--output=" + library_ + "-wal"},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.front() + " " + command.back());
+    const Result refused = Halvarin(command);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("halvarin " + command.front()), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("would put the output in place of the saved births"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(Read(library_) == before) << "the library was written";
+    // No program has the library open: nothing stands beside it.
+    EXPECT_FALSE(fs::exists(library_ + "-wal"));
+    EXPECT_FALSE(fs::exists(library_ + "-shm"));
+  }
+  const Result listed = Halvarin({"births", "list"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out.rfind("1\tRavi\t", 0), 0u) << listed.out;
+  // Another file is written as before.
+  const Result exported = Halvarin({"births", "export", "--output", File("births.csv")});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(Read(File("births.csv")).rfind("name,", 0), 0u);
+}
+
+// 'births check': 0 and what it checked for a sound library, 1 and what to
+// do for a damaged index, which --rebuild-index makes again; 1 for a damaged
+// file, which it leaves as it was.
+TEST_F(BirthsSafety, CheckSaysWhatItFoundAndRebuildsADamagedIndex) {
+  Add_Ravi();
+  const Result sound = Halvarin({"births", "check"});
+  EXPECT_EQ(sound.status, 0) << sound.err;
+  EXPECT_NE(sound.out.find("is sound: 1 birth; every page, every index and the search index"),
+            std::string::npos)
+      << sound.out;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(library_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE births_text_data SET block = zeroblob(length(block)) "
+                           "WHERE id = 10",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  // The list finds the birth all the same, and says why nothing can change.
+  const Result listed = Halvarin({"births", "list", "Ravi"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out.rfind("1\tRavi\t", 0), 0u) << listed.out;
+  EXPECT_NE(listed.err.find("search index"), std::string::npos) << listed.err;
+  const Result add = Halvarin({"births", "add", "--name", "Asha", "--date", "1991-01-01", "--time",
+                               "10:00", "--zone", "34", "--lon", "77:13E", "--lat", "28:36N"});
+  EXPECT_EQ(add.status, 2);
+  EXPECT_NE(add.err.find("--rebuild-index"), std::string::npos) << add.err;
+
+  const Result damaged = Halvarin({"births", "check"});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.err.find("halvarin births check: the search index"), std::string::npos)
+      << damaged.err;
+  const Result rebuilt = Halvarin({"births", "check", "--rebuild-index"});
+  EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
+  EXPECT_NE(rebuilt.out.find("made again"), std::string::npos) << rebuilt.out;
+  EXPECT_EQ(Halvarin({"births", "check"}).status, 0);
+  EXPECT_EQ(Halvarin({"births", "list", "Rav"}).out.rfind("1\tRavi\t", 0), 0u);
+
+  {
+    std::fstream file(library_, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    for (int i = 0; i < 4096; ++i) file.put(static_cast<char>(0xA5 ^ (i * 37)));
+  }
+  const std::string before = Read(library_);
+  const Result broken = Halvarin({"births", "check", "--rebuild-index"});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("is damaged"), std::string::npos) << broken.err;
+  EXPECT_TRUE(Read(library_) == before);
+  EXPECT_EQ(Halvarin({"births", "check", "extra"}).status, 2);
+}
+
+}  // namespace
+}  // namespace halvarin

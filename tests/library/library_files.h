@@ -1,0 +1,113 @@
+// What the library's tests share: a folder of their own, births to save, and
+// a plain SQLite connection beside the library's own to look at the file or
+// change it behind the library's back.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "library/birth_store.h"
+
+namespace halvarin::library_test {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, gone afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "halvarin-births-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = made;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+inline std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// A birth whose date and time differ for every n below 1,209,600.
+inline SavedBirth Birth(const std::string& name, int n = 0) {
+  SavedBirth b;
+  b.name = name;
+  b.date =
+      std::to_string(1901 + n / 336 % 150) + "-" + Two(n / 28 % 12 + 1) + "-" + Two(n % 28 + 1);
+  b.time = Two(n / 50400 % 24) + ":" + Two(n % 60);
+  b.zone = "+05:30 India";
+  b.lon = "77:13E";
+  b.lat = "28:36N";
+  b.note = "row " + std::to_string(n);
+  return b;
+}
+
+inline std::string Bytes_Of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// One number a plain SQLite connection reads from the file; -1 when it
+// cannot.
+inline std::int64_t Sql_Number(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  std::int64_t value = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+      value = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+inline void Sql_Exec(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// Bytes overwritten in the file, at `offset` from its start.
+inline void Damage(const std::string& path, std::size_t offset, std::size_t count) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(offset));
+  for (std::size_t i = 0; i < count; ++i) file.put(static_cast<char>(0xA5 ^ (i * 37)));
+}
+
+// The record a sound check leaves beside the library, made for the file as
+// it stands now: what a disk whose damage left the file's times as they were
+// shows an open (the device, inode, size and the two times, to the
+// nanosecond).
+inline void Record_As_Checked(const std::string& path) {
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  const auto nanoseconds = [](const timespec& t) {
+    return std::to_string(static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec);
+  };
+  std::ofstream(path + "-checked", std::ios::binary | std::ios::trunc)
+      << "pages+index " << info.st_dev << " " << info.st_ino << " " << info.st_size << " "
+      << nanoseconds(info.st_mtim) << " " << nanoseconds(info.st_ctim) << "\n";
+}
+
+}  // namespace halvarin::library_test
