@@ -69,13 +69,14 @@ TEST(LibrarySafety, DamageMetByAQueryDropsTheCheckedRecord) {
   TempFolder folder;
   const std::string path = folder.File("births.sqlite");
   Make_Library(path, 2000);
-  Damage(path, 4096 * 9, 4096);
+  // Every page after the schema's: any read of the births meets it.
+  Damage(path, 4096 * 3, static_cast<std::size_t>(fs::file_size(path)) - 4096 * 3);
   Record_As_Checked(path);
   const std::string before = Bytes_Of(path);
   auto store = Open_Or_Fail(path);
   ASSERT_TRUE(store);
   ASSERT_FALSE(store->Checked_At_Open()) << "the record was not taken";
-  EXPECT_FALSE(store->List("", BirthOrder::Name, false, 0, SIZE_MAX));
+  EXPECT_FALSE(store->List("", BirthOrder::Id, false, 0, SIZE_MAX));
   EXPECT_EQ(store->Problem(), StoreProblem::Damaged) << store->Error();
   EXPECT_FALSE(fs::exists(path + "-checked"));
   EXPECT_FALSE(store->Add(Birth("Asha")));
