@@ -246,6 +246,7 @@ class RowProcessor {
   const BatchSettings& settings_;
   const std::vector<std::string>& positionsJson_;
   BatchRowReader row_;
+  RequestRefusal refusal_;
   std::string json_;
 };
 
@@ -286,12 +287,13 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   const BatchRowCells cells = {field(kName), field(kDate),  field(kTime),
                                field(kZone), field(kDst),   field(kLon),
                                field(kLat),  field(kPlace), field(kWindow)};
-  const RequestOutcome outcome = row_.Read_Row(cells, settings_.choice, settings_.describe);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
-    Fail(chunk, record, refusal->message);
+  const RequestAnswer* found =
+      row_.Read_Row_Answer(cells, settings_.choice, settings_.describe, refusal_);
+  if (!found) {
+    Fail(chunk, record, refusal_.message);
     return;
   }
-  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
+  const RequestAnswer& answer = *found;
   if (answer.namesakes) {
     if (chunk.namesakeRows++ == 0) {
       chunk.firstNamesakes = "line " + std::to_string(record.line) + ": " + *answer.namesakes;

@@ -118,8 +118,19 @@ ValueError BatchRowReader::Read_Place_Values(std::string_view place, std::string
 
 RequestOutcome BatchRowReader::Read_Row(const BatchRowCells& cells, const ReadingChoice& choice,
                                         bool describe) {
+  RequestRefusal refusal;
+  if (const RequestAnswer* answer = Read_Row_Answer(cells, choice, describe, refusal)) {
+    return *answer;
+  }
+  return refusal;
+}
+
+const RequestAnswer* BatchRowReader::Read_Row_Answer(const BatchRowCells& cells,
+                                                     const ReadingChoice& choice, bool describe,
+                                                     RequestRefusal& refusal) {
   if (ValueError error = Read_Values(cells)) {
-    return RequestRefusal{RequestField::None, std::move(*error), MessageIcon::Critical};
+    refusal = RequestRefusal{RequestField::None, std::move(*error), MessageIcon::Critical};
+    return nullptr;
   }
   if (!hasPlace_) {
     request_.place.reset();
@@ -131,12 +142,15 @@ RequestOutcome BatchRowReader::Read_Row(const BatchRowCells& cells, const Readin
   request_.choice.window = window_;
   request_.describe = describe;
   static const QtZoneHistory zones;
-  RequestOutcome outcome = Request_Reading(request_, &zones);
+  std::optional<RequestStop> stop = Request_Reading_Into(request_, &zones, answer_);
+  if (!stop) return &answer_;
   // A batch cannot ask: a question is the refusal that says how to answer.
-  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
-    return Refusal_For(*question, request_.how);
+  if (const auto* question = std::get_if<RequestQuestion>(&*stop)) {
+    refusal = Refusal_For(*question, request_.how);
+  } else {
+    refusal = std::get<RequestRefusal>(std::move(*stop));
   }
-  return outcome;
+  return nullptr;
 }
 
 ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {

@@ -33,6 +33,12 @@ class BatchRowReader {
   RequestOutcome Read_Row(const BatchRowCells& cells, const ReadingChoice& choice,
                           bool describe = false);
 
+  // The same, the answer kept in the reader until the next row (a batch of
+  // many rows then makes no answer of its own for each): the answer, or
+  // nothing with `refusal` set.
+  const RequestAnswer* Read_Row_Answer(const BatchRowCells& cells, const ReadingChoice& choice,
+                                       bool describe, RequestRefusal& refusal);
+
  private:
   ValueError Read_Values(const BatchRowCells& cells);
   ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
@@ -44,6 +50,7 @@ class BatchRowReader {
   ReadingRequest request_;
   Entries& entries_ = request_.entries;
   std::optional<TimeWindow> window_;
+  RequestAnswer answer_;
 };
 
 // Reads and checks one row as the batch does, making its reading under

@@ -1,5 +1,6 @@
 #include "request/entry_values.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -158,6 +159,15 @@ ValueError Check_Text_Value(std::string_view text, std::string_view what) {
 }
 
 ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries) {
+  // Nearly every name is letters and blanks: one pass over its bytes decides
+  // it (ASCII, a character a byte, no control among them); any other name
+  // is judged rule by rule, in order, for its message.
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return Name_Character_Passes(static_cast<unsigned char>(c)); }) &&
+      text.size() <= kMaxNameLength) {
+    entries.name.assign(text);
+    return std::nullopt;
+  }
   if (ValueError error = Check_Text_Value(text, what)) return error;
   std::size_t units = 0;  // UTF-16 units, as the form's box counts characters
   for (std::size_t at = 0; at < text.size();) {

@@ -72,17 +72,29 @@ Place Clock_Place(const Place& place, const Entries& entries) {
   return byHand;
 }
 
+// The clock time of the entries (12:00 of an unknown time), nothing for a
+// day the calendar lacks.
+std::optional<LocalTime> Entries_Local_Time(const Entries& e,
+                                            const std::optional<TimeWindow>& window) {
+  LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
+  // Of an unknown time the reading is made for 12:00.
+  if (window && window->unknownTime) {
+    time.hour = 12;
+    time.minute = 0;
+  }
+  if (Local_Time_Of(Seconds_Of(time)).day != time.day) return std::nullopt;
+  return time;
+}
+
 // The place's clock at the birth time decides the zone entry, the box and the
 // offset the sky takes, unless the person set the zone by hand. Nothing when
 // the reading may go on; a refusal or a question otherwise.
-std::optional<RequestOutcome> Apply_Place_Clock(const ReadingRequest& request,
-                                                const ZoneHistory& zones, Entries& entries,
-                                                ReadingChoice& choice, PlaceReading& found,
-                                                std::optional<std::string>& warning) {
+std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
+                                             const ZoneHistory& zones, Entries& entries,
+                                             ReadingChoice& choice, PlaceReading& found,
+                                             std::optional<std::string>& warning) {
   const Place place = Clock_Place(found.place, entries);
-  ReadingRequest asked = request;
-  asked.entries = entries;
-  const std::optional<LocalTime> time = Request_Local_Time(asked);
+  const std::optional<LocalTime> time = Entries_Local_Time(entries, request.choice.window);
   if (!time) return std::nullopt;  // the checks have refused such a day already
   const ZoneOutcome zone = Place_Zone(zones, place, *time, request.said);
   const std::string label = Place_Label(place);
@@ -152,22 +164,24 @@ std::optional<RequestOutcome> Apply_Place_Clock(const ReadingRequest& request,
 }  // namespace
 
 std::optional<LocalTime> Request_Local_Time(const ReadingRequest& request) {
-  const Entries& e = request.entries;
-  LocalTime time{e.year, e.monthPosition + 1, e.day, e.hour, e.minute, 0};
-  // Of an unknown time the reading is made for 12:00.
-  if (request.choice.window && request.choice.window->unknownTime) {
-    time.hour = 12;
-    time.minute = 0;
-  }
-  if (Local_Time_Of(Seconds_Of(time)).day != time.day) return std::nullopt;
-  return time;
+  return Entries_Local_Time(request.entries, request.choice.window);
 }
 
-RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory* zones) {
-  Entries entries = request.entries;
-  ReadingChoice choice = request.choice;
+std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
+                                                const ZoneHistory* zones, RequestAnswer& answer) {
+  // The answer's own entries and choice are worked on: assigned, they keep
+  // the room their texts had, and nothing is copied again into the answer.
+  Entries& entries = answer.entries;
+  entries = request.entries;
+  ReadingChoice& choice = answer.choice;
+  choice = request.choice;
   choice.offset = std::nullopt;
-  std::optional<PlaceReading> found;
+  std::optional<PlaceReading>& found = answer.place;
+  found.reset();
+  answer.warning.reset();
+  answer.describe = request.describe;
+  answer.namesakes.reset();
+  if (request.place) answer.namesakes = request.namesakes;
   if (request.place) {
     found.emplace();
     found->place = *request.place;
@@ -185,14 +199,13 @@ RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory*
   if (const std::optional<EntryFailure> failure = Check_Entries(entries)) {
     return RequestRefusal{Field_Of(failure->focus), std::string(failure->message), failure->icon};
   }
-  std::optional<std::string> warning;
   if (found) {
     if (!zones) {
       return RequestRefusal{RequestField::Place, "the zone history is unavailable",
                             MessageIcon::Critical};
     }
-    if (auto stop = Apply_Place_Clock(request, *zones, entries, choice, *found, warning)) {
-      return std::move(*stop);
+    if (auto stop = Apply_Place_Clock(request, *zones, entries, choice, *found, answer.warning)) {
+      return stop;
     }
     if (found->coordinatesByHand) entries.birthPlace += " (coordinates entered by hand)";
   }
@@ -200,12 +213,7 @@ RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory*
     return RequestRefusal{RequestField::Sky, "the whole chart needs the precise sky",
                           MessageIcon::Critical};
   }
-  if (choice.houses && !choice.chart.wholeChart) {
-    return RequestRefusal{RequestField::Sky, "the houses need the whole chart",
-                          MessageIcon::Critical};
-  }
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, {});
-  RequestAnswer answer;
   try {
     answer.reading = Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice);
   } catch (const std::runtime_error& error) {
@@ -213,12 +221,15 @@ RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory*
     return RequestRefusal{RequestField::Sky, error.what(), MessageIcon::Critical};
   }
   answer.reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
-  answer.entries = std::move(entries);
-  answer.place = std::move(found);
-  answer.choice = choice;
-  answer.describe = request.describe;
-  answer.warning = std::move(warning);
-  if (request.place) answer.namesakes = request.namesakes;
+  return std::nullopt;
+}
+
+RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory* zones) {
+  RequestAnswer answer;
+  if (std::optional<RequestStop> stop = Request_Reading_Into(request, zones, answer)) {
+    if (auto* refusal = std::get_if<RequestRefusal>(&*stop)) return std::move(*refusal);
+    return std::get<RequestQuestion>(std::move(*stop));
+  }
   return answer;
 }
 

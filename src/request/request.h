@@ -160,6 +160,16 @@ using RequestOutcome = std::variant<RequestRefusal, RequestQuestion, RequestAnsw
 // from (needed only with a place).
 RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory* zones);
 
+// What stops a request short of its reading.
+using RequestStop = std::variant<RequestRefusal, RequestQuestion>;
+
+// The same into `answer`, which a caller asking many times keeps from one
+// request to the next (its texts keep their room): nothing when `answer`
+// holds the reading, else the refusal or the question (and `answer` holds
+// nothing to use).
+std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
+                                                const ZoneHistory* zones, RequestAnswer& answer);
+
 // A question a command cannot ask, as the refusal that says how to answer it.
 RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how);
 
