@@ -870,7 +870,41 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     }
     matches.push_back(match);
   }
+  if (matches.size() >= 2 && Match_Rank(matches.front().quality) == 0) {
+    Offer_A_Far_Larger_Slip(words, limit, matches);
+  }
   return matches;
+}
+
+void Atlas::Offer_A_Far_Larger_Slip(const std::vector<Word>& words, std::size_t limit,
+                                    std::vector<PlaceMatch>& matches) const {
+  // A long name that is exactly a village's may be a slip for a city's
+  // ("Johannesberg", a village in Bavaria, for Johannesburg): the city, one
+  // edit away and a hundred times as large, is offered beside it, as a
+  // suggestion, second. Only for a small first place: a city's own name is
+  // seldom a slip.
+  constexpr std::uint32_t kSmallestCity = 100000;
+  constexpr std::uint32_t kLargestVillage = kSmallestCity / 10;
+  constexpr std::uint64_t kTimesAsLarge = 100;
+  constexpr std::size_t kLongName = 8;
+  const std::uint32_t village = matches.front().place.population;
+  if (village >= kLargestVillage || words.empty() || words.front().text.size() < kLongName) return;
+  std::vector<PlaceMatch> slips;
+  Suggest(words, 3, slips, 1);
+  for (const PlaceMatch& slip : slips) {
+    if (slip.place.population < kSmallestCity ||
+        std::uint64_t{slip.place.population} <
+            kTimesAsLarge * std::max<std::uint32_t>(village, 1)) {
+      continue;
+    }
+    if (std::any_of(matches.begin(), matches.end(),
+                    [&](const PlaceMatch& m) { return m.index == slip.index; })) {
+      return;
+    }
+    matches.insert(matches.begin() + 1, slip);
+    if (matches.size() > limit) matches.pop_back();
+    return;
+  }
 }
 
 namespace {
@@ -909,7 +943,7 @@ void Atlas::Take_The_Better_Reading(std::unordered_map<std::uint32_t, Met>& best
 }
 
 void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
-                    std::vector<PlaceMatch>& matches) const {
+                    std::vector<PlaceMatch>& matches, std::size_t mostEdits) const {
   // The first part is the name; the later parts narrow as they do a search.
   std::string name;
   std::size_t nameEnd = 0;
@@ -918,8 +952,12 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
     name += words[nameEnd++].text;
   }
   // A slip in a short name makes another name: one edit from five letters,
-  // two from eight.
-  const std::size_t most = name.size() >= 8 ? 2 : name.size() >= 5 ? 1 : 0;
+  // two from eight, three from eleven ("Edinborough" for Edinburgh).
+  const std::size_t byLength = name.size() >= 11  ? 3
+                               : name.size() >= 8 ? 2
+                               : name.size() >= 5 ? 1
+                                                  : 0;
+  const std::size_t most = std::min(mostEdits, byLength);
   if (most == 0) return;
   // Names that begin with the same letter: a slip is seldom in the first.
   const std::string first = name.substr(0, 1);

@@ -124,10 +124,12 @@ class Atlas {
   // beginning of a region's word ("Paris, FR" and Free State) come after all
   // others, and among names of one rank the country's places come first
   // ("London, CA": Ontario, then California).
-  // When nothing matches, names a typing slip or two from the query's first
-  // part are offered as suggestions: fewest edits first, then own names
-  // before other names, then population. At most `limit`; nothing for a refused
-  // query.
+  // When nothing matches, names a typing slip or two (three from eleven
+  // letters) from the query's first part are offered as suggestions: fewest
+  // edits first, then own names before other names, then population. Where
+  // the first place is a village whose long name is one slip from a city's a
+  // hundred times as large ("Johannesberg"), the city is offered second, as a
+  // suggestion. At most `limit`; nothing for a refused query.
   std::vector<PlaceMatch> Find_Places(std::string_view query, std::size_t limit) const;
 
   // `text` folded as the atlas folds names.
@@ -167,8 +169,11 @@ class Atlas {
     std::uint32_t key;     // the index of the key that met the query so
   };
   void Take_The_Better_Reading(std::unordered_map<std::uint32_t, Met>& best) const;
-  void Suggest(const std::vector<Word>& words, std::size_t limit,
-               std::vector<PlaceMatch>& matches) const;
+  // `mostEdits` bounds the edits below the rule by the name's length.
+  void Suggest(const std::vector<Word>& words, std::size_t limit, std::vector<PlaceMatch>& matches,
+               std::size_t mostEdits = 3) const;
+  void Offer_A_Far_Larger_Slip(const std::vector<Word>& words, std::size_t limit,
+                               std::vector<PlaceMatch>& matches) const;
 
   // The countries a query's part names wholly, by code or by any of their
   // names, found at once: each folded code and name, with the countries it

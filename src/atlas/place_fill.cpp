@@ -107,6 +107,13 @@ std::string Namesakes_Note(std::string_view query, const Place& taken,
          Namesake_Labels(taken, namesakes) + " \u2014 name the region to choose";
 }
 
+std::string Slip_Note(std::string_view query, const Place& taken, const Place& slip) {
+  while (!query.empty() && query.front() == ' ') query.remove_prefix(1);
+  while (!query.empty() && query.back() == ' ') query.remove_suffix(1);
+  return std::string(query) + ": taken as " + Place_Label(taken) +
+         "; a typing slip away: " + Place_Label(slip);
+}
+
 std::string Namesakes_Line(const Place& taken, const std::vector<PlaceMatch>& namesakes) {
   return "Also " + Namesake_Labels(taken, namesakes) + " (other clocks)";
 }

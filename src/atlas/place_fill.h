@@ -37,6 +37,11 @@ std::vector<PlaceMatch> Close_Namesakes(const std::vector<PlaceMatch>& matches,
 std::string Namesakes_Note(std::string_view query, const Place& taken,
                            const std::vector<PlaceMatch>& namesakes);
 
+// "Johannesberg: taken as Johannesberg, Bavaria, Germany; a typing slip
+// away: Johannesburg, Gauteng, South Africa": what a person is told when a
+// far larger place is a slip from the name taken.
+std::string Slip_Note(std::string_view query, const Place& taken, const Place& slip);
+
 // "Also Springfield, Massachusetts; Springfield, Illinois (other clocks)": the
 // row of the form's zone line that names the close namesakes of the place
 // picked.

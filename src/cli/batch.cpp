@@ -758,7 +758,8 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
   // first of them.
   if (const std::size_t rows = pipeline.Namesake_Rows(); rows != 0) {
     err << "halvarin batch: " << rows << (rows == 1 ? " row takes" : " rows take")
-        << " a place with close namesakes in other clocks (the first, "
+        << " a place that may not be the one meant: close namesakes in other clocks, or a far "
+           "larger place a typing slip away (the first, "
         << pipeline.First_Namesakes() << ")\n";
   }
   return pipeline.Rows_Failed() ? kExitRowsFailed : kExitOk;

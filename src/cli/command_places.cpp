@@ -93,6 +93,12 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
   if (suggested) {
     err << "halvarin places: no place matches " << Quoted(query)
         << "; these are names a typing slip away\n";
+  } else {
+    // A far larger place a slip from the name, offered beside the matches.
+    for (const PlaceMatch& match : matches) {
+      if (match.quality != MatchQuality::Suggestion) continue;
+      err << "halvarin places: " << Place_Label(match.place) << " is a name a typing slip away\n";
+    }
   }
   out << text.str();
   // Nothing found, nor a name a typing slip away: said, with the closest

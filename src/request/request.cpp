@@ -266,6 +266,9 @@ std::variant<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas,
   FoundPlace found{matches.front().place, std::nullopt};
   if (const std::vector<PlaceMatch> namesakes = Close_Namesakes(matches); !namesakes.empty()) {
     found.namesakes = Namesakes_Note(query, found.place, namesakes);
+  } else if (matches.size() >= 2 && matches[1].quality == MatchQuality::Suggestion) {
+    // A far larger place a slip from the name: the one taken may not be meant.
+    found.namesakes = Slip_Note(query, found.place, matches[1].place);
   }
   return found;
 }

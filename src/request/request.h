@@ -62,7 +62,8 @@ struct ReadingRequest {
   std::optional<Place> place;
   // What the person is told of that place: its close namesakes in other
   // clocks ("Springfield: taken as ...; also ... — name the region to
-  // choose"); nothing when it has none.
+  // choose"), or a far larger place a typing slip from its name; nothing
+  // when it has neither.
   std::optional<std::string> namesakes;
   // The zone entry and the box were set by the person beside the place: they
   // stand, and the clock is theirs.
@@ -174,7 +175,8 @@ std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
 RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how);
 
 // A place found for a query typed as text, and what the person is told of
-// it: its close namesakes in other clocks (Namesakes_Note), if any.
+// it: its close namesakes in other clocks (Namesakes_Note) or a far larger
+// place a typing slip away (Slip_Note), if any.
 struct FoundPlace {
   Place place;
   std::optional<std::string> namesakes;

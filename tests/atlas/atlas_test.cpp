@@ -233,6 +233,8 @@ TEST(Atlas, OffersNamesATypingSlipAwayAsSuggestions) {
       {"Chicgo", "Chicago, Illinois, United States"},
       {"Chicgo, Illinois", "Chicago, Illinois, United States"},
       {"Bangaloer", "Bengaluru, Karnataka, India"},
+      // Three slips from eleven letters.
+      {"Edinborough", "Edinburgh, Scotland, United Kingdom"},
   };
   for (const auto& c : cases) {
     const std::vector<PlaceMatch> matches = The_Atlas().Find_Places(c.query, 5);
@@ -332,6 +334,26 @@ TEST(Atlas, RanksAnExactNameBeforeALongerOneThenByPopulation) {
 // name typed, come before a place elsewhere met only by the beginning of a
 // region's word ("FR" of Free State), and its place before one of the same
 // name whose region has that code ("CA", California).
+// A village whose long name is one slip from a city a hundred times its size:
+// the village first, as typed, the city offered beside it as a suggestion.
+TEST(Atlas, OffersAFarLargerPlaceASlipFromAVillagesName) {
+  const std::vector<PlaceMatch> matches = The_Atlas().Find_Places("Johannesberg", 5);
+  ASSERT_GE(matches.size(), 2u);
+  EXPECT_EQ(Place_Label(matches[0].place), "Johannesberg, Bavaria, Germany");
+  EXPECT_EQ(matches[0].quality, MatchQuality::Name);
+  EXPECT_EQ(Place_Label(matches[1].place), "Johannesburg, Gauteng, South Africa");
+  EXPECT_EQ(matches[1].quality, MatchQuality::Suggestion);
+  // The village is what a reading takes.
+  ASSERT_TRUE(Find_Place(The_Atlas(), "Johannesberg"));
+  EXPECT_EQ(Find_Place(The_Atlas(), "Johannesberg")->place.region, "Bavaria");
+  // A city's own name offers no slip, nor does a short name.
+  for (const char* query : {"Johannesburg", "Springfield", "Paris", "Perth"}) {
+    for (const PlaceMatch& m : The_Atlas().Find_Places(query, 10)) {
+      EXPECT_NE(m.quality, MatchQuality::Suggestion) << query << ": " << Place_Label(m.place);
+    }
+  }
+}
+
 TEST(Atlas, TakesAPartThatNamesACountryAsThatCountryFirst) {
   const struct {
     const char* query;

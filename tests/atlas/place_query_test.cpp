@@ -80,13 +80,11 @@ const std::set<std::string> kBeyondTheData = {
     "Ste. Marie",
     "Valencia",
     "Halle, Germany",
-    // Three slips from the name; suggestions allow two.
-    "Edinborough",
 };
-// 520 of the 542 queries first, 523 in the first five, when this was written
+// 521 of the 542 queries first, 524 in the first five, when this was written
 // (443 of the first 460 before the British counties and the codes of two
 // meanings were known).
-constexpr std::size_t kFoundFirst = 520;
+constexpr std::size_t kFoundFirst = 521;
 
 TEST(PlaceQueries, FindTheirPlaceFirst) {
   std::string error;

@@ -418,8 +418,9 @@ TEST(BatchPlaces, RowsTakingAPlaceWithCloseNamesakesAreCounted) {
     EXPECT_EQ(Lines(r.out).size(), 5u) << r.out;
     const std::vector<std::string> errors = Lines(r.err);
     ASSERT_EQ(errors.size(), 1u) << r.err;
-    EXPECT_EQ(errors[0].rfind("halvarin batch: 2 rows take a place with close namesakes in other "
-                              "clocks (the first, line 3: Springfield: taken as ",
+    EXPECT_EQ(errors[0].rfind("halvarin batch: 2 rows take a place that may not be the one meant: "
+                              "close namesakes in other clocks, or a far larger place a typing "
+                              "slip away (the first, line 3: Springfield: taken as ",
                               0),
               0u)
         << errors[0];

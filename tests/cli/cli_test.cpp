@@ -400,6 +400,12 @@ TEST(ReadingCommand, APlaceWithCloseNamesakesInOtherClocksIsSaid) {
       << bare.err;
   EXPECT_NE(bare.err.find("Springfield, Massachusetts"), std::string::npos) << bare.err;
   EXPECT_NE(bare.err.find("name the region to choose"), std::string::npos) << bare.err;
+  // A village whose name is a slip from a far larger city: taken, and said.
+  const Result slip = Halvarin(Place_Args("Johannesberg", "1990-07-15", "12:00"));
+  ASSERT_EQ(slip.status, 0) << slip.err;
+  EXPECT_EQ(slip.err,
+            "halvarin reading: Johannesberg: taken as Johannesberg, Bavaria, Germany; a typing "
+            "slip away: Johannesburg, Gauteng, South Africa\n");
   // Named with its region, or a name without such namesakes: nothing said.
   for (const char* place : {"Springfield, Illinois", "Pune", "Paris"}) {
     const Result r = Halvarin(Place_Args(place, "1990-07-15", "12:00"));
