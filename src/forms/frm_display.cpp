@@ -217,6 +217,25 @@ void FrmDisplay::Build_Menus() {
   Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("&Check for Software Update"));
 }
 
+void FrmDisplay::Show_Reading(ReadingDocument document, Reading reading, ReadingChoice choice) {
+  const QString method = QString::fromStdString(Reading_Method_Short_Text(reading));
+  const QString methodInFull = QString::fromStdString(Reading_Method_Text(reading));
+  const int shown = std::min(pointCount_, static_cast<int>(document.bodies.size()));
+  for (int k = 0; k < shown; ++k) {
+    const DocumentBody& body = document.bodies[static_cast<std::size_t>(k)];
+    Write_Window_Line(k, QString::fromStdString(body.windowLine),
+                      QString::fromStdString(body.windowDegrees));
+    Write_Exact_Position(k, QString::fromStdString(body.exactPosition), method, methodInFull);
+    for (int i = 0; i < kPositionCount; ++i) {
+      const DocumentPosition& p = body.positions[static_cast<std::size_t>(i)];
+      Write_Position(k, static_cast<Position>(i),
+                     PositionTexts{0, p.name, p.symbol, p.number, p.interpretation});
+    }
+  }
+  Set_Document(std::move(document));
+  Set_Reading(std::move(reading), choice);
+}
+
 void FrmDisplay::Set_Document(ReadingDocument document) {
   document_ = std::move(document);
   mnuChartWheel->setEnabled(document_.chart.has_value());

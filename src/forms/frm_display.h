@@ -64,6 +64,11 @@ class FrmDisplay : public QMainWindow {
   // Unloads the form without counting as leaving the program (Back).
   void Unload();
 
+  // Shows a reading: every tab fills itself from `document` (each
+  // position's texts, the exact place and the window's line), the method
+  // from `reading`; the document is kept for saving, printing and copying,
+  // and the reading with its choice for the timeline.
+  void Show_Reading(ReadingDocument document, Reading reading, ReadingChoice choice);
   // The reading as a document, for saving, printing and copying.
   void Set_Document(ReadingDocument document);
   const ReadingDocument& Document() const { return document_; }

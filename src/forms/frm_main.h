@@ -1,5 +1,11 @@
 // The main form: the birth-data entries, the coordinates look-up and the
-// button that starts a reading.
+// button that starts a reading. Its jobs live in files of their own:
+//   frm_main.cpp              the layout, the menus and the entries gathered
+//   frm_main_births.cpp       Save Birth, Open Birth, Recent Births
+//   frm_main_reading.cpp      the reading road: request, questions, display
+//   frm_main_today.cpp        Today's Symbols
+//   frm_main_place_clock.cpp  the atlas's place and its clock on the zone line
+//   frm_main_keys.cpp         the name and digit key filters
 #pragma once
 
 #include <QMainWindow>
@@ -75,11 +81,13 @@ class FrmMain : public QMainWindow {
   // not name gets an entry of its own ("Within 30 Minutes") while chosen.
   void Set_Time_Window(const std::optional<TimeWindow>& window);
 
+  // The reading road (frm_main_reading.cpp).
   // The reading: the button and the File menu entry both run it.
   void cmdRashi_Click();
   // The coordinates look-up.
   void cmdBrowser_Click();
 
+  // Saved births (frm_main_births.cpp).
   // File, Save Birth: the entries, checked as the reading button checks
   // them, saved in the library of births, and a notice that names the birth
   // and its id. A birth the library holds already (the same entries, the
@@ -89,6 +97,7 @@ class FrmMain : public QMainWindow {
   // File, Open Birth...: the list of saved births.
   void Open_Birth();
 
+  // Today's symbols (frm_main_today.cpp).
   // File menu: the degrees and symbols of the sky at this moment, as
   // `halvarin now` gives them, for the place on the form (its coordinates,
   // and its clock: the atlas place's zone, or the zone entry); the Sun and
@@ -120,6 +129,7 @@ class FrmMain : public QMainWindow {
   // when it cannot be).
   BirthStore* Births();
 
+  // The place and its clock (frm_main_place_clock.cpp).
   // Takes the atlas's place `index` as the birth place: its name, region and
   // country, its coordinates, and the zone entry and box for the birth date
   // and time (again whenever those change, while the place stands).

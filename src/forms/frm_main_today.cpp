@@ -1,0 +1,63 @@
+// The main form's Today's Symbols: the request's answer for the place on the
+// form, shown.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <variant>
+
+#include "forms/form_kit.h"
+#include "forms/frm_main.h"
+#include "forms/frm_main_parts.h"
+#include "platform/qt_text.h"
+#include "reading/timeline.h"
+#include "request/today.h"
+#include "sabian/sabian_table.h"
+
+namespace halvarin {
+
+using namespace form_kit;
+using frm_main_parts::Sentence;
+
+std::optional<QString> FrmMain::Todays_Symbols_Text() const {
+  TodayRequest today;
+  try {
+    today.now = Now_Julian_Day();
+  } catch (const std::invalid_argument& error) {
+    platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
+    return std::nullopt;
+  }
+  // The place's own clock now when the atlas named it; otherwise the
+  // coordinates, when the four boxes hold any, and the zone entry's offset.
+  today.entries = Gathered_Request().entries;
+  today.place = place_;
+  const Entries& e = today.entries;
+  today.coordinatesGiven = !place_ && !(e.lonDegrees.empty() && e.lonMinutes.empty() &&
+                                        e.latDegrees.empty() && e.latMinutes.empty());
+  today.zoneGiven = !place_;
+  today.numbering =
+      mnuTraditionalNumbering->isChecked() ? Numbering::Traditional : Numbering::Classic;
+  const TodayOutcome outcome = Request_Today(today, zoneHistory, preciseSky_);
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
+    platform_.messages->Show(To_QString(refusal->message), refusal->icon);
+    Focus_Field(refusal->field);
+    return std::nullopt;
+  }
+  return QString::fromStdString(
+      Today_Answer_Text(std::get<TodayAnswer>(outcome), LoadSabianTable()));
+}
+
+void FrmMain::Show_Todays_Symbols() {
+  if (const std::optional<QString> text = Todays_Symbols_Text()) {
+    platform_.messages->Show(*text, MessageIcon::Information);
+  }
+}
+
+}  // namespace halvarin
