@@ -1,7 +1,11 @@
 #include "forms/form_kit.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
@@ -163,6 +167,62 @@ QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString&
                background.name()));
   return frame;
 }
+
+namespace {
+
+class TypedNumbers : public QObject {
+ public:
+  explicit TypedNumbers(QComboBox* list) : QObject(list), list_(list) {
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text.size() != 1 || !text[0].isDigit() ||
+        (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) {
+      return false;
+    }
+    if (!typed_.isValid() || typed_.elapsed() > QApplication::keyboardInputInterval()) {
+      number_.clear();
+    }
+    typed_.start();
+    // The digits so far, then the new one alone, whichever the list holds.
+    for (const QString& candidate : {number_ + text, text}) {
+      const int found = Find(candidate);
+      if (found >= 0) {
+        number_ = candidate;
+        list_->setCurrentIndex(found);
+        return true;
+      }
+    }
+    number_.clear();
+    return true;
+  }
+
+ private:
+  // The item whose number is `digits` ("05" is 5).
+  int Find(const QString& digits) const {
+    bool ok = false;
+    const int wanted = digits.toInt(&ok);
+    if (!ok || digits.size() > 4) return -1;
+    for (int i = 0; i < list_->count(); ++i) {
+      bool number = false;
+      if (list_->itemText(i).toInt(&number) == wanted && number) return i;
+    }
+    return -1;
+  }
+
+  QComboBox* list_;
+  QString number_;
+  QElapsedTimer typed_;
+};
+
+}  // namespace
+
+void Take_Typed_Numbers(QComboBox* list) { new TypedNumbers(list); }
 
 void Use_Readable_Selection(QWidget* view) {
   QPalette palette = view->palette();

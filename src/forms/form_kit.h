@@ -74,6 +74,18 @@ QGroupBox* Make_Frame(QWidget* parent, const QString& objectName, const QString&
 void Use_Readable_Selection(QWidget* view);
 void Use_Readable_Placeholder(QWidget* box);
 
+}  // namespace halvarin::form_kit
+
+class QComboBox;
+
+namespace halvarin::form_kit {
+
+// Digits typed into a closed list of numbers select the number typed, as in
+// any time field: "1" selects 1, "1" then "0" selects 10, "2" then "5" (no
+// 25 among the hours) starts again at 5. A pause longer than the platform's
+// keyboard interval starts a new number, as the list's own search does.
+void Take_Typed_Numbers(QComboBox* list);
+
 // The program's icon: a zodiac wheel of twelve signs around a star.
 QIcon Program_Icon();
 

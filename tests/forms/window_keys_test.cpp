@@ -4,6 +4,8 @@
 // order, the note for a birth of unknown time.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,13 +22,16 @@
 #include <QTest>
 #include <cmath>
 
+#include "forms/form_kit.h"
 #include "forms/frm_births.h"
 #include "forms/frm_chart.h"
 #include "forms/frm_display.h"
 #include "forms/frm_import_result.h"
 #include "forms/frm_timeline.h"
+#include "forms/frm_today.h"
 #include "forms/save_folder.h"
 #include "library/birth_store.h"
+#include "platform/qt_text.h"
 #include "support/example_entries.h"
 #include "support/fake_platform.h"
 #include "support/run_reading.h"
@@ -291,6 +296,62 @@ TEST(FocusRing, TheWheelsRingFollowsAResize) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return chart.picChart->width() > 714; }));
   EXPECT_TRUE(ring->isVisible());
   EXPECT_EQ(ring->geometry(), chart.picChart->rect());
+}
+
+TEST(TypedNumbers, DigitsSelectTheNumberTypedAsInATimeField) {
+  QComboBox hours;
+  for (int h = 0; h <= 23; ++h) hours.addItem(QString::number(h));
+  form_kit::Take_Typed_Numbers(&hours);
+  hours.show();
+  hours.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&hours));
+  // No pause between the keys of a number: the interval is set long, so a
+  // busy machine cannot make one.
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(1000000);
+  const struct {
+    const char* keys;
+    const char* selected;
+  } cases[] = {{"1", "1"},  {"0", "10"}, {"5", "5"}, {"7", "7"}, {"2", "2"},
+               {"3", "23"}, {"9", "9"},  {"0", "0"}, {"5", "5"}};
+  for (const auto& c : cases) {
+    QTest::keyClicks(&hours, QLatin1String(c.keys));
+    EXPECT_EQ(hours.currentText(), QLatin1String(c.selected)) << "after " << c.keys;
+  }
+  // "1" twice with no pause is 11; after a pause, "1" is 1 again.
+  QApplication::setKeyboardInputInterval(1000000);
+  QTest::keyClicks(&hours, QStringLiteral("0"));
+  QTest::keyClicks(&hours, QStringLiteral("11"));
+  EXPECT_EQ(hours.currentText(), "11");
+  QApplication::setKeyboardInputInterval(-1);
+  QTest::keyClicks(&hours, QStringLiteral("1"));
+  EXPECT_EQ(hours.currentText(), "1");
+  QApplication::setKeyboardInputInterval(interval);
+}
+
+TEST(TodaysSymbols, ASmallWindowWithATableThatFitsTheScreen) {
+  const SabianTable table = LoadSabianTable();
+  std::vector<TodayPoint> points(2);
+  points[0] = {BodyIndex(Body::Sun), 95.5, 96, 2461000.75, 97};
+  points[1] = {BodyIndex(Body::Moon), 200.25, 201, std::nullopt, 0};
+  FrmTodaySymbols window;
+  window.Set_Points(points, 2461000.5, 3600, "London", table);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(window.lblTodayNow->text().startsWith(QStringLiteral("Now: ")));
+  EXPECT_TRUE(window.lblTodayNow->text().endsWith(QStringLiteral("(UTC+01:00) at London")))
+      << window.lblTodayNow->text().toStdString();
+  ASSERT_EQ(window.tblToday->rowCount(), 2);
+  EXPECT_EQ(window.tblToday->item(0, 0)->text(), "Sun");
+  EXPECT_EQ(window.tblToday->item(0, 2)->text(), "96");
+  EXPECT_EQ(window.tblToday->item(0, 4)->text(), To_QString(table.SabianMeaning(96)));
+  EXPECT_TRUE(window.tblToday->item(0, 5)->text().startsWith(QStringLiteral("97 at ")));
+  EXPECT_TRUE(window.tblToday->item(1, 5)->text().isEmpty());
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_LE(window.frameGeometry().height(), screen.height());
+  EXPECT_LE(window.frameGeometry().width(), screen.width());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST(SaveFolders, SavesStartInDocumentsThenWhereTheLastOneWent) {
