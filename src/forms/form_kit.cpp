@@ -6,9 +6,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
 
 #include "forms/accessible_kit.h"
@@ -47,6 +50,42 @@ QWidget* Make_Form_Client(QMainWindow* form, const QString& objectName, QSize cl
   form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   return client;
+}
+
+bool Fit_Form_To_Screen(QMainWindow* form, QSize available) {
+  if (available.isEmpty()) {
+    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    available = screen->availableGeometry().size();
+  }
+  // The window manager's title bar and frame, which the window's own size
+  // leaves out.
+  constexpr int kFrameRoom = 32;
+  QWidget* client = form->centralWidget();
+  if (!client) return false;
+  const int menu = form->menuWidget() ? form->menuWidget()->sizeHint().height() : 0;
+  const QSize needed(client->width() + 8, client->height() + menu + kFrameRoom);
+  if (needed.width() <= available.width() && needed.height() <= available.height()) return false;
+  auto* area = new QScrollArea;
+  area->setObjectName(client->objectName() + QStringLiteral("Scroll"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(false);
+  area->setAlignment(Qt::AlignCenter);
+  QPalette palette = area->palette();
+  palette.setColor(QPalette::Window, client->palette().color(QPalette::Window));
+  area->setPalette(palette);
+  area->setAutoFillBackground(true);
+  form->takeCentralWidget();
+  area->setWidget(client);
+  form->setCentralWidget(area);
+  if (form->layout()) form->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  const int bar = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+  const QSize whole(client->width() + bar, client->height() + menu + bar);
+  const QSize room(available.width(), available.height() - kFrameRoom);
+  form->setMinimumSize(QSize(200, 150).boundedTo(room));
+  form->setMaximumSize(whole);
+  form->resize(whole.boundedTo(room));
+  return true;
 }
 
 void Centre_On_Screen(QWidget* window) {

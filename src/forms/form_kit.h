@@ -37,6 +37,13 @@ void Style_Form(QWidget* form, QSize clientSize);
 // maximise buttons.
 QWidget* Make_Form_Client(QMainWindow* form, const QString& objectName, QSize clientSize);
 
+// A form made by Make_Form_Client keeps its specified size where it fits
+// the free area of its screen (`available`; the screen's own when empty),
+// with room for a title bar. Where it does not (a small screen, a large
+// scale), its client scrolls inside a window no larger than that area.
+// True when the client was put in a scroll area.
+bool Fit_Form_To_Screen(QMainWindow* form, QSize available = {});
+
 // Places a top-level window in the middle of its screen.
 void Centre_On_Screen(QWidget* window);
 

@@ -121,8 +121,10 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
   Show_Focus_Marks(this);
   Add_Focus_Ring(client);
 
-  // The window keeps the size of its contents and its menu bar.
+  // The window keeps the size of its contents and its menu bar, and
+  // scrolls them where the screen is too small for that.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  Fit_Form_To_Screen(this);
   // Ctrl+PageDown and Ctrl+PageUp step through the tabs as in any tabbed
   // window; Ctrl+Tab and Ctrl+Shift+Tab do too (Tab_Step_Of_Key), caught as
   // key presses because some platforms never report them as shortcuts.
@@ -134,6 +136,8 @@ FrmDisplay::FrmDisplay(Platform platform, int pointCount, QWidget* parent)
   for (QWidget* child : findChildren<QWidget*>()) {
     if (child->focusPolicy() != Qt::NoFocus) child->installEventFilter(this);
   }
+  // The display opens on its tabs, not on the slogan above them.
+  TabScripts->Tab(1)->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {

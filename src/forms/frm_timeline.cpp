@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
@@ -210,11 +211,28 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
   connect(cmdCloseTimeline, &QPushButton::clicked, this, &QWidget::close);
 
   auto* bottom = new QHBoxLayout;
-  auto* texts = new QVBoxLayout;
+  // The texts scroll where the window is too short for them (a small
+  // screen, a large scale); where it is not, they show whole.
+  auto* textArea = new QScrollArea(this);
+  textArea->setObjectName(QStringLiteral("scrTimelineTexts"));
+  textArea->setFrameShape(QFrame::NoFrame);
+  textArea->setWidgetResizable(true);
+  textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  textArea->setFocusPolicy(Qt::NoFocus);
+  auto* textPane = new QWidget(textArea);
+  auto* texts = new QVBoxLayout(textPane);
+  texts->setContentsMargins(0, 0, 0, 0);
   texts->addWidget(lblTimelineNote);
   texts->addWidget(lblTimelineSymbol);
   texts->addWidget(lblTimelineInterpretation);
-  bottom->addLayout(texts, 1);
+  texts->addStretch(1);
+  for (QLabel* text : {lblTimelineNote, lblTimelineSymbol, lblTimelineInterpretation}) {
+    text->setParent(textPane);
+  }
+  textArea->setWidget(textPane);
+  textArea->setMinimumHeight(4 * fontMetrics().height());
+  textArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  bottom->addWidget(textArea, 1);
   bottom->addWidget(cmdCloseTimeline, 0, Qt::AlignBottom);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter, 1);

@@ -144,11 +144,14 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
   painter.setPen(kSoftInk);
   const QRectF spanLine(titleLine.left(), titleLine.bottom(), titleLine.width(),
                         kSpanLine * layout.scale);
+  // Cut short with an ellipsis where the picture is too narrow for it.
   painter.drawText(
       spanLine, Qt::AlignLeft | Qt::AlignTop,
-      To_QString("Born " + Date_Text(timeline.birthDate) + ", from " +
-                 Date_Text(timeline.firstDate) + " to " + Date_Text(timeline.lastDate) +
-                 "; secondary progressions, a day for a year"));
+      QFontMetricsF(font).elidedText(
+          To_QString("Born " + Date_Text(timeline.birthDate) + ", from " +
+                     Date_Text(timeline.firstDate) + " to " + Date_Text(timeline.lastDate) +
+                     "; secondary progressions, a day for a year"),
+          Qt::ElideRight, spanLine.width()));
 
   const QFontMetricsF metrics(font);
   for (std::size_t lane = 0; lane < layout.lanes.size(); ++lane) {
@@ -221,13 +224,13 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
   // What the colours say: a swatch and its words, side by side.
   {
     const double swatch = layout.fontSize;
-    double x = layout.plot.left();
+    double x = layout.labels.left() + 8;
     const double middle = layout.legend.center().y();
     const struct {
       QColor first, second;
       const char* words;
-    } keys[] = {{kBandA, kBandB, "a degree entered moving forward"},
-                {kBack, kBack, "a degree entered moving back (retrograde) or by a leap"}};
+    } keys[] = {{kBandA, kBandB, "degrees entered going forward"},
+                {kBack, kBack, "entered going back (retrograde) or by a leap"}};
     for (const auto& key : keys) {
       const QRectF box(x, middle - swatch / 2, swatch * 1.6, swatch);
       painter.fillRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()), key.first);
@@ -236,8 +239,10 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
       painter.setPen(QPen(kRule, 0.5));
       painter.drawRect(box);
       painter.setPen(kSoftInk);
-      const QString words = QLatin1String(key.words);
-      const double width = metrics.horizontalAdvance(words) + 4;
+      // Cut short with an ellipsis where the picture is too narrow.
+      const double room = std::max(0.0, layout.legend.right() - 4 - (box.right() + 6));
+      const QString words = metrics.elidedText(QLatin1String(key.words), Qt::ElideRight, room - 4);
+      const double width = std::min(room, metrics.horizontalAdvance(words) + 4);
       painter.drawText(QRectF(box.right() + 6, layout.legend.top(), width, layout.legend.height()),
                        Qt::AlignLeft | Qt::AlignVCenter, words);
       x = box.right() + 6 + width + 3 * swatch;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
@@ -38,6 +39,8 @@
 
 namespace halvarin {
 namespace {
+
+using form_kit::Fit_Form_To_Screen;
 
 double Luminance(QColor colour) {
   const auto channel = [](double c) {
@@ -352,6 +355,39 @@ TEST(TodaysSymbols, ASmallWindowWithATableThatFitsTheScreen) {
   EXPECT_LE(window.frameGeometry().width(), screen.width());
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST(FitTheScreen, TheDisplayKeepsItsSizeWhereItFitsAndScrollsWhereItDoesNot) {
+  test_support::FakePlatform platform;
+  {
+    FrmDisplay display(platform.Get());
+    QWidget* client = display.centralWidget();
+    EXPECT_FALSE(Fit_Form_To_Screen(&display, QSize(1366, 728)));
+    EXPECT_EQ(display.centralWidget(), client);
+  }
+  // QT_SCALE_FACTOR=2 on 1920 by 1080: 960 by 540 with a panel.
+  FrmDisplay display(platform.Get());
+  QWidget* client = display.centralWidget();
+  const QSize specified = client->size();
+  ASSERT_TRUE(Fit_Form_To_Screen(&display, QSize(960, 510)));
+  auto* area = qobject_cast<QScrollArea*>(display.centralWidget());
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->widget(), client);
+  EXPECT_EQ(client->size(), specified);  // the specified layout, scrolled
+  display.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+  EXPECT_LE(display.height(), 510 - 32);
+  EXPECT_LE(display.width(), 960);
+  // The focus brings what it reaches into view.
+  display.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&display));
+  display.cmdExit->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(display.cmdExit, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), display.cmdExit);
+  const QRect shown(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+  const QRect exit(display.cmdExit->mapToGlobal(QPoint(0, 0)), display.cmdExit->size());
+  EXPECT_TRUE(shown.contains(exit));
 }
 
 TEST(SaveFolders, SavesStartInDocumentsThenWhereTheLastOneWent) {
