@@ -19,6 +19,15 @@ namespace {
 
 enum Column { kPoint, kInSign, kDegree, kName, kSymbol, kNext, kColumnCount };
 
+// "97 at 2026-12-16 14:05", on the entry's own clock where it differs.
+QString Entry_Text(const TodayPoint& p, int offsetSeconds) {
+  const int offset = p.entersOffsetSeconds.value_or(offsetSeconds);
+  std::string text =
+      std::to_string(p.nextDegree) + " at " + Clock_Text(Local_Moment(*p.enters, offset));
+  if (offset != offsetSeconds) text += " (UTC" + Utc_Offset_Text(offset) + ")";
+  return QString::fromStdString(text);
+}
+
 }  // namespace
 
 FrmTodaySymbols::FrmTodaySymbols(QWidget* parent) : QDialog(parent) {
@@ -67,17 +76,12 @@ void FrmTodaySymbols::Set_Points(const std::vector<TodayPoint>& points, double j
   tblToday->setRowCount(static_cast<int>(points.size()));
   for (std::size_t row = 0; row < points.size(); ++row) {
     const TodayPoint& p = points[row];
-    const QString texts[kColumnCount] = {
-        To_QString(kBodyNames[static_cast<std::size_t>(p.point)]),
-        QString::fromStdString(Sign_Position_Text(p.longitude)),
-        QString::number(p.degree),
-        QString::fromStdString(Position_Name(p.degree, table)),
-        To_QString(table.SabianMeaning(p.degree)),
-        p.enters
-            ? QStringLiteral("%1 at %2")
-                  .arg(QString::number(p.nextDegree),
-                       QString::fromStdString(Clock_Text(Local_Moment(*p.enters, offsetSeconds))))
-            : QString()};
+    const QString texts[kColumnCount] = {To_QString(kBodyNames[static_cast<std::size_t>(p.point)]),
+                                         QString::fromStdString(Sign_Position_Text(p.longitude)),
+                                         QString::number(p.degree),
+                                         QString::fromStdString(Position_Name(p.degree, table)),
+                                         To_QString(table.SabianMeaning(p.degree)),
+                                         p.enters ? Entry_Text(p, offsetSeconds) : QString()};
     for (int c = 0; c < kColumnCount; ++c) {
       tblToday->setItem(static_cast<int>(row), c, new QTableWidgetItem(texts[c]));
     }

@@ -9,10 +9,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -25,7 +27,9 @@
 #include "forms/frm_chart.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
+#include "forms/frm_main.h"
 #include "forms/frm_timeline.h"
+#include "forms/main_form_access.h"
 #include "library/birth_store.h"
 #include "platform/web_pages.h"
 #include "reading/chart.h"
@@ -33,6 +37,7 @@
 #include "support/example_entries.h"
 #include "support/fake_platform.h"
 #include "support/run_reading.h"
+#include "support/seen_by_user.h"
 
 namespace halvarin {
 namespace {
@@ -275,6 +280,52 @@ TEST(AccessibleTree, TheTimelinesChosenSymbolIsReadAsItsText) {
   EXPECT_TRUE(symbol.contains(QStringLiteral(" enters "))) << symbol.toStdString();
   EXPECT_EQ(Node_Of(timeline.lblTimelineInterpretation)->text(QAccessible::Name),
             timeline.lblTimelineInterpretation->text());
+}
+
+TEST(AccessibleTree, EveryControlOfTheMainFormIsNamedOnceAndTheListsHaveLabels) {
+  FakePlatform platform;
+  FrmMain form(platform.Get());
+  Make_Main_Form_Accessible(form);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Expect_Every_Control_Named(&form, 23);
+  // Each list has a label of its own and a description, whatever it holds.
+  for (QComboBox* list : {form.cboMonth, form.cboDate, form.cboYear, form.cboHH, form.cboMM,
+                          form.cboSS, form.cboTimeWindow, form.cmbTimeZone}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    QAccessibleInterface* node = Node_Of(list);
+    EXPECT_FALSE(test_support::Label_Texts(node).isEmpty());
+    EXPECT_FALSE(node->text(QAccessible::Description).isEmpty());
+  }
+  EXPECT_EQ(test_support::Label_Texts(Node_Of(form.txtMCity)), QStringList{"City"});
+  EXPECT_EQ(Node_Of(form.txtLatM)->text(QAccessible::Name), "Latitude minutes");
+  Expect_Link(form.Label61, platform, "home-page");
+}
+
+TEST(AccessibleTree, SouthAndWestComeInTheTabOrderWhereNorthAndEastStand) {
+  FakePlatform platform;
+  FrmMain form(platform.Get());
+  Make_Main_Form_Accessible(form);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // Chosen as a person chooses them: a click, which focuses the option.
+  for (QRadioButton* option : {form.optLat[1], form.optLong[1]}) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    ASSERT_TRUE(option->isChecked()) << option->objectName().toStdString();
+  }
+  form.txtName->setFocus(Qt::TabFocusReason);
+  const std::vector<QWidget*> walk = test_support::Tab_Walk(&form);
+  const auto at = [&](QWidget* w) {
+    return static_cast<long>(std::find(walk.begin(), walk.end(), w) - walk.begin());
+  };
+  const long end = static_cast<long>(walk.size());
+  ASSERT_LT(at(form.optLat[1]), end);
+  ASSERT_LT(at(form.optLong[1]), end);
+  EXPECT_EQ(at(form.optLat[1]), at(form.txtLatM) + 1);
+  EXPECT_EQ(at(form.txtLonD), at(form.optLat[1]) + 1);
+  EXPECT_EQ(at(form.optLong[1]), at(form.txtLonM) + 1);
+  EXPECT_EQ(at(form.txtMCity), at(form.optLong[1]) + 1);
 }
 
 TEST(AccessibleTree, EveryControlOfTheBirthsListIsNamedOnce) {

@@ -28,6 +28,7 @@
 #include "forms/frm_chart.h"
 #include "forms/frm_display.h"
 #include "forms/frm_import_result.h"
+#include "forms/frm_main.h"
 #include "forms/frm_timeline.h"
 #include "forms/frm_today.h"
 #include "forms/save_folder.h"
@@ -335,8 +336,8 @@ TEST(TypedNumbers, DigitsSelectTheNumberTypedAsInATimeField) {
 TEST(TodaysSymbols, ASmallWindowWithATableThatFitsTheScreen) {
   const SabianTable table = LoadSabianTable();
   std::vector<TodayPoint> points(2);
-  points[0] = {BodyIndex(Body::Sun), 95.5, 96, 2461000.75, 97};
-  points[1] = {BodyIndex(Body::Moon), 200.25, 201, std::nullopt, 0};
+  points[0] = {BodyIndex(Body::Sun), 95.5, 96, 2461000.75, 97, std::nullopt};
+  points[1] = {BodyIndex(Body::Moon), 200.25, 201, std::nullopt, 0, std::nullopt};
   FrmTodaySymbols window;
   window.Set_Points(points, 2461000.5, 3600, "London", table);
   window.show();
@@ -388,6 +389,24 @@ TEST(FitTheScreen, TheDisplayKeepsItsSizeWhereItFitsAndScrollsWhereItDoesNot) {
   const QRect shown(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
   const QRect exit(display.cmdExit->mapToGlobal(QPoint(0, 0)), display.cmdExit->size());
   EXPECT_TRUE(shown.contains(exit));
+}
+
+TEST(FitTheScreen, TheMainFormScrollsOnAScreenTooSmallForIt) {
+  test_support::FakePlatform platform;
+  FrmMain fits(platform.Get());
+  EXPECT_FALSE(Fit_Form_To_Screen(&fits, QSize(1920, 1040)));
+  FrmMain small(platform.Get());
+  QWidget* client = small.centralWidget();
+  ASSERT_TRUE(Fit_Form_To_Screen(&small, QSize(960, 510)));
+  auto* area = qobject_cast<QScrollArea*>(small.centralWidget());
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->widget(), client);
+  small.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&small));
+  EXPECT_LE(small.height(), 510 - 32);
+  // The form's entries still work inside the scroll area.
+  QTest::keyClicks(small.txtName, QStringLiteral("Ravi"));
+  EXPECT_EQ(small.txtName->text(), "RAVI");
 }
 
 TEST(SaveFolders, SavesStartInDocumentsThenWhereTheLastOneWent) {
