@@ -59,6 +59,11 @@ class PreciseSky final : public SkyEngine {
   SkyPositions Longitudes(const BirthData& birth, const ZoneCorrection& zone,
                           ExactOffset offset) const override;
   bool Takes_Exact_Offset() const override { return true; }
+  // The years of the ephemeris files Debian ships, 1800 to 2399; the
+  // almanac holds 1901 to 2050 of them, and the library answers the rest.
+  Years Birth_Years() const override { return {kFirstYear, kLastYear}; }
+  static constexpr int kFirstYear = 1800;
+  static constexpr int kLastYear = 2399;
 
   // The seven longitudes at a Julian day in universal time.
   SkyPositions Longitudes_At(double julianDayUt) const;

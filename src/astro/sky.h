@@ -96,6 +96,15 @@ class SkyEngine {
   // entry when the offset in force is known.
   virtual bool Takes_Exact_Offset() const { return false; }
 
+  // The birth years the sky reads, first and last: the classic sky's are
+  // the form's list, 1901 to 2050.
+  struct Years {
+    int first = 1901;
+    int last = 2050;
+    bool Hold(int year) const { return year >= first && year <= last; }
+  };
+  virtual Years Birth_Years() const { return {}; }
+
   // The longitudes of the chart's points (`count` is chart.Count()). A sky
   // may leave out those not in `which`: their longitudes are then
   // meaningless. The seven are what Longitudes gives; a sky without the

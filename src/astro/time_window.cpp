@@ -24,8 +24,8 @@ constexpr double kRadians = 3.14159265358979323846 / 180;
 // The sky turns 360.9856 degrees a day against the equinox; the nutation's
 // wobble adds far less than the rest of a degree.
 constexpr double kMostTurnDegreesPerDay = 361.0;
-// The obliquity of the ecliptic, nutation included, stays below 23.456
-// degrees from 1901 to 2050.
+// The obliquity of the ecliptic, nutation included, stays below 23.469
+// degrees from 1800 to 2399.
 constexpr double kMostObliquity = 23.5 * kRadians;
 // Below this the Ascendant's bound is no help: 361 / 0.02 is 12.5 degrees a
 // minute.

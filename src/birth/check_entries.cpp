@@ -121,8 +121,10 @@ std::optional<EntryFailure> Check_Entries(const Entries& entries) {
   if (auto failure = Check_Coordinates(entries)) return failure;
   const int month = entries.monthPosition + 1;
   const int day = entries.day;
-  // Divisibility by 4 alone is the exact leap-year rule for 1901 to 2050.
-  const bool leapYear = entries.year % 4 == 0;
+  // The Gregorian rule: for 1901 to 2050 divisibility by 4 alone decides;
+  // the precise sky's 1800, 1900, 2100, 2200 and 2300 are common years.
+  const bool leapYear =
+      entries.year % 4 == 0 && (entries.year % 100 != 0 || entries.year % 400 == 0);
   if (month == 2 && (day >= 30 || (day == 29 && !leapYear))) {
     return EntryFailure{messages::kFebruary, MessageIcon::Information, EntryField::None};
   }

@@ -18,10 +18,10 @@ struct Entries {
   std::string latMinutes;
   int monthPosition = 0;  // 0 (January) to 11 (December)
   int day = 1;            // 1 to 31, the text of the day list
-  int year = 1901;        // 1901 to 2050, the text of the year list
-  int hour = 0;           // 0 to 23
-  int minute = 0;         // 0 to 59
-  int second = 0;         // 0 to 59: shown, never read by a reading
+  int year = 1901;  // the text of the year list: 1901 to 2050, or 1800 to 2399 for the precise sky
+  int hour = 0;     // 0 to 23
+  int minute = 0;   // 0 to 59
+  int second = 0;   // 0 to 59: shown, never read by a reading
   int zonePosition = 29;  // list position in the zone table
   bool isEast = true;
   bool isSouth = false;

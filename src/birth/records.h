@@ -20,7 +20,7 @@ using SymbolNumber = int;
 struct BirthData {
   std::int16_t BirthMonth = 0;   // 1 (January) to 12
   std::int16_t BirthDay = 0;     // 1 to 31
-  std::int16_t BirthYear = 0;    // 1901 to 2050
+  std::int16_t BirthYear = 0;    // 1901 to 2050 (the precise sky: 1800 to 2399)
   std::int16_t BirthHour = 0;    // 0 to 23, local clock time
   std::int16_t BirthMinute = 0;  // 0 to 59
   std::int16_t ZoneHours = 0;    // magnitude of the zone correction's hours

@@ -150,7 +150,10 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
   Build_Menus();
   // The line says whether the classic sky falls short only while the precise
   // sky is not chosen.
-  connect(mnuPreciseSky, &QAction::toggled, this, [this] { Show_Place_Clock(); });
+  connect(mnuPreciseSky, &QAction::toggled, this, [this] {
+    Fit_Year_List();
+    Show_Place_Clock();
+  });
   Load();
   Centre_On_First_Show(this);
   // The window keeps the size of its contents and its menu bar.
@@ -428,7 +431,7 @@ void FrmMain::Load() {
   for (int month = 1; month <= 12; ++month) cboMonth->addItem(To_QString(Month_Name(month)));
   for (const ZoneRow& row : ZoneTable) cmbTimeZone->addItem(To_QString(row.text));
   Add_Numbers(cboDate, 1, 31);
-  Add_Numbers(cboYear, 1901, 2050);
+  Fit_Year_List();
   Add_Numbers(cboHH, 0, 23);
   Add_Numbers(cboMM, 0, 59);
   Add_Numbers(cboSS, 0, 59);
@@ -436,11 +439,35 @@ void FrmMain::Load() {
        {"Exact", "Within 15 Minutes", "Within 1 Hour", "Within 2 Hours", "Unknown"}) {
     cboTimeWindow->addItem(QLatin1String(window));
   }
-  for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboSS, cboTimeWindow})
+  for (QComboBox* list : {cboMonth, cboDate, cboHH, cboMM, cboSS, cboTimeWindow})
     list->setCurrentIndex(0);
+  // The classic list's first year, in either sky.
+  cboYear->setCurrentText(QStringLiteral("1901"));
   cmbTimeZone->setCurrentIndex(kDefaultZonePosition);
   optLat[0]->setChecked(true);
   optLong[0]->setChecked(true);
+}
+
+void FrmMain::Fit_Year_List() {
+  const SkyEngine::Years years =
+      (mnuPreciseSky->isChecked() ? static_cast<const SkyEngine&>(preciseSky_) : Classic_Sky())
+          .Birth_Years();
+  const QString chosen = cboYear->currentText();
+  // Nothing the person chose changes: the year stays as it was.
+  const QSignalBlocker quiet(cboYear);
+  cboYear->clear();
+  Add_Numbers(cboYear, years.first, years.last);
+  if (!chosen.isEmpty()) Choose_Year(chosen.toInt());
+}
+
+void FrmMain::Choose_Year(int year) {
+  const QString text = QString::number(year);
+  if (cboYear->findText(text) < 0) {
+    // Beyond the list's end, where it would come.
+    const bool before = cboYear->count() > 0 && year < cboYear->itemText(0).toInt();
+    cboYear->insertItem(before ? 0 : cboYear->count(), text);
+  }
+  cboYear->setCurrentText(text);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

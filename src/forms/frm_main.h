@@ -152,6 +152,13 @@ class FrmMain : public QMainWindow {
 
  private:
   void Load();
+  // The year list holds the chosen sky's years (the classic sky's 1901 to
+  // 2050, the precise sky's 1800 to 2399). A year chosen that the list no
+  // longer holds stays chosen, alone beyond the list's end, and the reading
+  // refuses it by name.
+  void Fit_Year_List();
+  // Chooses `year` in the list, added beyond its end when it lacks it.
+  void Choose_Year(int year);
   void Build_Menus();
   void Build_Entry_Area(QGroupBox* frame);
   void Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLineEdit*& minutes,

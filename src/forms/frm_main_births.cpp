@@ -226,7 +226,9 @@ void FrmMain::Fill_From_Request(const ReadingRequest& request) {
   // The window first: leaving Unknown gives the time lists back the time
   // they held before, which the birth's own time then replaces.
   Set_Time_Window(choice.window);
-  cboYear->setCurrentText(QString::number(e.year));
+  // The sky before the year: its year list must hold the birth's year.
+  mnuPreciseSky->setChecked(choice.sky != &Classic_Sky());
+  Choose_Year(e.year);
   cboMonth->setCurrentIndex(e.monthPosition);
   cboDate->setCurrentText(QString::number(e.day));
   if (!choice.window || !choice.window->unknownTime) {

@@ -219,7 +219,8 @@ ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entrie
   if (!year || !month || !day) {
     return std::string(what) + " takes YYYY-MM-DD, for example 1990-07-15; got " + Quoted(text);
   }
-  if (*year < 1901 || *year > 2050) return Range_Message("year", 1901, 2050, *year);
+  // The years are the chosen sky's: the request refuses a year it does not
+  // read (Year_Refusal).
   if (*month < 1 || *month > 12) return Range_Message("month", 1, 12, *month);
   if (*day < 1 || *day > 31) return Range_Message("day", 1, 31, *day);
   entries.year = *year;

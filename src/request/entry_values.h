@@ -38,8 +38,9 @@ ValueError Check_Utf8_Value(std::string_view text, std::string_view what);
 // message naming the value by `what` and showing the text escaped.
 ValueError Check_Text_Value(std::string_view text, std::string_view what);
 
-// YYYY-MM-DD: a year the form's list holds (1901 to 2050), a month 1 to 12 and
-// a day 1 to 31. Whether the day exists in its month is left to the checks.
+// YYYY-MM-DD: a month 1 to 12 and a day 1 to 31. Whether the day exists in
+// its month is left to the checks, and whether the sky reads the year to the
+// request (Year_Refusal: 1901 to 2050, the precise sky 1800 to 2399).
 ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries);
 
 // HH:MM or HH:MM:SS; the seconds are checked and, as on the form, not used.

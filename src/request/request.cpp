@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "astro/precise_sky.h"
 #include "atlas/zone_choice.h"
 #include "birth/zone_table.h"
 
@@ -163,6 +164,18 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
 
 }  // namespace
 
+std::optional<RequestRefusal> Year_Refusal(int year, const SkyEngine& sky) {
+  const SkyEngine::Years years = sky.Birth_Years();
+  if (years.Hold(year)) return std::nullopt;
+  std::string message = "the year must be from " + std::to_string(years.first) + " to " +
+                        std::to_string(years.last) + "; got " + std::to_string(year);
+  if (PreciseSky::kFirstYear <= year && year <= PreciseSky::kLastYear) {
+    message += " (the precise sky reads " + std::to_string(PreciseSky::kFirstYear) + " to " +
+               std::to_string(PreciseSky::kLastYear) + ")";
+  }
+  return RequestRefusal{RequestField::Date, std::move(message), MessageIcon::Critical};
+}
+
 std::optional<LocalTime> Request_Local_Time(const ReadingRequest& request) {
   return Entries_Local_Time(request.entries, request.choice.window);
 }
@@ -199,6 +212,7 @@ std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
   if (const std::optional<EntryFailure> failure = Check_Entries(entries)) {
     return RequestRefusal{Field_Of(failure->focus), std::string(failure->message), failure->icon};
   }
+  if (auto refusal = Year_Refusal(entries.year, *choice.sky)) return std::move(*refusal);
   if (found) {
     if (!zones) {
       return RequestRefusal{RequestField::Place, "the zone history is unavailable",

@@ -171,6 +171,11 @@ using RequestStop = std::variant<RequestRefusal, RequestQuestion>;
 std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
                                                 const ZoneHistory* zones, RequestAnswer& answer);
 
+// Nothing when `sky` reads births of `year`; otherwise the refusal, which
+// names the sky's years ("the year must be from 1901 to 2050; got 1850 (the
+// precise sky reads 1800 to 2399)").
+std::optional<RequestRefusal> Year_Refusal(int year, const SkyEngine& sky);
+
 // A question a command cannot ask, as the refusal that says how to answer it.
 RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how);
 

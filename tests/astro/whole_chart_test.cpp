@@ -330,6 +330,34 @@ TEST(WholeChart, AReadingGivesThirteenPointsAndSaysWhichNode) {
 // ---------------------------------------------------------------------------
 // The speed bounds
 
+// The bounds hold over every year the precise sky reads, where the library
+// answers beyond the almanac: from one minute to the next at moments spread
+// over 1800 to 2399, at latitudes to 65 degrees.
+TEST(WholeChartSpeedBounds, NoPointOutrunsItsBoundFrom1800To2399) {
+  std::mt19937 rng(1800);
+  const double first = swe_julday(1800, 1, 2, 0.0, SE_GREG_CAL);
+  const double last = swe_julday(2399, 12, 31, 23.0, SE_GREG_CAL);
+  std::uniform_real_distribution<double> moment(first, last);
+  const ChartPoints chart{true, NodeKind::Mean};
+  for (int i = 0; i < 1500; ++i) {
+    BirthData where;
+    where.LatDegrees = static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, 64)(rng));
+    where.LatMinutes = 59;
+    const GeoPlace place{(i % 2 == 0 ? 1 : -1) * (where.LatDegrees + 59 / 60.0),
+                         std::uniform_real_distribution<double>(-180, 180)(rng)};
+    const double day = moment(rng);
+    const BodyLongitudes bounds = Most_Degrees_Per_Day(where, NodeKind::Mean);
+    const SkyPositions a = Sky().Points_At(day, place, chart, Every_Point(kPointCount));
+    const SkyPositions b =
+        Sky().Points_At(day + 1 / 1440.0, place, chart, Every_Point(kPointCount));
+    for (std::size_t k = 0; k < kPointCount; ++k) {
+      const double perDay =
+          std::fabs(Arc_Seconds_Between(a.longitudes[k], b.longitudes[k])) / 3600 * 1440;
+      ASSERT_LE(perDay, bounds[k]) << kBodyNames[k] << " at Julian day " << day;
+    }
+  }
+}
+
 TEST(WholeChartSpeedBounds, NoPointOutrunsItsBoundBetweenTwoMinutes) {
   std::mt19937 rng(1846);
   double fastest[kPointCount] = {};

@@ -118,6 +118,15 @@ TEST(CheckEntries, EachCheckInItsOrder) {
          e.year = 2001;
        },
        kFeb},
+      // The precise sky's centuries: a century year is a leap year only
+      // when 400 divides it.
+      {"29 Feb 1800", [](Entries& e) { e.monthPosition = 1, e.day = 29, e.year = 1800; }, kFeb},
+      {"29 Feb 2000", [](Entries& e) { e.monthPosition = 1, e.day = 29, e.year = 2000; },
+       std::nullopt},
+      {"29 Feb 2100", [](Entries& e) { e.monthPosition = 1, e.day = 29, e.year = 2100; }, kFeb},
+      {"29 Feb 2300", [](Entries& e) { e.monthPosition = 1, e.day = 29, e.year = 2300; }, kFeb},
+      {"29 Feb 2396", [](Entries& e) { e.monthPosition = 1, e.day = 29, e.year = 2396; },
+       std::nullopt},
       {"28 Feb 1901",
        [](Entries& e) {
          e.monthPosition = 1;

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
@@ -699,6 +700,72 @@ TEST(ReadingCommand, ThePreciseSkyTakesLocalMeanTimeToTheSecond) {
       << text.out;
   EXPECT_NE(text.out.find("\nUTC Offset: +5:41:17, in force at the birth place\n"),
             std::string::npos);
+}
+
+// The precise sky reads 1800 to 2399, the years of the ephemeris files: the
+// library itself where the almanac holds nothing, the almanac within 0.001"
+// of it where it does. The classic sky keeps its 1901 to 2050.
+TEST(ReadingCommand, ThePreciseSkyReadsFrom1800To2399) {
+  const struct {
+    const char* date;
+    const char* time;
+    int year, month, day;
+    double hours;  // universal time, GMT being the zone
+    const char* ephemeris;
+  } cases[] = {
+      // The files begin some hours into 1800: before, the library's
+      // analytic theory answers, and the reading says so.
+      {"1800-01-01", "00:00", 1800, 1, 1, 0.0, "analytic"},
+      {"1800-01-02", "00:00", 1800, 1, 2, 0.0, "files"},
+      {"1850-06-15", "12:34", 1850, 6, 15, 12 + 34 / 60.0, "files"},
+      {"1899-06-30", "23:59", 1899, 6, 30, 23 + 59 / 60.0, "files"},
+      {"1950-03-01", "06:00", 1950, 3, 1, 6.0, "almanac"},
+      {"2100-02-28", "18:00", 2100, 2, 28, 18.0, "files"},
+      {"2399-12-31", "23:59", 2399, 12, 31, 23 + 59 / 60.0, "files"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> args = {"reading", "--name", "Ann",    "--date", c.date,
+                                           "--time",  c.time,   "--zone", "29",     "--lon",
+                                           "0:07W",   "--lat",  "51:30N", "--json"};
+    const Result classic = Halvarin(args);
+    if (c.year < 1901 || c.year > 2050) {
+      EXPECT_EQ(classic.status, 2) << c.date;
+      EXPECT_EQ(classic.err, "halvarin reading: the year must be from 1901 to 2050; got " +
+                                 std::to_string(c.year) +
+                                 " (the precise sky reads 1800 to 2399)\n");
+    } else {
+      EXPECT_EQ(classic.status, 0) << classic.err;
+    }
+    const Result r = Halvarin(Precise(args));
+    ASSERT_EQ(r.status, 0) << c.date << ": " << r.err;
+    const QJsonObject json = Json_Of(r.out);
+    EXPECT_EQ(json["ephemeris"].toString().toStdString(), c.ephemeris) << c.date;
+    const bool almanac = std::string(c.ephemeris) == "almanac";
+    const int flags = std::string(c.ephemeris) == "analytic" ? SEFLG_MOSEPH : SEFLG_SWIEPH;
+    const double instant = swe_julday(c.year, c.month, c.day, c.hours, SE_GREG_CAL);
+    const BodyLongitudes got = Longitudes_Of(json);
+    for (int k = 0; k < kBodyCount; ++k) {
+      double result[6] = {};
+      char error[AS_MAXCH] = "";
+      ASSERT_GE(swe_calc_ut(instant, k, flags, result, error), 0) << error;
+      const double gap =
+          std::fabs(std::remainder(got[static_cast<std::size_t>(k)] - result[0], 360.0)) * 3600.0;
+      if (almanac) {
+        EXPECT_LT(gap, 0.001) << c.date << " " << kBodyNames[k];
+      } else {
+        // The library's own answer, printed in full and read back.
+        EXPECT_DOUBLE_EQ(got[static_cast<std::size_t>(k)], result[0])
+            << c.date << " " << kBodyNames[k];
+      }
+    }
+  }
+  for (const char* date : {"1799-12-31", "2400-01-01"}) {
+    const Result r =
+        Halvarin(Precise({"reading", "--name", "Ann", "--date", date, "--time", "12:00", "--zone",
+                          "29", "--lon", "0:07W", "--lat", "51:30N"}));
+    EXPECT_EQ(r.status, 2) << date;
+    EXPECT_NE(r.err.find("the year must be from 1800 to 2399; got "), std::string::npos) << r.err;
+  }
 }
 
 TEST(ReadingCommand, TheClassicSkyStillRefusesAnOffsetTheListLacks) {

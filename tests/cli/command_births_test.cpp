@@ -406,3 +406,43 @@ TEST_F(BirthsCommand, ADamagedLibraryIsReportedAndReadingsStillWork) {
 
 }  // namespace
 }  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+// A birth of 1850 is kept with the precise sky, which reads it, and refused
+// with the classic sky, which does not; its reading, timeline and batch are
+// those of its entries.
+TEST_F(BirthsCommand, ABirthOutsideTheClassicYearsIsKeptWithThePreciseSky) {
+  const std::vector<std::string> entries = {"--name", "Old",   "--date", "1850-03-10",
+                                            "--time", "09:15", "--zone", "29",
+                                            "--lon",  "0:07W", "--lat",  "51:30N"};
+  const auto with = [](std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const Result classic = Halvarin(with({"births", "add"}, entries));
+  EXPECT_EQ(classic.status, 2);
+  EXPECT_NE(classic.err.find("the year must be from 1901 to 2050; got 1850"), std::string::npos)
+      << classic.err;
+  const Result added = Halvarin(with(with({"births", "add"}, entries), {"--sky", "precise"}));
+  ASSERT_EQ(added.status, 0) << added.err;
+  const Result direct = Halvarin(with(with({"reading"}, entries), {"--sky", "precise", "--json"}));
+  ASSERT_EQ(direct.status, 0) << direct.err;
+  const Result saved =
+      Halvarin({"reading", "--birth", added.out.substr(0, added.out.size() - 1), "--json"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(saved.out, direct.out);
+  const std::vector<std::string> span = {"--to-age", "40", "--format", "csv"};
+  const Result timeline =
+      Halvarin(with(with(with({"timeline"}, entries), {"--sky", "precise"}), span));
+  ASSERT_EQ(timeline.status, 0) << timeline.err;
+  EXPECT_NE(timeline.out.find("1889-"), std::string::npos) << timeline.out;
+  EXPECT_EQ(Halvarin(with({"timeline", "--birth", "1"}, span)).out, timeline.out);
+  const Result batch = Halvarin({"batch", "--births", "--json", "--sky", "precise"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(Json_Of(batch.out)["bodies"], Json_Of(direct.out)["bodies"]);
+}
+
+}  // namespace
+}  // namespace halvarin

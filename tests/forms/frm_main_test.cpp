@@ -684,3 +684,65 @@ TEST_F(FrmMainTest, TheTimeWindowListAndTheDisplaysWindowLines) {
 
 }  // namespace
 }  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+// The year list holds the chosen sky's years: it grows to the precise sky's
+// 1800 to 2399 and shrinks back to 1901 to 2050, where a year it no longer
+// holds stays chosen and the reading refuses it by name.
+TEST_F(FrmMainTest, TheYearListGrowsWithThePreciseSkyAndShrinksBack) {
+  Enter_Example();
+  ASSERT_EQ(form.cboYear->count(), 150);
+  form.mnuPreciseSky->setChecked(true);
+  EXPECT_EQ(form.cboYear->count(), 600);
+  EXPECT_EQ(form.cboYear->itemText(0), "1800");
+  EXPECT_EQ(form.cboYear->itemText(599), "2399");
+  EXPECT_EQ(form.cboYear->currentText(), "1990");
+  for (const char* year : {"1850", "2300"}) {
+    form.cboYear->setCurrentText(QLatin1String(year));
+    ASSERT_EQ(form.cboYear->currentText(), QLatin1String(year));
+    form.cmdRashi->click();
+    ASSERT_TRUE(form.Display()) << year << ": " << Last_Message().toStdString();
+    std::ostringstream out, err;
+    ASSERT_EQ(Run_Command({"reading", "--name", "RAVI", "--date", std::string(year) + "-07-15",
+                           "--time", "08:30", "--zone", "34", "--lon", "77:13E", "--lat", "28:36N",
+                           "--sky", "precise", "--json"},
+                          out, err),
+              0)
+        << err.str();
+    const QJsonArray bodies =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object()["bodies"].toArray();
+    ASSERT_EQ(bodies.size(), 7);
+    for (int k = 0; k < 7; ++k) {
+      EXPECT_EQ(form.Display()->lblKarmicSabianNumber[static_cast<std::size_t>(k)]->text(),
+                QString::number(bodies[k].toObject()["degree"].toInt()))
+          << year << " " << k;
+    }
+    Back();
+  }
+  // Back to the classic sky: 2300 stays, alone after 2050, and is refused.
+  form.mnuPreciseSky->setChecked(false);
+  EXPECT_EQ(form.cboYear->count(), 151);
+  EXPECT_EQ(form.cboYear->itemText(0), "1901");
+  EXPECT_EQ(form.cboYear->itemText(149), "2050");
+  EXPECT_EQ(form.cboYear->currentText(), "2300");
+  platform.messages.shown.clear();
+  form.cmdRashi->click();
+  EXPECT_FALSE(form.Display());
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(Last_Message().toStdString(),
+            "the year must be from 1901 to 2050; got 2300 (the precise sky reads 1800 to 2399)");
+  // A year of the list reads again; the precise sky's list is whole again.
+  form.cboYear->setCurrentText(QStringLiteral("1990"));
+  form.cmdRashi->click();
+  ASSERT_TRUE(form.Display());
+  Back();
+  form.mnuPreciseSky->setChecked(true);
+  EXPECT_EQ(form.cboYear->count(), 600);
+  form.mnuPreciseSky->setChecked(false);
+  EXPECT_EQ(form.cboYear->count(), 150);
+}
+
+}  // namespace
+}  // namespace halvarin
