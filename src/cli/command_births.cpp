@@ -147,23 +147,38 @@ int Births_List(const std::vector<std::string>& args, std::ostream& out, std::os
   if (ValueError error = Check_Text_Value(query, "the QUERY")) options.Fail(*error);
   auto store = Open_Library(options, err, Use::Read);
   const bool readOnly = store->Read_Only();
-  const auto births = store->List(query, BirthOrder::Name, false, 0, SIZE_MAX);
-  if (!births) options.Fail(store->Error());
+  const bool json = options.Has("--json");
+  // Each birth is written as it is read: the list holds one at a time.
+  SavedBirth b;
+  std::size_t written = 0;
+  std::string text;
+  for (int attempt = 0;; ++attempt) {
+    std::unique_ptr<BirthCursor> cursor = store->Cursor(query, BirthOrder::Name);
+    if (!cursor) options.Fail(store->Error());
+    while (cursor->Next(b)) {
+      text.clear();
+      if (json) {
+        text += written == 0 ? "[\n " : ",\n ";
+        text += Birth_Json(b);
+      } else {
+        text += std::to_string(b.id) + '\t' + b.name + '\t' + b.date + '\t' +
+                (b.timeUnknown ? "unknown" : b.time) + '\t' +
+                (b.place.empty() ? b.lon + " " + b.lat : b.place) + '\t' + b.saved + '\n';
+      }
+      out << text;
+      ++written;
+    }
+    if (!cursor->Failed()) break;
+    // A search that meets a damaged index before any birth reads the births
+    // themselves; one that meets it later cannot take back what it wrote.
+    if (written == 0 && attempt == 0 && !readOnly && store->Read_Only()) continue;
+    options.Fail(cursor->Error());
+  }
+  if (json) out << (written == 0 ? "[]\n" : "\n]\n");
   // A search that met a damaged index read the births themselves: said.
   if (!readOnly && store->Read_Only()) {
     err << "halvarin births list: " << store->Notice() << "\n";
   }
-  if (options.Has("--json")) {
-    out << Births_Json(*births);
-    return kExitOk;
-  }
-  std::string text;
-  for (const SavedBirth& b : *births) {
-    text += std::to_string(b.id) + '\t' + b.name + '\t' + b.date + '\t' +
-            (b.timeUnknown ? "unknown" : b.time) + '\t' +
-            (b.place.empty() ? b.lon + " " + b.lat : b.place) + '\t' + b.saved + '\n';
-  }
-  out << text;
   return kExitOk;
 }
 

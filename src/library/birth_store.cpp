@@ -57,6 +57,10 @@ constexpr const char* kMigrations[] = {
     "ALTER TABLE births ADD COLUMN whole_chart INTEGER NOT NULL DEFAULT 0;"
     "ALTER TABLE births ADD COLUMN node TEXT NOT NULL DEFAULT '';"
     "CREATE INDEX births_by_moment_any_case ON births (name COLLATE NOCASE, date, time);",
+    // 3 -> 4: the births in the order of their names (and numbers, which
+    // every index carries), so that a list by name streams from the first
+    // birth instead of sorting them all before it.
+    "CREATE INDEX births_by_name ON births (name);",
 };
 static_assert(std::size(kMigrations) == kBirthSchemaVersion);
 

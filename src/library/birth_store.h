@@ -67,7 +67,7 @@ enum class StoreProblem {
 enum class BirthOrder { Id, Name, Date, Time, Place, Saved };
 
 // The schema this program writes.
-inline constexpr int kBirthSchemaVersion = 3;
+inline constexpr int kBirthSchemaVersion = 4;
 
 // How long a change waits for another program's change to end.
 inline constexpr int kBusyMilliseconds = 5000;

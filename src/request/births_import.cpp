@@ -147,12 +147,10 @@ ValueError Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
   request.how = how;
   request.hourOffAccepted = true;
   static const QtZoneHistory zones;
-  const RequestOutcome outcome = Request_Reading(request, &zones);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) return refusal->message;
-  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
-    return Refusal_For(*question, request.how).message;
-  }
-  return std::nullopt;
+  const std::optional<RequestStop> stop = Request_Check(request, &zones);
+  if (!stop) return std::nullopt;
+  if (const auto* refusal = std::get_if<RequestRefusal>(&*stop)) return refusal->message;
+  return Refusal_For(std::get<RequestQuestion>(*stop), request.how).message;
 }
 
 bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,

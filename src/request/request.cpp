@@ -180,8 +180,10 @@ std::optional<LocalTime> Request_Local_Time(const ReadingRequest& request) {
   return Entries_Local_Time(request.entries, request.choice.window);
 }
 
-std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
-                                                const ZoneHistory* zones, RequestAnswer& answer) {
+namespace {
+
+std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const ZoneHistory* zones,
+                                         RequestAnswer& answer, bool onlyCheck) {
   // The answer's own entries and choice are worked on: assigned, they keep
   // the room their texts had, and nothing is copied again into the answer.
   Entries& entries = answer.entries;
@@ -227,6 +229,9 @@ std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
     return RequestRefusal{RequestField::Sky, "the whole chart needs the precise sky",
                           MessageIcon::Critical};
   }
+  // The classic sky's formulas answer every moment the checks let through:
+  // a check alone asks it nothing.
+  if (onlyCheck && choice.sky == &Classic_Sky()) return std::nullopt;
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, {});
   try {
     answer.reading = Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice);
@@ -236,6 +241,19 @@ std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
   }
   answer.reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
+                                                const ZoneHistory* zones, RequestAnswer& answer) {
+  return Request_Steps(request, zones, answer, false);
+}
+
+std::optional<RequestStop> Request_Check(const ReadingRequest& request, const ZoneHistory* zones) {
+  // One answer for every check a thread makes: its texts keep their room.
+  thread_local RequestAnswer scratch;
+  return Request_Steps(request, zones, scratch, true);
 }
 
 RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory* zones) {

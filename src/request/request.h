@@ -176,6 +176,11 @@ std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
 // precise sky reads 1800 to 2399)").
 std::optional<RequestRefusal> Year_Refusal(int year, const SkyEngine& sky);
 
+// What Request_Reading would refuse or ask, without the reading where
+// nothing after the checks and the place's clock can refuse it (the classic
+// sky): nothing when it would give its reading.
+std::optional<RequestStop> Request_Check(const ReadingRequest& request, const ZoneHistory* zones);
+
 // A question a command cannot ask, as the refusal that says how to answer it.
 RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how);
 

@@ -134,6 +134,40 @@ TEST(BirthStore, MakesAPrivateFileInAPrivateFolderWithTheSchema) {
   sqlite3_close(db);
 }
 
+// A list by name reads the births in that order from an index, birth by
+// birth, instead of sorting them all before the first: what lets a list of
+// any length stream.
+TEST(BirthStore, TheNameOrderComesFromAnIndex) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    for (const char* name : {"Ravi", "Asha", "Bela"}) ASSERT_TRUE(store->Add(Birth(name)));
+    auto cursor = store->Cursor("", BirthOrder::Name);
+    ASSERT_TRUE(cursor);
+    SavedBirth birth;
+    std::string names;
+    while (cursor->Next(birth)) names += birth.name + " ";
+    EXPECT_EQ(names, "Asha Bela Ravi ");
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "EXPLAIN QUERY PLAN SELECT * FROM births ORDER BY name, id", -1,
+                               &s, nullptr),
+            SQLITE_OK);
+  std::string plan;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    plan += reinterpret_cast<const char*>(sqlite3_column_text(s, 3));
+    plan += "; ";
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  EXPECT_NE(plan.find("births_by_name"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+}
+
 TEST(BirthStore, TheDefaultPathFollowsTheEnvironment) {
   const char* oldBirths = std::getenv("HALVARIN_BIRTHS");
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
