@@ -192,7 +192,8 @@ bool Atlas::Records_Sound() const {
   }
   for (std::uint32_t i = 0; sound && i < keys_.count; ++i) {
     const auto k = Row<fmt::KeyRecord>(keys_, i);
-    sound = k.key < size && (k.place & ~fmt::kAlternateBit) < places_.count;
+    sound = k.key < size && (k.place & fmt::kKeyPlaceMask) < places_.count &&
+            ((k.place & fmt::kDistrictBit) == 0 || (k.place & fmt::kAlternateBit) != 0);
   }
   for (std::uint32_t i = 0; sound && i < regions_.count; ++i) {
     const auto r = Row<fmt::RegionRecord>(regions_, i);
@@ -733,7 +734,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     for (std::uint32_t i = First_Key_From(second); i < keys_.count; ++i) {
       const auto key = Row<fmt::KeyRecord>(keys_, i);
       if (Text(key.key) != second) break;
-      const std::uint32_t place = key.place & ~fmt::kAlternateBit;
+      const std::uint32_t place = key.place & fmt::kKeyPlaceMask;
       if (Row<fmt::PlaceRecord>(places_, place).population >= kSmallestNearbyPlace) {
         nearby.push_back(place);
       }
@@ -778,7 +779,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       const bool exact = text.size() == name.size();
       // A longer name is only for a name that ends a part.
       if (!exact && !endsPart) break;
-      const std::uint32_t place = key.place & ~fmt::kAlternateBit;
+      const std::uint32_t place = key.place & fmt::kKeyPlaceMask;
       const bool alternate = (key.place & fmt::kAlternateBit) != 0;
       const auto row = Row<fmt::PlaceRecord>(places_, place);
       if (commasInName > 0) {
@@ -792,8 +793,11 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
       int score = 0;
       if (qualified) {
         score = Qualifiers_Met(place, row, words, k, named, begun);
+        // A district is named by its own city too ("Bandra, Mumbai").
+        const bool byItsCity = (key.place & fmt::kDistrictBit) != 0 &&
+                               std::binary_search(nearby.begin(), nearby.end(), place);
         if (score < 0 && exact && words[k - 1].part == 0 && words[k].part == 1 &&
-            Lies_By_A_Larger(place, nearby)) {
+            (byItsCity || Lies_By_A_Larger(place, nearby))) {
           // Named by the larger place it lies by, and perhaps its region or
           // country after that: ranked after places named by their regions.
           const int rest = Qualifiers_Match(place, words, afterNearby, k, true);
@@ -866,7 +870,10 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     PlaceMatch match{place, quality_of(packed), Place_At(place), {}};
     if (match.quality == MatchQuality::AlternateName ||
         match.quality == MatchQuality::AlternateStart) {
-      match.otherName = Text(Row<fmt::KeyRecord>(keys_, best[place].key).key);
+      const auto key = Row<fmt::KeyRecord>(keys_, best[place].key);
+      match.otherName = Text(key.key);
+      // Met as one of its districts: the label names the district.
+      if ((key.place & fmt::kDistrictBit) != 0) match.place.district = match.otherName;
     }
     matches.push_back(match);
   }
@@ -971,7 +978,7 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
     if (text.empty() || text[0] != name[0]) break;
     const std::size_t edits = Edits_Within(text, name, most);
     if (edits > most) continue;
-    const std::uint32_t place = key.place & ~fmt::kAlternateBit;
+    const std::uint32_t place = key.place & fmt::kKeyPlaceMask;
     const auto row = Row<fmt::PlaceRecord>(places_, place);
     if (Qualifiers_Met(place, row, words, nameEnd, named, begun) < 0) continue;
     // At as many edits, the larger place, a place's own name counting four
@@ -995,7 +1002,20 @@ void Atlas::Suggest(const std::vector<Word>& words, std::size_t limit,
 }
 
 std::string Place_Label(const Place& place) {
-  std::string label(place.name);
+  std::string label;
+  if (!place.district.empty()) {
+    // "Bandra, a district of Mumbai, ...": the district's folded name with
+    // each word's first letter a capital (the district table's names are
+    // ASCII).
+    for (std::size_t i = 0; i < place.district.size(); ++i) {
+      const char c = place.district[i];
+      label += (i == 0 || place.district[i - 1] == ' ') && c >= 'a' && c <= 'z'
+                   ? static_cast<char>(c - 'a' + 'A')
+                   : c;
+    }
+    label += ", a district of ";
+  }
+  label += place.name;
   if (place.mark != 0) label += " (" + std::to_string(place.mark) + ")";
   if (place.subregionInLabel && !place.subregion.empty()) {
     label += ", ";

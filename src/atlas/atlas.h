@@ -32,6 +32,9 @@ struct Place {
   // country: the second region shown, and a number after the name ("(2)").
   bool subregionInLabel = false;
   std::uint32_t mark = 0;
+  // The district of this city that the query named ("bandra" for Mumbai,
+  // folded), which the label then names; empty for the city itself.
+  std::string_view district;
 };
 
 // How well a place's names meet the query. Exact names (own or other) rank
@@ -63,7 +66,9 @@ struct PlaceMatch {
 // one, and the country; for places that would share one, the second region
 // ("Mount Vernon, Posey County, Indiana, United States") and, where that is
 // not enough, a number after the name ("Santa Rosa (2), ..."). No two places
-// have one label, and each label finds its place first.
+// have one label, and each label finds its place first. A city found as one
+// of its districts says so: "Bandra, a district of Mumbai, Maharashtra,
+// India".
 std::string Place_Label(const Place& place);
 
 // The hash of a whole atlas file that its header carries: XXH3 (64 bits) of

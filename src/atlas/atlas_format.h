@@ -15,7 +15,7 @@ namespace halvarin::atlas_format {
 static_assert(std::endian::native == std::endian::little);
 
 inline constexpr char kMagic[8] = {'H', 'A', 'L', 'V', 'A', 'T', 'L', 'S'};
-inline constexpr std::uint32_t kVersion = 3;
+inline constexpr std::uint32_t kVersion = 4;
 
 // The longest query the search takes, in characters (a label's bytes are at
 // most this many, so its characters too), and the most parts (set off
@@ -72,11 +72,16 @@ struct PlaceRecord {
   std::uint16_t subregion;
 };
 
-// A name under which a place is found: the text folded for searching.
+// A name under which a place is found: the text folded for searching. An
+// alternate name may be a district of the place, a city ("bandra" for
+// Mumbai): its label then says so.
 inline constexpr std::uint32_t kAlternateBit = 0x80000000u;
+inline constexpr std::uint32_t kDistrictBit = 0x40000000u;
+inline constexpr std::uint32_t kKeyPlaceMask = 0x3FFFFFFFu;
 struct KeyRecord {
   std::uint32_t key;    // text offset of the folded name
-  std::uint32_t place;  // place index; kAlternateBit set for an alternate name
+  std::uint32_t place;  // place index; kAlternateBit set for an alternate name, and
+                        // kDistrictBit for a district's
 };
 
 // A region (state, province) or a second region (county, district), which

@@ -48,7 +48,7 @@ QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
     // Met by another of its names (a former or foreign one, another
     // spelling): that name beside the label says why it is offered ("Bondy,
     // Île-de-France, France (Bondi)").
-    if (!match.otherName.empty()) {
+    if (!match.otherName.empty() && match.place.district.empty()) {
       return To_QString(Place_Label(match.place)) + QStringLiteral(" (") +
              Shown_Name(To_QString(match.otherName)) + QLatin1Char(')');
     }

@@ -507,6 +507,46 @@ TEST(Namesakes, AreTheCloseExactNamesSaidWhenOneKeepsAnotherClock) {
             "Also Springfield, Ontario, Canada (other clocks)");
 }
 
+// Districts of large cities that the atlas holds as no place of their own
+// are found as their city, alone or named with it, and the label says so; a
+// district it holds is found as itself, and a place's own name still wins.
+TEST(Atlas, FindsADistrictAsItsCityAndSaysSo) {
+  const struct {
+    const char* query;
+    const char* first;
+  } kCases[] = {
+      {"Bandra", "Bandra, a district of Mumbai, Maharashtra, India"},
+      {"Bandra, Mumbai", "Bandra, a district of Mumbai, Maharashtra, India"},
+      {"Juhu, Maharashtra", "Juhu, a district of Mumbai, Maharashtra, India"},
+      {"Shinjuku, Tokyo", "Shinjuku, a district of Tokyo, Japan"},
+      {"Koramangala, Bangalore", "Koramangala, a district of Bengaluru, Karnataka, India"},
+      {"Greenwich Village, New York",
+       "Greenwich Village, a district of New York City, New York, "
+       "United States"},
+      {"Soho, London", "Soho, a district of London, England, United Kingdom"},
+      // Held as a place of its own, by London.
+      {"Kensington, London", "Kensington, England, United Kingdom"},
+      // Own names first, however large the city of a district so named.
+      {"Palermo", "Palermo, Sicily, Italy"},
+      {"Mumbai", "Mumbai, Maharashtra, India"},
+  };
+  for (const auto& c : kCases) {
+    const std::vector<PlaceMatch> matches = The_Atlas().Find_Places(c.query, 5);
+    ASSERT_FALSE(matches.empty()) << c.query;
+    EXPECT_EQ(Place_Label(matches.front().place), c.first) << c.query;
+  }
+  // The city's own place, clocks and coordinates: only the label differs.
+  const PlaceMatch bandra = The_Atlas().Find_Places("Bandra", 1).front();
+  const PlaceMatch mumbai = The_Atlas().Find_Places("Mumbai", 1).front();
+  EXPECT_EQ(bandra.index, mumbai.index);
+  EXPECT_EQ(bandra.place.timeZone, "Asia/Kolkata");
+  EXPECT_TRUE(mumbai.place.district.empty());
+  // A district named with a city not its own is not found.
+  for (const PlaceMatch& m : The_Atlas().Find_Places("Bandra, Delhi", 5)) {
+    EXPECT_EQ(m.quality, MatchQuality::Suggestion) << Place_Label(m.place);
+  }
+}
+
 TEST(Atlas, GivesEachPlaceItsCoordinatesZoneAndPopulation) {
   const std::vector<PlaceMatch> matches = The_Atlas().Find_Places("Pune, India", 1);
   ASSERT_EQ(matches.size(), 1u);

@@ -57,23 +57,6 @@ bool Is_Meant(const Atlas& atlas, const Query& query, const Place& place) {
 
 // The queries the atlas cannot answer first, and why.
 const std::set<std::string> kBeyondTheData = {
-    // Districts that are no place of their own in the atlas.
-    "Soho, London",
-    "Montmartre, Paris",
-    "Bandra, Mumbai",
-    "Hampstead, London",
-    "Leith, Edinburgh",
-    "Schwabing, Munich",
-    "Juhu, Mumbai",
-    "Andheri, Mumbai",
-    "Colaba, Mumbai",
-    "Shinjuku, Tokyo",
-    "Shibuya",
-    "Gangnam, Seoul",
-    "Koramangala, Bangalore",
-    "Trastevere, Rome",
-    "Ipanema, Rio de Janeiro",
-    "Greenwich Village, New York",
     "East Berlin, East Germany",
     "Ste-Foy, Quebec",
     // Several places answer as well: the most populous comes first.
@@ -81,10 +64,10 @@ const std::set<std::string> kBeyondTheData = {
     "Valencia",
     "Halle, Germany",
 };
-// 521 of the 542 queries first, 524 in the first five, when this was written
-// (443 of the first 460 before the British counties and the codes of two
-// meanings were known).
-constexpr std::size_t kFoundFirst = 521;
+// 537 of the 542 queries first, 540 in the first five, when this was written
+// (443 of the first 460 before the British counties, the codes of two
+// meanings, three slips and the districts of large cities were known).
+constexpr std::size_t kFoundFirst = 537;
 
 TEST(PlaceQueries, FindTheirPlaceFirst) {
   std::string error;

@@ -946,6 +946,12 @@ TEST(PlacesCommand, ListsMatchesAsTextOrJson) {
   EXPECT_EQ(first.keys(), (QStringList{"country", "label", "latitude", "longitude", "name",
                                        "population", "region", "timeZone"}));
   EXPECT_EQ(first["label"].toString(), "Springfield, Illinois, United States");
+  // A city found as one of its districts: the label says which.
+  const Result bandra = Halvarin({"places", "Bandra", "--json", "--limit", "1"});
+  const QJsonObject district =
+      QJsonDocument::fromJson(QByteArray::fromStdString(bandra.out)).array().first().toObject();
+  EXPECT_EQ(district["label"].toString(), "Bandra, a district of Mumbai, Maharashtra, India");
+  EXPECT_EQ(district["name"].toString(), "Mumbai");
   EXPECT_EQ(first["region"].toString(), "Illinois");
   EXPECT_EQ(first["timeZone"].toString(), "America/Chicago");
   EXPECT_NEAR(first["latitude"].toDouble(), 39.8, 0.1);

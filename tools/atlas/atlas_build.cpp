@@ -32,6 +32,7 @@
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
 #include "atlas_verify.h"
+#include "city_districts.h"
 #include "uk_counties.h"
 
 namespace {
@@ -898,6 +899,45 @@ int main(int argc, char* argv[]) {
     }
     alternateCount += alternates.size();
   }
+
+  // Districts of large cities that people write as a birth place, as more
+  // names of their city, marked so that the label says which district;
+  // except where a place of that name lies by the city already.
+  std::size_t districtNames = 0, districtsHeld = 0;
+  for (const atlas_tool::CityDistrict& district : atlas_tool::City_Districts()) {
+    std::size_t city = places.size();
+    for (std::size_t i = 0; i < places.size() && city == places.size(); ++i) {
+      if (places[i].name == district.city && places[i].countryCode == district.country) city = i;
+    }
+    if (city == places.size()) {
+      return Fail(std::string("the district table's ") + district.names + " lies in " +
+                  district.city + ", " + district.country + ", which is no place of the atlas");
+    }
+    for (const std::string& name : Split(district.names, '|')) {
+      const std::string folded = Fold_Text(name, folds);
+      bool held = false;
+      for (const auto& [text, index] : keys) {
+        if (text != folded || (index & fmt::kAlternateBit) != 0) continue;
+        const Place& other = places[index & fmt::kKeyPlaceMask];
+        const double dLatitude = other.latitude - places[city].latitude;
+        const double dLongitude = (other.longitude - places[city].longitude) *
+                                  std::cos(places[city].latitude * 3.14159265358979 / 180.0);
+        constexpr double kKilometresADegree = 111.2, kNearby = 30.0;
+        if (std::hypot(dLatitude, dLongitude) * kKilometresADegree <= kNearby) held = true;
+      }
+      if (held) {
+        ++districtsHeld;
+        continue;
+      }
+      keys.emplace_back(folded,
+                        static_cast<std::uint32_t>(city) | fmt::kAlternateBit | fmt::kDistrictBit);
+      ++districtNames;
+    }
+  }
+  std::fprintf(stderr,
+               "halvarin_atlas_build: %zu district names found as their city, %zu held as "
+               "places of their own\n",
+               districtNames, districtsHeld);
 
   // Every place's label is its own. Places that share one show their second
   // region, and those that still share one a number after the name ("(2)",
