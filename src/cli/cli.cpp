@@ -55,8 +55,9 @@ std::string Version_Text() {
 bool Is_Command(const std::vector<std::string>& args) { return !args.empty(); }
 
 // The sub-commands, as Run_Command dispatches them.
-constexpr std::array<std::string_view, 9> kCommands = {
-    "reading", "zones", "symbols", "places", "batch", "births", "timeline", "now", "calendar"};
+constexpr std::array<std::string_view, 10> kCommands = {"reading",  "zones",  "symbols",  "places",
+                                                        "batch",    "births", "timeline", "now",
+                                                        "calendar", "return"};
 
 int Run_Command_To_Fd(const std::vector<std::string>& args, int fd, std::ostream& err) {
   FdOutput buffer(fd);
@@ -91,6 +92,7 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "batch") return Command_Batch(args, out, err);
     if (command == "births") return Command_Births(args, out, err);
     if (command == "timeline") return Command_Timeline(args, out, err);
+    if (command == "return") return Command_Return(args, out, err);
     if (command == "now") return Command_Now(args, out, err);
     if (command == "calendar") return Command_Calendar(args, out, err);
     err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;

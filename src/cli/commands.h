@@ -14,6 +14,7 @@ int Command_Zones(const std::vector<std::string>& args, std::ostream& out);
 int Command_Symbols(const std::vector<std::string>& args, std::ostream& out);
 int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Command_Return(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace halvarin

@@ -32,6 +32,9 @@ inline constexpr std::string_view kUsage =
     "            [--points sun,moon,...] [--on DATE] [--format text|json|csv|svg|png]\n"
     "  now       today's symbols: the Sun's and the Moon's degrees now, and when each\n"
     "            enters the next [--place TEXT | --lon ... --lat ...] [--zone N|TEXT]\n"
+    "  return    a solar or lunar return: the moment, to the second, and its chart:\n"
+    "            the reading's birth options | --birth ID, --year YYYY\n"
+    "            [--kind solar|lunar] [--month M] [--format text|json|html|pdf]\n"
     "  calendar  the sky's events with their degrees and symbols, and a birth's transits:\n"
     "            [birth options | --birth ID] [--from DATE --to DATE] [--events LIST]\n"
     "            [--format text|json|csv|ics] [--output FILE]\n"
@@ -214,6 +217,32 @@ inline constexpr std::string_view kBatchHelp =
     "N being the line on which the record starts. Exit status: 0 when every row gave a\n"
     "reading, 1 when some failed, 2 when the input was refused (no header, a missing or\n"
     "repeated column, a bad option) or could not be read or written.\n";
+
+inline constexpr std::string_view kReturnHelp =
+    "Usage: halvarin return --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT\n"
+    "                       [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S} (or --place TEXT)\n"
+    "                       --year YYYY [--kind solar|lunar] [--month M]\n"
+    "                       [--json | --format text|json|html|pdf] [--output FILE]\n"
+    "       halvarin return --birth ID --year YYYY [--kind solar|lunar] [--month M]\n"
+    "                       [--place TEXT | --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
+    "                        --zone N|TEXT [--dst]] ...\n"
+    "\n"
+    "  --year YYYY        the year of the return, 1800 to 2399: the moment the Sun comes\n"
+    "                     back to its longitude at the birth, in that year (universal time)\n"
+    "  --kind solar|lunar solar (the default), or lunar: the Moon's return\n"
+    "  --month M          with --kind lunar: the month of the year, 1 to 12, the first\n"
+    "                     return in it\n"
+    "  --birth ID         a saved birth; beside it, --place, or --lon, --lat and --zone\n"
+    "                     (with --dst), name where the return chart is cast (the birth's\n"
+    "                     place otherwise)\n"
+    "  --format FORMAT    text (the default), json, html or pdf; --json is --format json\n"
+    "  --output FILE      write to FILE instead of standard output (needed for pdf)\n"
+    "\n"
+    "The birth is read in the precise sky with the whole chart, and so is the return\n"
+    "chart: the whole chart at the moment, to the second, at the birth's place and its\n"
+    "clock then, with the Ascendant, the Midheaven and the Moon first. JSON gives the\n"
+    "reading's members after \"return\", \"year\" (\"month\"), \"moment\"\n"
+    "(\"2027-07-15T14:02:31Z\") and \"birthLongitude\".\n";
 
 inline constexpr std::string_view kTimelineHelp =
     "Usage: halvarin timeline --name TEXT --date YYYY-MM-DD --time HH:MM[:SS]|unknown\n"

@@ -1,0 +1,55 @@
+// A return: the moment in a year (or in a month, for the Moon) at which the
+// Sun or the Moon comes back to the longitude it had at a birth, and the
+// chart of that moment as a reading, cast at the birth's place or another.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "astro/returns.h"
+#include "request/request.h"
+
+namespace halvarin {
+
+struct ReturnAsk {
+  // The birth, as a reading takes it; it is read in the precise sky.
+  ReadingRequest birth;
+  ReturnKind kind = ReturnKind::Solar;
+  int year = 0;
+  int month = 0;  // for a lunar return, 1 to 12
+  // Where the return chart is cast: a place from the atlas (its clock at the
+  // moment), or coordinates and a zone entry given by hand (`byHand`'s lon,
+  // lat, zone and box); neither: the birth's place and clock.
+  std::optional<Place> place;
+  std::optional<Entries> byHand;
+};
+
+struct ReturnAnswer {
+  RequestAnswer birth;
+  // The return chart: the whole chart at the moment, to the second.
+  RequestAnswer chart;
+  ReturnKind kind = ReturnKind::Solar;
+  int year = 0;
+  int month = 0;
+  std::int64_t momentSeconds = 0;  // since 1970-01-01 00:00 UTC
+  double birthLongitude = 0;       // the Sun's (the Moon's) at the birth, degrees
+};
+
+// The birth's reading, the moment and the return chart; or why not.
+std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
+                                                          const PreciseSky& sky,
+                                                          const ZoneHistory* zones);
+
+// "2027-07-15T14:02:31Z"
+std::string Moment_Text(std::int64_t secondsSince1970);
+
+// "Solar Return 2027", "Lunar Return, March 2027"
+std::string Return_Title(const ReturnAnswer& answer);
+
+// The return chart's document: the moment and the birth's longitude among
+// the facts, the Ascendant, the Midheaven and the Moon first.
+ReadingDocument Return_Document(const ReturnAnswer& answer, const SabianTable& table);
+
+}  // namespace halvarin

@@ -1,0 +1,152 @@
+// Returns against Swiss Ephemeris asked directly: at the moment found, the
+// Sun (the Moon) stands where it stood at the birth, and the return chart is
+// that moment's, to the second.
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/run_command.h"
+
+namespace halvarin {
+namespace {
+
+using test_support::Halvarin;
+using test_support::Json_Of;
+using test_support::Result;
+
+double Longitude_At(double day, int body) {
+  swe_set_ephe_path("/usr/share/libswe/ephe");
+  double result[6] = {};
+  char error[AS_MAXCH] = "";
+  EXPECT_GE(swe_calc_ut(day, body, SEFLG_SWIEPH, result, error), 0) << error;
+  return result[0];
+}
+
+double Arc_Seconds(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) * 3600; }
+
+// "2027-07-15T01:34:37Z" as a Julian day.
+double Day_Of(const std::string& moment) {
+  EXPECT_EQ(moment.size(), 20u) << moment;
+  const int year = std::stoi(moment.substr(0, 4));
+  const int month = std::stoi(moment.substr(5, 2));
+  const int day = std::stoi(moment.substr(8, 2));
+  const double hours = std::stoi(moment.substr(11, 2)) + std::stoi(moment.substr(14, 2)) / 60.0 +
+                       std::stoi(moment.substr(17, 2)) / 3600.0;
+  return swe_julday(year, month, day, hours, SE_GREG_CAL);
+}
+
+struct ReturnCase {
+  const char* what;
+  std::vector<std::string> birth;  // the reading's birth options
+  double birthUtHours;             // the birth's universal time on its date
+  int year, month, day;            // the birth date
+  std::vector<std::string> ask;    // --year and the rest
+  int body;                        // SE_SUN or SE_MOON
+  double toleranceArcSeconds;      // the moment is rounded to the second
+};
+
+TEST(ReturnCommand, TheBodyIsBackAtItsBirthLongitudeAtTheMoment) {
+  const std::vector<std::string> pune = {"--name", "RAVI",  "--date",  "1990-07-15",
+                                         "--time", "08:30", "--place", "Pune, India"};
+  const std::vector<std::string> london = {"--name", "ANN",   "--date", "1850-03-10",
+                                           "--time", "09:15", "--zone", "29",
+                                           "--lon",  "0:07W", "--lat",  "51:30N"};
+  const ReturnCase cases[] = {
+      // The Sun turns 0.04" a second, the Moon 0.55".
+      {"Pune, 2027", pune, 3.0, 1990, 7, 15, {"--year", "2027"}, SE_SUN, 0.1},
+      {"Pune, 2100", pune, 3.0, 1990, 7, 15, {"--year", "2100"}, SE_SUN, 0.1},
+      {"London 1850, 1900", london, 9.25, 1850, 3, 10, {"--year", "1900"}, SE_SUN, 0.1},
+      {"Pune, the Moon, March 2027",
+       pune,
+       3.0,
+       1990,
+       7,
+       15,
+       {"--year", "2027", "--kind", "lunar", "--month", "3"},
+       SE_MOON,
+       0.3},
+  };
+  for (const ReturnCase& c : cases) {
+    std::vector<std::string> args = {"return"};
+    args.insert(args.end(), c.birth.begin(), c.birth.end());
+    args.insert(args.end(), c.ask.begin(), c.ask.end());
+    args.push_back("--json");
+    const Result r = Halvarin(args);
+    ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+    const QJsonObject json = Json_Of(r.out);
+    const std::string moment = json["moment"].toString().toStdString();
+    const double at = Day_Of(moment);
+    const double birth = swe_julday(c.year, c.month, c.day, c.birthUtHours, SE_GREG_CAL);
+    const double natal = Longitude_At(birth, c.body);
+    EXPECT_LT(Arc_Seconds(json["birthLongitude"].toDouble(), natal), 0.001) << c.what;
+    EXPECT_LT(Arc_Seconds(Longitude_At(at, c.body), natal), c.toleranceArcSeconds)
+        << c.what << " at " << moment;
+    // The nearest second: a second either side is no nearer.
+    for (const double side : {-1.0, 1.0}) {
+      EXPECT_GE(Arc_Seconds(Longitude_At(at + side / 86400, c.body), natal) + 1e-6,
+                Arc_Seconds(Longitude_At(at, c.body), natal))
+          << c.what;
+    }
+    // In the year (and month) asked, in universal time.
+    EXPECT_EQ(moment.substr(0, 4), c.ask[1]) << c.what;
+    if (c.body == SE_MOON) {
+      EXPECT_EQ(moment.substr(5, 2), "03") << c.what;
+    }
+    // The return chart is the moment's, to the second: the Moon would be a
+    // quarter of an arc minute off at the minute.
+    const QJsonArray bodies = json["bodies"].toArray();
+    ASSERT_EQ(bodies.size(), 13) << c.what;
+    for (int k = 0; k < 7; ++k) {
+      EXPECT_LT(Arc_Seconds(bodies[k].toObject()["longitude"].toDouble(), Longitude_At(at, k)),
+                0.001)
+          << c.what << " body " << k;
+    }
+  }
+}
+
+TEST(ReturnCommand, TheDocumentPutsTheAnglesAndTheMoonFirst) {
+  const Result r = Halvarin({"return", "--name", "RAVI", "--date", "1990-07-15", "--time", "08:30",
+                             "--place", "Pune, India", "--year", "2027"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Solar Return 2027 for RAVI\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nSolar Return 2027: 2027-07-15T"), std::string::npos) << r.out;
+  const auto at = [&](const char* heading) { return r.out.find(heading); };
+  const std::size_t ascendant = at("Sabian Symbol For Ascendant");
+  ASSERT_NE(ascendant, std::string::npos);
+  EXPECT_LT(ascendant, at("Sabian Symbol For Midheaven"));
+  EXPECT_LT(at("Sabian Symbol For Midheaven"), at("Sabian Symbol For Moon"));
+  EXPECT_LT(at("Sabian Symbol For Moon"), at("Sabian Symbol For Sun"));
+}
+
+TEST(ReturnCommand, RefusesWhatItCannotFind) {
+  const std::vector<std::string> birth = {"return", "--name", "RAVI",    "--date",     "1990-07-15",
+                                          "--time", "08:30",  "--place", "Pune, India"};
+  const struct {
+    std::vector<std::string> more;
+    const char* message;
+  } cases[] = {
+      {{}, "halvarin return: --year is missing: the year of the return, YYYY\n"},
+      {{"--year", "27"}, "halvarin return: --year takes a year, YYYY; got '27'\n"},
+      {{"--year", "2027", "--kind", "lunar"},
+       "halvarin return: --kind lunar needs --month M, the month of the return, 1 to 12\n"},
+      {{"--year", "2027", "--month", "3"}, "halvarin return: --month goes with --kind lunar\n"},
+      {{"--year", "1980"},
+       "halvarin return: that return would come before the birth: ask for a later year\n"},
+      {{"--year", "2400"}, "halvarin return: the year must be from 1800 to 2399; got 2400\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = birth;
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const Result r = Halvarin(args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace halvarin
