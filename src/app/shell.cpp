@@ -5,7 +5,6 @@
 #include "app/mod_help.h"
 #include "forms/frm_exit_screen.h"
 #include "forms/frm_main.h"
-#include "forms/main_form_access.h"
 
 namespace halvarin {
 
@@ -28,7 +27,6 @@ bool Shell::Program_Start() {
                   *services_.platform.browser);
 
   main_ = std::make_unique<FrmMain>(services_.platform);
-  Make_Main_Form_Accessible(*main_);
   // Every way out of the main form and of the display leads to the exit
   // screen; only the exit screen ends the program.
   main_->onClose = [this] { Show_Exit_Screen(); };

@@ -30,6 +30,7 @@
 #include "forms/frm_births.h"
 #include "forms/frm_display.h"
 #include "forms/frm_main_parts.h"
+#include "forms/main_form_access.h"
 #include "forms/outreach_texts.h"
 #include "forms/place_completer.h"
 #include "forms/web_links.h"
@@ -158,6 +159,9 @@ FrmMain::FrmMain(Platform platform, QWidget* parent)
   Centre_On_First_Show(this);
   // The window keeps the size of its contents and its menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Names, labels, the Tab order of the second options, typed digits, and
+  // a scroll area on a screen too small for the form.
+  Make_Main_Form_Accessible(*this);
 }
 
 FrmMain::~FrmMain() {
@@ -221,15 +225,15 @@ void FrmMain::Build_Options_Menu() {
     });
     return action;
   };
-  mnuPreciseSky = option(QStringLiteral("mnuPreciseSky"), QStringLiteral("Precise Sky Positions"),
+  mnuPreciseSky = option(QStringLiteral("mnuPreciseSky"), QStringLiteral("&Precise Sky Positions"),
                          QStringLiteral("PreciseSky"));
   mnuTraditionalNumbering = option(QStringLiteral("mnuTraditionalNumbering"),
-                                   QStringLiteral("Traditional Degree Numbering"),
+                                   QStringLiteral("T&raditional Degree Numbering"),
                                    QStringLiteral("TraditionalNumbering"));
   mnuOptions->addSeparator();
-  mnuWholeChart = option(QStringLiteral("mnuWholeChart"), QStringLiteral("Whole Chart"),
+  mnuWholeChart = option(QStringLiteral("mnuWholeChart"), QStringLiteral("&Whole Chart"),
                          QStringLiteral("WholeChart"));
-  mnuTrueNode = option(QStringLiteral("mnuTrueNode"), QStringLiteral("True Node"),
+  mnuTrueNode = option(QStringLiteral("mnuTrueNode"), QStringLiteral("True &Node"),
                        QStringLiteral("TrueNode"));
   // Only the precise sky gives the whole chart: ticking the whole chart
   // ticks the precise sky, and leaving the precise sky leaves the whole

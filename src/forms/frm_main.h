@@ -29,6 +29,7 @@
 #include "platform/platform.h"
 #include "reading/reading.h"
 #include "request/request.h"
+#include "request/today.h"
 
 class QAction;
 class QCheckBox;
@@ -41,6 +42,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace halvarin {
+
+class FrmTodaySymbols;
 
 class Atlas;
 class PlaceCompleter;
@@ -102,10 +105,13 @@ class FrmMain : public QMainWindow {
   // `halvarin now` gives them, for the place on the form (its coordinates,
   // and its clock: the atlas place's zone, or the zone entry); the Sun and
   // the Moon alone when the form has no place.
+  // They open in a small window of their own with a table (todaySymbols).
   void Show_Todays_Symbols();
-  // The text Show_Todays_Symbols shows; nothing (after saying why) when the
-  // moment taken as now is malformed.
+  // The same as `halvarin now` writes it; nothing (after saying why) when
+  // the moment taken as now is malformed or the form's place refused.
   std::optional<QString> Todays_Symbols_Text() const;
+  // The window Show_Todays_Symbols opened, while it is open.
+  QPointer<FrmTodaySymbols> todaySymbols;
   // Puts a saved birth on the form exactly as it was saved, whatever the
   // form held before: the request reads it (Saved_Birth_Request) and the
   // form shows the request; a birth the request refuses is said and left.
@@ -160,6 +166,8 @@ class FrmMain : public QMainWindow {
   // Chooses `year` in the list, added beyond its end when it lacks it.
   void Choose_Year(int year);
   void Build_Menus();
+  // The request's answer for today's symbols; nothing after saying why.
+  std::optional<TodayAnswer> Todays_Answer() const;
   void Build_Entry_Area(QGroupBox* frame);
   void Build_Coordinate_Frame(QGroupBox* frame, QLineEdit*& degrees, QLineEdit*& minutes,
                               int degreeLength, const char* optionName, const QString& firstOption,

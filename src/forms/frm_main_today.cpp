@@ -16,6 +16,7 @@
 #include "forms/form_kit.h"
 #include "forms/frm_main.h"
 #include "forms/frm_main_parts.h"
+#include "forms/frm_today.h"
 #include "platform/qt_text.h"
 #include "reading/timeline.h"
 #include "request/today.h"
@@ -26,7 +27,7 @@ namespace halvarin {
 using namespace form_kit;
 using frm_main_parts::Sentence;
 
-std::optional<QString> FrmMain::Todays_Symbols_Text() const {
+std::optional<TodayAnswer> FrmMain::Todays_Answer() const {
   TodayRequest today;
   try {
     today.now = Now_Julian_Day();
@@ -50,14 +51,28 @@ std::optional<QString> FrmMain::Todays_Symbols_Text() const {
     Focus_Field(refusal->field);
     return std::nullopt;
   }
-  return QString::fromStdString(
-      Today_Answer_Text(std::get<TodayAnswer>(outcome), LoadSabianTable()));
+  return std::get<TodayAnswer>(outcome);
+}
+
+std::optional<QString> FrmMain::Todays_Symbols_Text() const {
+  const std::optional<TodayAnswer> answer = Todays_Answer();
+  if (!answer) return std::nullopt;
+  return QString::fromStdString(Today_Answer_Text(*answer, LoadSabianTable()));
 }
 
 void FrmMain::Show_Todays_Symbols() {
-  if (const std::optional<QString> text = Todays_Symbols_Text()) {
-    platform_.messages->Show(*text, MessageIcon::Information);
+  const std::optional<TodayAnswer> answer = Todays_Answer();
+  if (!answer) return;
+  // One window: asked again, it shows the moment anew.
+  if (!todaySymbols) {
+    todaySymbols = new FrmTodaySymbols(this);
+    todaySymbols->setAttribute(Qt::WA_DeleteOnClose);
   }
+  todaySymbols->Set_Points(answer->points, answer->now, answer->offsetSeconds, answer->label,
+                           LoadSabianTable());
+  todaySymbols->show();
+  todaySymbols->raise();
+  todaySymbols->activateWindow();
 }
 
 }  // namespace halvarin

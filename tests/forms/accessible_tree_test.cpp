@@ -29,7 +29,6 @@
 #include "forms/frm_exit_screen.h"
 #include "forms/frm_main.h"
 #include "forms/frm_timeline.h"
-#include "forms/main_form_access.h"
 #include "library/birth_store.h"
 #include "platform/web_pages.h"
 #include "reading/chart.h"
@@ -285,7 +284,6 @@ TEST(AccessibleTree, TheTimelinesChosenSymbolIsReadAsItsText) {
 TEST(AccessibleTree, EveryControlOfTheMainFormIsNamedOnceAndTheListsHaveLabels) {
   FakePlatform platform;
   FrmMain form(platform.Get());
-  Make_Main_Form_Accessible(form);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   Expect_Every_Control_Named(&form, 23);
@@ -305,7 +303,6 @@ TEST(AccessibleTree, EveryControlOfTheMainFormIsNamedOnceAndTheListsHaveLabels) 
 TEST(AccessibleTree, SouthAndWestComeInTheTabOrderWhereNorthAndEastStand) {
   FakePlatform platform;
   FrmMain form(platform.Get());
-  Make_Main_Form_Accessible(form);
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

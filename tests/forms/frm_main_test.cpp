@@ -324,8 +324,8 @@ TEST_F(FrmMainTest, TheOptionsMenuAndItsChoicesSurviveARestart) {
   EXPECT_EQ(form.mnuOptions->actions()[3], form.mnuWholeChart);
   EXPECT_EQ(form.mnuOptions->actions()[4], form.mnuTrueNode);
   EXPECT_EQ(form.mnuOptions->actions()[0], form.mnuPreciseSky);
-  EXPECT_EQ(form.mnuPreciseSky->text(), "Precise Sky Positions");
-  EXPECT_EQ(form.mnuTraditionalNumbering->text(), "Traditional Degree Numbering");
+  EXPECT_EQ(form.mnuPreciseSky->text(), "&Precise Sky Positions");
+  EXPECT_EQ(form.mnuTraditionalNumbering->text(), "T&raditional Degree Numbering");
   EXPECT_EQ(form.findChild<QAction*>("mnuPreciseSky"), form.mnuPreciseSky);
   EXPECT_EQ(form.findChild<QAction*>("mnuTraditionalNumbering"), form.mnuTraditionalNumbering);
   for (QAction* item : {form.mnuPreciseSky, form.mnuTraditionalNumbering}) {

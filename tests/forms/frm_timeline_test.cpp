@@ -17,6 +17,7 @@
 #include "cli/cli.h"
 #include "forms/frm_display.h"
 #include "forms/frm_main.h"
+#include "forms/frm_today.h"
 #include "reading/timeline_painter.h"
 #include "support/example_entries.h"
 #include "support/fake_platform.h"
@@ -195,12 +196,30 @@ class TodaysSymbolsTest : public ::testing::Test {
     return QString::fromStdString(out.str());
   }
 
+  // What the window shows, as the text `halvarin now` writes: its first
+  // line, then a line a row of its table.
   QString Shown() {
     platform.messages.shown.clear();
     form.mnuTodaySymbols->trigger();
-    if (platform.messages.shown.size() != 1) return QStringLiteral("(no message)");
-    EXPECT_EQ(platform.messages.shown[0].icon, MessageIcon::Information);
-    return platform.messages.shown[0].text;
+    if (!platform.messages.shown.empty() || !form.todaySymbols) return QStringLiteral("(none)");
+    const std::optional<QString> text = form.Todays_Symbols_Text();
+    if (!text) return QStringLiteral("(no text)");
+    FrmTodaySymbols* window = form.todaySymbols;
+    const QStringList lines = text->split(QLatin1Char('\n'));
+    EXPECT_EQ(window->lblTodayNow->text(), lines.front());
+    int rows = 0;
+    for (const QString& line : lines) {
+      if (!line.isEmpty() && line != lines.front() && !line.startsWith(QStringLiteral("    "))) {
+        ++rows;
+      }
+    }
+    EXPECT_EQ(window->tblToday->rowCount(), rows);
+    for (int row = 0; row < window->tblToday->rowCount(); ++row) {
+      EXPECT_TRUE(text->contains(QStringLiteral("\n") + window->tblToday->item(row, 0)->text() +
+                                 QStringLiteral("  ") + window->tblToday->item(row, 1)->text()))
+          << row;
+    }
+    return *text;
   }
 };
 

@@ -39,8 +39,8 @@ const char* const kNames[] = {"Sun",        "Moon",      "Mercury",  "Venus",   
 TEST(WholeChartOptions, TheWholeChartTakesThePreciseSkyAndBothAreKept) {
   FakePlatform platform;
   FrmMain form(platform.Get());
-  EXPECT_EQ(form.mnuWholeChart->text(), "Whole Chart");
-  EXPECT_EQ(form.mnuTrueNode->text(), "True Node");
+  EXPECT_EQ(form.mnuWholeChart->text(), "&Whole Chart");
+  EXPECT_EQ(form.mnuTrueNode->text(), "True &Node");
   EXPECT_EQ(form.findChild<QAction*>("mnuWholeChart"), form.mnuWholeChart);
   EXPECT_EQ(form.findChild<QAction*>("mnuTrueNode"), form.mnuTrueNode);
   EXPECT_FALSE(form.mnuWholeChart->isChecked());
