@@ -287,8 +287,13 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   const BatchRowCells cells = {field(kName), field(kDate),  field(kTime),
                                field(kZone), field(kDst),   field(kLon),
                                field(kLat),  field(kPlace), field(kWindow)};
+  // A saved birth is read straight from the library, not from its cells.
+  const std::size_t at = static_cast<std::size_t>(&record - chunk.csv.records.data());
   const RequestAnswer* found =
-      row_.Read_Row_Answer(cells, settings_.choice, settings_.describe, refusal_);
+      at < chunk.csv.births.size()
+          ? row_.Read_Saved_Birth(chunk.csv.births[at], settings_.choice, settings_.skyGiven,
+                                  settings_.numberingGiven, settings_.describe, refusal_)
+          : row_.Read_Row_Answer(cells, settings_.choice, settings_.describe, refusal_);
   if (!found) {
     Fail(chunk, record, refusal_.message);
     return;

@@ -32,6 +32,10 @@ struct BatchSettings {
   // line says which they were.
   ReadingChoice choice{};
   bool describe = false;
+  // The sky and the numbering were given (--sky, --numbering): they win over
+  // a saved birth's own.
+  bool skyGiven = false;
+  bool numberingGiven = false;
 };
 
 // Where the results go.

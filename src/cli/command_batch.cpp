@@ -24,6 +24,8 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
   std::optional<PreciseSky> precise;
   settings.choice = Read_Choice(options, precise);
   settings.describe = Describes_Method(options);
+  settings.skyGiven = options.Has("--sky");
+  settings.numberingGiven = options.Has("--numbering");
   if (const auto jobs = options.Get("--jobs")) {
     const auto n = Parse_Digits(*jobs);
     if (!n || *n < 1 || *n > kMaxBatchJobs) {

@@ -7,6 +7,7 @@
 
 #include "atlas/qt_atlas.h"
 #include "request/place_searches.h"
+#include "request/saved_birth.h"
 
 namespace halvarin {
 
@@ -147,6 +148,44 @@ const RequestAnswer* BatchRowReader::Read_Row_Answer(const BatchRowCells& cells,
   // A batch cannot ask: a question is the refusal that says how to answer.
   if (const auto* question = std::get_if<RequestQuestion>(&*stop)) {
     refusal = Refusal_For(*question, request_.how);
+  } else {
+    refusal = std::get<RequestRefusal>(std::move(*stop));
+  }
+  return nullptr;
+}
+
+const RequestAnswer* BatchRowReader::Read_Saved_Birth(const SavedBirth& birth,
+                                                      const ReadingChoice& choice, bool skyGiven,
+                                                      bool numberingGiven, bool describe,
+                                                      RequestRefusal& refusal) {
+  std::string atlasError;
+  const Atlas* atlas = birth.place.empty() ? nullptr : Shared_Atlas(&atlasError);
+  auto made = Saved_Birth_Request(birth, atlas, atlasError, precise_);
+  if (auto* refused = std::get_if<RequestRefusal>(&made)) {
+    refusal = std::move(*refused);
+    return nullptr;
+  }
+  SavedBirthRequest& saved = std::get<SavedBirthRequest>(made);
+  ReadingRequest& request = saved.request;
+  if (skyGiven) request.choice.sky = choice.sky;
+  if (numberingGiven) request.choice.numbering = choice.numbering;
+  request.choice.chart = choice.chart;
+  request.choice.houses = choice.houses;
+  if (request.choice.chart.wholeChart && request.choice.sky == &Classic_Sky()) {
+    refusal = RequestRefusal{RequestField::Sky,
+                             "the whole chart needs the precise sky; the birth is saved with the "
+                             "classic sky (run with --sky precise)",
+                             MessageIcon::Critical};
+    return nullptr;
+  }
+  request.describe = describe || saved.namesMethod;
+  request.how = kBatchAnswers;
+  request.hourOffAccepted = true;
+  static const QtZoneHistory zones;
+  std::optional<RequestStop> stop = Request_Reading_Into(request, &zones, answer_);
+  if (!stop) return &answer_;
+  if (const auto* question = std::get_if<RequestQuestion>(&*stop)) {
+    refusal = Refusal_For(*question, request.how);
   } else {
     refusal = std::get<RequestRefusal>(std::move(*stop));
   }

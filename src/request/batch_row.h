@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "astro/precise_sky.h"
+#include "library/birth_store.h"
 #include "request/entry_values.h"
 #include "request/request.h"
 
@@ -39,6 +41,17 @@ class BatchRowReader {
   const RequestAnswer* Read_Row_Answer(const BatchRowCells& cells, const ReadingChoice& choice,
                                        bool describe, RequestRefusal& refusal);
 
+  // A saved birth read straight from the library (Saved_Birth_Request), not
+  // from its cells: its own sky, numbering and window, unless the batch was
+  // given a sky (`skyGiven`) or a numbering (`numberingGiven`), which win;
+  // the points and houses are the batch's (`choice`), as its columns are.
+  // Its output says which sky and numbering made it when the birth names
+  // its own or `describe` asks. The answer kept as above, or nothing with
+  // `refusal` set.
+  const RequestAnswer* Read_Saved_Birth(const SavedBirth& birth, const ReadingChoice& choice,
+                                        bool skyGiven, bool numberingGiven, bool describe,
+                                        RequestRefusal& refusal);
+
  private:
   ValueError Read_Values(const BatchRowCells& cells);
   ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
@@ -51,6 +64,8 @@ class BatchRowReader {
   Entries& entries_ = request_.entries;
   std::optional<TimeWindow> window_;
   RequestAnswer answer_;
+  // The precise sky a saved birth of its own asks for.
+  std::optional<PreciseSky> precise_;
 };
 
 // Reads and checks one row as the batch does, making its reading under

@@ -103,6 +103,7 @@ bool SavedBirthsFeed::Read(CsvRecords& into, std::size_t maxRows, std::size_t ma
     }
     const auto cells = Birth_Csv_Cells(birth_);
     Add_Record(into, cells, line_);
+    into.births.push_back(birth_);
     line_ += 1;
     for (const std::string_view cell : cells) line_ += Line_Ends(cell);
   }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "library/birth_store.h"
+
 namespace halvarin {
 
 // Where the CSV comes from.
@@ -49,11 +51,16 @@ struct CsvRecords {
   std::string text;
   std::vector<std::uint32_t> fieldEnds;  // field f ends at fieldEnds[f], starts at fieldEnds[f - 1]
   std::vector<CsvRecord> records;
+  // When the records are saved births' (SavedBirthsFeed): each record's
+  // birth itself, in the records' order, which a batch reads straight
+  // instead of reading its cells; empty for records read from CSV.
+  std::vector<SavedBirth> births;
 
   void Clear() {
     text.clear();
     fieldEnds.clear();
     records.clear();
+    births.clear();
   }
   std::string_view Field(std::size_t f) const {
     const std::uint32_t start = f == 0 ? 0 : fieldEnds[f - 1];

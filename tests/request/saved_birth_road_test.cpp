@@ -155,8 +155,10 @@ class SavedBirthRoad : public test_support::MainFormTest {
 
 TEST_F(SavedBirthRoad, EveryOptionABirthKeepsGivesTheSameReadingOnEveryFrontEnd) {
   test_support::Moment now("2027-01-04T06:00:00Z");
+  int n = 0;
   for (const RoadCase& c : kCases) {
     SCOPED_TRACE(c.what);
+    ++n;
     const Result typed = Halvarin(Plus({"reading"}, c.entries));
     ASSERT_EQ(typed.status, 0) << typed.err;
     const std::string id = Add(c.entries);
@@ -175,6 +177,32 @@ TEST_F(SavedBirthRoad, EveryOptionABirthKeepsGivesTheSameReadingOnEveryFrontEnd)
       EXPECT_EQ(houses.status, 0) << houses.err;
       EXPECT_EQ(houses.out,
                 Halvarin(Plus(Plus({"reading"}, c.entries), {"--houses", "placidus"})).out);
+    }
+
+    // The batch of the saved births reads each birth straight from the
+    // library, with its own sky, numbering and window: a library of its own
+    // holds this birth alone.
+    {
+      const std::string own =
+          folder.filePath(QStringLiteral("case-%1.sqlite").arg(n)).toStdString();
+      ::setenv("HALVARIN_BIRTHS", own.c_str(), 1);
+      const std::string alone = Add(c.entries);
+      // Its columns are the batch's: the whole chart as the command asks it.
+      std::vector<std::string> batchArgs = {"batch", "--births", "--json"};
+      for (std::size_t i = 0; i < c.entries.size(); ++i) {
+        if (c.entries[i] == "--whole-chart") {
+          batchArgs.insert(batchArgs.end(), {"--whole-chart", "--sky", "precise"});
+        }
+        if (c.entries[i] == "--node")
+          batchArgs.insert(batchArgs.end(), {"--node", c.entries[i + 1]});
+      }
+      const Result batch = Halvarin(batchArgs);
+      EXPECT_EQ(batch.status, 0) << batch.err;
+      const Result single = Halvarin({"reading", "--birth", alone, "--json"});
+      EXPECT_EQ(test_support::Json_Of(batch.out)["bodies"],
+                test_support::Json_Of(single.out)["bodies"])
+          << batch.out;
+      ::setenv("HALVARIN_BIRTHS", path.c_str(), 1);
     }
 
     // The timeline command.
