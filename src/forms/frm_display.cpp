@@ -217,6 +217,11 @@ void FrmDisplay::Build_Menus() {
   mnuTimeline->setObjectName(QStringLiteral("mnuTimeline"));
   mnuTimeline->setEnabled(false);
   connect(mnuTimeline, &QAction::triggered, this, [this] { Show_Timeline(); });
+  mnuPoints = chart->addAction(QStringLiteral("&Points..."));
+  mnuPoints->setObjectName(QStringLiteral("mnuPoints"));
+  mnuPoints->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  mnuPoints->setEnabled(false);
+  connect(mnuPoints, &QAction::triggered, this, [this] { Show_Points(); });
 
   Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("&Check for Software Update"));
 }
@@ -262,7 +267,20 @@ void FrmDisplay::Set_Reading(Reading reading, ReadingChoice choice) {
   choice_ = choice;
   mnuTimeline->setEnabled(true);
   mnuIncludeTimeline->setEnabled(true);
+  mnuPoints->setEnabled(true);
   if (timelineWindow_) timelineWindow_->close();
+  if (pointsWindow_) pointsWindow_->Set_Reading(*reading_);
+}
+
+void FrmDisplay::Show_Points() {
+  if (!reading_) return;
+  if (!pointsWindow_) {
+    pointsWindow_ = new FrmPoints(platform_, centralWidget()->size().expandedTo({900, 560}), this);
+    pointsWindow_->Set_Reading(*reading_);
+  }
+  pointsWindow_->show();
+  pointsWindow_->raise();
+  pointsWindow_->activateWindow();
 }
 
 void FrmDisplay::Show_Timeline() {

@@ -10,6 +10,7 @@
 #include "birth/records.h"
 #include "forms/form_kit.h"
 #include "forms/frm_chart.h"
+#include "forms/frm_points.h"
 #include "forms/frm_timeline.h"
 #include "platform/platform.h"
 #include "reading/positions.h"
@@ -90,6 +91,12 @@ class FrmDisplay : public QMainWindow {
   void Show_Chart();
   FrmChart* Chart_Window() const { return chartWindow_; }
 
+  // Chart menu: every point of the reading in a table with the chosen
+  // point's three symbols beside it. Opened again, the same window comes to
+  // the front.
+  void Show_Points();
+  FrmPoints* Points_Window() const { return pointsWindow_; }
+
   // The reading the display shows and the choice that made it, for the
   // progressions timeline.
   void Set_Reading(Reading reading, ReadingChoice choice);
@@ -128,6 +135,7 @@ class FrmDisplay : public QMainWindow {
   QAction* mnuIncludeTimeline = nullptr;  // checkable, off: the documents carry the timeline
   QAction* mnuChartWheel = nullptr;
   QAction* mnuTimeline = nullptr;
+  QAction* mnuPoints = nullptr;  // "Points...": the points' table
   QAction* mnuFileBack = nullptr;
   QAction* mnuExit = nullptr;
 
@@ -165,6 +173,7 @@ class FrmDisplay : public QMainWindow {
   std::optional<Reading> reading_;
   ReadingChoice choice_;
   QPointer<FrmTimeline> timelineWindow_;
+  QPointer<FrmPoints> pointsWindow_;
   int front_ = 0;
   bool unloading_ = false;
 };

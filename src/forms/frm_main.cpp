@@ -1,6 +1,7 @@
 #include "forms/frm_main.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -245,6 +246,48 @@ void FrmMain::Build_Options_Menu() {
   connect(mnuPreciseSky, &QAction::toggled, this, [this](bool checked) {
     if (!checked) mnuWholeChart->setChecked(false);
   });
+
+  // The houses: none, or one system, kept as its name ("" for none).
+  // Choosing a system chooses the whole chart; leaving the whole chart
+  // leaves the houses.
+  mnuHouses = mnuOptions->addMenu(QStringLiteral("&Houses"));
+  mnuHouses->setObjectName(QStringLiteral("mnuHouses"));
+  auto* group = new QActionGroup(mnuHouses);
+  group->setExclusive(true);
+  SettingsStore* settings = platform_.settings;
+  const std::optional<QString> stored =
+      settings ? settings->Read(kOptionsSection, QStringLiteral("Houses")) : std::nullopt;
+  for (int i = 0; i <= kHouseSystemCount; ++i) {
+    const bool none = i == 0;
+    const auto system = static_cast<HouseSystem>(none ? 0 : i - 1);
+    const QString name = none ? QStringLiteral("none") : To_QString(House_System_Name(system));
+    QAction* action = mnuHouses->addAction(none ? QStringLiteral("&None")
+                                                : To_QString(House_System_Title(system)));
+    action->setObjectName(QStringLiteral("mnuHouseSystem_") + name);
+    action->setCheckable(true);
+    group->addAction(action);
+    const QString kept = none ? QString() : name;
+    action->setChecked(stored ? *stored == kept : none);
+    connect(action, &QAction::toggled, this, [this, settings, kept, none](bool checked) {
+      if (!checked) return;
+      if (settings) settings->Write(kOptionsSection, QStringLiteral("Houses"), kept);
+      if (!none) mnuWholeChart->setChecked(true);
+    });
+    mnuHouseSystem[static_cast<std::size_t>(i)] = action;
+  }
+  if (!mnuHouseSystem[0]->isChecked()) mnuWholeChart->setChecked(true);
+  connect(mnuWholeChart, &QAction::toggled, this, [this](bool checked) {
+    if (!checked) mnuHouseSystem[0]->setChecked(true);
+  });
+}
+
+std::optional<HouseSystem> FrmMain::Chosen_Houses() const {
+  for (int i = 1; i <= kHouseSystemCount; ++i) {
+    if (mnuHouseSystem[static_cast<std::size_t>(i)]->isChecked()) {
+      return static_cast<HouseSystem>(i - 1);
+    }
+  }
+  return std::nullopt;
 }
 
 ReadingChoice FrmMain::Reading_Choice() const {
@@ -254,6 +297,7 @@ ReadingChoice FrmMain::Reading_Choice() const {
   if (mnuWholeChart->isChecked() && mnuPreciseSky->isChecked()) {
     choice.chart.wholeChart = true;
     choice.chart.node = mnuTrueNode->isChecked() ? NodeKind::True : NodeKind::Mean;
+    choice.houses = Chosen_Houses();
   }
   choice.window = Time_Window();
   return choice;

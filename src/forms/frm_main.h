@@ -78,6 +78,8 @@ class FrmMain : public QMainWindow {
 
   // The sky and the numbering the Options menu has chosen, and the window.
   ReadingChoice Reading_Choice() const;
+  // The house system Options > Houses has checked; nothing for None.
+  std::optional<HouseSystem> Chosen_Houses() const;
   // The birth-time window chosen in cboTimeWindow; none for "Exact".
   std::optional<TimeWindow> Time_Window() const;
   // Chooses `window` in cboTimeWindow; a number of minutes the list does
@@ -261,6 +263,9 @@ class FrmMain : public QMainWindow {
   QAction* mnuTraditionalNumbering = nullptr;  // "Traditional Degree Numbering"
   QAction* mnuWholeChart = nullptr;            // "Whole Chart": six more points, precise sky only
   QAction* mnuTrueNode = nullptr;              // "True Node" instead of the mean node
+  QMenu* mnuHouses = nullptr;                  // "Houses": none, or a system beside the whole chart
+  // "None", then "Placidus" ... "Campanus", one of them checked.
+  std::array<QAction*, kHouseSystemCount + 1> mnuHouseSystem{};
 };
 
 }  // namespace halvarin

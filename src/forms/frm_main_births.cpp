@@ -252,6 +252,8 @@ void FrmMain::Fill_From_Request(const ReadingRequest& request) {
   mnuTraditionalNumbering->setChecked(choice.numbering == Numbering::Traditional);
   mnuWholeChart->setChecked(choice.chart.wholeChart);
   if (choice.chart.wholeChart) mnuTrueNode->setChecked(choice.chart.node == NodeKind::True);
+  mnuHouseSystem[choice.houses ? static_cast<std::size_t>(*choice.houses) + 1 : 0]->setChecked(
+      true);
   if (!request.place) {
     for (QLineEdit* box : {txtMCity, txtMState, txtMCountry}) box->clear();
     longitude();

@@ -318,11 +318,12 @@ TEST_F(FrmMainTest, TheOptionsMenuAndItsChoicesSurviveARestart) {
   EXPECT_EQ(form.mnuOptions->objectName(), "mnuOptions");
   EXPECT_EQ(form.mnuOptions->title(), "&Options");
   // The two choices of the sky and the numbering, then, apart, the whole
-  // chart and its node.
-  ASSERT_EQ(form.mnuOptions->actions().size(), 5);
+  // chart, its node and its houses.
+  ASSERT_EQ(form.mnuOptions->actions().size(), 6);
   EXPECT_TRUE(form.mnuOptions->actions()[2]->isSeparator());
   EXPECT_EQ(form.mnuOptions->actions()[3], form.mnuWholeChart);
   EXPECT_EQ(form.mnuOptions->actions()[4], form.mnuTrueNode);
+  EXPECT_EQ(form.mnuOptions->actions()[5], form.mnuHouses->menuAction());
   EXPECT_EQ(form.mnuOptions->actions()[0], form.mnuPreciseSky);
   EXPECT_EQ(form.mnuPreciseSky->text(), "&Precise Sky Positions");
   EXPECT_EQ(form.mnuTraditionalNumbering->text(), "T&raditional Degree Numbering");
