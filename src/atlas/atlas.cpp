@@ -424,13 +424,12 @@ namespace {
 constexpr std::size_t kMostQualifierWords = 16;
 constexpr std::size_t kMostWordsOfOneQualifier = 8;
 
-// True when `words` (folded, blank-separated; several names each after a
-// '|') has a word that begins with `start` (folded; it may span several
-// words).
+// True when `words` (folded, blank-separated) has a word that begins with
+// `start` (folded; it may span several words).
 bool Has_Word_Starting(std::string_view words, std::string_view start) {
   for (std::size_t at = 0; at + start.size() <= words.size();) {
     if (words.compare(at, start.size(), start) == 0) return true;
-    const std::size_t blank = words.find_first_of(" |", at);
+    const std::size_t blank = words.find(' ', at);
     if (blank == std::string_view::npos) break;
     at = blank + 1;
   }
@@ -639,8 +638,9 @@ int Atlas::Qualifiers_Met(std::uint32_t place, const fmt::PlaceRecord& row,
     const auto subregion = Row<fmt::RegionRecord>(regions_, row.subregion - 1u);
     seen = 0;
     for (std::size_t i = from; i < words.size() && seen == 0; ++i) {
+      // The counties that cover it are names each after a '|'.
       seen = Has_Word_Starting(Text(subregion.folded), words[i].text) ||
-                     Has_Word_Starting(Text(subregion.code), words[i].text)
+                     Names(Text(subregion.code), words[i].text, true) >= 0
                  ? 1
                  : 0;
     }
