@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <climits>
 #include <cstdint>
 
 #include "forms/form_kit.h"
@@ -369,13 +371,49 @@ void FrmBirths::cmdImport_Click() {
     refuse(file.errorString());
     return;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The import shows how far it is and stays responsive: Cancel stops it,
+  // and what it saved so far is rolled back.
+  QProgressDialog progress(QStringLiteral("Reading the births..."), QStringLiteral("Cancel"), 0,
+                           static_cast<int>(std::min<qint64>(file.size(), INT_MAX)), this);
+  progress.setObjectName(QStringLiteral("dlgImportProgress"));
+  progress.setWindowTitle(QStringLiteral("Import Births"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  progress.setAutoReset(false);
+  progress.setAutoClose(false);
+  progress.setValue(0);
   QtFileSource source(file);
   BirthsFile births;
   std::string error;
-  const bool read = Read_Births_File(source, births, error, {}, Window_Import_Answers());
-  const auto counts = read ? store_.Add_All(births.births) : std::nullopt;
-  QApplication::restoreOverrideCursor();
+  const bool read =
+      Read_Births_File(source, births, error, {}, Window_Import_Answers(), [&](std::size_t) {
+        progress.setValue(static_cast<int>(std::min<qint64>(file.pos(), progress.maximum())));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+      });
+  std::optional<BirthStore::AddAllCounts> counts;
+  if (read) {
+    progress.setLabelText(QStringLiteral("Saving the births..."));
+    progress.setRange(0, static_cast<int>(std::min<std::size_t>(births.births.size(), INT_MAX)));
+    progress.setValue(0);
+    counts = store_.Add_All(
+        births.births,
+        [&](std::size_t looked) {
+          progress.setValue(static_cast<int>(std::min<std::size_t>(looked, INT_MAX)));
+          QCoreApplication::processEvents();
+          return !progress.wasCanceled();
+        },
+        500);
+  }
+  progress.close();
+  const bool stopped =
+      births.stopped || (read && !counts && store_.Problem() == StoreProblem::Stopped);
+  if (stopped) {
+    platform_.messages->Show(
+        QStringLiteral("The import from \"%1\" was cancelled: no birth was saved.").arg(shown),
+        MessageIcon::Information);
+    return;
+  }
   if (!read) {
     // The reader's messages are the command line's: the window says them
     // without the command's name.

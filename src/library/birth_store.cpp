@@ -759,7 +759,7 @@ std::optional<std::int64_t> BirthStore::Add(const SavedBirth& birth) {
 }
 
 std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
-    std::span<const SavedBirth> births, const std::function<void(std::size_t)>& progress,
+    std::span<const SavedBirth> births, const std::function<bool(std::size_t)>& progress,
     std::size_t progressEvery) {
   if (!Writable()) return std::nullopt;
   // The new births gather in a table of this connection's own, then go into
@@ -816,7 +816,14 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
       }
     }
     ++looked;
-    if (progress && progressEvery != 0 && looked % progressEvery == 0) progress(looked);
+    if (progress && progressEvery != 0 && looked % progressEvery == 0 && !progress(looked)) {
+      // Stopped: nothing of it is kept.
+      same.Reset();
+      gather.Reset();
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      Fail(StoreProblem::Stopped, "the import was stopped: no birth was saved");
+      return std::nullopt;
+    }
   }
   same.Reset();
   gather.Reset();

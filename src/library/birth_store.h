@@ -61,6 +61,7 @@ enum class StoreProblem {
   Busy,         // another program held the library too long
   NotFound,     // no birth with that id
   Failed,       // any other refusal of the database
+  Stopped,      // the caller stopped the change: none of it was made
 };
 
 // The order of a list.
@@ -188,10 +189,11 @@ class BirthStore {
   // Saves every birth in one transaction, each one the library does not
   // hold already (Same_Entries); births with saved and changed times keep
   // them. `progress`, when given, is told the number of births looked at
-  // every `progressEvery` births and once more after the commit. Nothing
+  // every `progressEvery` births and once more after the commit; when it answers
+  // false there, the transaction is rolled back (Problem() says Stopped). Nothing
   // when the transaction failed: then none were saved.
   std::optional<AddAllCounts> Add_All(std::span<const SavedBirth> births,
-                                      const std::function<void(std::size_t)>& progress = {},
+                                      const std::function<bool(std::size_t)>& progress = {},
                                       std::size_t progressEvery = 1000);
 
   // PRAGMA integrity_check's answer: "ok", or what is wrong.

@@ -155,7 +155,7 @@ ValueError Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
 
 bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
                       const std::function<void(const RefusedRow&)>& onRefused,
-                      const HowToAnswer& how) {
+                      const HowToAnswer& how, const std::function<bool(std::size_t)>& progress) {
   CsvReader reader(source);
   CsvRecords records;
   std::array<std::uint32_t, kImportColumns> index{};
@@ -164,12 +164,18 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
   std::uint32_t fieldCount = 0;
   bool header = true;
   bool more = true;
+  std::size_t rows = 0;
   while (more) {
+    if (progress && !header && !progress(rows)) {
+      file.stopped = true;
+      return false;
+    }
     more = reader.Read(records, 4096, std::size_t{1} << 20);
     if (reader.Failed()) {
       error = reader.Error();
       return false;
     }
+    rows += records.records.size();
     for (const CsvRecord& record : records.records) {
       const auto refuse = [&](std::string message) {
         file.refused.push_back({record.line, std::move(message)});

@@ -54,6 +54,7 @@ struct RefusedRow {
 struct BirthsFile {
   std::vector<SavedBirth> births;  // the rows that passed every check, in file order
   std::vector<RefusedRow> refused;
+  bool stopped = false;  // the reading was stopped before the file's end
 };
 
 // Reads births from CSV in the batch's columns (name,date,time,zone,dst,lon,
@@ -63,8 +64,12 @@ struct BirthsFile {
 // hears of each refused row as it is met. False, with the reason in `error`,
 // when the whole input is refused: it cannot be read, it is empty, or its
 // header is not one of a births file.
+// `progress`, when given, is told the number of rows read after every few
+// thousand; when it answers false the reading stops there (false, `stopped`
+// set, no error).
 bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
                       const std::function<void(const RefusedRow&)>& onRefused = {},
-                      const HowToAnswer& how = Batch_Answers());
+                      const HowToAnswer& how = Batch_Answers(),
+                      const std::function<bool(std::size_t)>& progress = {});
 
 }  // namespace halvarin

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "forms/frm_births.h"
 #include "forms/frm_import_result.h"
@@ -397,6 +399,58 @@ TEST_F(BirthsFormTest, ImportSavesTheGoodRowsAndNamesTheRefusedOnes) {
   list.cmdImport->click();
   EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("No birth was imported from")));
   EXPECT_EQ(store->Count(""), 2u);
+}
+
+// The window's Import shows its progress and can be cancelled, while it
+// reads the file or while it saves: nothing is then saved, and it says so.
+TEST_F(BirthsFormTest, ImportCanBeCancelledAndKeepsNothing) {
+  auto store = Library();
+  AnsweringFiles files;
+  Platform withFiles = platform.Get();
+  withFiles.files = &files;
+  FrmBirths list(*store, withFiles, &form);
+  list.show();
+  const QString csv = folder.filePath(QStringLiteral("many.csv"));
+  {
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name,date,time,zone,dst,lon,lat,note\n");
+    for (int n = 0; n < 9000; ++n) {
+      // Each row another birth: another day, hour or minute.
+      file.write(QStringLiteral("Ravi,1990-07-%1,%2:%3,34,no,77:13E,28:36N,row %4\n")
+                     .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                     .arg(n / 28 % 24, 2, 10, QLatin1Char('0'))
+                     .arg(n / 672 % 60, 2, 10, QLatin1Char('0'))
+                     .arg(n)
+                     .toUtf8());
+    }
+  }
+  files.answer = csv;
+  for (const QString& phase : {QStringLiteral("Reading"), QStringLiteral("Saving")}) {
+    bool cancelled = false;
+    QTimer canceller;
+    canceller.setInterval(0);
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+      auto* dialog = list.findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress"));
+      if (!cancelled && dialog && dialog->labelText().startsWith(phase)) {
+        dialog->cancel();
+        cancelled = true;
+      }
+    });
+    canceller.start();
+    const std::size_t before = platform.messages.shown.size();
+    list.cmdImport->click();
+    canceller.stop();
+    EXPECT_TRUE(cancelled) << phase.toStdString();
+    ASSERT_EQ(platform.messages.shown.size(), before + 1) << phase.toStdString();
+    EXPECT_TRUE(Last_Message().contains(QStringLiteral("was cancelled: no birth was saved")))
+        << Last_Message().toStdString();
+    EXPECT_EQ(store->Count(""), 0u) << phase.toStdString();
+    EXPECT_EQ(list.Model()->rowCount(), 0);
+  }
+  // Not cancelled, the whole file goes in.
+  list.cmdImport->click();
+  EXPECT_EQ(store->Count(""), 9000u);
 }
 
 }  // namespace

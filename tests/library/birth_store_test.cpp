@@ -168,6 +168,35 @@ TEST(BirthStore, TheNameOrderComesFromAnIndex) {
   EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
 }
 
+// An import stopped by its caller while it saves keeps nothing of it, and
+// the library goes on as before.
+TEST(BirthStore, AnImportStoppedOnTheWayKeepsNothing) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  auto store = Open_Store(path);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->Add(Birth("Ravi")));
+  std::vector<SavedBirth> births;
+  for (int n = 0; n < 50; ++n) births.push_back(Birth("Asha", n));
+  std::size_t told = 0;
+  const auto counts = store->Add_All(
+      births,
+      [&](std::size_t looked) {
+        told = looked;
+        return looked < 20;
+      },
+      10);
+  EXPECT_FALSE(counts);
+  EXPECT_EQ(told, 20u);
+  EXPECT_EQ(store->Problem(), StoreProblem::Stopped) << store->Error();
+  EXPECT_EQ(store->Count(""), 1u);
+  // Nothing held back: the same births go in whole afterwards.
+  const auto again = store->Add_All(births);
+  ASSERT_TRUE(again) << store->Error();
+  EXPECT_EQ(again->added, 50u);
+  EXPECT_EQ(store->Count(""), 51u);
+}
+
 TEST(BirthStore, TheDefaultPathFollowsTheEnvironment) {
   const char* oldBirths = std::getenv("HALVARIN_BIRTHS");
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
@@ -666,6 +695,7 @@ TEST(BirthStore, AnImportKilledAtAnyMomentKeepsExactlyTheCommittedImports) {
       const auto mark = [&](std::size_t) {
         const char byte = 'r';
         if (::write(marks[1], &byte, 1) != 1) ::_exit(6);
+        return true;
       };
       if (!store->Add_All(rows, mark, kEvery)) ::_exit(4);
       // Told after the commit: one more mark, then the end of the pipe.
