@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "astro/progression.h"
+#include "atlas/qt_atlas.h"
 #include "birth/version.h"
 #include "forms/focus_ring.h"
 #include "forms/form_kit.h"
@@ -222,6 +223,10 @@ void FrmDisplay::Build_Menus() {
   mnuPoints->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   mnuPoints->setEnabled(false);
   connect(mnuPoints, &QAction::triggered, this, [this] { Show_Points(); });
+  mnuCalendar = chart->addAction(QStringLiteral("Sabian &Calendar..."));
+  mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
+  mnuCalendar->setEnabled(false);
+  connect(mnuCalendar, &QAction::triggered, this, [this] { Show_Calendar(); });
 
   Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("&Check for Software Update"));
 }
@@ -281,6 +286,33 @@ void FrmDisplay::Show_Points() {
   pointsWindow_->show();
   pointsWindow_->raise();
   pointsWindow_->activateWindow();
+}
+
+void FrmDisplay::Set_Answer(const RequestAnswer& answer) {
+  answer_ = answer;
+  mnuCalendar->setEnabled(true);
+  if (calendarWindow_) calendarWindow_->close();
+}
+
+void FrmDisplay::Show_Calendar() {
+  if (!answer_) return;
+  if (!calendarWindow_) {
+    double now = 0;
+    try {
+      now = Now_Julian_Day();
+    } catch (const std::invalid_argument& error) {
+      platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
+      return;
+    }
+    static const QtZoneHistory zones;
+    auto* window = new FrmCalendar(platform_, &zones, now,
+                                   centralWidget()->size().expandedTo({960, 720}), this);
+    window->Set_Birth(*answer_);
+    calendarWindow_ = window;
+  }
+  calendarWindow_->show();
+  calendarWindow_->raise();
+  calendarWindow_->activateWindow();
 }
 
 void FrmDisplay::Show_Timeline() {

@@ -9,6 +9,7 @@
 
 #include "birth/records.h"
 #include "forms/form_kit.h"
+#include "forms/frm_calendar.h"
 #include "forms/frm_chart.h"
 #include "forms/frm_points.h"
 #include "forms/frm_timeline.h"
@@ -106,6 +107,14 @@ class FrmDisplay : public QMainWindow {
   void Show_Timeline();
   FrmTimeline* Timeline_Window() const { return timelineWindow_; }
 
+  // The request's answer the reading came from, for the calendar's
+  // transits to the birth, on the birth place's clock.
+  void Set_Answer(const RequestAnswer& answer);
+  // Chart menu: the Sabian calendar with the birth's transits. Opened again,
+  // the same window comes to the front.
+  void Show_Calendar();
+  FrmCalendar* Calendar_Window() const { return calendarWindow_; }
+
   // One control a point; those past Point_Count() are null.
   template <typename T>
   using PerBody = std::array<T*, kPointCount>;
@@ -136,6 +145,7 @@ class FrmDisplay : public QMainWindow {
   QAction* mnuChartWheel = nullptr;
   QAction* mnuTimeline = nullptr;
   QAction* mnuPoints = nullptr;  // "Points...": the points' table
+  QAction* mnuCalendar = nullptr;  // "Sabian Calendar..."
   QAction* mnuFileBack = nullptr;
   QAction* mnuExit = nullptr;
 
@@ -174,6 +184,8 @@ class FrmDisplay : public QMainWindow {
   ReadingChoice choice_;
   QPointer<FrmTimeline> timelineWindow_;
   QPointer<FrmPoints> pointsWindow_;
+  std::optional<RequestAnswer> answer_;
+  QPointer<FrmCalendar> calendarWindow_;
   int front_ = 0;
   bool unloading_ = false;
 };

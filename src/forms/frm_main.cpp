@@ -178,6 +178,9 @@ void FrmMain::Build_Menus() {
   mnuTodaySymbols = file->addAction(QStringLiteral("&Today's Symbols..."));
   mnuTodaySymbols->setObjectName(QStringLiteral("mnuTodaySymbols"));
   connect(mnuTodaySymbols, &QAction::triggered, this, [this] { Show_Todays_Symbols(); });
+  mnuCalendar = file->addAction(QStringLiteral("Sabian &Calendar..."));
+  mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
+  connect(mnuCalendar, &QAction::triggered, this, [this] { Show_Calendar(); });
   file->addSeparator();
   mnuSaveBirth = file->addAction(QStringLiteral("&Save Birth"));
   mnuSaveBirth->setObjectName(QStringLiteral("mnuSaveBirth"));

@@ -109,6 +109,11 @@ class FrmMain : public QMainWindow {
   // the Moon alone when the form has no place.
   // They open in a small window of their own with a table (todaySymbols).
   void Show_Todays_Symbols();
+  // File menu: the Sabian calendar, the sky's events on the clock of the
+  // place on the form (or of its zone entry). Opened again, the same window
+  // comes to the front.
+  void Show_Calendar();
+  FrmCalendar* Calendar_Window() const { return calendarWindow_; }
   // The same as `halvarin now` writes it; nothing (after saying why) when
   // the moment taken as now is malformed or the form's place refused.
   std::optional<QString> Todays_Symbols_Text() const;
@@ -204,6 +209,7 @@ class FrmMain : public QMainWindow {
   ZoneCorrection zoneCorrection_{};
   BirthData birthData_{};
   QPointer<FrmDisplay> display_;
+  QPointer<FrmCalendar> calendarWindow_;
   // The place chosen from the atlas, while City still holds its name.
   std::optional<Place> place_;
   // The zone line's row naming the picked place's close namesakes in other
@@ -254,6 +260,7 @@ class FrmMain : public QMainWindow {
   QLabel* lblFullBrand = nullptr;
   QAction* mnuNext = nullptr;
   QAction* mnuTodaySymbols = nullptr;  // "Today's Symbols..."
+  QAction* mnuCalendar = nullptr;      // "Sabian Calendar..."
   QAction* mnuSaveBirth = nullptr;     // "Save Birth", Ctrl+S
   QAction* mnuOpenBirth = nullptr;     // "Open Birth...", Ctrl+O
   QMenu* mnuRecentBirths = nullptr;    // "Recent Births": one entry a birth

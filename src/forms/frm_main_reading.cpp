@@ -170,6 +170,7 @@ void FrmMain::Show_Reading(const RequestAnswer& answer) {
   });
   // The display fills itself from the reading's document.
   display->Show_Reading(Request_Document(answer, table), reading, answer.choice);
+  display->Set_Answer(answer);
   hide();
   display->show();
 }

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <variant>
 
+#include "atlas/zone_choice.h"
 #include "forms/form_kit.h"
+#include "forms/frm_calendar.h"
 #include "forms/frm_main.h"
 #include "forms/frm_main_parts.h"
 #include "forms/frm_today.h"
@@ -58,6 +60,29 @@ std::optional<QString> FrmMain::Todays_Symbols_Text() const {
   const std::optional<TodayAnswer> answer = Todays_Answer();
   if (!answer) return std::nullopt;
   return QString::fromStdString(Today_Answer_Text(*answer, LoadSabianTable()));
+}
+
+void FrmMain::Show_Calendar() {
+  if (!calendarWindow_) {
+    double now = 0;
+    try {
+      now = Now_Julian_Day();
+    } catch (const std::invalid_argument& error) {
+      platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
+      return;
+    }
+    // The sky's events on the clock of the place on the form, or of its
+    // zone entry.
+    const Entries entries = Gathered_Request().entries;
+    auto* window = new FrmCalendar(platform_, zoneHistory, now, QSize(1040, 720), this);
+    window->Set_Clock(
+        place_, place_ ? std::nullopt
+                       : std::optional<int>(60 * Zone_Entry_Offset_Minutes(entries.zonePosition)));
+    calendarWindow_ = window;
+  }
+  calendarWindow_->show();
+  calendarWindow_->raise();
+  calendarWindow_->activateWindow();
 }
 
 void FrmMain::Show_Todays_Symbols() {

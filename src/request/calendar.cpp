@@ -319,7 +319,8 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
   search.transiting = request.transiting;
   search.aspects = request.aspects;
   search.numbering = request.numbering;
-  if (request.birth) {
+  if (request.answered) answer.birth = *request.answered;
+  if (request.birth && !request.answered) {
     // A calendar names no one: a birth without a name is read as "Birth".
     ReadingRequest birth = *request.birth;
     if (birth.entries.name.find_first_not_of(" \t") == std::string::npos) {
@@ -329,6 +330,8 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
     if (auto* refusal = std::get_if<RequestRefusal>(&outcome)) return *refusal;
     if (auto* question = std::get_if<RequestQuestion>(&outcome)) return *question;
     answer.birth = std::get<RequestAnswer>(std::move(outcome));
+  }
+  if (answer.birth) {
     const Reading& reading = answer.birth->reading;
     search.numbering = reading.numbering;
     for (int k = 0; k < reading.pointCount; ++k) {

@@ -23,6 +23,8 @@ struct CalendarRequest {
   // The birth whose degrees the transits reach, and whose place's clock the
   // moments are told on; nothing for the sky's events alone.
   std::optional<ReadingRequest> birth;
+  // Or a birth already read (the reading a window shows), taken as it is.
+  std::optional<RequestAnswer> answered;
   // Without a birth: the place whose clock tells the moments, or else the
   // offset of a zone entry (standard time, kept all year), or else
   // universal time.
