@@ -308,6 +308,31 @@ TEST_F(BirthsCommand, ABirthKeepsItsWindowAndPoints) {
   EXPECT_EQ(Halvarin({"births", "export"}).out, exported);
 }
 
+TEST_F(BirthsCommand, ASavedBirthIsReadWithTheHousesAsked) {
+  ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart"})).status,
+            0);
+  // The houses go with the reading of a saved birth and the batch of them;
+  // the library does not keep them, and says so by refusing to be given them.
+  const Result read =
+      Halvarin({"reading", "--birth", "1", "--whole-chart", "--houses", "regiomontanus", "--json"});
+  ASSERT_EQ(read.status, 0) << read.err;
+  const QJsonObject json = Json_Of(read.out);
+  EXPECT_EQ(json["houses"].toObject()["system"].toString(), "regiomontanus");
+  EXPECT_EQ(json["bodies"].toArray().size(), 19);
+  const Result asEntered = Halvarin(test_support::Plus(
+      kExample, {"--sky", "precise", "--whole-chart", "--houses", "regiomontanus", "--json"}));
+  EXPECT_EQ(Json_Of(asEntered.out)["houses"], json["houses"]);
+  const Result batch =
+      Halvarin({"batch", "--births", "--sky", "precise", "--whole-chart", "--houses", "equal"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  EXPECT_NE(batch.out.find(",house_12,house_system,"), std::string::npos) << batch.out;
+  EXPECT_NE(batch.out.find(",equal"), std::string::npos);
+  const Result kept = Halvarin(test_support::Plus(
+      kRaviAdd, {"--sky", "precise", "--whole-chart", "--houses", "koch", "--again"}));
+  EXPECT_EQ(kept.status, 2);
+  EXPECT_NE(kept.err.find("--houses"), std::string::npos) << kept.err;
+}
+
 TEST_F(BirthsCommand, ExportThenImportIntoAnEmptyLibraryGivesTheSameBytes) {
   ASSERT_EQ(Halvarin({"births", "import", Write("in.csv", kImport)}).status, 1);
   std::vector<std::string> unknown = {
