@@ -192,8 +192,12 @@ void FrmMain::Build_Menus() {
   connect(mnuOpenBirth, &QAction::triggered, this, [this] { Open_Birth(); });
   mnuRecentBirths = file->addMenu(QStringLiteral("&Recent Births"));
   mnuRecentBirths->setObjectName(QStringLiteral("mnuRecentBirths"));
-  connect(file, &QMenu::aboutToShow, this, [this] { Update_Recent_Births(); });
+  connect(file, &QMenu::aboutToShow, this, [this] {
+    Update_Save_Birth();
+    Update_Recent_Births();
+  });
   mnuRecentBirths->setEnabled(!Recent_Births().empty());
+  Update_Save_Birth();
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
   mnuExit->setObjectName(QStringLiteral("mnuExit"));

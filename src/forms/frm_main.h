@@ -133,6 +133,8 @@ class FrmMain : public QMainWindow {
   std::vector<std::int64_t> Recent_Births() const;
   // Puts the recent births in their menu again.
   void Update_Recent_Births();
+  // Save Birth greyed out while the library cannot be written.
+  void Update_Save_Birth();
   // Opens the recent birth `id` as Open does; one that was removed is taken
   // off the list, after saying so.
   void Open_Recent_Birth(std::int64_t id);

@@ -44,7 +44,16 @@ BirthStore* FrmMain::Births() {
   if (births_->Read_Only()) {
     platform_.messages->Show(Birth_Text(births_->Notice()), MessageIcon::Information);
   }
+  Update_Save_Birth();
   return births_.get();
+}
+
+void FrmMain::Update_Save_Birth() {
+  // A library that cannot be written greys out what would write to it.
+  const bool readOnly =
+      births_ ? births_->Read_Only() : !Library_Read_Only_Reason(Default_Births_Path()).empty();
+  mnuSaveBirth->setEnabled(!readOnly);
+  mnuSaveBirth->setStatusTip(readOnly ? QStringLiteral("The library is read-only") : QString());
 }
 
 SavedBirth FrmMain::Birth_Of_Entries() const { return Saved_Birth_Of(Gathered_Request()); }
@@ -61,6 +70,7 @@ void FrmMain::Save_Birth() {
   }
   BirthStore* store = Births();
   if (!store) return;
+  if (store->Read_Only()) return;  // said when it was opened
   SavedBirth birth = Saved_Birth_Of(request);
   const auto same = store->Same_Births(birth);
   if (!same) {
@@ -160,13 +170,13 @@ void FrmMain::Update_Recent_Births() {
   const std::vector<std::int64_t> ids = Recent_Births();
   mnuRecentBirths->setEnabled(!ids.empty());
   if (ids.empty()) return;
-  // The names are read from the library. A menu says nothing of a library
-  // that cannot be opened, or is read-only: choosing a birth does.
+  // The names are read from the library, read-only or not. A menu says
+  // nothing of a library that cannot be opened: choosing a birth does.
   if (!births_) {
     StoreOpening opened = BirthStore::Open(Default_Births_Path());
-    if (auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opened);
-        store && !(*store)->Read_Only()) {
+    if (auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opened)) {
       births_ = std::move(*store);
+      Update_Save_Birth();
     }
   }
   BirthStore* store = births_.get();

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace halvarin {
@@ -432,6 +434,146 @@ std::string Resolved_Path(const std::string& path) {
   return (resolved == "/" ? "" : resolved) + "/" + name;
 }
 
+// A file's header as SQLite writes it: the schema number (user_version, at
+// byte 60) and the application id (at byte 68), both big-endian.
+struct SqliteHeader {
+  std::int32_t schema = 0;
+  std::int32_t application = 0;
+};
+
+// The header of `path` when it can be trusted to say what SQLite would: a
+// SQLite file of a whole header with no write-ahead log of changes beside
+// it (whose changes the header may not hold yet). Read without waiting.
+std::optional<SqliteHeader> Header_Of(const std::string& path) {
+  struct stat wal {};
+  if (::stat((path + "-wal").c_str(), &wal) == 0 && wal.st_size > 0) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  unsigned char bytes[100] = {};
+  const ssize_t n = ::read(fd, bytes, sizeof bytes);
+  ::close(fd);
+  if (n != static_cast<ssize_t>(sizeof bytes) || std::memcmp(bytes, "SQLite format 3", 16) != 0) {
+    return std::nullopt;
+  }
+  const auto number = [&](int at) {
+    const std::uint32_t value = (std::uint32_t{bytes[at]} << 24) |
+                                (std::uint32_t{bytes[at + 1]} << 16) |
+                                (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+    return static_cast<std::int32_t>(value);
+  };
+  return SqliteHeader{number(60), number(68)};
+}
+
+std::string Hex(std::int32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
+  return text;
+}
+
+std::string Foreign_Message(const std::string& path, const std::string& why) {
+  return "the file " + path + " is another program's SQLite database (" + why +
+         "), not a library of saved births: it was left as it was and nothing was written to "
+         "it. Name a file of your own with HALVARIN_BIRTHS.";
+}
+
+std::string Schema_Damage(std::int64_t schema, const std::string& why) {
+  return "its schema number " + std::to_string(schema) + " " + why;
+}
+
+// A path as an SQLite URI ("file:..."), every byte that could be read as
+// the URI's own (%, ?, #) or that is not plain written as %XX.
+std::string Uri_Of(const std::string& path, const char* parameters) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += c;
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", u);
+      uri += escaped;
+    }
+  }
+  return uri + "?" + parameters;
+}
+
+// Why `path` cannot be written, or empty when it can: the file, and its
+// folder, where SQLite keeps its write-ahead log and shared memory.
+std::string Cannot_Write(const std::string& path) {
+  if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  if (::access(folder.c_str(), W_OK) != 0) {
+    return "its folder " + folder + ": " + std::strerror(errno);
+  }
+  return {};
+}
+
+// What the tables of a file are, as far as the schema numbers tell apart.
+struct Shape {
+  bool anyTable = false;
+  bool births = false;       // a table of that name, with the columns of ours
+  bool birthsTable = false;  // a table of that name
+  bool textIndex = false;    // births_text
+  bool window = false;       // births.time_window
+};
+
+std::optional<Shape> Shape_Of(sqlite3* db) {
+  Shape shape;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                         "'sqlite\\_%' ESCAPE '\\'",
+                         -1, &s, nullptr) != SQLITE_OK) {
+    return std::nullopt;
+  }
+  int status = sqlite3_step(s);
+  for (; status == SQLITE_ROW; status = sqlite3_step(s)) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    const std::string_view table = name ? name : "";
+    shape.anyTable = true;
+    if (table == "births") shape.birthsTable = true;
+    if (table == "births_text") shape.textIndex = true;
+  }
+  sqlite3_finalize(s);
+  if (status != SQLITE_DONE) return std::nullopt;
+  if (!shape.birthsTable) return shape;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('births')", -1, &s, nullptr) !=
+      SQLITE_OK) {
+    return std::nullopt;
+  }
+  int ours = 0;
+  for (status = sqlite3_step(s); status == SQLITE_ROW; status = sqlite3_step(s)) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    const std::string_view column = name ? name : "";
+    if (column == "time_unknown" || column == "numbering" || column == "saved") ++ours;
+    if (column == "time_window") shape.window = true;
+  }
+  sqlite3_finalize(s);
+  if (status != SQLITE_DONE) return std::nullopt;
+  shape.births = ours == 3;
+  return shape;
+}
+
+// Whether the tables are those schema `schema` has: the number and the
+// tables agree, or one of them was damaged.
+bool Shape_Fits(const Shape& shape, std::int64_t schema) {
+  switch (schema) {
+    case 0:
+      return !shape.birthsTable;
+    case 1:
+      return shape.births && !shape.textIndex && !shape.window;
+    case 2:
+      return shape.births && shape.textIndex && !shape.window;
+    case 3:
+      return shape.births && shape.textIndex && shape.window;
+    default:
+      return shape.births;  // a newer schema keeps the births
+  }
+}
+
 }  // namespace
 
 bool SavedBirth::Same_Entries(const SavedBirth& o) const {
@@ -457,6 +599,12 @@ std::string Default_Births_Path() {
     return {};
   }
   return data + "/halvarin/births.sqlite";
+}
+
+std::string Library_Read_Only_Reason(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
+  return Cannot_Write(path);
 }
 
 std::optional<std::string> Output_Is_Library(const std::string& output,
@@ -530,6 +678,19 @@ StoreOpening BirthStore::Open(const std::string& path) {
       }
     }
   }
+  // Another program's file, or a damaged schema number, is refused from the
+  // header alone, before SQLite opens the file and makes anything beside it.
+  if (const auto header = Header_Of(path)) {
+    if (header->application != 0 && header->application != kBirthsApplicationId) {
+      return refuse(StoreProblem::Foreign,
+                    Foreign_Message(path, "its application id is " + Hex(header->application)));
+    }
+    if (header->schema < 0 || header->schema > kNewestBirthSchema) {
+      return refuse(
+          StoreProblem::Damaged,
+          Damage_Message(path, Schema_Damage(header->schema, "is beyond any Halvarin's schema")));
+    }
+  }
   // A new library is made 0600 by us, in folders made 0700; SQLite gives its
   // journal files the database's own permissions.
   struct stat info {};
@@ -549,11 +710,24 @@ StoreOpening BirthStore::Open(const std::string& path) {
 
   std::unique_ptr<BirthStore> store(new BirthStore);
   store->path_ = path;
+  // A file or folder that cannot be written (a read-only mount, a file one
+  // may only read) is opened for reading only.
+  const std::string cannotWrite = Cannot_Write(path);
+  // SQLite's files beside the library, as they stood before it was opened:
+  // a refused file is left with no more beside it than it had.
+  struct stat side {};
+  const bool walBefore = ::stat((path + "-wal").c_str(), &side) == 0;
+  const bool shmBefore = ::stat((path + "-shm").c_str(), &side) == 0;
   const auto open = [&](int flags) {
     sqlite3_close_v2(store->db_);
     store->db_ = nullptr;
-    const int status =
-        sqlite3_open_v2(path.c_str(), &store->db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
+    // Read-only, by a URI; immutable where not even SQLite's shared memory
+    // can be made beside it and no log of changes is there to be read.
+    const std::string name =
+        !readOnly ? path : Uri_Of(path, walBefore || shmBefore ? "mode=ro" : "mode=ro&immutable=1");
+    const int status = sqlite3_open_v2(name.c_str(), &store->db_,
+                                       flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     if (status != SQLITE_OK) return false;
     sqlite3_extended_result_codes(store->db_, 1);
     sqlite3_busy_timeout(store->db_, kBusyMilliseconds);
@@ -562,30 +736,83 @@ StoreOpening BirthStore::Open(const std::string& path) {
     sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return true;
   };
-  if (!open(SQLITE_OPEN_READWRITE)) {
+  if (!open(cannotWrite.empty() ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY)) {
     return refuse(StoreProblem::Unavailable,
                   "cannot open the births library " + path + ": " +
                       (store->db_ ? sqlite3_errmsg(store->db_) : "out of memory"));
   }
+  // Refused once open: closed, and what SQLite made beside the file goes
+  // (its own close removes an empty log and the shared memory; nothing of
+  // the file is written, the log being empty).
+  const auto refuse_open = [&](StoreProblem p, std::string m) -> StoreOpening {
+    struct stat wal {};
+    const bool emptyLog = ::stat((path + "-wal").c_str(), &wal) != 0 || wal.st_size == 0;
+    if (!walBefore && emptyLog) {
+      sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    sqlite3_close_v2(store->db_);
+    store->db_ = nullptr;
+    return refuse(p, std::move(m));
+  };
 
-  // The version and a quick check of every page, before anything is written.
-  int version = 0;
+  // The version, the application id, the tables and a quick check of every
+  // page, before anything is written.
+  std::int64_t version = 0;
+  std::int64_t application = 0;
   {
     Statement s(store->db_, "PRAGMA user_version");
-    const int status = s.Ok() ? s.Step() : sqlite3_errcode(store->db_);
+    int status = s.Ok() ? s.Step() : sqlite3_errcode(store->db_);
+    if (status == SQLITE_ROW) version = s.Column_Int(0);
+    if (status == SQLITE_ROW) {
+      Statement a(store->db_, "PRAGMA application_id");
+      status = a.Ok() ? a.Step() : sqlite3_errcode(store->db_);
+      if (status == SQLITE_ROW) application = a.Column_Int(0);
+    }
     if (status != SQLITE_ROW) {
       const int code = sqlite3_errcode(store->db_) & 0xff;
+      const std::string why = sqlite3_errmsg(store->db_);
       if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
-        return refuse(StoreProblem::Damaged, Damage_Message(path, sqlite3_errmsg(store->db_)));
+        return refuse_open(StoreProblem::Damaged, Damage_Message(path, why));
       }
       if (code == SQLITE_BUSY) {
-        return refuse(StoreProblem::Busy, "the births library " + path +
-                                              " is busy: another program holds it; try again");
+        return refuse_open(StoreProblem::Busy, "the births library " + path +
+                                                   " is busy: another program holds it; try again");
       }
-      return refuse(StoreProblem::Unavailable,
-                    "cannot read the births library " + path + ": " + sqlite3_errmsg(store->db_));
+      return refuse_open(StoreProblem::Unavailable,
+                         "cannot read the births library " + path + ": " + why);
     }
-    version = static_cast<int>(s.Column_Int(0));
+  }
+  const std::optional<Shape> shape = Shape_Of(store->db_);
+  if (!shape) {
+    const int code = sqlite3_errcode(store->db_) & 0xff;
+    return refuse_open(
+        code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? StoreProblem::Damaged
+                                                        : StoreProblem::Unavailable,
+        code == SQLITE_NOTADB || code == SQLITE_CORRUPT
+            ? Damage_Message(path, sqlite3_errmsg(store->db_))
+            : "cannot read the births library " + path + ": " + sqlite3_errmsg(store->db_));
+  }
+  // Another program's file: marked as its own, or holding tables and none
+  // of ours.
+  if (application != 0 && application != kBirthsApplicationId) {
+    return refuse_open(StoreProblem::Foreign,
+                       Foreign_Message(path, "its application id is " +
+                                                 Hex(static_cast<std::int32_t>(application))));
+  }
+  if (application == 0 && shape->anyTable && !shape->births) {
+    return refuse_open(StoreProblem::Foreign,
+                       Foreign_Message(path, "its tables are not a library's"));
+  }
+  // The schema number agrees with the tables, else one of them is damaged
+  // (a migration would run on tables it does not know).
+  if (version < 0 || version > kNewestBirthSchema) {
+    return refuse_open(
+        StoreProblem::Damaged,
+        Damage_Message(path, Schema_Damage(version, "is beyond any Halvarin's schema")));
+  }
+  if (!Shape_Fits(*shape, version)) {
+    return refuse_open(StoreProblem::Damaged,
+                       Damage_Message(path, Schema_Damage(version, "does not fit its tables")));
   }
   // Every page is checked unless the file stands as it stood at the last
   // check that found it sound.
@@ -611,7 +838,7 @@ StoreOpening BirthStore::Open(const std::string& path) {
       if (answer.empty() || answer == "ok") answer = sqlite3_errmsg(store->db_);
       if (answer.size() > 300) answer = answer.substr(0, 300) + "...";
       Forget_Checked(path);
-      return refuse(StoreProblem::Damaged, Damage_Message(path, answer));
+      return refuse_open(StoreProblem::Damaged, Damage_Message(path, answer));
     }
     if (hasIndex) indexDamage = Index_Problem(store->db_, indexChecked);
     struct stat after {};
@@ -627,7 +854,7 @@ StoreOpening BirthStore::Open(const std::string& path) {
   sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   if (version > kBirthSchemaVersion) {
-    if (!open(SQLITE_OPEN_READONLY)) {
+    if (cannotWrite.empty() && !open(SQLITE_OPEN_READONLY)) {
       return refuse(StoreProblem::Unavailable, "cannot open the births library " + path);
     }
     store->readOnly_ = true;
@@ -635,6 +862,29 @@ StoreOpening BirthStore::Open(const std::string& path) {
                      std::to_string(version) + "; this one knows up to " +
                      std::to_string(kBirthSchemaVersion) +
                      "): it is open for reading only, and nothing can be saved or removed";
+    return store;
+  }
+  if (!cannotWrite.empty()) {
+    // Read as it stands: nothing is migrated, nothing written.
+    if (version == 0 && !shape->anyTable) {
+      return refuse_open(StoreProblem::Unavailable, "cannot make the births library " + path +
+                                                        ": it cannot be written (" + cannotWrite +
+                                                        ")");
+    }
+    if (version < kBirthSchemaVersion) {
+      return refuse_open(StoreProblem::ReadOnly,
+                         "the library is read-only: " + path + " cannot be written (" +
+                             cannotWrite + "), and it was written by an earlier Halvarin (schema " +
+                             std::to_string(version) +
+                             "), which this one brings up to date only by writing it");
+    }
+    store->readOnly_ = true;
+    store->readOnlyProblem_ = StoreProblem::ReadOnly;
+    store->notice_ = "the library is read-only: " + path + " cannot be written (" + cannotWrite +
+                     "); its births can be listed, shown, exported and read, but nothing can be "
+                     "saved or removed";
+    store->textIndex_ = indexChecked;
+    if (!indexDamage.empty()) store->Index_Damaged(indexDamage);
     return store;
   }
   // The write-ahead log lets the window and a command use the library at
@@ -706,10 +956,14 @@ bool BirthStore::Exec(const char* sql) {
 }
 
 bool BirthStore::Migrate() {
-  // Nothing is written to a library of this version.
+  // Nothing is written to a library of this version that carries its mark.
   {
     Statement s(db_, "PRAGMA user_version");
-    if (s.Ok() && s.Step() == SQLITE_ROW && s.Column_Int(0) == kBirthSchemaVersion) return true;
+    Statement a(db_, "PRAGMA application_id");
+    if (s.Ok() && s.Step() == SQLITE_ROW && s.Column_Int(0) == kBirthSchemaVersion && a.Ok() &&
+        a.Step() == SQLITE_ROW && a.Column_Int(0) == kBirthsApplicationId) {
+      return true;
+    }
   }
   // Under the write lock, so that two programs opening a new library do not
   // both make its tables.
@@ -722,7 +976,15 @@ bool BirthStore::Migrate() {
       Exec("ROLLBACK");
       return false;
     }
-    version = static_cast<int>(s.Column_Int(0));
+    const std::int64_t read = s.Column_Int(0);
+    // Read again under the lock: a number no migration starts from is
+    // damage, never an index into the migrations.
+    if (read < 0 || read > kBirthSchemaVersion) {
+      Exec("ROLLBACK");
+      return Fail(StoreProblem::Damaged,
+                  Damage_Message(path_, Schema_Damage(read, "is not one this program migrates")));
+    }
+    version = static_cast<int>(read);
   }
   for (; version < kBirthSchemaVersion; ++version) {
     if (!Exec(kMigrations[version])) {
@@ -731,7 +993,8 @@ bool BirthStore::Migrate() {
       return Fail(problem_, error);
     }
   }
-  const std::string set = "PRAGMA user_version = " + std::to_string(version);
+  const std::string set = "PRAGMA user_version = " + std::to_string(version) +
+                          "; PRAGMA application_id = " + std::to_string(kBirthsApplicationId);
   if (!Exec(set.c_str()) || !Exec("COMMIT")) {
     const std::string error = error_;
     const StoreProblem problem = problem_;
@@ -1016,16 +1279,34 @@ LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
     result.message = "the births library " + path + " is not a file";
     return result;
   }
-  sqlite3* db = nullptr;
-  const auto close = [&] { sqlite3_close_v2(db); };
-  int status =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (status != SQLITE_OK) {
-    sqlite3_close_v2(db);
-    db = nullptr;
-    status =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (const auto header = Header_Of(path)) {
+    if (header->application != 0 && header->application != kBirthsApplicationId) {
+      result.message = Foreign_Message(path, "its application id is " + Hex(header->application));
+      return result;
+    }
   }
+  sqlite3* db = nullptr;
+  // A file that cannot be written is read as it stands (the search index's
+  // own check then cannot run).
+  struct stat side {};
+  const bool walBefore = ::stat((path + "-wal").c_str(), &side) == 0;
+  const bool besides = walBefore || ::stat((path + "-shm").c_str(), &side) == 0;
+  // Closed leaving no more beside the file than it had: SQLite's own close
+  // removes a log that holds nothing, and its shared memory.
+  const auto close = [&] {
+    struct stat wal {};
+    if (db && !walBefore && (::stat((path + "-wal").c_str(), &wal) != 0 || wal.st_size == 0)) {
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    sqlite3_close_v2(db);
+  };
+  const bool writable = Cannot_Write(path).empty();
+  const std::string name =
+      writable ? path : Uri_Of(path, besides ? "mode=ro" : "mode=ro&immutable=1");
+  const int status = sqlite3_open_v2(name.c_str(), &db,
+                                     (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
+                                         SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                                     nullptr);
   if (status != SQLITE_OK) {
     result.message = "cannot open the births library " + path + ": " +
                      (db ? sqlite3_errmsg(db) : "out of memory");
@@ -1042,7 +1323,7 @@ LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
     close();
     return result;
   };
-  int version = 0;
+  std::int64_t version = 0;
   {
     Statement s(db, "PRAGMA user_version");
     if (!s.Ok() || s.Step() != SQLITE_ROW) {
@@ -1051,7 +1332,28 @@ LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
       close();
       return result;
     }
-    version = static_cast<int>(s.Column_Int(0));
+    version = s.Column_Int(0);
+  }
+  {
+    Statement a(db, "PRAGMA application_id");
+    const std::int64_t application = a.Ok() && a.Step() == SQLITE_ROW ? a.Column_Int(0) : 0;
+    const std::optional<Shape> shape = Shape_Of(db);
+    if (!shape) return damaged(sqlite3_errmsg(db));
+    if ((application != 0 && application != kBirthsApplicationId) ||
+        (application == 0 && shape->anyTable && !shape->births)) {
+      result.message = Foreign_Message(
+          path, application != 0
+                    ? "its application id is " + Hex(static_cast<std::int32_t>(application))
+                    : "its tables are not a library's");
+      close();
+      return result;
+    }
+    if (version < 0 || version > kNewestBirthSchema) {
+      return damaged(Schema_Damage(version, "is beyond any Halvarin's schema"));
+    }
+    if (!Shape_Fits(*shape, version)) {
+      return damaged(Schema_Damage(version, "does not fit its tables"));
+    }
   }
   {
     Statement s(db, "PRAGMA integrity_check");

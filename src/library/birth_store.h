@@ -62,6 +62,7 @@ enum class StoreProblem {
   NotFound,     // no birth with that id
   Failed,       // any other refusal of the database
   Stopped,      // the caller stopped the change: none of it was made
+  Foreign,      // another program's SQLite file: left as it was
 };
 
 // The order of a list.
@@ -70,6 +71,14 @@ enum class BirthOrder { Id, Name, Date, Time, Place, Saved };
 // The schema this program writes.
 inline constexpr int kBirthSchemaVersion = 4;
 
+// The highest schema number any Halvarin will write: a library beyond it
+// (or below 0) has a damaged header, not a newer schema.
+inline constexpr int kNewestBirthSchema = 255;
+
+// What marks a SQLite file as a library of saved births (PRAGMA
+// application_id): "Halv".
+inline constexpr std::int32_t kBirthsApplicationId = 0x48616C76;
+
 // How long a change waits for another program's change to end.
 inline constexpr int kBusyMilliseconds = 5000;
 
@@ -77,6 +86,11 @@ inline constexpr int kBusyMilliseconds = 5000;
 // folder of the XDG data home ($XDG_DATA_HOME, else ~/.local/share).
 // Empty when neither that nor HOME is set.
 std::string Default_Births_Path();
+
+// Why the library at `path` opens for reading only (its file, or its folder,
+// cannot be written: a read-only mount, a file one may only read); empty when
+// it can be written or is not there yet.
+std::string Library_Read_Only_Reason(const std::string& path);
 
 // Why a command may not write its output to `output`: it is the library at
 // `library`, or a file kept beside it (its write-ahead log, its shared

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "library/library_files.h"
 #include "support/run_command.h"
 
 namespace halvarin {
@@ -144,6 +145,81 @@ TEST_F(BirthsSafety, CheckSaysWhatItFoundAndRebuildsADamagedIndex) {
   EXPECT_NE(broken.err.find("is damaged"), std::string::npos) << broken.err;
   EXPECT_TRUE(Read(library_) == before);
   EXPECT_EQ(Halvarin({"births", "check", "extra"}).status, 2);
+}
+
+// A library that may be read but not written (a file 0444 in a folder 0555,
+// read by a user who may not write them): list, show, export, a reading of a
+// saved birth and a batch of the saved births work; every change is refused
+// as the library being read-only, and the file stays as it was.
+TEST_F(BirthsSafety, AReadOnlyLibraryIsReadAndEveryChangeRefused) {
+  Add_Ravi();
+  const std::string before = Read(library_);
+  const fs::path folder = fs::path(library_).parent_path();
+  // The import's input lies outside the library's folder, readable by all.
+  QTemporaryDir inputs;
+  ASSERT_TRUE(inputs.isValid());
+  const std::string csv = inputs.filePath("in.csv").toStdString();
+  std::ofstream(csv)
+      << "name,date,time,zone,dst,lon,lat\nAsha,1991-01-01,10:00,34,,77:13E,28:36N\n";
+  fs::permissions(inputs.path().toStdString(), fs::perms::all);
+  fs::permissions(csv, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const bool done = library_test::As_A_Reader_Only(folder, [&] {
+    bool ok = true;
+    const auto expect = [&](bool condition, const std::string& what) {
+      if (!condition) std::fprintf(stderr, "not so: %s\n", what.c_str());
+      ok = ok && condition;
+    };
+    for (const std::vector<std::string>& reads : {std::vector<std::string>{"births", "list"},
+                                                  {"births", "list", "Rav"},
+                                                  {"births", "show", "1"},
+                                                  {"births", "export"},
+                                                  {"reading", "--birth", "1"},
+                                                  {"batch", "--births"}}) {
+      const Result r = Halvarin(reads);
+      expect(r.status == 0, reads[0] + " " + reads[1] + ": " + r.err);
+      expect(r.out.find("Ravi") != std::string::npos, reads[0] + " " + reads[1] + " says Ravi");
+    }
+    const std::vector<std::vector<std::string>> changes = {
+        {"births", "add", "--name", "Asha", "--date", "1991-01-01", "--time", "10:00", "--zone",
+         "34", "--lon", "77:13E", "--lat", "28:36N"},
+        {"births", "remove", "1"},
+        {"births", "import", csv},
+    };
+    for (const auto& change : changes) {
+      const Result r = Halvarin(change);
+      expect(r.status == 2, change[1] + " refused");
+      expect(r.err.find("the library is read-only") != std::string::npos, change[1] + ": " + r.err);
+    }
+    return ok;
+  });
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(Read(library_) == before) << "the read-only library was written";
+}
+
+// HALVARIN_BIRTHS naming another program's SQLite file: every births
+// command refuses it as that, and nothing in it changes.
+TEST_F(BirthsSafety, AnotherProgramsFileIsNeitherReadNorChanged) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(library_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const std::string before = Read(library_);
+  for (const std::vector<std::string>& command : {std::vector<std::string>{"births", "list"},
+                                                  {"births", "export"},
+                                                  {"births", "check"},
+                                                  {"reading", "--birth", "1"},
+                                                  {"batch", "--births"}}) {
+    const Result r = Halvarin(command);
+    EXPECT_NE(r.status, 0) << command[1];
+    EXPECT_NE(r.err.find("another program's SQLite database"), std::string::npos) << r.err;
+  }
+  EXPECT_TRUE(Read(library_) == before);
+  EXPECT_FALSE(fs::exists(library_ + "-wal"));
+  EXPECT_FALSE(fs::exists(library_ + "-shm"));
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -108,6 +112,42 @@ inline void Record_As_Checked(const std::string& path) {
   std::ofstream(path + "-checked", std::ios::binary | std::ios::trunc)
       << "pages+index " << info.st_dev << " " << info.st_ino << " " << info.st_size << " "
       << nanoseconds(info.st_mtim) << " " << nanoseconds(info.st_ctim) << "\n";
+}
+
+// Runs `body` in a child process that may read the library in `folder` but
+// not write it: the folder is made 0555 and its files 0444, and a child of
+// root (whom permissions do not stop) becomes the user nobody, who owns them.
+// A call that waits for ever is ended by the alarm. True when `body` gave
+// true.
+template <typename Body>
+bool As_A_Reader_Only(const fs::path& folder, Body body) {
+  const bool root = ::geteuid() == 0;
+  constexpr uid_t kNobody = 65534;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    ::chmod(entry.path().c_str(), 0444);
+    if (root && ::chown(entry.path().c_str(), kNobody, kNobody) != 0) return false;
+  }
+  ::chmod(folder.c_str(), 0555);
+  if (root && ::chown(folder.c_str(), kNobody, kNobody) != 0) return false;
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(60);
+    if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+    ::_exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  // Given back, so that the test can look and clean up (root may anyway).
+  ::chmod(folder.c_str(), 0700);
+  bool given = !root || ::chown(folder.c_str(), 0, 0) == 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    ::chmod(entry.path().c_str(), 0600);
+    given = given && (!root || ::chown(entry.path().c_str(), 0, 0) == 0);
+  }
+  if (!given) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace halvarin::library_test
