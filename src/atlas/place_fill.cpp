@@ -148,6 +148,16 @@ std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
   return message;
 }
 
+std::string Clock_Label(const ZoneState& state) {
+  std::string label = Offset_Text(state.offsetSeconds);
+  if (!state.name.empty()) return label + " (" + state.name + ")";
+  if (!state.abbreviation.empty() && state.abbreviation.front() != '+' &&
+      state.abbreviation.front() != '-') {
+    return label + " (" + state.abbreviation + ")";
+  }
+  return label;
+}
+
 std::string Local_Mean_Time_Text(const Place& place) {
   return "local mean time at " + Longitude_Text(place.longitude);
 }
@@ -173,6 +183,17 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
     case ClockKind::Repeated:
       if (said == DaylightSaid::Nothing) {
         outcome.finding = ZoneFinding::Repeated;
+        outcome.state = offset.state;
+        outcome.other = offset.other;
+        if (!offset.state.daylight && !offset.other.daylight) {
+          // Neither clock was summer time (a zone moving its standard time,
+          // a winter or Ramadan time): the question names the two clocks.
+          outcome.message = Clock_Text(time.hour, time.minute) + " came twice at " + where +
+                            ": the clocks went back from " + Clock_Label(offset.state) + " to " +
+                            Clock_Label(offset.other) +
+                            " that night, neither of them summer time; say which clock it was";
+          return outcome;
+        }
         outcome.message = Clock_Text(time.hour, time.minute) + " came twice at " + where +
                           ": the clocks went back from " + Offset_Text(offset.state.offsetSeconds) +
                           " to " + Offset_Text(offset.other.offsetSeconds) +

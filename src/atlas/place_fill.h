@@ -72,7 +72,10 @@ enum class ZoneFinding {
 
 struct ZoneOutcome {
   ZoneFinding finding = ZoneFinding::Found;
-  ZoneState state;  // the state in force
+  // The state in force; for a repeated time nobody said which of, the
+  // first time round, and `other` the second.
+  ZoneState state;
+  ZoneState other;
   std::optional<ZoneEntryChoice> choice;
   std::string message;
 };
@@ -89,6 +92,11 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
 // "local mean time at 39°11′E": the clock of `place` before its zone kept
 // standard time, the mean Sun's at its longitude.
 std::string Local_Mean_Time_Text(const Place& place);
+
+// A clock as a repeated time's question names it: its offset and its name,
+// or its abbreviation where it has no name ("+4:00 (MSK)", "+3:00 (Moscow
+// Standard Time)"); the offset alone where it has neither.
+std::string Clock_Label(const ZoneState& state);
 
 // "15 July 1990"
 std::string Date_Text(const LocalTime& time);

@@ -247,7 +247,8 @@ const HowToAnswer kReadingAnswers{
     "give --sky precise for the offset itself, or --zone to take an entry",
     "leave out --dst to take the place's clock, or set the clock by hand with --zone (and "
     "--dst for summer time)",
-    "leave out --no-dst to take the place's clock, or set the clock by hand with --zone"};
+    "leave out --no-dst to take the place's clock, or set the clock by hand with --zone",
+    "give --dst for the first time round, on %1, or --no-dst for the second, on %2"};
 
 // The request as the options give it: the entries, the place the atlas finds
 // for --place and what was given beside it, the choices.

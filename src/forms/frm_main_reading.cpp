@@ -83,12 +83,20 @@ ReadingRequest FrmMain::Gathered_Request() const {
 bool FrmMain::Answer_Question(const RequestQuestion& question, ReadingRequest& request) {
   switch (question.kind) {
     case QuestionKind::RepeatedHour: {
+      // Where neither clock was summer time the answers name the clocks.
+      const QString answers =
+          question.firstClock.empty()
+              ? QStringLiteral(
+                    ".\n\nWas it the first time round, on summer time? (Yes: summer "
+                    "time; No: the second time round, on standard time; Cancel: no "
+                    "reading now.)")
+              : QStringLiteral(
+                    ".\n\nWas it the first time round, on %1? (Yes: the first time "
+                    "round, %1; No: the second time round, %2; Cancel: no reading "
+                    "now.)")
+                    .arg(To_QString(question.firstClock), To_QString(question.secondClock));
       const std::optional<bool> summer = platform_.messages->Ask_Or_Cancel(
-          To_QString(question.message) +
-              QStringLiteral(".\n\nWas it the first time round, on summer time? (Yes: summer "
-                             "time; No: the second time round, on standard time; Cancel: no "
-                             "reading now.)"),
-          MessageIcon::Information);
+          To_QString(question.message) + answers, MessageIcon::Information);
       if (!summer) return false;
       const std::optional<LocalTime> time = Request_Local_Time(request);
       if (!time) return false;

@@ -30,7 +30,8 @@ constexpr HowToAnswer kBatchAnswers{
     "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
     "cell (and dst 1 for summer time)",
     "leave the dst cell empty to take the place's clock, or set the clock by hand with a zone "
-    "cell (and dst 1 for summer time)"};
+    "cell (and dst 1 for summer time)",
+    "give dst 1 for the first time round, on %1, or 0 for the second, on %2"};
 
 }  // namespace
 

@@ -128,7 +128,7 @@ const HowToAnswer& Window_Import_Answers() {
       "give dst 1 for the first time round, summer time, or 0 for the second",
       "choose Precise Sky Positions in the Options menu and import again for the offset itself, "
       "or give a zone to take an entry",
-      Batch_Answers().sayClockDst, Batch_Answers().sayClockNoDst};
+      Batch_Answers().sayClockDst, Batch_Answers().sayClockNoDst, Batch_Answers().sayWhichClock};
   return kWindowAnswers;
 }
 

@@ -107,8 +107,16 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
     case ZoneFinding::Repeated:
       // A zone entry set by hand says which clock it was.
       if (request.zoneSetByHand) break;
-      return RequestQuestion{QuestionKind::RepeatedHour, zone.message, std::string(place.timeZone),
-                             zone.state.offsetSeconds};
+      {
+        RequestQuestion question{
+            QuestionKind::RepeatedHour, zone.message, std::string(place.timeZone),
+            zone.state.offsetSeconds,   {},           {}};
+        if (!zone.state.daylight && !zone.other.daylight) {
+          question.firstClock = Clock_Label(zone.state);
+          question.secondClock = Clock_Label(zone.other);
+        }
+        return question;
+      }
     case ZoneFinding::UnknownZone:
       if (request.zoneSetByHand) break;
       return RequestRefusal{RequestField::Zone, label + ": " + zone.message, MessageIcon::Critical};
@@ -142,7 +150,10 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
     if (!exact) {
       return RequestQuestion{QuestionKind::OffsetBeyondZoneList,
                              No_Zone_Entry_Text(place, zone.state, *time),
-                             std::string(place.timeZone), zone.state.offsetSeconds};
+                             std::string(place.timeZone),
+                             zone.state.offsetSeconds,
+                             {},
+                             {}};
     }
     // No entry stands for the offset; the sky takes the offset itself.
     entries.zonePosition = -1;
@@ -154,8 +165,12 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
   if (!zone.choice->wholeOffset && !exact) {
     std::string hourOff = Hour_Off_Text(place, zone.state, *time, zone.choice);
     if (!request.hourOffAccepted) {
-      return RequestQuestion{QuestionKind::HourOff, std::move(hourOff), std::string(place.timeZone),
-                             zone.state.offsetSeconds};
+      return RequestQuestion{QuestionKind::HourOff,
+                             std::move(hourOff),
+                             std::string(place.timeZone),
+                             zone.state.offsetSeconds,
+                             {},
+                             {}};
     }
     warning = std::move(hourOff);
   }
@@ -267,9 +282,20 @@ RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory*
 
 RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how) {
   switch (question.kind) {
-    case QuestionKind::RepeatedHour:
-      return {RequestField::Daylight, question.message + " (" + std::string(how.sayDaylight) + ")",
-              MessageIcon::Critical};
+    case QuestionKind::RepeatedHour: {
+      std::string say(how.sayDaylight);
+      if (!question.firstClock.empty() && !how.sayWhichClock.empty()) {
+        say = how.sayWhichClock;
+        for (const auto& [mark, clock] :
+             {std::pair{std::string_view("%1"), std::string_view(question.firstClock)},
+              std::pair{std::string_view("%2"), std::string_view(question.secondClock)}}) {
+          if (const auto at = say.find(mark); at != std::string::npos) {
+            say.replace(at, mark.size(), clock);
+          }
+        }
+      }
+      return {RequestField::Daylight, question.message + " (" + say + ")", MessageIcon::Critical};
+    }
     case QuestionKind::OffsetBeyondZoneList:
     case QuestionKind::HourOff:
       break;

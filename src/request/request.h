@@ -50,6 +50,9 @@ struct HowToAnswer {
   std::string_view sayZone;        // an offset the zone list lacks
   std::string_view sayClockDst;    // summer time said where the clock kept none
   std::string_view sayClockNoDst;  // standard time said where the clock kept summer time
+  // Which reading of a repeated time where neither clock was summer time:
+  // %1 stands for the first clock ("+4:00 (MSK)"), %2 for the second.
+  std::string_view sayWhichClock;
 };
 
 // What a front end gathered.
@@ -118,6 +121,11 @@ struct RequestQuestion {
   // once for each.
   std::string timeZone;
   int offsetSeconds = 0;
+  // A repeated time where neither clock was summer time: the two clocks, the
+  // first time round and the second ("+4:00 (MSK)", "+3:00 (Moscow Standard
+  // Time)"); empty when one of them was summer time.
+  std::string firstClock;
+  std::string secondClock;
 };
 
 // The place a reading was given, for its output.

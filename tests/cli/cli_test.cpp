@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "astro/precise_sky.h"
+#include "atlas/offset.h"
 #include "birth/zone_table.h"
 #include "reading/reading.h"
 #include "reading/window_text.h"
@@ -1468,6 +1469,66 @@ TEST(ReadingCommand, AnUnknownTimeIsSaidSoAmongTheBirthData) {
             std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find("Time of Birth: 12:00:00"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+// A repeated hour where neither clock was summer time: the refusal names the
+// two clocks by their offsets and names, and --dst and --no-dst take the
+// first and the second, neither of them summer time.
+TEST(ReadingCommand, ARepeatedHourWithoutSummerTimeNamesBothClocks) {
+  const struct {
+    const char* place;
+    const char* date;
+    const char* time;
+    int firstMinutes, secondMinutes;
+  } cases[] = {
+      {"Moscow", "2014-10-26", "01:30", 240, 180},   // Moscow's standard time moved back
+      {"Prague", "1946-12-01", "02:30", 60, 0},      // a winter time
+      {"Casablanca", "2020-04-19", "02:30", 60, 0},  // Ramadan time
+      {"Windhoek", "2000-04-02", "01:30", 120, 60},  // Namibia's winter time
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> args = Precise({"reading", "--name", "Ann", "--date", c.date,
+                                                   "--time", c.time, "--place", c.place, "--json"});
+    const Result asked = Halvarin(args);
+    EXPECT_EQ(asked.status, 2) << c.place;
+    const std::string first = Offset_Text(c.firstMinutes * 60);
+    const std::string second = Offset_Text(c.secondMinutes * 60);
+    EXPECT_NE(asked.err.find(std::string(c.time) + " came twice at "), std::string::npos)
+        << asked.err;
+    EXPECT_NE(asked.err.find("the clocks went back from " + first), std::string::npos) << asked.err;
+    EXPECT_NE(asked.err.find(" that night, neither of them summer time; say which clock it was "
+                             "(give --dst for the first time round, on " +
+                             first),
+              std::string::npos)
+        << asked.err;
+    EXPECT_NE(asked.err.find(", or --no-dst for the second, on " + second), std::string::npos)
+        << asked.err;
+    EXPECT_EQ(asked.err.find("summer time was still in force"), std::string::npos) << asked.err;
+    for (const bool firstTime : {true, false}) {
+      std::vector<std::string> answered = args;
+      answered.push_back(firstTime ? "--dst" : "--no-dst");
+      const Result r = Halvarin(answered);
+      ASSERT_EQ(r.status, 0) << c.place << ": " << r.err;
+      const QJsonObject json = Json_Of(r.out);
+      EXPECT_EQ(json["utcOffsetMinutes"].toInt(), firstTime ? c.firstMinutes : c.secondMinutes)
+          << c.place;
+      EXPECT_FALSE(json["summerTime"].toBool()) << c.place;
+    }
+  }
+  // Where the first clock was summer time the question still asks about it.
+  const Result newYork = Halvarin({"reading", "--name", "Ann", "--date", "2010-11-07", "--time",
+                                   "01:30", "--place", "New York City"});
+  EXPECT_EQ(newYork.status, 2);
+  EXPECT_NE(newYork.err.find("say whether summer time was still in force (give --dst for the "
+                             "first time round, summer time, or --no-dst for the second)"),
+            std::string::npos)
+      << newYork.err;
 }
 
 }  // namespace

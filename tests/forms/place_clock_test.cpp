@@ -356,3 +356,29 @@ TEST_F(PlaceClockTest, NoQuestionOpensWhileTheBirthIsTyped) {
 
 }  // namespace
 }  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+// Moscow's clocks went back from +4:00 to +3:00 on 26 October 2014, neither
+// of them summer time: the question and its answers name the two clocks.
+TEST_F(PlaceClockTest, ARepeatedTimeWithoutSummerTimeIsAskedByItsClocks) {
+  form.mnuPreciseSky->setChecked(true);
+  form.Choose_Place(Index_Of("Moscow"));
+  Set_Birth(10, 26, 2014, 1, 30);
+  platform.messages.answer = false;
+  form.cmdRashi->click();
+  ASSERT_EQ(platform.messages.asked.size(), 1u);
+  const std::string asked = platform.messages.asked.back().text.toStdString();
+  EXPECT_NE(asked.find("neither of them summer time"), std::string::npos) << asked;
+  EXPECT_NE(asked.find("Was it the first time round, on +4:00 (MSK)? (Yes: the first time round, "
+                       "+4:00 (MSK); No: the second time round, +3:00 (Moscow Standard Time);"),
+            std::string::npos)
+      << asked;
+  EXPECT_EQ(asked.find("summer time?"), std::string::npos) << asked;
+  ASSERT_TRUE(form.Display());
+  EXPECT_NE(Render_Text(form.Display()->Document()).find("UTC Offset: +3:00"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvarin

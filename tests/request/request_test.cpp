@@ -80,7 +80,8 @@ ReadingRequest Request_Of(const Case& c) {
   request.hourOffAccepted = c.hourOffAccepted;
   if (c.precise) request.choice.sky = &Precise();
   request.choice.chart.wholeChart = c.wholeChart;
-  request.how = {"SAY-DAYLIGHT", "SAY-ZONE", "SAY-CLOCK-DST", "SAY-CLOCK-NO-DST"};
+  request.how = {"SAY-DAYLIGHT", "SAY-ZONE", "SAY-CLOCK-DST", "SAY-CLOCK-NO-DST",
+                 "SAY-CLOCK-%1-%2"};
   return request;
 }
 
