@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "atlas/offset.h"
 #include "birth/zone_table.h"
 
 namespace halvarin {
@@ -152,6 +153,20 @@ std::optional<int> Entry_For(int offsetMinutes, const ZoneEntryQuery& query,
 int Zone_Entry_Offset_Minutes(int position) {
   const ZoneRow& row = ZoneTable[static_cast<std::size_t>(position)];
   return -(row.correctionHours * 60 + row.correctionMinutes);
+}
+
+bool Is_Summer_Time_Entry(int position) {
+  if (position < 0 || position >= kZoneCount) return false;
+  const std::string_view name = Zone_Entry_Name(position);
+  return name.find("Summer") != std::string_view::npos ||
+         name.find("Daylight") != std::string_view::npos;
+}
+
+std::string Summer_Entry_Note(int position, bool daylightSaving) {
+  if (!daylightSaving || !Is_Summer_Time_Entry(position)) return {};
+  return std::string(Zone_Entry_Name(position)) +
+         " is summer time already: with the Daylight Saving box ticked too, the reading takes " +
+         Offset_Text(60 * Zone_Entry_Offset_Minutes(position) + 3600) + ".";
 }
 
 std::string_view Zone_Entry_Name(int position) {

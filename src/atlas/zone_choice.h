@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace halvarin {
@@ -55,5 +56,15 @@ int Zone_Entry_Offset_Minutes(int position);
 // abbreviation ("BDST"), from its text.
 std::string_view Zone_Entry_Name(int position);
 std::string_view Zone_Entry_Abbreviation(int position);
+
+// The entry is itself summer time: its name says "Summer" or "Daylight".
+bool Is_Summer_Time_Entry(int position);
+
+// What the form says of a summer-time entry with the daylight-saving box
+// ticked as well, which adds an hour to a clock already an hour ahead:
+// "British Summer Time is summer time already: with the Daylight Saving box
+// ticked too, the reading takes +2:00." Empty for any other entry, for the
+// box not ticked, or a position outside the list.
+std::string Summer_Entry_Note(int position, bool daylightSaving);
 
 }  // namespace halvarin

@@ -206,6 +206,12 @@ class FrmMain : public QMainWindow {
   // Asks whether to take the precise sky; true when it is (then) chosen.
   bool Offer_Precise_Sky(const QString& found);
   void Zone_Changed_By_Hand();
+  // Without a place, the zone line says what a summer-time entry with the
+  // daylight-saving box ticked too makes of the clock.
+  void Say_Zone_Entry();
+  // Tells a screen reader what a place pick filled in: the city box, where
+  // the focus is back, describes it, and the toolkit hears of the change.
+  void Announce_Place_Filled();
 
   Platform platform_;
   ZoneCorrection zoneCorrection_{};

@@ -1,6 +1,7 @@
 // The main form's place and its clock: the atlas's place picked in City, the
 // zone line that says what the request makes of its clock, the zone set by
 // hand beside it, and the web look-up of a place the atlas lacks.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,38 @@ void FrmMain::Build_Place_Search() {
   // Only the person's own changes: the place's are made without these.
   connect(cmbTimeZone, &QComboBox::activated, this, [this] { Zone_Changed_By_Hand(); });
   connect(chkDST, &QCheckBox::clicked, this, [this] { Zone_Changed_By_Hand(); });
+  connect(cmbTimeZone, &QComboBox::currentIndexChanged, this, [this] { Say_Zone_Entry(); });
+  connect(chkDST, &QCheckBox::toggled, this, [this] { Say_Zone_Entry(); });
+}
+
+void FrmMain::Say_Zone_Entry() {
+  if (place_) return;  // the place's line says its clock
+  const std::string note = Summer_Entry_Note(cmbTimeZone->currentIndex(), chkDST->isChecked());
+  Show_Zone_Found(To_QString(note), !note.empty());
+}
+
+void FrmMain::Announce_Place_Filled() {
+  if (!place_) {
+    txtMCity->setAccessibleDescription({});
+    return;
+  }
+  const QString north = optLat[1]->isChecked() ? QStringLiteral("South") : QStringLiteral("North");
+  const QString east = optLong[1]->isChecked() ? QStringLiteral("West") : QStringLiteral("East");
+  QString filled =
+      QStringLiteral(
+          "Filled in from the atlas: %1, %2, %3; latitude %4 %5 %6, "
+          "longitude %7 %8 %9.")
+          .arg(txtMCity->text(), txtMState->text(), txtMCountry->text(), txtLatD->text(),
+               txtLatM->text(), north, txtLonD->text(), txtLonM->text(), east);
+  if (!lblZoneFound->text().isEmpty()) filled += QLatin1Char(' ') + lblZoneFound->text();
+  txtMCity->setAccessibleDescription(filled);
+  QAccessibleEvent described(txtMCity, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
+  // The list of places has closed: the reader's focus comes back to the box.
+  if (txtMCity->hasFocus()) {
+    QAccessibleEvent focus(txtMCity, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 }
 
 // A line the person must not miss, on the form's black ground.
@@ -66,6 +99,8 @@ void FrmMain::Forget_Place() {
   repeatedAnswer_.reset();
   zoneByHand_ = false;
   Show_Zone_Found({}, false);
+  Announce_Place_Filled();
+  Say_Zone_Entry();
 }
 
 void FrmMain::Zone_Changed_By_Hand() {
@@ -85,8 +120,14 @@ void FrmMain::Show_Zone_Found(const QString& text, bool warning, const QString& 
   QPalette palette = lblZoneFound->palette();
   palette.setColor(QPalette::WindowText, warning ? kWarningAmber : kLightYellow);
   lblZoneFound->setPalette(palette);
+  const bool changed = lblZoneFound->text() != text;
   lblZoneFound->setText(text);
   lblZoneFound->setToolTip(toolTip.isEmpty() ? text : toolTip);
+  // A screen reader hears the line when it changes, as it would a status.
+  if (changed) {
+    QAccessibleEvent said(lblZoneFound, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&said);
+  }
 }
 
 void FrmMain::Choose_Place(std::uint32_t index) {
@@ -130,6 +171,7 @@ void FrmMain::Choose_Place(const Place& place) {
   optLat[coordinates.isSouth ? 1 : 0]->setChecked(true);
   optLong[coordinates.isEast ? 0 : 1]->setChecked(true);
   Update_Zone_From_Place();
+  Announce_Place_Filled();
 }
 
 DaylightSaid FrmMain::Said_About(const LocalTime& time) const {

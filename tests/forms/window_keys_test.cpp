@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <cmath>
 
+#include "atlas/zone_choice.h"
+#include "birth/zone_table.h"
 #include "forms/form_kit.h"
 #include "forms/frm_births.h"
 #include "forms/frm_chart.h"
@@ -36,6 +39,7 @@
 #include "platform/qt_text.h"
 #include "support/example_entries.h"
 #include "support/fake_platform.h"
+#include "support/form_entries.h"
 #include "support/run_reading.h"
 
 namespace halvarin {
@@ -407,6 +411,49 @@ TEST(FitTheScreen, TheMainFormScrollsOnAScreenTooSmallForIt) {
   // The form's entries still work inside the scroll area.
   QTest::keyClicks(small.txtName, QStringLiteral("Ravi"));
   EXPECT_EQ(small.txtName->text(), "RAVI");
+}
+
+TEST(ZoneWords, ASummerTimeEntryWithTheBoxTickedSaysTheClockItMakes) {
+  test_support::FakePlatform platform;
+  FrmMain form(platform.Get());
+  const int bst = 16, gmt = 29;
+  ASSERT_EQ(Zone_Entry_Name(bst), "British Summer Time");
+  ASSERT_FALSE(Is_Summer_Time_Entry(gmt));
+  form.cmbTimeZone->setCurrentIndex(bst);
+  form.chkDST->setChecked(false);
+  EXPECT_TRUE(form.lblZoneFound->text().isEmpty()) << form.lblZoneFound->text().toStdString();
+  form.chkDST->setChecked(true);
+  EXPECT_EQ(form.lblZoneFound->text(),
+            "British Summer Time is summer time already: with the Daylight Saving box ticked "
+            "too, the reading takes +2:00.");
+  form.cmbTimeZone->setCurrentIndex(gmt);  // standard time and the box: the usual summer time
+  EXPECT_TRUE(form.lblZoneFound->text().isEmpty()) << form.lblZoneFound->text().toStdString();
+  // The words for a half-hour entry.
+  EXPECT_EQ(Summer_Entry_Note(48, true),
+            "New Zealand Summer Time is summer time already: with the Daylight Saving box ticked "
+            "too, the reading takes +13:30.");
+  EXPECT_EQ(Summer_Entry_Note(48, false), "");
+  EXPECT_EQ(Summer_Entry_Note(-1, true), "");
+  EXPECT_EQ(Summer_Entry_Note(kZoneCount, true), "");
+}
+
+TEST(PlacePick, TheCityBoxSaysWhatThePickFilledIn) {
+  test_support::FakePlatform platform;
+  FrmMain form(platform.Get());
+  form.Choose_Place(test_support::Place_Index("Pune, India"));
+  const QString said = form.txtMCity->accessibleDescription();
+  EXPECT_TRUE(said.startsWith(QStringLiteral("Filled in from the atlas: Pune, ")))
+      << said.toStdString();
+  for (QLineEdit* box : {form.txtMState, form.txtMCountry, form.txtLatD, form.txtLonD}) {
+    EXPECT_TRUE(said.contains(box->text())) << box->objectName().toStdString();
+  }
+  EXPECT_TRUE(said.contains(QStringLiteral(" North, longitude "))) << said.toStdString();
+  EXPECT_TRUE(said.endsWith(form.lblZoneFound->text())) << said.toStdString();
+  // Typing over the city lets the place go, and the description with it.
+  form.txtMCity->setFocus();
+  QTest::keyClick(form.txtMCity, Qt::Key_End);
+  QTest::keyClick(form.txtMCity, Qt::Key_Backspace);
+  EXPECT_TRUE(form.txtMCity->accessibleDescription().isEmpty());
 }
 
 TEST(SaveFolders, SavesStartInDocumentsThenWhereTheLastOneWent) {
