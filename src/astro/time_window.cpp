@@ -40,7 +40,8 @@ double Edge_Distance(double lambda) {
 class WindowSearch {
  public:
   WindowSearch(const SkyEngine& sky, const BirthData& birth, const ZoneCorrection& zone,
-               ExactOffset offset, MinuteSpan span, Numbering numbering, const ChartPoints& chart)
+               ExactOffset offset, MinuteSpan span, Numbering numbering, const ChartPoints& chart,
+               PointMask runsFor = 0)
       : sky_(sky),
         birth_(birth),
         zone_(zone),
@@ -49,7 +50,11 @@ class WindowSearch {
         numbering_(numbering),
         chart_(chart),
         count_(chart.Count()),
-        seen_(static_cast<std::size_t>(span.last - span.first + 1)) {
+        seen_(static_cast<std::size_t>(span.last - span.first + 1)),
+        runsFor_(runsFor & Every_Point(chart.Count())) {
+    for (std::size_t k = 0; k < byMinute_.size(); ++k) {
+      if ((runsFor_ >> k & 1u) != 0) byMinute_[k].assign(seen_.size(), 0);
+    }
     // Bounds per minute; a point without a bound (infinity) is never
     // settled by distance, so each of its minutes is asked.
     const BodyLongitudes perDay = Most_Degrees_Per_Day(birth, chart.node);
@@ -60,7 +65,7 @@ class WindowSearch {
     const int last = span_.last - span_.first;
     const PointMask every = Every_Point(count_);
     if (last == 0) {
-      At(0, every);
+      Hold(0, 0, every, At(0, every).degrees);
     } else {
       Search(0, last, every);
     }
@@ -72,6 +77,23 @@ class WindowSearch {
       }
     }
     return result;
+  }
+
+  // The stretches of each point's minutes asked for, in time order.
+  WindowRuns Runs() const {
+    WindowRuns runs;
+    for (std::size_t k = 0; k < byMinute_.size(); ++k) {
+      const std::vector<SymbolNumber>& degrees = byMinute_[k];
+      for (std::size_t i = 0; i < degrees.size(); ++i) {
+        const int minute = span_.first + static_cast<int>(i);
+        if (!runs[k].empty() && runs[k].back().degree == degrees[i]) {
+          runs[k].back().lastMinute = minute;
+        } else {
+          runs[k].push_back({degrees[i], minute, minute});
+        }
+      }
+    }
+    return runs;
   }
 
  private:
@@ -101,6 +123,17 @@ class WindowSearch {
     return minute;
   }
 
+  // Each point of `points` among those whose stretches are kept holds
+  // `degrees` at every minute from a to b.
+  void Hold(int a, int b, PointMask points, const PointSymbols& degrees) {
+    const PointMask kept = points & runsFor_;
+    if (kept == 0) return;
+    for (std::size_t k = 0; k < byMinute_.size(); ++k) {
+      if ((kept >> k & 1u) == 0) continue;
+      std::fill(byMinute_[k].begin() + a, byMinute_[k].begin() + b + 1, degrees[k]);
+    }
+  }
+
   // Minutes a to b (a < b) for the points in `open`: a point is settled when
   // both ends lie in one degree and neither end can reach an edge of it
   // before the other end's reach begins.
@@ -113,9 +146,16 @@ class WindowSearch {
       if ((open & bit) == 0 || first.degrees[k] != last.degrees[k]) continue;
       const double reach = Edge_Distance(first.longitudes[k]) / perMinute_[k] +
                            Edge_Distance(last.longitudes[k]) / perMinute_[k];
-      if (reach > span) open &= ~bit;
+      if (reach > span) {
+        open &= ~bit;
+        Hold(a, b, bit, first.degrees);
+      }
     }
     // Two neighbouring minutes hold nothing between them.
+    if (open != 0 && b - a < 2) {
+      Hold(a, a, open, first.degrees);
+      Hold(b, b, open, last.degrees);
+    }
     if (open == 0 || b - a < 2) return;
     const int middle = a + (b - a) / 2;
     Search(a, middle, open);
@@ -133,6 +173,9 @@ class WindowSearch {
   BodyLongitudes perMinute_{};
   std::vector<Minute> seen_;
   std::array<std::bitset<361>, kPointCount> reached_{};
+  PointMask runsFor_ = 0;
+  // For each point whose stretches are kept, its degree at each minute.
+  std::array<std::vector<SymbolNumber>, kPointCount> byMinute_{};
   int evaluations_ = 0;
 };
 
@@ -213,6 +256,18 @@ DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
   WindowSearch search(sky, Reading_Birth(birth, window), zone, offset, Window_Minutes(window),
                       numbering, chart);
   return search.Run(evaluatedMinutes);
+}
+
+DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
+                                  const ZoneCorrection& zone, ExactOffset offset,
+                                  const TimeWindow& window, Numbering numbering,
+                                  const ChartPoints& chart, PointMask runsFor, WindowRuns& runs,
+                                  int* evaluatedMinutes) {
+  WindowSearch search(sky, Reading_Birth(birth, window), zone, offset, Window_Minutes(window),
+                      numbering, chart, runsFor);
+  DegreesInWindow degrees = search.Run(evaluatedMinutes);
+  runs = search.Runs();
+  return degrees;
 }
 
 }  // namespace halvarin

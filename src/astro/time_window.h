@@ -112,4 +112,23 @@ DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
                                   const TimeWindow& window, Numbering numbering,
                                   const ChartPoints& chart, int* evaluatedMinutes = nullptr);
 
+// A stretch of whole minutes in which a point holds one degree: its first and
+// last minute, counted from the reading's birth as Window_Minutes counts.
+struct DegreeRun {
+  SymbolNumber degree = 0;
+  int firstMinute = 0;
+  int lastMinute = 0;
+  friend bool operator==(const DegreeRun&, const DegreeRun&) = default;
+};
+using WindowRuns = std::array<std::vector<DegreeRun>, kPointCount>;
+
+// The same, and for each point in `runsFor` its stretches of minutes in time
+// order (a degree the point leaves and comes back to has two), from the same
+// search: a stretch settled by distance holds its degree at every minute.
+DegreesInWindow Degrees_In_Window(const SkyEngine& sky, const BirthData& birth,
+                                  const ZoneCorrection& zone, ExactOffset offset,
+                                  const TimeWindow& window, Numbering numbering,
+                                  const ChartPoints& chart, PointMask runsFor, WindowRuns& runs,
+                                  int* evaluatedMinutes = nullptr);
+
 }  // namespace halvarin

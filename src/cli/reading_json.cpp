@@ -61,6 +61,17 @@ void Append_Body_Json(std::string& out, int body, const Reading& reading,
   if (reading.window) {
     // Only when a window was asked for: without one the output stays as it was.
     Append_Window_Degrees_Json(out, reading.degreesInWindow[k]);
+    if (!reading.windowDegrees[k].empty()) {
+      // The angles: each degree and the clock minutes it holds from and to.
+      out += ", \"windowDegrees\": [";
+      for (std::size_t i = 0; i < reading.windowDegrees[k].size(); ++i) {
+        const WindowDegree& held = reading.windowDegrees[k][i];
+        if (i != 0) out += ", ";
+        out += "{\"degree\": " + std::to_string(held.degree) +
+               ", \"from\": " + Json_String(held.from) + ", \"to\": " + Json_String(held.to) + "}";
+      }
+      out += ']';
+    }
   }
   out += ", \"positions\": ";
   out += positionsJson;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "birth/date_text.h"
 #include "birth/zone_table.h"
 #include "reading/chart_points.h"
 
@@ -116,8 +117,26 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   }
   if (choice.window) {
     reading.window = choice.window;
-    reading.degreesInWindow = Degrees_In_Window(*choice.sky, read, zone, choice.offset,
-                                                *choice.window, choice.numbering, choice.chart);
+    // The angles' degrees by the clock: when each holds which.
+    const PointMask angles = choice.chart.wholeChart
+                                 ? (PointMask{1} << BodyIndex(Body::Ascendant)) |
+                                       (PointMask{1} << BodyIndex(Body::Midheaven))
+                                 : 0;
+    WindowRuns runs;
+    reading.degreesInWindow =
+        Degrees_In_Window(*choice.sky, read, zone, choice.offset, *choice.window, choice.numbering,
+                          choice.chart, angles, runs);
+    const BirthData clockStart = Reading_Birth(read, *choice.window);
+    const auto clock = [&](int minutes) {
+      const BirthData at = Shift_Birth_Minutes(clockStart, minutes);
+      return Clock_Text(at.BirthHour, at.BirthMinute);
+    };
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      for (const DegreeRun& run : runs[k]) {
+        reading.windowDegrees[k].push_back(
+            {run.degree, clock(run.firstMinute), clock(run.lastMinute)});
+      }
+    }
     // Where each point stood at the window's ends: the ends of its track.
     const MinuteSpan span = Window_Minutes(*choice.window);
     const auto at = [&](int minutes) {

@@ -55,6 +55,14 @@ struct ReadingAspect {
   bool applying = false;
 };
 
+// A degree a point holds in the birth-time window and the clock minutes it
+// holds it from and to, on the birth's clock ("08:12", "08:15").
+struct WindowDegree {
+  SymbolNumber degree = 0;
+  std::string from;
+  std::string to;
+};
+
 struct Reading {
   ZoneCorrection zone;
   // False when no zone entry was selected, as for an offset the list lacks
@@ -79,6 +87,10 @@ struct Reading {
   // by Body: the ends of the track it runs through the window.
   BodyLongitudes windowFirstLongitudes{};
   BodyLongitudes windowLastLongitudes{};
+  // With the whole chart and a window: for the Ascendant and the Midheaven,
+  // each degree they hold, in time order, and from which clock minute to
+  // which (a degree left and come back to is listed again).
+  std::array<std::vector<WindowDegree>, kPointCount> windowDegrees{};
   // With houses: the cusps, the added points and the speeds, the cusps' and
   // the added points' degree numbers, and the aspects between the points.
   std::optional<HouseChart> houses;

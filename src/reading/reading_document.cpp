@@ -128,6 +128,19 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
     document.bodies[k].windowLine = lines[k];
     if (!lines[k].empty())
       document.bodies[k].windowDegrees = Degree_List_Text(reading.degreesInWindow[k], table);
+    if (k < reading.windowDegrees.size() && !reading.windowDegrees[k].empty() &&
+        !lines[k].empty()) {
+      // The angles by the clock: what a birth time is chosen by.
+      std::string byClock = "; by the clock, ";
+      for (std::size_t i = 0; i < reading.windowDegrees[k].size(); ++i) {
+        const WindowDegree& held = reading.windowDegrees[k][i];
+        if (i != 0) byClock += ", ";
+        byClock +=
+            Degree_List_Text({held.degree}, table) + " " +
+            (held.from == held.to ? "at " + held.from : "from " + held.from + " to " + held.to);
+      }
+      document.bodies[k].windowLine += byClock;
+    }
   }
 }
 

@@ -407,3 +407,69 @@ TEST(DegreesInWindow, TheWholeDayAsksFarFewerMinutesThanItHas) {
 
 }  // namespace
 }  // namespace halvarin
+
+namespace halvarin {
+namespace {
+
+// The angles' stretches of minutes, each degree from its first minute to its
+// last, against the angles asked at every minute of the window: at a middle
+// latitude, near the polar circle where the Ascendant has no bound, and over
+// an unknown time's whole day.
+TEST(WindowRuns, EachAngleHoldsEachDegreeFromItsFirstMinuteToItsLast) {
+  const struct {
+    const char* what;
+    int latDegrees, latMinutes;
+    bool south;
+    TimeWindow window;
+  } cases[] = {
+      {"Delhi, an hour", 28, 36, false, {false, 60}},
+      {"Delhi, exact", 28, 36, false, {false, 0}},
+      {"near the polar circle, two hours", 66, 50, false, {false, 120}},
+      {"far south, unknown time", 60, 10, true, {true, 0}},
+  };
+  const ChartPoints chart{true, NodeKind::Mean};
+  const PointMask angles =
+      (PointMask{1} << BodyIndex(Body::Ascendant)) | (PointMask{1} << BodyIndex(Body::Midheaven));
+  for (const auto& c : cases) {
+    BirthData b = Birth(1990, 7, 15, 8, 30);
+    b.ZoneHours = 5;
+    b.ZoneMinutes = 30;
+    b.LonDegrees = 77;
+    b.LonMinutes = 13;
+    b.IsEast = true;
+    b.LatDegrees = static_cast<std::int16_t>(c.latDegrees);
+    b.LatMinutes = static_cast<std::int16_t>(c.latMinutes);
+    b.IsSouth = c.south;
+    const ZoneCorrection zone = Zone_Of(b);
+    WindowRuns runs;
+    const DegreesInWindow degrees = Degrees_In_Window(Precise(), b, zone, std::nullopt, c.window,
+                                                      Numbering::Classic, chart, angles, runs);
+    // Every minute asked.
+    const MinuteSpan span = Window_Minutes(c.window);
+    WindowRuns every;
+    for (int m = span.first; m <= span.last; ++m) {
+      const SkyPositions at = Precise().Points(Shift_Birth_Minutes(Reading_Birth(b, c.window), m),
+                                               zone, std::nullopt, chart, angles);
+      for (const Body body : {Body::Ascendant, Body::Midheaven}) {
+        const auto k = static_cast<std::size_t>(BodyIndex(body));
+        const SymbolNumber d = Degree_Number(at.longitudes[k], Numbering::Classic);
+        if (!every[k].empty() && every[k].back().degree == d) {
+          every[k].back().lastMinute = m;
+        } else {
+          every[k].push_back({d, m, m});
+        }
+      }
+    }
+    for (std::size_t k = 0; k < kPointCount; ++k) {
+      EXPECT_EQ(runs[k], every[k]) << c.what << " " << kBodyNames[k];
+      if ((angles >> k & 1u) == 0) continue;
+      // The same degrees as the window's list.
+      std::set<SymbolNumber> held;
+      for (const DegreeRun& run : runs[k]) held.insert(run.degree);
+      EXPECT_EQ(std::vector<SymbolNumber>(held.begin(), held.end()), degrees[k]) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvarin
