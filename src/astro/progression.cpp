@@ -35,32 +35,10 @@ constexpr double kTrueNodeSlack = 1.0 / 3600;
 // Far more than the rounding in any longitude.
 constexpr double kEdgeSlack = 1e-9;
 
-std::chrono::sys_days Days_Of(const CivilDate& date) {
-  return std::chrono::sys_days{std::chrono::year{date.year} /
-                               std::chrono::month{static_cast<unsigned>(date.month)} /
-                               std::chrono::day{static_cast<unsigned>(date.day)}};
-}
-
 SymbolNumber Previous_Degree(SymbolNumber n) { return n == 1 ? 360 : n - 1; }
 SymbolNumber Following_Degree(SymbolNumber n) { return n == 360 ? 1 : n + 1; }
 
 }  // namespace
-
-CivilDate Add_Days(const CivilDate& date, int days) {
-  const std::chrono::year_month_day moved{Days_Of(date) + std::chrono::days{days}};
-  return {static_cast<int>(moved.year()), static_cast<int>(static_cast<unsigned>(moved.month())),
-          static_cast<int>(static_cast<unsigned>(moved.day()))};
-}
-
-int Days_Between(const CivilDate& from, const CivilDate& to) {
-  return static_cast<int>((Days_Of(to) - Days_Of(from)).count());
-}
-
-std::string Date_Text(const CivilDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
 
 AgeYearsMonths Age_Between(const CivilDate& birth, const CivilDate& date) {
   int months = (date.year - birth.year) * 12 + (date.month - birth.month);

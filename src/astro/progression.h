@@ -13,26 +13,12 @@
 #include <vector>
 
 #include "astro/sky.h"
+#include "birth/date_text.h"
 #include "birth/records.h"
 
 namespace halvarin {
 
 inline constexpr double kTropicalYearDays = 365.24219;
-
-// A date of the Gregorian calendar.
-struct CivilDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
-};
-
-// The date `days` after `date` (before, when negative).
-CivilDate Add_Days(const CivilDate& date, int days);
-// Whole days from `from` to `to`.
-int Days_Between(const CivilDate& from, const CivilDate& to);
-// "YYYY-MM-DD".
-std::string Date_Text(const CivilDate& date);
 
 // Whole years and months of life from one date to a later one, as a birthday
 // counts them (a month is complete on the same day of the month).

@@ -1,6 +1,7 @@
 #include "birth/date_text.h"
 
 #include <array>
+#include <cstdio>
 
 namespace halvarin {
 
@@ -28,6 +29,28 @@ std::string Date_Text(int day, int month, int year) {
   text += Month_Name(month);
   text += ' ';
   text += std::to_string(year);
+  return text;
+}
+
+std::chrono::sys_days Sys_Days(const CivilDate& date) {
+  return std::chrono::sys_days{std::chrono::year{date.year} /
+                               std::chrono::month{static_cast<unsigned>(date.month)} /
+                               std::chrono::day{static_cast<unsigned>(date.day)}};
+}
+
+CivilDate Add_Days(const CivilDate& date, int days) {
+  const std::chrono::year_month_day moved{Sys_Days(date) + std::chrono::days{days}};
+  return {static_cast<int>(moved.year()), static_cast<int>(static_cast<unsigned>(moved.month())),
+          static_cast<int>(static_cast<unsigned>(moved.day()))};
+}
+
+int Days_Between(const CivilDate& from, const CivilDate& to) {
+  return static_cast<int>((Sys_Days(to) - Sys_Days(from)).count());
+}
+
+std::string Iso_Date_Text(const CivilDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 

@@ -45,8 +45,8 @@ std::string Iso_Minute(const LocalTime& t) {
 
 std::string Calendar_Json(const CalendarAnswer& answer) {
   std::ostringstream text;
-  text << "{\"from\": " << Json_String(Date_Text(answer.from))
-       << ", \"to\": " << Json_String(Date_Text(answer.to))
+  text << "{\"from\": " << Json_String(Iso_Date_Text(answer.from))
+       << ", \"to\": " << Json_String(Iso_Date_Text(answer.to))
        << ", \"clock\": " << Json_String(answer.clock)
        << ", \"numbering\": " << Json_String(Numbering_Name(answer.numbering))
        << ",\n \"events\": [";

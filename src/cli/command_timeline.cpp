@@ -61,13 +61,13 @@ std::string Timeline_Json(const Timeline& timeline, const SabianTable& table) {
     }
     text << "]";
   };
-  text << "{\"birthDate\": " << Json_String(Date_Text(timeline.birthDate))
-       << ",\n \"from\": " << Json_String(Date_Text(timeline.firstDate))
-       << ",\n \"to\": " << Json_String(Date_Text(timeline.lastDate))
+  text << "{\"birthDate\": " << Json_String(Iso_Date_Text(timeline.birthDate))
+       << ",\n \"from\": " << Json_String(Iso_Date_Text(timeline.firstDate))
+       << ",\n \"to\": " << Json_String(Iso_Date_Text(timeline.lastDate))
        << ",\n \"numbering\": " << Json_String(Numbering_Name(timeline.numbering))
        << ",\n \"method\": " << Json_String(timeline.method) << ",\n \"start\": ";
   degree_list(timeline.atStart);
-  text << ",\n \"on\": " << Json_String(Date_Text(timeline.on));
+  text << ",\n \"on\": " << Json_String(Iso_Date_Text(timeline.on));
   if (timeline.onDegrees) {
     text << ",\n \"inForce\": ";
     degree_list(*timeline.onDegrees);
@@ -75,7 +75,7 @@ std::string Timeline_Json(const Timeline& timeline, const SabianTable& table) {
   text << ",\n \"entries\": [";
   for (std::size_t i = 0; i < timeline.entries.size(); ++i) {
     const TimelineEntry& e = timeline.entries[i];
-    text << (i == 0 ? "\n  " : ",\n  ") << "{\"date\": " << Json_String(Date_Text(e.date))
+    text << (i == 0 ? "\n  " : ",\n  ") << "{\"date\": " << Json_String(Iso_Date_Text(e.date))
          << ", \"ageYears\": " << e.age.years << ", \"ageMonths\": " << e.age.months
          << ", \"point\": " << Json_String(Point_Key(e.point)) << ", \"degree\": " << e.degree
          << ", \"name\": " << Json_String(e.name) << ", \"symbol\": " << Json_String(e.symbol)

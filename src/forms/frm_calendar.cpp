@@ -275,8 +275,8 @@ bool FrmCalendar::Show_Events() {
     dtpCalendarTo->setDate(Q_Date(answer_->to));
   }
   QString clock = QStringLiteral("%1 events from %2 to %3, times on %4.")
-                      .arg(QString::number(answer_->events.size()), Q(Date_Text(answer_->from)),
-                           Q(Date_Text(answer_->to)), Q(answer_->clock));
+                      .arg(QString::number(answer_->events.size()), Q(Iso_Date_Text(answer_->from)),
+                           Q(Iso_Date_Text(answer_->to)), Q(answer_->clock));
   if (answer_->birth) {
     clock += QStringLiteral(" Transits to the degrees of %1.").arg(Q(answer_->birth->entries.name));
   }
@@ -340,7 +340,7 @@ void FrmCalendar::Export_Click(bool ics) {
   const QString folder = Start_Folder(platform_.settings, QStringLiteral("Calendar"));
   QString filter = filters[0];
   const QString suggested = QStringLiteral("Sabian calendar %1 to %2.%3")
-                                .arg(Q(Date_Text(answer_->from)), Q(Date_Text(answer_->to)),
+                                .arg(Q(Iso_Date_Text(answer_->from)), Q(Iso_Date_Text(answer_->to)),
                                      ics ? QStringLiteral("ics") : QStringLiteral("csv"));
   std::optional<QString> path = platform_.files->Save_File_Name(
       this, ics ? QStringLiteral("Export Calendar") : QStringLiteral("Export Calendar as CSV"),

@@ -293,8 +293,8 @@ QString FrmTimeline::Picture_Text() const {
   QString text = QStringLiteral(
                      "Progressed timeline from %1 to %2, ages along the bottom, one "
                      "lane a point with its degrees as bands.")
-                     .arg(QString::fromStdString(Date_Text(t.firstDate)),
-                          QString::fromStdString(Date_Text(t.lastDate)));
+                     .arg(QString::fromStdString(Iso_Date_Text(t.firstDate)),
+                          QString::fromStdString(Iso_Date_Text(t.lastDate)));
   for (int k = 0; k < t.pointCount; ++k) {
     if ((t.points >> k & 1u) == 0) continue;
     const auto i = static_cast<std::size_t>(k);
@@ -328,7 +328,7 @@ QString FrmTimeline::Picture_Text() const {
                    QString::fromStdString(Position_Name((*t.onDegrees)[i], table_));
     }
     text += QStringLiteral(" Today, %1: %2.")
-                .arg(QString::fromStdString(Date_Text(t.on)), today.join(QStringLiteral(", ")));
+                .arg(QString::fromStdString(Iso_Date_Text(t.on)), today.join(QStringLiteral(", ")));
   }
   text += QStringLiteral(" The table lists every entry.");
   return text;
@@ -346,7 +346,7 @@ void FrmTimeline::Fill_Table() {
       point += QLatin1Char(' ') + QString::fromStdString(marks);
     }
     const QString texts[kColumnCount] = {inForce[i] ? QStringLiteral("Today") : QString(),
-                                         QString::fromStdString(Date_Text(e.date)),
+                                         QString::fromStdString(Iso_Date_Text(e.date)),
                                          QString::fromStdString(Age_Text(e.age)),
                                          point,
                                          QString::fromStdString(e.name),
@@ -381,11 +381,12 @@ void FrmTimeline::Choose_Entry(std::size_t index) {
   }
   tblTimeline->scrollToItem(tblTimeline->item(row, 0));
   picTimeline->Set_Chosen(index);
-  Show_Degree(QStringLiteral("%1 enters %2 on %3 (age %4)")
-                  .arg(To_QString(kBodyNames[static_cast<std::size_t>(e.point)]),
-                       QString::fromStdString(e.name), QString::fromStdString(Date_Text(e.date)),
-                       QString::fromStdString(Age_Text(e.age))),
-              e.degree);
+  Show_Degree(
+      QStringLiteral("%1 enters %2 on %3 (age %4)")
+          .arg(To_QString(kBodyNames[static_cast<std::size_t>(e.point)]),
+               QString::fromStdString(e.name), QString::fromStdString(Iso_Date_Text(e.date)),
+               QString::fromStdString(Age_Text(e.age))),
+      e.degree);
 }
 
 void FrmTimeline::Choose_Start(int point) {
@@ -400,7 +401,7 @@ void FrmTimeline::Choose_Start(int point) {
   Show_Degree(QStringLiteral("%1 in %2 on %3")
                   .arg(To_QString(kBodyNames[static_cast<std::size_t>(point)]),
                        QString::fromStdString(Position_Name(degree, table_)),
-                       QString::fromStdString(Date_Text(timeline_.firstDate))),
+                       QString::fromStdString(Iso_Date_Text(timeline_.firstDate))),
               degree);
 }
 

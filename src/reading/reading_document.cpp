@@ -288,12 +288,12 @@ std::string Point_Name(int point) {
 
 // "From 1990-07-15 to 2090-07-15 (born 1990-07-15)".
 std::string Timeline_Span(const Timeline& timeline) {
-  return "From " + Date_Text(timeline.firstDate) + " to " + Date_Text(timeline.lastDate) +
-         " (born " + Date_Text(timeline.birthDate) + ")";
+  return "From " + Iso_Date_Text(timeline.firstDate) + " to " + Iso_Date_Text(timeline.lastDate) +
+         " (born " + Iso_Date_Text(timeline.birthDate) + ")";
 }
 
 std::string In_Force_Heading(const Timeline& timeline) {
-  return "In force on " + Date_Text(timeline.on) + " (age " +
+  return "In force on " + Iso_Date_Text(timeline.on) + " (age " +
          Age_Text(Age_Between(timeline.birthDate, timeline.on)) + ")";
 }
 
@@ -318,12 +318,12 @@ std::string Timeline_Text_Section(const Timeline& timeline, const SabianTable& t
     const std::string heading = "Progressed " + Point_Name(k);
     out += "\n\n" + heading + "\n" + std::string(heading.size(), '-') + "\n";
     const SymbolNumber start = timeline.atStart[static_cast<std::size_t>(k)];
-    out += Date_Text(timeline.firstDate) + "  at the start  " +
+    out += Iso_Date_Text(timeline.firstDate) + "  at the start  " +
            Degree_Text(start, Position_Name(start, table)) + "  " +
            std::string(timeline.startSymbols[static_cast<std::size_t>(k)]) + "\n";
     for (const TimelineEntry& e : timeline.entries) {
       if (e.point != k) continue;
-      out += Date_Text(e.date) + "  " + Age_Text(e.age) + "  " + Degree_Text(e.degree, e.name) +
+      out += Iso_Date_Text(e.date) + "  " + Age_Text(e.age) + "  " + Degree_Text(e.degree, e.name) +
              "  " + std::string(e.symbol);
       if (const std::string marks = Entry_Marks(e); !marks.empty()) out += "  " + marks;
       out += "\n";
@@ -481,13 +481,13 @@ std::string Timeline_Html_Section(const Timeline& timeline, const SabianTable& t
            "</h3>\n<table class=\"timeline entries\">\n<tr><th>Date</th><th>Age</th>"
            "<th>Degree</th><th>Symbol</th></tr>\n";
     const SymbolNumber start = timeline.atStart[static_cast<std::size_t>(k)];
-    out += "<tr class=\"start\">" + cell("date", Date_Text(timeline.firstDate)) +
+    out += "<tr class=\"start\">" + cell("date", Iso_Date_Text(timeline.firstDate)) +
            cell("age", "at the start") +
            cell("degree", Degree_Text(start, Position_Name(start, table))) +
            cell("symbol", timeline.startSymbols[static_cast<std::size_t>(k)]) + "</tr>\n";
     for (const TimelineEntry& entry : timeline.entries) {
       if (entry.point != k) continue;
-      out += "<tr>" + cell("date", Date_Text(entry.date)) + cell("age", Age_Text(entry.age)) +
+      out += "<tr>" + cell("date", Iso_Date_Text(entry.date)) + cell("age", Age_Text(entry.age)) +
              cell("degree", Degree_Text(entry.degree, entry.name)) + "<td class=\"symbol\">" +
              e(entry.symbol);
       // The marks go with the symbol, as the PDF's rows give them.

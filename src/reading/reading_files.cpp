@@ -148,13 +148,14 @@ std::vector<QString> Timeline_Blocks(const Timeline& timeline) {
   std::vector<QString> blocks;
   blocks.push_back(
       QStringLiteral("<h2 style='margin-top:0'>Progressed Timeline</h2><p>%1</p><p>%2</p>")
-          .arg(E("From " + Date_Text(timeline.firstDate) + " to " + Date_Text(timeline.lastDate) +
-                 " (born " + Date_Text(timeline.birthDate) + ")"),
+          .arg(E("From " + Iso_Date_Text(timeline.firstDate) + " to " +
+                 Iso_Date_Text(timeline.lastDate) + " (born " + Iso_Date_Text(timeline.birthDate) +
+                 ")"),
                E(timeline.method)));
   const std::vector<int> points = Timeline_Points(timeline);
   if (timeline.onDegrees) {
     QString html = QStringLiteral("<h3 style='margin-bottom:2px'>%1</h3>")
-                       .arg(E("In force on " + Date_Text(timeline.on) + " (age " +
+                       .arg(E("In force on " + Iso_Date_Text(timeline.on) + " (age " +
                               Age_Text(Age_Between(timeline.birthDate, timeline.on)) + ")"));
     for (const int k : points) {
       const SymbolNumber n = (*timeline.onDegrees)[static_cast<std::size_t>(k)];
@@ -170,7 +171,7 @@ std::vector<QString> Timeline_Blocks(const Timeline& timeline) {
                          .arg(E(kBodyNames[static_cast<std::size_t>(k)])) +
                      Entry_Row(QStringLiteral("<b>Date</b>"), QStringLiteral("<b>Age</b>"),
                                QStringLiteral("<b>Degree</b>"), QStringLiteral("<b>Symbol</b>")) +
-                     Entry_Row(E(Date_Text(timeline.firstDate)), QStringLiteral("at the start"),
+                     Entry_Row(E(Iso_Date_Text(timeline.firstDate)), QStringLiteral("at the start"),
                                name(start, Position_Name(start, table)),
                                E(timeline.startSymbols[static_cast<std::size_t>(k)])));
     for (const TimelineEntry& e : timeline.entries) {
@@ -180,7 +181,7 @@ std::vector<QString> Timeline_Blocks(const Timeline& timeline) {
         symbol += QStringLiteral(" <i>%1</i>").arg(E(marks));
       }
       blocks.push_back(
-          Entry_Row(E(Date_Text(e.date)), E(Age_Text(e.age)), name(e.degree, e.name), symbol));
+          Entry_Row(E(Iso_Date_Text(e.date)), E(Age_Text(e.age)), name(e.degree, e.name), symbol));
     }
   }
   return blocks;

@@ -154,7 +154,7 @@ std::string_view Motion_Name(EntryMotion motion) {
 
 std::string Clock_Text(const LocalMoment& moment) {
   char text[32];
-  std::snprintf(text, sizeof text, "%s %02d:%02d", Date_Text(moment.date).c_str(), moment.hour,
+  std::snprintf(text, sizeof text, "%s %02d:%02d", Iso_Date_Text(moment.date).c_str(), moment.hour,
                 moment.minute);
   return text;
 }
@@ -236,17 +236,17 @@ Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
   timeline.lastDate = request.to.value_or(Birthday(timeline.birthDate, request.toAge));
   if (timeline.firstDate < timeline.birthDate) {
     throw std::invalid_argument("the timeline starts at the birth, " +
-                                Date_Text(timeline.birthDate) + "; " +
-                                Date_Text(timeline.firstDate) + " is before it");
+                                Iso_Date_Text(timeline.birthDate) + "; " +
+                                Iso_Date_Text(timeline.firstDate) + " is before it");
   }
   if (timeline.lastDate > last) {
     throw std::invalid_argument("the timeline ends by the age of " +
-                                std::to_string(kMostTimelineAge) + ", " + Date_Text(last) + "; " +
-                                Date_Text(timeline.lastDate) + " is after it");
+                                std::to_string(kMostTimelineAge) + ", " + Iso_Date_Text(last) +
+                                "; " + Iso_Date_Text(timeline.lastDate) + " is after it");
   }
   if (timeline.lastDate < timeline.firstDate) {
-    throw std::invalid_argument("the last date, " + Date_Text(timeline.lastDate) +
-                                ", is before the first, " + Date_Text(timeline.firstDate));
+    throw std::invalid_argument("the last date, " + Iso_Date_Text(timeline.lastDate) +
+                                ", is before the first, " + Iso_Date_Text(timeline.firstDate));
   }
   const int firstDay = Days_Between(timeline.birthDate, timeline.firstDate);
   const int lastDay = Days_Between(timeline.birthDate, timeline.lastDate);
@@ -454,11 +454,12 @@ std::vector<TodayPoint> Today_Points(const PreciseSky& sky, double julianDayUt,
 
 std::string Timeline_Text(const Timeline& timeline, const SabianTable& table) {
   std::ostringstream text;
-  text << "Progressed timeline from " << Date_Text(timeline.firstDate) << " to "
-       << Date_Text(timeline.lastDate) << " (born " << Date_Text(timeline.birthDate) << ")\n"
+  text << "Progressed timeline from " << Iso_Date_Text(timeline.firstDate) << " to "
+       << Iso_Date_Text(timeline.lastDate) << " (born " << Iso_Date_Text(timeline.birthDate)
+       << ")\n"
        << timeline.method << "\n\n";
   if (timeline.onDegrees) {
-    text << "In force on " << Date_Text(timeline.on) << " (age "
+    text << "In force on " << Iso_Date_Text(timeline.on) << " (age "
          << Age_Text(Age_Between(timeline.birthDate, timeline.on)) << "):\n";
     for (int k = 0; k < timeline.pointCount; ++k) {
       if ((timeline.points >> k & 1u) == 0) continue;
@@ -468,7 +469,7 @@ std::string Timeline_Text(const Timeline& timeline, const SabianTable& table) {
     }
     text << "\n";
   }
-  text << "At the start (" << Date_Text(timeline.firstDate) << "):\n";
+  text << "At the start (" << Iso_Date_Text(timeline.firstDate) << "):\n";
   for (int k = 0; k < timeline.pointCount; ++k) {
     if ((timeline.points >> k & 1u) == 0) continue;
     const SymbolNumber n = timeline.atStart[static_cast<std::size_t>(k)];
@@ -477,7 +478,7 @@ std::string Timeline_Text(const Timeline& timeline, const SabianTable& table) {
   }
   text << "\nEntries:\n";
   for (const TimelineEntry& e : timeline.entries) {
-    text << Date_Text(e.date) << "  " << Age_Text(e.age) << "  "
+    text << Iso_Date_Text(e.date) << "  " << Age_Text(e.age) << "  "
          << kBodyNames[static_cast<std::size_t>(e.point)] << " enters " << e.degree << "  "
          << e.name << "  " << e.symbol;
     if (const std::string marks = Entry_Marks(e, "  "); !marks.empty()) text << "  " << marks;
@@ -504,7 +505,7 @@ std::string Timeline_Csv(const Timeline& timeline) {
   std::ostringstream text;
   text << "date,age_years,age_months,point,degree,name,motion,again,symbol\n";
   for (const TimelineEntry& e : timeline.entries) {
-    text << Date_Text(e.date) << ',' << e.age.years << ',' << e.age.months << ','
+    text << Iso_Date_Text(e.date) << ',' << e.age.years << ',' << e.age.months << ','
          << Point_Key(e.point) << ',' << e.degree << ',' << Csv_Field(e.name) << ','
          << Motion_Name(e.motion) << ',' << (e.again ? 1 : 0) << ',' << Csv_Field(e.symbol) << "\n";
   }

@@ -148,8 +148,8 @@ void Paint_Timeline(QPainter& painter, const Timeline& timeline, const QRectF& a
   painter.drawText(
       spanLine, Qt::AlignLeft | Qt::AlignTop,
       QFontMetricsF(font).elidedText(
-          To_QString("Born " + Date_Text(timeline.birthDate) + ", from " +
-                     Date_Text(timeline.firstDate) + " to " + Date_Text(timeline.lastDate) +
+          To_QString("Born " + Iso_Date_Text(timeline.birthDate) + ", from " +
+                     Iso_Date_Text(timeline.firstDate) + " to " + Iso_Date_Text(timeline.lastDate) +
                      "; secondary progressions, a day for a year"),
           Qt::ElideRight, spanLine.width()));
 
@@ -296,8 +296,8 @@ QByteArray Timeline_Svg(const Timeline& timeline, int width) {
 
 std::string Timeline_Inline_Svg(const Timeline& timeline, int width) {
   return Inline_Svg(Timeline_Svg(timeline, width).toStdString(),
-                    "Progressed timeline from " + Date_Text(timeline.firstDate) + " to " +
-                        Date_Text(timeline.lastDate));
+                    "Progressed timeline from " + Iso_Date_Text(timeline.firstDate) + " to " +
+                        Iso_Date_Text(timeline.lastDate));
 }
 
 double Draw_Timeline_Picture(QPainter& painter, const Timeline& timeline, const QRectF& target,

@@ -430,7 +430,8 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
 
 std::string Calendar_Text(const CalendarAnswer& answer) {
   std::ostringstream text;
-  text << "Sabian calendar from " << Date_Text(answer.from) << " to " << Date_Text(answer.to);
+  text << "Sabian calendar from " << Iso_Date_Text(answer.from) << " to "
+       << Iso_Date_Text(answer.to);
   if (answer.birth && answer.birth->entries.name != "Birth") {
     text << " for " << answer.birth->entries.name;
   }

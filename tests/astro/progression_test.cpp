@@ -304,13 +304,13 @@ TEST(Calendar, AgesInYearsAndMonths) {
            Case{{1948, 2, 29}, {1952, 2, 29}, 4, 0},
        }) {
     const AgeYearsMonths age = Age_Between(c.birth, c.date);
-    EXPECT_EQ(age.years, c.years) << Date_Text(c.date);
-    EXPECT_EQ(age.months, c.months) << Date_Text(c.date);
+    EXPECT_EQ(age.years, c.years) << Iso_Date_Text(c.date);
+    EXPECT_EQ(age.months, c.months) << Iso_Date_Text(c.date);
   }
   EXPECT_EQ(Add_Days({1999, 12, 31}, 1), (CivilDate{2000, 1, 1}));
   EXPECT_EQ(Add_Days({2000, 3, 1}, -1), (CivilDate{2000, 2, 29}));
   EXPECT_EQ(Days_Between({1990, 7, 15}, {2090, 7, 15}), 36525);
-  EXPECT_EQ(Date_Text({1901, 1, 2}), "1901-01-02");
+  EXPECT_EQ(Iso_Date_Text({1901, 1, 2}), "1901-01-02");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(FrmTimelineTest, TheTableHoldsTheTimelinesEntries) {
   ASSERT_EQ(table->rowCount(), static_cast<int>(expected.entries.size()));
   for (int row = 0; row < table->rowCount(); ++row) {
     const TimelineEntry& e = expected.entries[static_cast<std::size_t>(row)];
-    EXPECT_EQ(table->item(row, 1)->text(), QString::fromStdString(Date_Text(e.date))) << row;
+    EXPECT_EQ(table->item(row, 1)->text(), QString::fromStdString(Iso_Date_Text(e.date))) << row;
     EXPECT_EQ(table->item(row, 4)->text(), QString::fromStdString(e.name)) << row;
     EXPECT_EQ(table->item(row, 5)->text(), Text(e.symbol)) << row;
   }

@@ -71,7 +71,7 @@ TEST(Timeline, ADegreeEnteredAgainIsMarked) {
   int retrograde = 0, directAgain = 0;
   std::set<SymbolNumber> stood = {timeline.atStart[2]};
   for (const TimelineEntry& e : timeline.entries) {
-    EXPECT_EQ(e.again, stood.count(e.degree) == 1) << Date_Text(e.date);
+    EXPECT_EQ(e.again, stood.count(e.degree) == 1) << Iso_Date_Text(e.date);
     stood.insert(e.degree);
     retrograde += e.motion == EntryMotion::Retrograde ? 1 : 0;
     directAgain += e.motion == EntryMotion::Direct && e.again ? 1 : 0;
