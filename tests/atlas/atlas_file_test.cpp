@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,67 @@ TEST_F(AtlasFileTest, TheRecordNamesTheFilesFoundSoundUntilTheyChange) {
   // met by a later write.
   EXPECT_FALSE(Settled_Before(*after, after->changed + 1));
   EXPECT_TRUE(Settled_Before(*after, after->changed + 10'000'000'000));
+}
+
+// An environment variable set for one test and put back as it was after it.
+class EnvironmentSet {
+ public:
+  EnvironmentSet(const char* name, const char* value) : name_(name) {
+    if (const char* was = std::getenv(name)) was_ = was;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~EnvironmentSet() {
+    if (was_) {
+      ::setenv(name_, was_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  EnvironmentSet(const EnvironmentSet&) = delete;
+  EnvironmentSet& operator=(const EnvironmentSet&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
+
+TEST(AtlasCheckedRecord, IsTheNamedFileElseInTheUsersCacheFolder) {
+  struct Case {
+    const char* named;
+    const char* cache;
+    const char* home;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"/tmp/record", "/c", "/h", "/tmp/record"},
+      {nullptr, "/c", "/h", "/c/halvarin/atlas-checked"},
+      {"", "/c", "/h", "/c/halvarin/atlas-checked"},
+      // A cache folder that is not a full path is not one.
+      {nullptr, "c", "/h", "/h/.cache/halvarin/atlas-checked"},
+      {nullptr, nullptr, "/h", "/h/.cache/halvarin/atlas-checked"},
+      {nullptr, nullptr, "h", ""},
+      {nullptr, nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    const EnvironmentSet named("HALVARIN_ATLAS_CHECKED", c.named);
+    const EnvironmentSet cache("XDG_CACHE_HOME", c.cache);
+    const EnvironmentSet home("HOME", c.home);
+    EXPECT_EQ(Atlas_Checked_Record_Path(), c.expected)
+        << (c.named ? c.named : "-") << " " << (c.cache ? c.cache : "-") << " "
+        << (c.home ? c.home : "-");
+  }
+}
+
+TEST(AtlasCheckedRecord, TheTestsKeepItOutOfTheUsersHome) {
+  const std::string record = Atlas_Checked_Record_Path();
+  ASSERT_FALSE(record.empty());
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    EXPECT_NE(record.rfind(std::string(home) + "/.cache/", 0), 0u) << record;
+  }
 }
 
 }  // namespace
