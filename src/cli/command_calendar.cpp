@@ -208,7 +208,7 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
   } else {
     text = Calendar_Text(answer);
   }
-  if (output) return Write_File(*output, text, err);
+  if (output) return Write_File("calendar", *output, text, err);
   out << text;
   return kExitOk;
 }

@@ -1,15 +1,21 @@
 #include "cli/command_output.h"
 
 #include "cli/cli.h"
+#include "library/birth_store.h"
 #include "platform/safe_file.h"
 #include "request/entry_values.h"
 
 namespace halvarin {
 
-int Write_File(const std::string& path, std::string_view content, std::ostream& err) {
+int Write_File(std::string_view command, const std::string& path, std::string_view content,
+               std::ostream& err) {
+  if (const auto refusal = Output_Is_Library(path, Default_Births_Path())) {
+    err << "halvarin " << command << ": " << *refusal << "\n";
+    return kExitRefused;
+  }
   const std::string error = Save_File(path, content);
   if (error.empty()) return kExitOk;
-  err << "halvarin reading: cannot write " << Quoted_Name(path) << ": " << error << "\n";
+  err << "halvarin " << command << ": cannot write " << Quoted_Name(path) << ": " << error << "\n";
   return kExitRefused;
 }
 

@@ -8,8 +8,11 @@
 
 namespace halvarin {
 
-// Writes `content` to `path` safely; a failure is said on `err` and gives
-// the refused status.
-int Write_File(const std::string& path, std::string_view content, std::ostream& err);
+// Writes `content` to `path` safely for `command` ("reading", "timeline"),
+// whose name a failure is said with on `err`, giving the refused status. A
+// `path` that is the library of saved births or a file kept beside it is
+// refused, nothing written.
+int Write_File(std::string_view command, const std::string& path, std::string_view content,
+               std::ostream& err);
 
 }  // namespace halvarin

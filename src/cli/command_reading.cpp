@@ -79,7 +79,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   };
   // "--output -" is standard output, as for other programs.
   const auto deliver = [&](std::string_view content) {
-    if (output && *output != "-") return Write_File(*output, content, err);
+    if (output && *output != "-") return Write_File("reading", *output, content, err);
     out << content;
     return kExitOk;
   };

@@ -160,7 +160,7 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
       text = Render_Text(Return_Document(answer, table));
       break;
   }
-  if (output && *output != "-") return Write_File(*output, text, err);
+  if (output && *output != "-") return Write_File("return", *output, text, err);
   out << text;
   return kExitOk;
 }

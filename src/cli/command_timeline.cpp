@@ -152,7 +152,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
       err << "halvarin timeline: the picture could not be made\n";
       return kExitRefused;
     }
-    return Write_File(*output, png, err);
+    return Write_File("timeline", *output, png, err);
   }
   std::string text;
   if (format == "json") {
@@ -164,7 +164,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   } else {
     text = Timeline_Text(timeline, table);
   }
-  if (output) return Write_File(*output, text, err);
+  if (output) return Write_File("timeline", *output, text, err);
   out << text;
   return kExitOk;
 }

@@ -70,6 +70,8 @@ TEST_F(BirthsSafety, AnOutputThatIsTheLibraryIsRefusedBeforeAnythingIsWritten) {
       Plus(kExample, {"--output", library_ + "-shm"}),
       {"timeline", "--birth", "1", "--output", library_},
       {"timeline", "--birth", "1", "--output=" + library_ + "-wal"},
+      {"calendar", "--from", "2027-01-01", "--to", "2027-01-31", "--output", library_},
+      {"return", "--birth", "1", "--year", "2020", "--output", library_ + "-wal"},
   };
   for (const auto& command : commands) {
     SCOPED_TRACE(command.front() + " " + command.back());
@@ -88,6 +90,11 @@ TEST_F(BirthsSafety, AnOutputThatIsTheLibraryIsRefusedBeforeAnythingIsWritten) {
   const Result listed = Halvarin({"births", "list"});
   EXPECT_EQ(listed.status, 0) << listed.err;
   EXPECT_EQ(listed.out.rfind("1\tRavi\t", 0), 0u) << listed.out;
+  // A file that cannot be written is said by the command that ran.
+  const Result folder =
+      Halvarin({"timeline", "--birth", "1", "--output", fs::path(library_).parent_path()});
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.err.rfind("halvarin timeline: cannot write", 0), 0u) << folder.err;
   // Another file is written as before.
   const Result exported = Halvarin({"births", "export", "--output", File("births.csv")});
   EXPECT_EQ(exported.status, 0) << exported.err;
