@@ -247,6 +247,19 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (options.Has("--again")) options.Fail("--again and --replace ask for two things");
     replace = Read_Id(options, *id);
   }
+  // Each entry is refused by the option that gave it, as the reading
+  // command refuses it; then the birth as a whole.
+  {
+    Entries entries;
+    const auto check = [&](ValueError error) {
+      if (error) options.Fail(*error);
+    };
+    check(Parse_Name_Value(birth.name, "--name", entries));
+    check(Parse_Date_Value(birth.date, "--date", entries));
+    if (!birth.timeUnknown) check(Parse_Time_Value(birth.time, "--time", entries));
+    if (!birth.lon.empty()) check(Parse_Longitude_Value(birth.lon, "--lon", entries));
+    if (!birth.lat.empty()) check(Parse_Latitude_Value(birth.lat, "--lat", entries));
+  }
   if (ValueError error = Check_Saved_Birth(birth)) options.Fail(*error);
   auto store = Open_Library(options, err, Use::Change);
   if (replace) {

@@ -154,6 +154,36 @@ TEST_F(BirthsSafety, CheckSaysWhatItFoundAndRebuildsADamagedIndex) {
   EXPECT_EQ(Halvarin({"births", "check", "extra"}).status, 2);
 }
 
+// 'births add' refuses an entry as the reading refuses it, by the option
+// that gave it, never as a row or a saved birth.
+TEST_F(BirthsSafety, AddRefusesAnEntryAsTheReadingDoes) {
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"--name", "R4vi"}, {"--date", "1990-13-15"}, {"--date", "15/07/1990"},
+      {"--time", "8h"},   {"--lon", "277:13E"},     {"--lat", "28:99N"},
+  };
+  for (const auto& [option, value] : bad) {
+    SCOPED_TRACE(option + " " + value);
+    std::vector<std::string> entries = {"--name", "Ravi",   "--date", "1990-07-15",
+                                        "--time", "08:30",  "--zone", "34",
+                                        "--lon",  "77:13E", "--lat",  "28:36N"};
+    for (std::size_t i = 0; i < entries.size(); i += 2) {
+      if (entries[i] == option) entries[i + 1] = value;
+    }
+    std::vector<std::string> reading = {"reading"};
+    reading.insert(reading.end(), entries.begin(), entries.end());
+    std::vector<std::string> add = {"births", "add"};
+    add.insert(add.end(), entries.begin(), entries.end());
+    const Result read = Halvarin(reading);
+    const Result added = Halvarin(add);
+    EXPECT_EQ(read.status, 2);
+    EXPECT_EQ(added.status, 2);
+    const std::string said = read.err.substr(std::string("halvarin reading").size());
+    EXPECT_EQ(added.err, "halvarin births add" + said);
+    EXPECT_EQ(added.err.find("saved birth"), std::string::npos) << added.err;
+  }
+  EXPECT_EQ(Halvarin({"births", "list"}).out, "");
+}
+
 // A library that may be read but not written (a file 0444 in a folder 0555,
 // read by a user who may not write them): list, show, export, a reading of a
 // saved birth and a batch of the saved births work; every change is refused
