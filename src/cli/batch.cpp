@@ -617,7 +617,7 @@ class FileSource : public ByteSource {
 
 class SaveFile : public OutputFile {
  public:
-  explicit SaveFile(const std::string& path) : file_(path) {}
+  SaveFile(const std::string& path, bool privateFile) : file_(path, privateFile) {}
   bool Open(std::string& error) {
     if (file_.Open()) return true;
     error = Message();
@@ -691,8 +691,9 @@ std::optional<std::string> Output_Is_Input(const std::string& input, const std::
          " itself: the readings would take its place; write them to another file";
 }
 
-std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error) {
-  auto file = std::make_unique<SaveFile>(path);
+std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error,
+                                             bool privateFile) {
+  auto file = std::make_unique<SaveFile>(path, privateFile);
   if (!file->Open(error)) return nullptr;
   return file;
 }

@@ -65,7 +65,9 @@ std::optional<std::string> Output_Is_Input(const std::string& input, const std::
 
 // The output file `path`, opened for writing. Nothing, with the message in
 // `error`, when it cannot be.
-std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error);
+// `privateFile`: readable by its owner alone (0600), as the library is.
+std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error,
+                                             bool privateFile = false);
 
 // Bytes held in memory, handed out at most `pieceSize` at a time.
 class TextSource : public ByteSource {

@@ -368,7 +368,8 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
     return kExitOk;
   }
   std::string error;
-  const std::unique_ptr<OutputFile> file = Open_Output_File(*output, error);
+  // The births are as private in the export as in the library.
+  const std::unique_ptr<OutputFile> file = Open_Output_File(*output, error, true);
   if (!file || !file->Write(text, error) || !file->Commit(error)) options.Fail(error);
   return kExitOk;
 }

@@ -160,7 +160,8 @@ void Remove_Temporary_Files_On_Signals() {
   }
 }
 
-SafeFile::SafeFile(std::string path) : path_(std::move(path)) {}
+SafeFile::SafeFile(std::string path, bool privateFile)
+    : path_(std::move(path)), private_(privateFile) {}
 
 SafeFile::~SafeFile() { Cancel(); }
 
@@ -207,7 +208,7 @@ bool SafeFile::Open() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = folder + "/." + name + "." + Unique_Suffix();
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                 existing ? 0600 : 0666);
+                 existing || private_ ? 0600 : 0666);
     if (fd_ >= 0) {
       slot_ = Register_Temporary(temporary_);
       break;
@@ -218,7 +219,7 @@ bool SafeFile::Open() {
   }
   if (fd_ < 0) return Fail(EEXIST);
   // The new file keeps the earlier one's permissions.
-  if (existing) (void)::fchmod(fd_, st.st_mode & 07777);
+  if (existing) (void)::fchmod(fd_, st.st_mode & (private_ ? 0700 : 07777));
   return true;
 }
 

@@ -17,7 +17,10 @@ namespace halvarin {
 
 class SafeFile {
  public:
-  explicit SafeFile(std::string path);
+  // A private file is readable by its owner alone (0600, an earlier file's
+  // group and other permissions taken away); another is made 0666 less the
+  // umask, or keeps an earlier file's permissions.
+  explicit SafeFile(std::string path, bool privateFile = false);
   ~SafeFile();  // cancels a file not committed
   SafeFile(const SafeFile&) = delete;
   SafeFile& operator=(const SafeFile&) = delete;
@@ -44,6 +47,7 @@ class SafeFile {
   std::string temporary_;  // beside it; empty when writing directly
   int slot_ = -1;          // where a signal handler finds its name, if anywhere
   int fd_ = -1;
+  bool private_ = false;
   bool failed_ = false;
   std::string error_;
 };

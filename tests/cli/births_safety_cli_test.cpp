@@ -99,6 +99,15 @@ TEST_F(BirthsSafety, AnOutputThatIsTheLibraryIsRefusedBeforeAnythingIsWritten) {
   const Result exported = Halvarin({"births", "export", "--output", File("births.csv")});
   EXPECT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(Read(File("births.csv")).rfind("name,", 0), 0u);
+  // As private as the library: a new export, and one written over a file
+  // others could read.
+  EXPECT_EQ(fs::status(File("births.csv")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(File("births.csv"), fs::perms::owner_read | fs::perms::owner_write |
+                                          fs::perms::group_read | fs::perms::others_read);
+  ASSERT_EQ(Halvarin({"births", "export", "--output", File("births.csv")}).status, 0);
+  EXPECT_EQ(fs::status(File("births.csv")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // 'births check': 0 and what it checked for a sound library, 1 and what to
