@@ -80,10 +80,10 @@ class OptionReader {
       // that does is given as a path (--output=./--json).
       if (isValued && value->starts_with("--") && (!joined || key == "--output")) {
         Fail(key + " needs a value, not the option " + Quoted(*value) +
-             (key == "--output"
-                  ? " (a file whose name begins with dashes is given as " + key + "=./" + *value +
-                        ")"
-                  : " (a value that begins with dashes is given as " + key + "=" + *value + ")"));
+             (key == "--output" ? " (a file whose name begins with dashes is given as " +
+                                      As_Typed(key + "=./", *value, "FILE") + ")"
+                                : " (a value that begins with dashes is given as " +
+                                      As_Typed(key + "=", *value, "VALUE") + ")"));
       }
       if (options_.count(key) != 0) Fail(key + " is given twice");
       options_[key] = value.value_or("");
@@ -105,6 +105,13 @@ class OptionReader {
   }
 
  private:
+  // `lead` and `value` as one would type them, or `lead` and `stand_in` when
+  // the value cannot be shown as it is (bytes echoed escaped, a value cut):
+  // the value itself is echoed once, quoted, before.
+  static std::string As_Typed(const std::string& lead, const std::string& value,
+                              const char* stand_in) {
+    return Quoted(value) == "'" + value + "'" ? lead + value : lead + stand_in;
+  }
   static bool Contains(const std::vector<std::string_view>& list, std::string_view key) {
     for (const auto item : list) {
       if (item == key) return true;
