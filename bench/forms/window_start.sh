@@ -2,7 +2,9 @@
 # Seconds from a program's start until its window is visible, for the main
 # window and for a bare Qt Widgets window, alternated, under Xvfb:
 #   xvfb-run -a -s '-screen 0 1920x1080x24' bench/forms/window_start.sh \
-#     build/halvarin build/bench/halvarin_bare_window [RUNS]
+#     build/halvarin build/bench/halvarin_bare_window [RUNS [BARE_OPTION]]
+# BARE_OPTION --label gives the bare window one line of text (the fonts set
+# up, as any window with text needs them).
 # Each run starts the program with an empty settings folder, looks (xdotool)
 # for a visible window of its title until there is one, notes the time and
 # ends it.
@@ -11,6 +13,7 @@ set -euo pipefail
 program=$1
 bare=$2
 runs=${3:-11}
+bare_option=("${@:4}")
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 
@@ -41,7 +44,7 @@ main_times=() bare_times=()
 visible_after '^Halvarin' "$program" >/dev/null  # a first start, not counted
 for ((i = 0; i < runs; ++i)); do
   main_times+=("$(visible_after '^Halvarin' "$program")")
-  bare_times+=("$(visible_after '^Bare window$' "$bare")")
+  bare_times+=("$(visible_after '^Bare window$' "$bare" "${bare_option[@]}")")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 m=$(median "${main_times[@]}")
