@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -25,9 +26,11 @@
 #include "atlas/qt_atlas.h"
 #include "forms/frm_about.h"
 #include "forms/frm_births.h"
+#include "forms/frm_calendar.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
 #include "forms/frm_main.h"
+#include "forms/frm_points.h"
 #include "forms/place_completer.h"
 #include "library/birth_store.h"
 #include "platform/qt_platform.h"
@@ -215,6 +218,58 @@ int main(int argc, char* argv[]) {
   }
   main.mnuTrueNode->setChecked(false);
   main.mnuTraditionalNumbering->setChecked(false);
+
+  // Placidus houses: the Points view with the Part of Fortune chosen, the
+  // wheel with its cusps and aspect lines, and the Sabian calendar of April
+  // 2024 with the birth's transits.
+  if (!readAgain(
+          [&] {
+            main.cboTimeWindow->setCurrentIndex(0);
+            main.mnuHouseSystem[1]->setChecked(true);
+          },
+          1, QStringLiteral("/frmDisplay-houses.png"))) {
+    return 1;
+  }
+  display->Show_Points();
+  if (!display->Points_Window()) return 1;
+  {
+    QTableWidget* points = display->Points_Window()->grdPoints;
+    for (int row = 0; row < points->rowCount(); ++row) {
+      if (points->item(row, 0) &&
+          points->item(row, 0)->text().startsWith(QStringLiteral("Part of Fortune"))) {
+        points->setCurrentCell(row, 0);
+        break;
+      }
+    }
+  }
+  QApplication::processEvents();
+  ok = Save(display->Points_Window(), folder + QStringLiteral("/frmPoints.png")) && ok;
+  display->Points_Window()->close();
+  display->Show_Chart();
+  if (!display->Chart_Window()) return 1;
+  QApplication::processEvents();
+  ok = Save(display->Chart_Window(), folder + QStringLiteral("/frmChart-houses.png")) && ok;
+  display->Chart_Window()->close();
+  display->Show_Calendar();
+  if (halvarin::FrmCalendar* calendar = display->Calendar_Window()) {
+    calendar->dtpCalendarFrom->setDate(QDate(2024, 4, 1));
+    calendar->dtpCalendarTo->setDate(QDate(2024, 4, 30));
+    if (calendar->Show_Events()) {
+      const auto& shown = calendar->Current_Calendar();
+      for (std::size_t i = 0; shown && i < shown->events.size(); ++i) {
+        if (shown->events[i].sky.kind == halvarin::SkyEventKind::SolarEclipse) {
+          calendar->Choose_Event(static_cast<int>(i));
+          break;
+        }
+      }
+    }
+    QApplication::processEvents();
+    ok = Save(calendar, folder + QStringLiteral("/frmCalendar.png")) && ok;
+    calendar->close();
+  } else {
+    return 1;
+  }
+  main.mnuHouseSystem[0]->setChecked(true);
 
   // A place whose summer time the list holds only as the standard entry with
   // the box: the lines under the zone frame say what the classic sky gets
