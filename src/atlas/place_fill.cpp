@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "birth/date_text.h"
 
@@ -41,13 +42,31 @@ std::string Clock_Name(const Place& place, const ZoneState& state) {
 }  // namespace
 
 void Fill_Coordinates(const Place& place, Entries& entries) {
-  const auto [latDegrees, latMinutes] = Degrees_Minutes(std::fabs(place.latitude), 89);
-  const auto [lonDegrees, lonMinutes] = Degrees_Minutes(std::fabs(place.longitude), 179);
-  entries.latDegrees = std::to_string(latDegrees);
-  entries.latMinutes = std::to_string(latMinutes);
+  // A batch fills one place's coordinates row after row: the texts of the
+  // last place are kept.
+  struct LastPlace {
+    bool kept = false;
+    double latitude = 0;
+    double longitude = 0;
+    std::string latDegrees, latMinutes, lonDegrees, lonMinutes;
+  };
+  thread_local LastPlace last;
+  if (!last.kept || last.latitude != place.latitude || last.longitude != place.longitude) {
+    const auto [latDegrees, latMinutes] = Degrees_Minutes(std::fabs(place.latitude), 89);
+    const auto [lonDegrees, lonMinutes] = Degrees_Minutes(std::fabs(place.longitude), 179);
+    last.latDegrees = std::to_string(latDegrees);
+    last.latMinutes = std::to_string(latMinutes);
+    last.lonDegrees = std::to_string(lonDegrees);
+    last.lonMinutes = std::to_string(lonMinutes);
+    last.latitude = place.latitude;
+    last.longitude = place.longitude;
+    last.kept = true;
+  }
+  entries.latDegrees = last.latDegrees;
+  entries.latMinutes = last.latMinutes;
   entries.isSouth = place.latitude < 0;
-  entries.lonDegrees = std::to_string(lonDegrees);
-  entries.lonMinutes = std::to_string(lonMinutes);
+  entries.lonDegrees = last.lonDegrees;
+  entries.lonMinutes = last.lonMinutes;
   entries.isEast = place.longitude >= 0;
 }
 

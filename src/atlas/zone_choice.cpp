@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "atlas/offset.h"
 #include "birth/zone_table.h"
@@ -177,7 +178,9 @@ std::string_view Zone_Entry_Abbreviation(int position) {
   return Text_Part(ZoneTable[static_cast<std::size_t>(position)].text, 1);
 }
 
-std::optional<ZoneEntryChoice> Choose_Zone_Entry(const ZoneEntryQuery& query) {
+namespace {
+
+std::optional<ZoneEntryChoice> Choose_Zone_Entry_Anew(const ZoneEntryQuery& query) {
   if (query.offsetSeconds % 60 != 0) return std::nullopt;
   if (const auto p = Entry_For(query.offsetSeconds / 60, query, query.abbreviation)) {
     return ZoneEntryChoice{*p, false, true};
@@ -189,6 +192,45 @@ std::optional<ZoneEntryChoice> Choose_Zone_Entry(const ZoneEntryQuery& query) {
     }
   }
   return std::nullopt;
+}
+
+// The last query and its answer, kept (with its own copies of the texts).
+struct LastZoneEntry {
+  bool kept = false;
+  int offsetSeconds = 0;
+  int standardOffsetSeconds = 0;
+  bool daylight = false;
+  std::string abbreviation;
+  std::string country;
+  std::string region;
+  int year = 0;
+  std::optional<ZoneEntryChoice> choice;
+
+  bool Is(const ZoneEntryQuery& q) const {
+    return kept && offsetSeconds == q.offsetSeconds &&
+           standardOffsetSeconds == q.standardOffsetSeconds && daylight == q.daylight &&
+           year == q.year && abbreviation == q.abbreviation && country == q.country &&
+           region == q.region;
+  }
+};
+
+}  // namespace
+
+std::optional<ZoneEntryChoice> Choose_Zone_Entry(const ZoneEntryQuery& query) {
+  // A batch asks for one place's clock row after row: the answer depends on
+  // the query alone, so the last one is kept.
+  thread_local LastZoneEntry last;
+  if (last.Is(query)) return last.choice;
+  last.choice = Choose_Zone_Entry_Anew(query);
+  last.offsetSeconds = query.offsetSeconds;
+  last.standardOffsetSeconds = query.standardOffsetSeconds;
+  last.daylight = query.daylight;
+  last.abbreviation.assign(query.abbreviation);
+  last.country.assign(query.country);
+  last.region.assign(query.region);
+  last.year = query.year;
+  last.kept = true;
+  return last.choice;
 }
 
 std::optional<ZoneEntryChoice> Choose_Zone_Entry(int offsetSeconds, int standardOffsetSeconds,

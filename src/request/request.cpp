@@ -98,12 +98,14 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
   const std::optional<LocalTime> time = Entries_Local_Time(entries, request.choice.window);
   if (!time) return std::nullopt;  // the checks have refused such a day already
   const ZoneOutcome zone = Place_Zone(zones, place, *time, request.said);
-  const std::string label = Place_Label(place);
+  // The place's name is said only when the reading stops.
+  const auto label = [&place] { return Place_Label(place); };
   switch (zone.finding) {
     case ZoneFinding::Found:
       break;
     case ZoneFinding::Skipped:
-      return RequestRefusal{RequestField::Time, label + ": " + zone.message, MessageIcon::Critical};
+      return RequestRefusal{RequestField::Time, label() + ": " + zone.message,
+                            MessageIcon::Critical};
     case ZoneFinding::Repeated:
       // A zone entry set by hand says which clock it was.
       if (request.zoneSetByHand) break;
@@ -119,16 +121,17 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
       }
     case ZoneFinding::UnknownZone:
       if (request.zoneSetByHand) break;
-      return RequestRefusal{RequestField::Zone, label + ": " + zone.message, MessageIcon::Critical};
+      return RequestRefusal{RequestField::Zone, label() + ": " + zone.message,
+                            MessageIcon::Critical};
     case ZoneFinding::Contradicted:
       // A zone entry given beside the place sets the clock by hand, the box
       // with it: nothing to contradict.
       if (request.zoneSetByHand) break;
       return RequestRefusal{
           RequestField::Daylight,
-          With_Advice(label + ": " + zone.message, request.said == DaylightSaid::Daylight
-                                                       ? request.how.sayClockDst
-                                                       : request.how.sayClockNoDst),
+          With_Advice(label() + ": " + zone.message, request.said == DaylightSaid::Daylight
+                                                         ? request.how.sayClockDst
+                                                         : request.how.sayClockNoDst),
           MessageIcon::Critical};
   }
   if (request.zoneSetByHand) {

@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
@@ -289,6 +292,39 @@ TEST(ZoneChoice, TheEntryForTheWholeOffsetOrTheStandardOneWithTheBox) {
     EXPECT_EQ(choice->position, c.expected->position) << c.what;
     EXPECT_EQ(choice->daylightSaving, c.expected->daylightSaving) << c.what;
     EXPECT_EQ(choice->wholeOffset, c.expected->wholeOffset) << c.what;
+  }
+}
+
+TEST(ZoneChoice, AQueryAskedAgainOrBetweenOthersHasItsOwnAnswer) {
+  // Queries that differ in one part only, each asked twice in a row and then
+  // all in the other order, its texts in a buffer written over between asks.
+  const struct {
+    ZoneEntryQuery query;
+    std::optional<int> expected;
+  } cases[] = {
+      {{7200, 0, true, "BDST", "United Kingdom", {}, 1943}, 15},
+      {{7200, 3600, true, "CEST", "France", {}, 1990}, 19},
+      {{7200, 7200, false, "CAT", "Sudan", {}, 1990}, 26},
+      {{20700, 20700, false, "+0545", "Nepal", {}, 1990}, std::nullopt},
+      {{-10800, -10800, false, "-03", "Brazil", {}, 1990}, 14},
+  };
+  const auto ask = [](const ZoneEntryQuery& query) {
+    std::string abbreviation(query.abbreviation);
+    std::string country(query.country);
+    ZoneEntryQuery asked = query;
+    asked.abbreviation = abbreviation;
+    asked.country = country;
+    std::optional<ZoneEntryChoice> choice = Choose_Zone_Entry(asked);
+    abbreviation.assign(abbreviation.size(), '?');
+    country.assign(country.size(), '?');
+    return choice ? std::optional<int>(choice->position) : std::nullopt;
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ask(c.query), c.expected) << c.query.abbreviation;
+    EXPECT_EQ(ask(c.query), c.expected) << c.query.abbreviation;
+  }
+  for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+    EXPECT_EQ(ask(c->query), c->expected) << c->query.abbreviation;
   }
 }
 
