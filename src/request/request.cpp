@@ -9,9 +9,7 @@
 
 namespace halvarin {
 
-namespace {
-
-RequestField Field_Of(EntryField field) {
+RequestField Request_Field_Of(EntryField field) {
   switch (field) {
     case EntryField::Name:
       return RequestField::Name;
@@ -29,6 +27,8 @@ RequestField Field_Of(EntryField field) {
   // The date checks leave the focus where it is.
   return RequestField::None;
 }
+
+namespace {
 
 // One coordinate: the place's where the entries leave it to the place;
 // otherwise true when the entries' value is not the place's own.
@@ -230,7 +230,8 @@ std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const Zo
     found->coordinatesByHand = lonByHand || latByHand;
   }
   if (const std::optional<EntryFailure> failure = Check_Entries(entries)) {
-    return RequestRefusal{Field_Of(failure->focus), std::string(failure->message), failure->icon};
+    return RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),
+                          failure->icon};
   }
   if (auto refusal = Year_Refusal(entries.year, *choice.sky)) return std::move(*refusal);
   if (found) {

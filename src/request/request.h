@@ -42,6 +42,10 @@ enum class RequestField {
   Sky,
 };
 
+// The field of a failed entry check: where the form puts the focus. The date
+// checks leave the focus where it is (None).
+RequestField Request_Field_Of(EntryField field);
+
 // How a front end tells the person to answer what it cannot ask (a command
 // has no dialog): its own words for each way out, added to the request's
 // message.

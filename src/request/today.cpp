@@ -16,23 +16,6 @@ GeoPlace Entries_Place(const Entries& e) {
   return GeoPlace{e.isSouth ? -lat : lat, e.isEast ? lon : -lon};
 }
 
-RequestField Field_Of(EntryField field) {
-  switch (field) {
-    case EntryField::LonDegrees:
-      return RequestField::LonDegrees;
-    case EntryField::LonMinutes:
-      return RequestField::LonMinutes;
-    case EntryField::LatDegrees:
-      return RequestField::LatDegrees;
-    case EntryField::LatMinutes:
-      return RequestField::LatMinutes;
-    case EntryField::Name:
-    case EntryField::None:
-      break;
-  }
-  return RequestField::None;
-}
-
 // The days the precise sky answers for: 1800-01-01 to 2400-01-01 (UT).
 constexpr double kFirstSkyDay = 2378496.5;
 constexpr double kEndSkyDay = 2597641.5;
@@ -55,7 +38,8 @@ TodayOutcome Request_Today(const TodayRequest& request, const ZoneHistory* zones
     timeZone = request.place->timeZone;
   } else if (request.coordinatesGiven) {
     if (const std::optional<EntryFailure> failure = Check_Coordinates(request.entries)) {
-      return RequestRefusal{Field_Of(failure->focus), std::string(failure->message), failure->icon};
+      return RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),
+                            failure->icon};
     }
     at = Entries_Place(request.entries);
     const Entries& e = request.entries;
