@@ -17,6 +17,8 @@
 #include <algorithm>
 
 #include "astro/progression.h"
+#include "astro/returns.h"
+#include "atlas/offset.h"
 #include "atlas/qt_atlas.h"
 #include "birth/version.h"
 #include "forms/focus_ring.h"
@@ -227,6 +229,10 @@ void FrmDisplay::Build_Menus() {
   mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
   mnuCalendar->setEnabled(false);
   connect(mnuCalendar, &QAction::triggered, this, [this] { Show_Calendar(); });
+  mnuSolarReturn = chart->addAction(QStringLiteral("Solar &Return..."));
+  mnuSolarReturn->setObjectName(QStringLiteral("mnuSolarReturn"));
+  mnuSolarReturn->setEnabled(false);
+  connect(mnuSolarReturn, &QAction::triggered, this, [this] { Show_Solar_Return(); });
 
   Add_Help_And_Donate_Menus(this, platform_, QStringLiteral("&Check for Software Update"));
 }
@@ -313,6 +319,31 @@ void FrmDisplay::Show_Calendar() {
   calendarWindow_->show();
   calendarWindow_->raise();
   calendarWindow_->activateWindow();
+}
+
+void FrmDisplay::Set_Birth_Request(const ReadingRequest& request) {
+  birthRequest_ = request;
+  mnuSolarReturn->setEnabled(true);
+  if (returnWindow_) returnWindow_->close();
+}
+
+void FrmDisplay::Show_Solar_Return() {
+  if (!birthRequest_) return;
+  if (!returnWindow_) {
+    // This year on the program's clock, in universal time.
+    int thisYear = 0;
+    try {
+      thisYear = Local_Time_Of(Unix_Seconds_Of(Now_Julian_Day())).year;
+    } catch (const std::invalid_argument& error) {
+      platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
+      return;
+    }
+    static const QtZoneHistory zones;
+    returnWindow_ = new FrmReturn(platform_, *birthRequest_, &zones, thisYear, this);
+  }
+  returnWindow_->show();
+  returnWindow_->raise();
+  returnWindow_->activateWindow();
 }
 
 void FrmDisplay::Show_Timeline() {

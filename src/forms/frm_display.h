@@ -12,6 +12,7 @@
 #include "forms/frm_calendar.h"
 #include "forms/frm_chart.h"
 #include "forms/frm_points.h"
+#include "forms/frm_return.h"
 #include "forms/frm_timeline.h"
 #include "platform/platform.h"
 #include "reading/positions.h"
@@ -115,6 +116,13 @@ class FrmDisplay : public QMainWindow {
   void Show_Calendar();
   FrmCalendar* Calendar_Window() const { return calendarWindow_; }
 
+  // The request the reading came from, for the solar return.
+  void Set_Birth_Request(const ReadingRequest& request);
+  // Chart menu: the Solar Return dialog for the shown birth. Opened again,
+  // the same dialog comes to the front.
+  void Show_Solar_Return();
+  FrmReturn* Return_Window() const { return returnWindow_; }
+
   // One control a point; those past Point_Count() are null.
   template <typename T>
   using PerBody = std::array<T*, kPointCount>;
@@ -144,8 +152,9 @@ class FrmDisplay : public QMainWindow {
   QAction* mnuIncludeTimeline = nullptr;  // checkable, off: the documents carry the timeline
   QAction* mnuChartWheel = nullptr;
   QAction* mnuTimeline = nullptr;
-  QAction* mnuPoints = nullptr;  // "Points...": the points' table
-  QAction* mnuCalendar = nullptr;  // "Sabian Calendar..."
+  QAction* mnuPoints = nullptr;       // "Points...": the points' table
+  QAction* mnuCalendar = nullptr;     // "Sabian Calendar..."
+  QAction* mnuSolarReturn = nullptr;  // "Solar Return..."
   QAction* mnuFileBack = nullptr;
   QAction* mnuExit = nullptr;
 
@@ -186,6 +195,8 @@ class FrmDisplay : public QMainWindow {
   QPointer<FrmPoints> pointsWindow_;
   std::optional<RequestAnswer> answer_;
   QPointer<FrmCalendar> calendarWindow_;
+  std::optional<ReadingRequest> birthRequest_;
+  QPointer<FrmReturn> returnWindow_;
   int front_ = 0;
   bool unloading_ = false;
 };

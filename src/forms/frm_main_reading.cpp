@@ -149,6 +149,7 @@ void FrmMain::cmdRashi_Click() {
       continue;
     }
     Show_Reading(std::get<RequestAnswer>(std::move(outcome)));
+    if (display_) display_->Set_Birth_Request(request);
     return;
   }
 }

@@ -8,6 +8,7 @@
 #include "atlas/zone_choice.h"
 #include "birth/date_text.h"
 #include "reading/positions.h"
+#include "reading/timeline.h"
 
 namespace halvarin {
 
@@ -49,6 +50,18 @@ std::string Moment_Text(std::int64_t secondsSince1970) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day, t.hour,
                 t.minute, t.second);
   return text;
+}
+
+std::string Return_Moment_Line(const ReturnAnswer& answer) {
+  const auto said = [](std::int64_t seconds) {
+    const LocalTime t = Local_Time_Of(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    return std::string(text);
+  };
+  return said(answer.momentSeconds) + " UTC; " + said(answer.momentSeconds + answer.offsetSeconds) +
+         " on the return place's clock (UTC" + Utc_Offset_Text(answer.offsetSeconds) + ")";
 }
 
 std::string Return_Title(const ReturnAnswer& answer) {
@@ -149,6 +162,7 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
     offsetSeconds =
         60 * Zone_Entry_Offset_Minutes(given.zonePosition) + (given.isDaylightSaving ? 3600 : 0);
   }
+  answer.offsetSeconds = offsetSeconds;
   const LocalTime local = Local_Time_Of(answer.momentSeconds + offsetSeconds);
   chart.entries.year = local.year;
   chart.entries.monthPosition = local.month - 1;

@@ -35,6 +35,7 @@ struct ReturnAnswer {
   int month = 0;
   std::int64_t momentSeconds = 0;  // since 1970-01-01 00:00 UTC
   double birthLongitude = 0;       // the Sun's (the Moon's) at the birth, degrees
+  int offsetSeconds = 0;           // the return place's clock at the moment, east of UTC
 };
 
 // The birth's reading, the moment and the return chart; or why not.
@@ -44,6 +45,11 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
 
 // "2027-07-15T14:02:31Z"
 std::string Moment_Text(std::int64_t secondsSince1970);
+
+// "2027-07-15 14:02:31 UTC; 2027-07-15 19:32:31 on the return place's
+// clock (UTC+05:30)": the moment in universal time and on the clock the
+// return chart is cast on.
+std::string Return_Moment_Line(const ReturnAnswer& answer);
 
 // "Solar Return 2027", "Lunar Return, March 2027"
 std::string Return_Title(const ReturnAnswer& answer);

@@ -1,0 +1,123 @@
+// The Solar Return dialog from the reading display's Chart menu: the year
+// asked first is this year on the program's clock (set by HALVARIN_NOW,
+// never the real date), the moment it shows is the one `halvarin return`
+// gives for the same birth, a place typed moves only the clock it is told
+// on, and Esc closes it.
+#include "forms/frm_return.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <cstdlib>
+
+#include "atlas/qt_atlas.h"
+#include "forms/frm_display.h"
+#include "request/request.h"
+#include "support/example_entries.h"
+#include "support/fake_platform.h"
+#include "support/run_command.h"
+
+namespace halvarin {
+namespace {
+
+// "2027-07-15T14:02:31Z" as the dialog says it: "2027-07-15 14:02:31 UTC".
+QString Said_Utc(const std::string& moment) {
+  QString said = QString::fromStdString(moment);
+  said.replace(QLatin1Char('T'), QLatin1Char(' '));
+  said.chop(1);
+  return said + QStringLiteral(" UTC");
+}
+
+std::string Command_Moment(const std::string& year) {
+  using test_support::Halvarin;
+  std::vector<std::string> args = test_support::kExample;
+  args[0] = "return";
+  args.insert(args.end(), {"--year", year, "--json"});
+  const test_support::Result r = Halvarin(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const QJsonObject json = test_support::Json_Of(r.out);
+  return json.value(QStringLiteral("moment")).toString().toStdString();
+}
+
+class FrmReturnTest : public ::testing::Test {
+ protected:
+  test_support::FakePlatform platform;
+  QtZoneHistory zones;
+
+  void SetUp() override { ASSERT_EQ(setenv("HALVARIN_NOW", "2027-03-01T12:00Z", 1), 0); }
+  void TearDown() override { unsetenv("HALVARIN_NOW"); }
+};
+
+TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
+  FrmDisplay display(platform.Get());
+  ReadingRequest request;
+  request.entries = test_support::Example_Entries();
+  RequestOutcome outcome = Request_Reading(request, &zones);
+  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(outcome));
+  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
+  display.Set_Reading(answer.reading, answer.choice);
+  EXPECT_FALSE(display.mnuSolarReturn->isEnabled());
+  display.Set_Birth_Request(request);
+  ASSERT_TRUE(display.mnuSolarReturn->isEnabled());
+  display.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+  display.mnuSolarReturn->trigger();
+  FrmReturn* dialog = display.Return_Window();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  EXPECT_EQ(dialog->spnReturnYear->value(), 2027);
+  EXPECT_EQ(dialog->lblReturnYear->buddy(), dialog->spnReturnYear);
+  EXPECT_EQ(dialog->lblReturnPlace->buddy(), dialog->txtReturnPlace);
+  EXPECT_FALSE(dialog->spnReturnYear->accessibleName().isEmpty());
+  EXPECT_FALSE(dialog->txtReturnPlace->accessibleName().isEmpty());
+
+  struct Case {
+    int year;
+    const char* place;   // typed, or empty for the birth's
+    const char* offset;  // the clock the moment is told on
+  };
+  for (const Case c : {Case{2027, "", "(UTC+05:30)"}, Case{2031, "", "(UTC+05:30)"},
+                       Case{2031, "London, United Kingdom", "(UTC+01:00)"}}) {
+    SCOPED_TRACE(c.year);
+    SCOPED_TRACE(c.place);
+    dialog->spnReturnYear->setValue(c.year);
+    dialog->txtReturnPlace->setText(QString::fromUtf8(c.place));
+    QTest::mouseClick(dialog->cmdReturnShow, Qt::LeftButton);
+    ASSERT_TRUE(dialog->Answer().has_value())
+        << (platform.messages.shown.empty() ? std::string()
+                                            : platform.messages.shown.back().text.toStdString());
+    const std::string moment = Command_Moment(std::to_string(c.year));
+    ASSERT_FALSE(moment.empty());
+    const QString shown = dialog->lblReturnMoment->text();
+    EXPECT_TRUE(shown.contains(Said_Utc(moment))) << shown.toStdString() << " / " << moment;
+    EXPECT_TRUE(shown.contains(QLatin1String(c.offset))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Solar Return %1").arg(c.year)));
+    FrmDisplay* chart = dialog->Return_Display();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->Point_Count(), kPointCount);
+    EXPECT_TRUE(chart->windowTitle().contains(Said_Utc(moment)));
+    EXPECT_EQ(chart->Document().subtitle, "Solar Return " + std::to_string(c.year) + " for RAVI");
+  }
+
+  // A return before the birth is refused, said, and nothing new is shown.
+  const std::size_t said = platform.messages.shown.size();
+  dialog->spnReturnYear->setValue(1985);
+  dialog->txtReturnPlace->clear();
+  QTest::mouseClick(dialog->cmdReturnShow, Qt::LeftButton);
+  EXPECT_EQ(platform.messages.shown.size(), said + 1);
+
+  QPointer<FrmReturn> alive(dialog);
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 10000));
+}
+
+}  // namespace
+}  // namespace halvarin
