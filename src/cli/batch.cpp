@@ -603,7 +603,7 @@ class FileSource : public ByteSource {
   std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override {
     const std::size_t n = std::fread(buffer, 1, size, file_);
     if (n == 0 && std::ferror(file_)) {
-      error = "halvarin batch: cannot read " + name_ + ": " + std::strerror(errno);
+      error = "cannot read " + name_ + ": " + std::strerror(errno);
       return -1;
     }
     return static_cast<std::ptrdiff_t>(n);
@@ -672,7 +672,7 @@ std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& err
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
     const std::string reason = std::strerror(errno);
-    error = "halvarin batch: cannot read " + Quoted_Name(path) + ": " + reason;
+    error = "cannot read " + Quoted_Name(path) + ": " + reason;
     return nullptr;
   }
   return std::make_unique<FileSource>(file, Quoted_Name(path), true);
@@ -707,7 +707,7 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
   Chunk header;
   const bool more = reader.Read(header.csv, 1, kChunkBytes);
   if (reader.Failed()) {
-    err << reader.Error() << "\n";
+    err << "halvarin batch: " << reader.Error() << "\n";
     return kExitRefused;
   }
   Columns columns;
@@ -756,7 +756,7 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
     return kExitRefused;
   }
   if (reader.Failed()) {
-    err << reader.Error() << "\n";
+    err << "halvarin batch: " << reader.Error() << "\n";
     return kExitRefused;
   }
   // The readings went out at the places taken; the person is told how many

@@ -49,7 +49,7 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
   } else {
     source = Open_Input(input, error);
     if (!source) {
-      err << error << "\n";
+      err << "halvarin batch: " << error << "\n";
       return kExitRefused;
     }
     feed = std::make_unique<CsvReader>(*source);

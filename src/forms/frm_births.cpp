@@ -415,10 +415,6 @@ void FrmBirths::cmdImport_Click() {
     return;
   }
   if (!read) {
-    // The reader's messages are the command line's: the window says them
-    // without the command's name.
-    constexpr std::string_view kCommand = "halvarin batch: ";
-    if (error.starts_with(kCommand)) error.erase(0, kCommand.size());
     refuse(Q(error));
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstddef>
 #include <utility>
 
@@ -46,7 +47,8 @@ bool Same_Name(std::string_view a, std::string_view b) {
          });
 }
 
-// A time as the library writes it, YYYY-MM-DDTHH:MM:SSZ, or empty.
+// A time as the library writes it, YYYY-MM-DDTHH:MM:SSZ, and one that was:
+// a day the calendar has and a time of day on the clock; or empty.
 bool Store_Time_Text(std::string_view text) {
   if (text.empty()) return true;
   if (text.size() != 20) return false;
@@ -59,7 +61,15 @@ bool Store_Time_Text(std::string_view text) {
                                            : '9';
     if (want == '9' ? (c < '0' || c > '9') : c != want) return false;
   }
-  return true;
+  const auto number = [text](std::size_t at, std::size_t digits) {
+    int value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  const std::chrono::year_month_day day{std::chrono::year(number(0, 4)),
+                                        std::chrono::month(static_cast<unsigned>(number(5, 2))),
+                                        std::chrono::day(static_cast<unsigned>(number(8, 2)))};
+  return day.ok() && number(11, 2) < 24 && number(14, 2) < 60 && number(17, 2) < 60;
 }
 
 }  // namespace
@@ -250,8 +260,12 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
       b.note = cell(kNote);
       b.saved = cell(kSaved);
       b.changed = cell(kChanged);
-      if (!problem && (!Store_Time_Text(b.saved) || !Store_Time_Text(b.changed))) {
-        problem = "saved and changed take a time as YYYY-MM-DDTHH:MM:SSZ, or nothing";
+      for (const auto& [column, text] : {std::pair{"saved", b.saved}, {"changed", b.changed}}) {
+        if (problem || Store_Time_Text(text)) continue;
+        problem = std::string(column) +
+                  " takes a time that was, in universal time as YYYY-MM-DDTHH:MM:SSZ, or "
+                  "nothing; got " +
+                  Quoted(text);
       }
       if (!problem && b.saved.empty() && !b.changed.empty()) b.saved = b.changed;
       if (!problem) problem = Check_Saved_Birth(b, how);

@@ -55,7 +55,7 @@ class CsvTokenizer {
   // limit; empty while it goes on.
   std::string Stop_Message() const {
     if (!stopped_) return {};
-    return "halvarin batch: line " + std::to_string(recordLine_) + ": the record is longer than " +
+    return "line " + std::to_string(recordLine_) + ": the record is longer than " +
            std::to_string(kMaxRecordBytes) + " bytes or " + std::to_string(kMaxRecordFields) +
            " fields; the input is not read past it" +
            (stoppedInQuotes_ ? " (a quoted field runs on from there: is its quote not closed?)"

@@ -242,6 +242,61 @@ TEST_F(BirthsSafety, AReadOnlyLibraryIsReadAndEveryChangeRefused) {
   EXPECT_TRUE(Read(library_) == before) << "the read-only library was written";
 }
 
+// The import's refusals name the command that ran, and the batch's its own,
+// whichever of them read the file.
+TEST_F(BirthsSafety, ImportMessagesNameTheImport) {
+  const std::string missing = File("missing.csv");
+  const std::string longRecord = File("long.csv");
+  std::ofstream(longRecord) << "name,date,time,zone,dst,lon,lat\n"
+                            << std::string(std::size_t{1} << 21, 'a') << "\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string start;
+  };
+  const std::vector<Case> cases = {
+      {{"births", "import", missing}, "halvarin births import: cannot read '" + missing + "'"},
+      {{"births", "import", longRecord},
+       "halvarin births import: line 2: the record is longer than"},
+      {{"batch", missing}, "halvarin batch: cannot read '" + missing + "'"},
+      {{"batch", longRecord}, "halvarin batch: line 2: the record is longer than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    const Result r = Halvarin(c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(r.err.starts_with(c.start)) << r.err;
+    EXPECT_EQ(r.err.find("halvarin", 1), std::string::npos) << r.err;
+  }
+}
+
+// A saved or changed time that never was is that row's refusal; the rows
+// beside it are saved.
+TEST_F(BirthsSafety, ImportRefusesTimesThatNeverWere) {
+  const std::string csv = File("times.csv");
+  const std::string row = ",1990-07-15,08:30,34,,77:13E,28:36N,";
+  std::ofstream(csv) << "name,date,time,zone,dst,lon,lat,saved,changed\n"
+                     << "Asha" << row << "2024-02-30T10:00:00Z,\n"
+                     << "Bela" << row << "2024-01-01T25:00:00Z,\n"
+                     << "Chen" << row << ",2024-01-01T10:61:00Z\n"
+                     << "Dara" << row << "2023-02-29T10:00:00Z,\n"
+                     << "Esme" << row << "2024-02-29T23:59:59Z,2024-03-01T00:00:00Z\n";
+  const Result r = Halvarin({"births", "import", csv});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out, "saved 1 birth, 0 already in the library, 4 refused\n");
+  EXPECT_EQ(r.err,
+            "halvarin births import: line 2: saved takes a time that was, in universal time as "
+            "YYYY-MM-DDTHH:MM:SSZ, or nothing; got '2024-02-30T10:00:00Z'\n"
+            "halvarin births import: line 3: saved takes a time that was, in universal time as "
+            "YYYY-MM-DDTHH:MM:SSZ, or nothing; got '2024-01-01T25:00:00Z'\n"
+            "halvarin births import: line 4: changed takes a time that was, in universal time as "
+            "YYYY-MM-DDTHH:MM:SSZ, or nothing; got '2024-01-01T10:61:00Z'\n"
+            "halvarin births import: line 5: saved takes a time that was, in universal time as "
+            "YYYY-MM-DDTHH:MM:SSZ, or nothing; got '2023-02-29T10:00:00Z'\n");
+  const Result shown = Halvarin({"births", "show", "1"});
+  EXPECT_NE(shown.out.find("Name: Esme\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("Saved: 2024-02-29T23:59:59Z\n"), std::string::npos) << shown.out;
+}
+
 // HALVARIN_BIRTHS naming another program's SQLite file: every births
 // command refuses it as that, and nothing in it changes.
 TEST_F(BirthsSafety, AnotherProgramsFileIsNeitherReadNorChanged) {
