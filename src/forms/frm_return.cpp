@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -117,6 +118,12 @@ bool FrmReturn::Show_Return() {
                         answer_->chart.choice);
   display->Set_Document(Return_Document(*answer_, table));
   display->setWindowTitle(title + QStringLiteral(" — ") + moment);
+  // The moment stays in sight under the chart's tabs.
+  auto* said = new QLabel(lblReturnMoment->text(), display);
+  said->setObjectName(QStringLiteral("lblReturnChartMoment"));
+  said->setAccessibleName(QStringLiteral("Moment of the return"));
+  said->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  display->statusBar()->addWidget(said, 1);
   display_ = display;
   display->show();
   display->raise();

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,9 +82,10 @@ TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
     int year;
     const char* place;   // typed, or empty for the birth's
     const char* offset;  // the clock the moment is told on
+    int offsetSeconds;   // that clock, east of UTC
   };
-  for (const Case c : {Case{2027, "", "(UTC+05:30)"}, Case{2031, "", "(UTC+05:30)"},
-                       Case{2031, "London, United Kingdom", "(UTC+01:00)"}}) {
+  for (const Case c : {Case{2027, "", "(UTC+05:30)", 19800}, Case{2031, "", "(UTC+05:30)", 19800},
+                       Case{2031, "London, United Kingdom", "(UTC+01:00)", 3600}}) {
     SCOPED_TRACE(c.year);
     SCOPED_TRACE(c.place);
     dialog->spnReturnYear->setValue(c.year);
@@ -97,11 +99,21 @@ TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
     const QString shown = dialog->lblReturnMoment->text();
     EXPECT_TRUE(shown.contains(Said_Utc(moment))) << shown.toStdString() << " / " << moment;
     EXPECT_TRUE(shown.contains(QLatin1String(c.offset))) << shown.toStdString();
+    // The same moment on the place's clock.
+    const QDateTime utc = QDateTime::fromString(QString::fromStdString(moment), Qt::ISODate);
+    ASSERT_TRUE(utc.isValid()) << moment;
+    const QString local =
+        utc.toUTC().addSecs(c.offsetSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+        QStringLiteral(" on the return place's clock");
+    EXPECT_TRUE(shown.contains(local)) << shown.toStdString() << " / " << local.toStdString();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Solar Return %1").arg(c.year)));
     FrmDisplay* chart = dialog->Return_Display();
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->Point_Count(), kPointCount);
     EXPECT_TRUE(chart->windowTitle().contains(Said_Utc(moment)));
+    const auto* under = chart->findChild<QLabel*>(QStringLiteral("lblReturnChartMoment"));
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->text(), shown);
     EXPECT_EQ(chart->Document().subtitle, "Solar Return " + std::to_string(c.year) + " for RAVI");
   }
 
