@@ -139,6 +139,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   request.points = Read_Timeline_Points(options, taken.chart.Count());
   // Today on the birth place's clock, as the timeline counts its days.
   request.on = on ? *on : Timeline_Day(answer, std::nullopt, Now_For(options));
+  request.onAsked = on.has_value();
   const SabianTable table = LoadSabianTable();
   Timeline timeline;
   try {

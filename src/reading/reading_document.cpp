@@ -147,6 +147,7 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
 void Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
                   TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table) {
   request.on = on ? *on : Today_On_Birth_Clock(reading, choice, Now_Julian_Day());
+  request.onAsked = on.has_value();
   document.timeline = Make_Timeline(reading, choice, request, table);
 }
 

@@ -256,6 +256,16 @@ Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
   }
   timeline.on = request.on;
   const int onDay = Days_Between(timeline.birthDate, request.on);
+  if (request.onAsked && onDay < 0) {
+    throw std::invalid_argument("the timeline starts at the birth, " +
+                                Iso_Date_Text(timeline.birthDate) + "; --on " +
+                                Iso_Date_Text(request.on) + " is before it");
+  }
+  if (request.onAsked && request.on > last) {
+    throw std::invalid_argument("the timeline ends by the age of " +
+                                std::to_string(kMostTimelineAge) + ", " + Iso_Date_Text(last) +
+                                "; --on " + Iso_Date_Text(request.on) + " is after it");
+  }
   if (onDay >= 0 && request.on <= last) {
     timeline.onDegrees = progression.Degrees_On(onDay, choice.numbering);
   }

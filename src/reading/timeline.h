@@ -53,6 +53,9 @@ struct TimelineRequest {
   // Bit k for the point of Body index k; 0: every point of the reading.
   PointMask points = 0;
   CivilDate on;
+  // `on` was asked for (--on), not taken from today: a day the timeline
+  // cannot reach is refused rather than left out.
+  bool onAsked = false;
 };
 
 inline constexpr int kMostTimelineAge = 120;

@@ -101,6 +101,12 @@ TEST(TimelineCommand, Refusals) {
        "it\n"},
       {{"--on", "2000-02-30"},
        "halvarin timeline: --on takes a date, YYYY-MM-DD; got '2000-02-30'\n"},
+      {{"--on", "1990-07-14"},
+       "halvarin timeline: the timeline starts at the birth, 1990-07-15; --on 1990-07-14 is "
+       "before it\n"},
+      {{"--on", "2110-07-16"},
+       "halvarin timeline: the timeline ends by the age of 120, 2110-07-15; --on 2110-07-16 is "
+       "after it\n"},
       {{"--points", "sun,pluto"}, "halvarin timeline: --points: Pluto needs the whole chart\n"},
       {{"--format", "pdf"},
        "halvarin timeline: --format takes text, json, csv, svg or png; got 'pdf'\n"},
@@ -118,6 +124,19 @@ TEST(TimelineCommand, Refusals) {
     const Result r = Halvarin(kBirth);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("HALVARIN_NOW"), std::string::npos) << r.err;
+  }
+  // The reading's timeline refuses the day as the timeline does, and both
+  // take the first and the last day there is.
+  std::vector<std::string> reading = kBirth;
+  reading.front() = "reading";
+  const Result early = Halvarin(Plus(reading, {"--timeline", "--on", "1990-07-14"}));
+  EXPECT_EQ(early.status, 2);
+  EXPECT_EQ(early.err,
+            "halvarin reading: the timeline starts at the birth, 1990-07-15; --on 1990-07-14 is "
+            "before it\n");
+  for (const std::string day : {"1990-07-15", "2110-07-15"}) {
+    EXPECT_EQ(Halvarin(Plus(kBirth, {"--on", day})).status, 0) << day;
+    EXPECT_EQ(Halvarin(Plus(reading, {"--timeline", "--on", day})).status, 0) << day;
   }
   const Result bad = Halvarin({"timeline", "--name", "Ravi", "--date", "1990-02-30", "--time",
                                "08:30", "--zone", "34", "--lon", "77:13E", "--lat", "28:36N"});
