@@ -81,6 +81,13 @@ double Now_Julian_Day() {
     throw std::invalid_argument(
         "HALVARIN_NOW must be a moment in universal time, YYYY-MM-DDTHH:MM[:SS]Z, or a date");
   }
+  // The program's clock set to a year the sky cannot reach is refused here,
+  // in its own words, before any sky is asked about it.
+  if (date->year < PreciseSky::kFirstYear || date->year > PreciseSky::kLastYear) {
+    throw std::invalid_argument(
+        "HALVARIN_NOW takes a moment from " + std::to_string(PreciseSky::kFirstYear) + " to " +
+        std::to_string(PreciseSky::kLastYear) + "; got '" + std::string(text) + "'");
+  }
   return Julian_Day_Of(*date) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 

@@ -152,6 +152,32 @@ TEST(TimelineCommand, HelpSaysTheMethod) {
   EXPECT_NE(Halvarin({"--help"}).out.find("timeline"), std::string::npos);
 }
 
+// The program's clock set outside the sky's years refuses every command that
+// reads it, in the program's words, and the first and last days are taken.
+TEST(NowCommand, AClockOutsideTheSkysYearsIsRefusedInTheProgramsWords) {
+  std::vector<std::string> reading = kBirth;
+  reading.front() = "reading";
+  const std::vector<std::vector<std::string>> commands = {
+      {"now"}, kBirth, Plus(reading, {"--timeline"}), {"calendar"}};
+  for (const char* moment : {"1799-12-31T23:59Z", "2400-01-01", "9999-01-01T00:00:00Z"}) {
+    const Moment now(moment);
+    for (const auto& command : commands) {
+      SCOPED_TRACE(command.front() + " at " + moment);
+      const Result r = Halvarin(command);
+      EXPECT_EQ(r.status, 2);
+      EXPECT_EQ(r.err, "halvarin " + command.front() +
+                           ": HALVARIN_NOW takes a moment from 1800 to 2399; got '" + moment +
+                           "'\n");
+      EXPECT_EQ(r.out, "");
+    }
+  }
+  for (const char* moment : {"1800-01-01T12:00Z", "2399-12-31"}) {
+    const Moment now(moment);
+    const Result r = Halvarin({"now"});
+    EXPECT_EQ(r.status, 0) << moment << r.err;
+  }
+}
+
 TEST(NowCommand, TheSunAndTheMoonAtTheMomentAndWhenEachMovesOn) {
   const Moment moment("2026-12-16T10:00Z");
   const Result r = Halvarin({"now", "--json", "--zone", "34"});
