@@ -2,6 +2,7 @@
 // longitude in a year, and the chart of that moment as a reading.
 #include <algorithm>
 
+#include "astro/houses.h"
 #include "atlas/qt_atlas.h"
 #include "cli/cli.h"
 #include "cli/command_births.h"
@@ -22,7 +23,7 @@ namespace {
 
 const std::vector<std::string_view> kReturnValued = {
     "--name",  "--date",  "--time", "--zone", "--lon",   "--lat",       "--format", "--output",
-    "--place", "--birth", "--year", "--kind", "--month", "--numbering", "--node"};
+    "--place", "--birth", "--year", "--kind", "--month", "--numbering", "--node",   "--houses"};
 const std::vector<std::string_view> kReturnFlags = {"--dst", "--no-dst", "--json"};
 
 // The arguments without the options in `left`, and their values.
@@ -81,6 +82,13 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
     options.Fail("--kind lunar needs --month M, the month of the return, 1 to 12");
   }
 
+  if (const auto houses = options.Get("--houses")) {
+    ask.houses = House_System_Named(*houses);
+    if (!ask.houses) {
+      options.Fail("--houses takes " + House_System_Choices() + "; got " + Quoted(*houses));
+    }
+  }
+
   std::optional<PreciseSky> precise;
   precise.emplace();
   if (const auto id = options.Get("--birth")) {
@@ -89,7 +97,7 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
     const OptionReader birthOptions(
         "return",
         Without(args, {"--place", "--lon", "--lat", "--zone", "--dst", "--no-dst", "--year",
-                       "--kind", "--month", "--format", "--json", "--output"}),
+                       "--kind", "--month", "--format", "--json", "--output", "--houses"}),
         kReadingValued, {"--dst", "--no-dst", "--json"});
     bool describe = false;
     std::optional<PreciseSky> savedSky;
@@ -117,8 +125,11 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
     }
   } else {
     // The birth's options; the return is cast at the birth's place.
-    ReadingChoice choice = Read_Choice(options, precise);
-    ask.birth = Gather_Request(options, choice, true);
+    // The return chart's houses are not the birth's.
+    const OptionReader birthOptions("return", Without(args, {"--houses"}), kReturnValued,
+                                    kReturnFlags);
+    ReadingChoice choice = Read_Choice(birthOptions, precise);
+    ask.birth = Gather_Request(birthOptions, choice, true);
   }
   ask.birth.how = kReadingAnswers;
   std::unique_ptr<Drawing> drawing;

@@ -224,7 +224,7 @@ inline constexpr std::string_view kBatchHelp =
 inline constexpr std::string_view kReturnHelp =
     "Usage: halvarin return --name TEXT --date YYYY-MM-DD --time HH:MM[:SS] --zone N|TEXT\n"
     "                       [--dst] --lon DEG:MIN{E|W} --lat DEG:MIN{N|S} (or --place TEXT)\n"
-    "                       --year YYYY [--kind solar|lunar] [--month M]\n"
+    "                       --year YYYY [--kind solar|lunar] [--month M] [--houses SYSTEM]\n"
     "                       [--json | --format text|json|html|pdf] [--output FILE]\n"
     "       halvarin return --birth ID --year YYYY [--kind solar|lunar] [--month M]\n"
     "                       [--place TEXT | --lon DEG:MIN{E|W} --lat DEG:MIN{N|S}\n"
@@ -238,6 +238,9 @@ inline constexpr std::string_view kReturnHelp =
     "  --birth ID         a saved birth; beside it, --place, or --lon, --lat and --zone\n"
     "                     (with --dst), name where the return chart is cast (the birth's\n"
     "                     place otherwise)\n"
+    "  --houses SYSTEM    the return chart's houses, with their points and aspects:\n"
+    "                     placidus, koch, whole-sign, equal, porphyry, regiomontanus or\n"
+    "                     campanus (as reading --whole-chart --houses gives them)\n"
     "  --format FORMAT    text (the default), json, html or pdf; --json is --format json\n"
     "  --output FILE      write to FILE instead of standard output (needed for pdf)\n"
     "\n"

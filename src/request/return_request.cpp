@@ -7,6 +7,7 @@
 #include "astro/ephemeris.h"
 #include "atlas/zone_choice.h"
 #include "birth/date_text.h"
+#include "reading/chart_points.h"
 #include "reading/positions.h"
 #include "reading/timeline.h"
 
@@ -79,6 +80,8 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
   }
   ReadingRequest birthRequest = ask.birth;
   Precise_Whole_Chart(birthRequest.choice, sky);
+  // The birth gives its longitude; only the return chart has houses.
+  birthRequest.choice.houses = std::nullopt;
   auto birth = Read(birthRequest, zones);
   if (auto* refusal = std::get_if<RequestRefusal>(&birth)) return std::move(*refusal);
   ReturnAnswer answer;
@@ -127,6 +130,7 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
   chart.describe = true;
   chart.choice = answer.birth.choice;
   Precise_Whole_Chart(chart.choice, sky);
+  chart.choice.houses = ask.houses;
   int offsetSeconds = 0;
   std::optional<Place> place = ask.place;
   if (!place && !ask.byHand && answer.birth.place) place = answer.birth.place->place;
@@ -183,6 +187,17 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
   for (int k = 0; k < reading.pointCount; ++k) {
     reading.symbols[static_cast<std::size_t>(k)] =
         Degree_Number(reading.positions.longitudes[static_cast<std::size_t>(k)], reading.numbering);
+  }
+  if (ask.houses) {
+    reading.houses = sky.Houses_At(moment, Birth_Place(reading.birth), chart.choice.chart.node,
+                                   *ask.houses, reading.positions.longitudes);
+    for (std::size_t h = 0; h < reading.cuspSymbols.size(); ++h) {
+      reading.cuspSymbols[h] = Degree_Number(reading.houses->cusps[h], reading.numbering);
+    }
+    for (std::size_t e = 0; e < reading.extraSymbols.size(); ++e) {
+      reading.extraSymbols[e] = Degree_Number(reading.houses->extras[e], reading.numbering);
+    }
+    reading.aspects = Reading_Aspects(reading);
   }
   return answer;
 }

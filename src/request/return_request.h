@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "astro/houses.h"
 #include "astro/returns.h"
 #include "request/request.h"
 
@@ -24,6 +25,9 @@ struct ReturnAsk {
   // lat, zone and box); neither: the birth's place and clock.
   std::optional<Place> place;
   std::optional<Entries> byHand;
+  // The return chart's houses (with their points, speeds and aspects), in
+  // this system; nothing: none.
+  std::optional<HouseSystem> houses;
 };
 
 struct ReturnAnswer {

@@ -138,6 +138,9 @@ TEST(ReturnCommand, RefusesWhatItCannotFind) {
       {{"--year", "1980"},
        "halvarin return: that return would come before the birth: ask for a later year\n"},
       {{"--year", "2400"}, "halvarin return: the year must be from 1800 to 2399; got 2400\n"},
+      {{"--year", "2027", "--houses", "topocentric"},
+       "halvarin return: --houses takes placidus, koch, whole-sign, equal, porphyry, "
+       "regiomontanus or campanus; got 'topocentric'\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = birth;
@@ -146,6 +149,54 @@ TEST(ReturnCommand, RefusesWhatItCannotFind) {
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.err, c.message);
   }
+}
+
+// The houses of the return chart are the moment's, to the second, at the
+// place it is cast at: the cusps as Swiss Ephemeris gives them asked
+// directly (within 1", where a minute off would move the Ascendant by
+// about a quarter of a degree); the birth's own houses are not asked for.
+TEST(ReturnCommand, TheHousesAreTheMomentsAtThePlace) {
+  const std::vector<std::string> birth = {"return", "--name", "RAVI",   "--date", "1990-07-15",
+                                          "--time", "08:30",  "--zone", "34",     "--lon",
+                                          "77:13E", "--lat",  "28:36N", "--year", "2027"};
+  const struct {
+    const char* name;
+    int letter;
+  } systems[] = {{"placidus", 'P'}, {"whole-sign", 'W'}, {"regiomontanus", 'R'}};
+  for (const auto& system : systems) {
+    std::vector<std::string> args = birth;
+    args.insert(args.end(), {"--houses", system.name, "--json"});
+    const Result r = Halvarin(args);
+    ASSERT_EQ(r.status, 0) << system.name << ": " << r.err;
+    const QJsonObject json = Json_Of(r.out);
+    const QJsonObject houses = json["houses"].toObject();
+    EXPECT_EQ(houses["system"].toString().toStdString(), system.name);
+    const QJsonArray cusps = houses["cusps"].toArray();
+    ASSERT_EQ(cusps.size(), 12) << system.name;
+    const double at = Day_Of(json["moment"].toString().toStdString());
+    double expected[13] = {}, angles[10] = {};
+    ASSERT_GE(swe_houses_ex(at, 0, 28 + 36 / 60.0, 77 + 13 / 60.0, system.letter, expected, angles),
+              0);
+    for (int h = 0; h < 12; ++h) {
+      EXPECT_LT(Arc_Seconds(cusps[h].toObject()["longitude"].toDouble(), expected[h + 1]), 1.0)
+          << system.name << " house " << h + 1;
+    }
+    // The Ascendant among the points is the same moment's.
+    const QJsonArray bodies = json["bodies"].toArray();
+    bool seen = false;
+    for (const auto& body : bodies) {
+      if (body.toObject()["body"].toString() != QStringLiteral("Ascendant")) continue;
+      seen = true;
+      EXPECT_LT(Arc_Seconds(body.toObject()["longitude"].toDouble(), angles[0]), 1.0);
+    }
+    EXPECT_TRUE(seen);
+  }
+  // Without --houses, no houses.
+  std::vector<std::string> args = birth;
+  args.push_back("--json");
+  const Result r = Halvarin(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(Json_Of(r.out).contains(QStringLiteral("houses")));
 }
 
 }  // namespace
