@@ -1,9 +1,11 @@
 #include "library/birth_store.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wctype.h>
 
 #include <algorithm>
 #include <cctype>
@@ -192,29 +194,82 @@ SavedBirth Read_Birth(const Statement& s) {
   return b;
 }
 
-// `query` as a LIKE pattern that matches it anywhere, its own wildcards and
-// backslashes taken as they stand.
-std::string Like_Pattern(std::string_view query) {
-  std::string pattern = "%";
-  for (const char c : query) {
-    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-    pattern += c;
+// `text` with each letter in its small form, by the Unicode case mappings
+// (those of the C.UTF-8 locale, whatever the program's own locale is), so
+// that "SÃO" and "São" read the same; bytes that are not UTF-8 stay.
+std::string Folded(std::string_view text) {
+  static const locale_t kUnicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+      folded += static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
+      ++at;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t code = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : lead & 0x1Fu;
+    bool sound = length > 1 && at + length <= text.size();
+    for (std::size_t k = 1; sound && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[at + k]);
+      sound = (next & 0xC0) == 0x80;
+      code = code << 6 | (next & 0x3Fu);
+    }
+    if (!sound || kUnicode == locale_t{}) {
+      folded += text[at];
+      ++at;
+      continue;
+    }
+    const auto small = static_cast<char32_t>(towlower_l(static_cast<wint_t>(code), kUnicode));
+    if (small < 0x80 || small > 0x10FFFF || (small >= 0xD800 && small <= 0xDFFF)) {
+      folded.append(text.substr(at, length));
+    } else if (small < 0x800) {
+      folded += static_cast<char>(0xC0 | small >> 6);
+      folded += static_cast<char>(0x80 | (small & 0x3F));
+    } else if (small < 0x10000) {
+      folded += static_cast<char>(0xE0 | small >> 12);
+      folded += static_cast<char>(0x80 | (small >> 6 & 0x3F));
+      folded += static_cast<char>(0x80 | (small & 0x3F));
+    } else {
+      folded += static_cast<char>(0xF0 | small >> 18);
+      folded += static_cast<char>(0x80 | (small >> 12 & 0x3F));
+      folded += static_cast<char>(0x80 | (small >> 6 & 0x3F));
+      folded += static_cast<char>(0x80 | (small & 0x3F));
+    }
+    at += length;
   }
-  pattern += '%';
-  return pattern;
+  return folded;
 }
 
-// Births whose name, place or note holds ?1 (?2 its LIKE pattern); all
-// for an empty ?1. With the text index, a query of three characters or more
+// The search's SQL function halvarin_holds(TEXT, FOLDED): whether TEXT holds
+// FOLDED (a query already folded) in any case; NULL holds nothing.
+void Holds_Function(sqlite3_context* context, int, sqlite3_value** values) {
+  const auto* text = sqlite3_value_text(values[0]);
+  const auto* query = sqlite3_value_text(values[1]);
+  if (text == nullptr || query == nullptr) {
+    sqlite3_result_int(context, 0);
+    return;
+  }
+  const std::string_view wanted(reinterpret_cast<const char*>(query),
+                                static_cast<std::size_t>(sqlite3_value_bytes(values[1])));
+  const std::string folded =
+      Folded(std::string_view(reinterpret_cast<const char*>(text),
+                              static_cast<std::size_t>(sqlite3_value_bytes(values[0]))));
+  sqlite3_result_int(context, folded.find(wanted) != std::string::npos ? 1 : 0);
+}
+
+// Births whose name, place or note holds ?1 (?2 the query folded); all for
+// an empty ?1. With the text index, a query of three characters or more
 // (?3, a phrase of its trigrams) is looked up there first: the index finds
-// every birth that holds it, ASCII letters in any case and some more, and
-// LIKE keeps those that hold it as LIKE matches.
+// every birth that holds it in any case, and the same test as without the
+// index keeps those that hold it.
 constexpr const char* kWhereQuery =
-    " WHERE ?1 = '' OR name LIKE ?2 ESCAPE '\\' OR place LIKE ?2 ESCAPE '\\'"
-    " OR note LIKE ?2 ESCAPE '\\'";
+    " WHERE ?1 = '' OR halvarin_holds(name, ?2) OR halvarin_holds(place, ?2)"
+    " OR halvarin_holds(note, ?2)";
 constexpr const char* kWhereIndexedQuery =
     " WHERE id IN (SELECT rowid FROM births_text WHERE births_text MATCH ?3)"
-    " AND (name LIKE ?2 ESCAPE '\\' OR place LIKE ?2 ESCAPE '\\' OR note LIKE ?2 ESCAPE '\\')";
+    " AND (halvarin_holds(name, ?2) OR halvarin_holds(place, ?2) OR halvarin_holds(note, ?2))";
 
 // The number of characters of UTF-8 text.
 std::size_t Characters(std::string_view text) {
@@ -731,6 +786,11 @@ StoreOpening BirthStore::Open(const std::string& path) {
     if (status != SQLITE_OK) return false;
     sqlite3_extended_result_codes(store->db_, 1);
     sqlite3_busy_timeout(store->db_, kBusyMilliseconds);
+    if (sqlite3_create_function(store->db_, "halvarin_holds", 2,
+                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                Holds_Function, nullptr, nullptr) != SQLITE_OK) {
+      return false;
+    }
     // A file found damaged must not be written, not even by the checkpoint
     // at closing.
     sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -1170,7 +1230,7 @@ std::optional<std::vector<SavedBirth>> BirthStore::List(std::string_view query, 
                             Order_Clause(order, descending) + " LIMIT ?4 OFFSET ?5";
     Statement s(db_, sql.c_str());
     if (!indexed) s.Text(1, query);
-    s.Text(2, Like_Pattern(query));
+    s.Text(2, Folded(query));
     if (indexed) s.Text(3, Index_Phrase(query));
     s.Int(4, count > static_cast<std::size_t>(INT64_MAX) ? INT64_MAX
                                                          : static_cast<std::int64_t>(count));
@@ -1196,7 +1256,7 @@ std::optional<std::size_t> BirthStore::Count(std::string_view query) {
                       std::string(indexed ? kWhereIndexedQuery : kWhereQuery))
                          .c_str());
     if (!indexed) s.Text(1, query);
-    s.Text(2, Like_Pattern(query));
+    s.Text(2, Folded(query));
     if (indexed) s.Text(3, Index_Phrase(query));
     if (s.Ok() && s.Step() == SQLITE_ROW) return static_cast<std::size_t>(s.Column_Int(0));
     if (indexed && Is_Corrupt(sqlite3_extended_errcode(db_))) {
@@ -1250,7 +1310,7 @@ std::unique_ptr<BirthCursor> BirthStore::Cursor(std::string_view query, BirthOrd
                       SQLITE_TRANSIENT);
   };
   if (!indexed) text(1, query);
-  text(2, Like_Pattern(query));
+  text(2, Folded(query));
   if (indexed) text(3, Index_Phrase(query));
   return cursor;
 }

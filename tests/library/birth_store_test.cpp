@@ -301,7 +301,7 @@ TEST(BirthStore, ListsInEachOrderAPageAtATime) {
 }
 
 // A search finds the births whose name, place or note holds the query,
-// ASCII letters in any case and wildcards as they stand, whether it goes
+// letters in any case (beyond ASCII too) and wildcards as they stand, whether it goes
 // through the text index (three characters or more) or reads every birth;
 // the index follows every change.
 TEST(BirthStore, ASearchFindsWhatItHoldsThroughTheIndexAndWithout) {
@@ -314,6 +314,8 @@ TEST(BirthStore, ASearchFindsWhatItHoldsThroughTheIndexAndWithout) {
   births[4].place = "Pune, India";
   births[5].note = "50% of \"it\"_x\nsecond line";
   births[6].note = "Émile à Paris";
+  births[7].place = "São Paulo, Brazil";
+  births[8].place = "Östersund, Sweden";
   ASSERT_TRUE(store->Add_All(births));
   const auto ids = [&](std::string_view query) {
     std::string text;
@@ -330,12 +332,19 @@ TEST(BirthStore, ASearchFindsWhatItHoldsThroughTheIndexAndWithout) {
     std::string_view query;
     std::string_view found;
   };
-  for (const Case& c :
-       {Case{"asha", "4 "}, Case{"SHA R", "4 "}, Case{"a", "4 5 7 "}, Case{"pune, ind", "5 "},
-        Case{"ne,", "5 "}, Case{"row 2", "3 21 22 23 24 25 26 27 28 29 30 "}, Case{"50%", "6 "},
-        Case{"%", "6 "}, Case{"_x", "6 "}, Case{"\"it\"", "6 "}, Case{"t\"_x\nsec", "6 "},
-        Case{"o%f", ""}, Case{"r_w", ""}, Case{"émile", ""}, Case{"Émile", "7 "},
-        Case{"à Par", "7 "}, Case{"paris", "7 "}, Case{"nobody", ""}}) {
+  for (const Case& c : {Case{"asha", "4 "},       Case{"SHA R", "4 "},
+                        Case{"a", "4 5 7 8 "},    Case{"pune, ind", "5 "},
+                        Case{"ne,", "5 "},        Case{"row 2", "3 21 22 23 24 25 26 27 28 29 30 "},
+                        Case{"50%", "6 "},        Case{"%", "6 "},
+                        Case{"_x", "6 "},         Case{"\"it\"", "6 "},
+                        Case{"t\"_x\nsec", "6 "}, Case{"o%f", ""},
+                        Case{"r_w", ""},          Case{"émile", "7 "},
+                        Case{"Émile", "7 "},      Case{"ÉMILE", "7 "},
+                        Case{"é", "7 "},          Case{"SÃO", "8 "},
+                        Case{"são", "8 "},        Case{"SÃ", "8 "},
+                        Case{"ÖSTERSUND", "9 "},  Case{"östers", "9 "},
+                        Case{"Ö", "9 "},          Case{"à Par", "7 "},
+                        Case{"paris", "7 "},      Case{"nobody", ""}}) {
     EXPECT_EQ(ids(c.query), c.found) << c.query;
   }
   // A cursor reads what the list gives, one birth at a time.
