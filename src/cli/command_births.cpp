@@ -126,16 +126,6 @@ std::string Birth_Json(const SavedBirth& b) {
   return text.str();
 }
 
-std::string Births_Json(const std::vector<SavedBirth>& births) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < births.size(); ++i) {
-    text += i == 0 ? "\n " : ",\n ";
-    text += Birth_Json(births[i]);
-  }
-  text += births.empty() ? "]\n" : "\n]\n";
-  return text;
-}
-
 int Births_List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const OptionReader options = Read_Options(args, {}, {"--json"});
   const std::vector<std::string>& operands = options.Positional();
@@ -360,17 +350,44 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
   if (output && output->empty()) options.Fail("--output needs a file name");
   Refuse_Output_Into_Library(options);
   auto store = Open_Library(options, err, Use::Read);
-  const auto births = store->List("", BirthOrder::Id, false, 0, SIZE_MAX);
-  if (!births) options.Fail(store->Error());
-  const std::string text = options.Has("--json") ? Births_Json(*births) : Births_Csv(*births);
-  if (!output) {
-    out << text;
-    return kExitOk;
-  }
   std::string error;
   // The births are as private in the export as in the library.
-  const std::unique_ptr<OutputFile> file = Open_Output_File(*output, error, true);
-  if (!file || !file->Write(text, error) || !file->Commit(error)) options.Fail(error);
+  std::unique_ptr<OutputFile> file;
+  if (output) {
+    file = Open_Output_File(*output, error, true);
+    if (!file) options.Fail(error);
+  }
+  std::unique_ptr<BirthCursor> cursor = store->Cursor("", BirthOrder::Id);
+  if (!cursor) options.Fail(store->Error());
+  // Each birth is written as it is read, a piece of text at a time: the
+  // export holds one birth, however large the library.
+  const bool json = options.Has("--json");
+  std::string text = json ? std::string() : Births_Csv_Header();
+  const auto write = [&] {
+    if (file) {
+      if (!file->Write(text, error)) options.Fail(error);
+    } else {
+      out << text;
+    }
+    text.clear();
+  };
+  constexpr std::size_t kPieceBytes = 64 * 1024;
+  SavedBirth b;
+  std::size_t written = 0;
+  while (cursor->Next(b)) {
+    if (json) {
+      text += written == 0 ? "[\n " : ",\n ";
+      text += Birth_Json(b);
+    } else {
+      Append_Birth_Csv_Row(text, b);
+    }
+    ++written;
+    if (text.size() >= kPieceBytes) write();
+  }
+  if (cursor->Failed()) options.Fail(cursor->Error());
+  if (json) text += written == 0 ? "[]\n" : "\n]\n";
+  write();
+  if (file && !file->Commit(error)) options.Fail(error);
   return kExitOk;
 }
 

@@ -40,21 +40,28 @@ std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const Save
           b.changed};
 }
 
-std::string Births_Csv(const std::vector<SavedBirth>& births) {
+std::string Births_Csv_Header() {
   std::string text;
   for (std::size_t c = 0; c < kBirthCsvColumns.size(); ++c) {
     if (c != 0) text += ',';
     text += kBirthCsvColumns[c];
   }
   text += '\n';
-  for (const SavedBirth& b : births) {
-    const auto cells = Birth_Csv_Cells(b);
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      if (c != 0) text += ',';
-      Csv_Field(text, cells[c]);
-    }
-    text += '\n';
+  return text;
+}
+
+void Append_Birth_Csv_Row(std::string& text, const SavedBirth& birth) {
+  const auto cells = Birth_Csv_Cells(birth);
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    if (c != 0) text += ',';
+    Csv_Field(text, cells[c]);
   }
+  text += '\n';
+}
+
+std::string Births_Csv(const std::vector<SavedBirth>& births) {
+  std::string text = Births_Csv_Header();
+  for (const SavedBirth& b : births) Append_Birth_Csv_Row(text, b);
   return text;
 }
 

@@ -31,6 +31,10 @@ std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const Save
 // for the whole chart, else empty). A cell that holds a
 // comma, a quote or a line break (a note may) is quoted.
 std::string Births_Csv(const std::vector<SavedBirth>& births);
+// The same text a piece at a time: the header line, then each birth's row
+// added to `text`, so that a whole library need never be held.
+std::string Births_Csv_Header();
+void Append_Birth_Csv_Row(std::string& text, const SavedBirth& birth);
 
 // The records of the births' CSV (the header, then a record a birth, each on
 // the line it would start on in the file), made straight from the births a
