@@ -129,6 +129,33 @@ std::optional<std::uint64_t> Atlas::Length_From_Header(std::span<const std::byte
   return header.length;
 }
 
+bool Atlas::Lay_Out_Sections(const fmt::Header& header, const std::byte* base, std::uint64_t size,
+                             std::string& error) {
+  static constexpr std::size_t kRecordSizes[] = {1,
+                                                 sizeof(fmt::PlaceRecord),
+                                                 sizeof(fmt::KeyRecord),
+                                                 sizeof(fmt::RegionRecord),
+                                                 sizeof(fmt::CountryRecord),
+                                                 sizeof(fmt::ZoneRecord),
+                                                 sizeof(fmt::FoldRecord)};
+  Section* sections[] = {nullptr, &places_, &keys_, &regions_, &countries_, &zones_, &folds_};
+  for (std::uint32_t s = 0; s < fmt::kSectionCount; ++s) {
+    const fmt::SectionEntry entry = header.sections[s];
+    const std::uint64_t end =
+        static_cast<std::uint64_t>(entry.offset) + std::uint64_t{entry.count} * kRecordSizes[s];
+    if (entry.offset < sizeof header || end > size) {
+      error = "the atlas file is damaged: a section lies outside it";
+      return false;
+    }
+    if (s == fmt::kStrings) {
+      strings_ = std::string_view(reinterpret_cast<const char*>(base) + entry.offset, entry.count);
+    } else {
+      *sections[s] = {base + entry.offset, entry.count};
+    }
+  }
+  return true;
+}
+
 std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
   const std::optional<std::uint64_t> length = Length_From_Header(bytes, error);
   if (!length) return std::nullopt;
@@ -142,31 +169,8 @@ std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::st
     error = "the atlas file is damaged: its checksum does not match";
     return std::nullopt;
   }
-  static constexpr std::size_t kRecordSizes[] = {1,
-                                                 sizeof(fmt::PlaceRecord),
-                                                 sizeof(fmt::KeyRecord),
-                                                 sizeof(fmt::RegionRecord),
-                                                 sizeof(fmt::CountryRecord),
-                                                 sizeof(fmt::ZoneRecord),
-                                                 sizeof(fmt::FoldRecord)};
   Atlas atlas;
-  Section* sections[] = {nullptr,           &atlas.places_, &atlas.keys_, &atlas.regions_,
-                         &atlas.countries_, &atlas.zones_,  &atlas.folds_};
-  for (std::uint32_t s = 0; s < fmt::kSectionCount; ++s) {
-    const fmt::SectionEntry entry = header.sections[s];
-    const std::uint64_t end =
-        static_cast<std::uint64_t>(entry.offset) + std::uint64_t{entry.count} * kRecordSizes[s];
-    if (entry.offset < sizeof header || end > bytes.size()) {
-      error = "the atlas file is damaged: a section lies outside it";
-      return std::nullopt;
-    }
-    if (s == fmt::kStrings) {
-      atlas.strings_ =
-          std::string_view(reinterpret_cast<const char*>(bytes.data()) + entry.offset, entry.count);
-    } else {
-      *sections[s] = {bytes.data() + entry.offset, entry.count};
-    }
-  }
+  if (!atlas.Lay_Out_Sections(header, bytes.data(), bytes.size(), error)) return std::nullopt;
   if (atlas.strings_.empty() || atlas.strings_.back() != '\0') {
     error = "the atlas file is damaged: its texts are not ended";
     return std::nullopt;
@@ -251,32 +255,9 @@ std::optional<Atlas> Atlas::From_File(std::shared_ptr<const AtlasFile> file, boo
       return std::nullopt;
     }
   }
-  static constexpr std::size_t kRecordSizes[] = {1,
-                                                 sizeof(fmt::PlaceRecord),
-                                                 sizeof(fmt::KeyRecord),
-                                                 sizeof(fmt::RegionRecord),
-                                                 sizeof(fmt::CountryRecord),
-                                                 sizeof(fmt::ZoneRecord),
-                                                 sizeof(fmt::FoldRecord)};
   Atlas atlas;
   atlas.file_ = file;
-  Section* sections[] = {nullptr,           &atlas.places_, &atlas.keys_, &atlas.regions_,
-                         &atlas.countries_, &atlas.zones_,  &atlas.folds_};
-  for (std::uint32_t s = 0; s < fmt::kSectionCount; ++s) {
-    const fmt::SectionEntry entry = header.sections[s];
-    const std::uint64_t end =
-        static_cast<std::uint64_t>(entry.offset) + std::uint64_t{entry.count} * kRecordSizes[s];
-    if (entry.offset < sizeof header || end > file->Size()) {
-      error = "the atlas file is damaged: a section lies outside it";
-      return std::nullopt;
-    }
-    if (s == fmt::kStrings) {
-      atlas.strings_ = std::string_view(reinterpret_cast<const char*>(file->Bytes()) + entry.offset,
-                                        entry.count);
-    } else {
-      *sections[s] = {file->Bytes() + entry.offset, entry.count};
-    }
-  }
+  if (!atlas.Lay_Out_Sections(header, file->Bytes(), file->Size(), error)) return std::nullopt;
   if (!atlas.strings_.empty())
     file->Ready(header.sections[fmt::kStrings].offset + atlas.strings_.size() - 1, 1);
   if (atlas.strings_.empty() || atlas.strings_.back() != '\0') {

@@ -19,6 +19,10 @@
 
 namespace halvarin {
 
+namespace atlas_format {
+struct Header;
+}
+
 struct Place {
   std::string_view name;
   std::string_view region;     // empty when the atlas names none
@@ -148,6 +152,10 @@ class Atlas {
   };
 
   Atlas() = default;
+  // The sections the header gives, laid over the file's `size` bytes from
+  // `base`; false (the reason in `error`) when one lies outside them.
+  bool Lay_Out_Sections(const atlas_format::Header& header, const std::byte* base,
+                        std::uint64_t size, std::string& error);
   // Every offset and index of the records within the file.
   bool Records_Sound() const;
   std::string_view Text(std::uint32_t offset) const;
