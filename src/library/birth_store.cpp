@@ -118,6 +118,7 @@ class Statement {
                 : std::string();
   }
   std::int64_t Column_Int(int at) const { return sqlite3_column_int64(s_, at); }
+  sqlite3_stmt* Handle() const { return s_; }
 
  private:
   sqlite3_stmt* s_ = nullptr;
@@ -173,24 +174,7 @@ void Read_Birth_Into(sqlite3_stmt* s, SavedBirth& b) {
 
 SavedBirth Read_Birth(const Statement& s) {
   SavedBirth b;
-  b.id = s.Column_Int(0);
-  b.name = s.Column_Text(1);
-  b.date = s.Column_Text(2);
-  b.time = s.Column_Text(3);
-  b.timeUnknown = s.Column_Int(4) != 0;
-  b.zone = s.Column_Text(5);
-  b.dst = s.Column_Text(6);
-  b.lon = s.Column_Text(7);
-  b.lat = s.Column_Text(8);
-  b.place = s.Column_Text(9);
-  b.sky = s.Column_Text(10);
-  b.numbering = s.Column_Text(11);
-  b.window = s.Column_Text(12);
-  b.wholeChart = s.Column_Int(13) != 0;
-  b.node = s.Column_Text(14);
-  b.note = s.Column_Text(15);
-  b.saved = s.Column_Text(16);
-  b.changed = s.Column_Text(17);
+  Read_Birth_Into(s.Handle(), b);
   return b;
 }
 
