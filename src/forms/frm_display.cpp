@@ -25,6 +25,7 @@
 #include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/outreach_texts.h"
+#include "forms/program_clock.h"
 #include "forms/save_folder.h"
 #include "forms/web_links.h"
 #include "platform/qt_text.h"
@@ -303,15 +304,10 @@ void FrmDisplay::Set_Answer(const RequestAnswer& answer) {
 void FrmDisplay::Show_Calendar() {
   if (!answer_) return;
   if (!calendarWindow_) {
-    double now = 0;
-    try {
-      now = Now_Julian_Day();
-    } catch (const std::invalid_argument& error) {
-      platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
-      return;
-    }
+    const std::optional<double> now = Now_Or_Say_Why(*platform_.messages);
+    if (!now) return;
     static const QtZoneHistory zones;
-    auto* window = new FrmCalendar(platform_, &zones, now,
+    auto* window = new FrmCalendar(platform_, &zones, *now,
                                    centralWidget()->size().expandedTo({960, 720}), this);
     window->Set_Birth(*answer_);
     calendarWindow_ = window;
@@ -331,13 +327,9 @@ void FrmDisplay::Show_Solar_Return() {
   if (!birthRequest_) return;
   if (!returnWindow_) {
     // This year on the program's clock, in universal time.
-    int thisYear = 0;
-    try {
-      thisYear = Local_Time_Of(Unix_Seconds_Of(Now_Julian_Day())).year;
-    } catch (const std::invalid_argument& error) {
-      platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
-      return;
-    }
+    const std::optional<double> now = Now_Or_Say_Why(*platform_.messages);
+    if (!now) return;
+    const int thisYear = Local_Time_Of(Unix_Seconds_Of(*now)).year;
     static const QtZoneHistory zones;
     returnWindow_ = new FrmReturn(platform_, *birthRequest_, &zones, thisYear, this);
   }

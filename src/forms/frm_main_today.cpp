@@ -19,6 +19,7 @@
 #include "forms/frm_main.h"
 #include "forms/frm_main_parts.h"
 #include "forms/frm_today.h"
+#include "forms/program_clock.h"
 #include "platform/qt_text.h"
 #include "reading/timeline.h"
 #include "request/today.h"
@@ -30,13 +31,10 @@ using namespace form_kit;
 using frm_main_parts::Sentence;
 
 std::optional<TodayAnswer> FrmMain::Todays_Answer() const {
+  const std::optional<double> now = Now_Or_Say_Why(*platform_.messages);
+  if (!now) return std::nullopt;
   TodayRequest today;
-  try {
-    today.now = Now_Julian_Day();
-  } catch (const std::invalid_argument& error) {
-    platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
-    return std::nullopt;
-  }
+  today.now = *now;
   // The place's own clock now when the atlas named it; otherwise the
   // coordinates, when the four boxes hold any, and the zone entry's offset.
   today.entries = Gathered_Request().entries;
@@ -64,17 +62,12 @@ std::optional<QString> FrmMain::Todays_Symbols_Text() const {
 
 void FrmMain::Show_Calendar() {
   if (!calendarWindow_) {
-    double now = 0;
-    try {
-      now = Now_Julian_Day();
-    } catch (const std::invalid_argument& error) {
-      platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
-      return;
-    }
+    const std::optional<double> now = Now_Or_Say_Why(*platform_.messages);
+    if (!now) return;
     // The sky's events on the clock of the place on the form, or of its
     // zone entry.
     const Entries entries = Gathered_Request().entries;
-    auto* window = new FrmCalendar(platform_, zoneHistory, now, QSize(1040, 720), this);
+    auto* window = new FrmCalendar(platform_, zoneHistory, *now, QSize(1040, 720), this);
     window->Set_Clock(
         place_, place_ ? std::nullopt
                        : std::optional<int>(60 * Zone_Entry_Offset_Minutes(entries.zonePosition)));
