@@ -143,16 +143,7 @@ const RequestAnswer* BatchRowReader::Read_Row_Answer(const BatchRowCells& cells,
   request_.choice = choice;
   request_.choice.window = window_;
   request_.describe = describe;
-  static const QtZoneHistory zones;
-  std::optional<RequestStop> stop = Request_Reading_Into(request_, &zones, answer_);
-  if (!stop) return &answer_;
-  // A batch cannot ask: a question is the refusal that says how to answer.
-  if (const auto* question = std::get_if<RequestQuestion>(&*stop)) {
-    refusal = Refusal_For(*question, request_.how);
-  } else {
-    refusal = std::get<RequestRefusal>(std::move(*stop));
-  }
-  return nullptr;
+  return Answer_Or_Refusal(request_, refusal);
 }
 
 const RequestAnswer* BatchRowReader::Read_Saved_Birth(const SavedBirth& birth,
@@ -182,9 +173,15 @@ const RequestAnswer* BatchRowReader::Read_Saved_Birth(const SavedBirth& birth,
   request.describe = describe || saved.namesMethod;
   request.how = kBatchAnswers;
   request.hourOffAccepted = true;
+  return Answer_Or_Refusal(request, refusal);
+}
+
+const RequestAnswer* BatchRowReader::Answer_Or_Refusal(ReadingRequest& request,
+                                                       RequestRefusal& refusal) {
   static const QtZoneHistory zones;
   std::optional<RequestStop> stop = Request_Reading_Into(request, &zones, answer_);
   if (!stop) return &answer_;
+  // A batch cannot ask: a question is the refusal that says how to answer.
   if (const auto* question = std::get_if<RequestQuestion>(&*stop)) {
     refusal = Refusal_For(*question, request.how);
   } else {

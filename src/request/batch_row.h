@@ -53,6 +53,10 @@ class BatchRowReader {
                                         RequestRefusal& refusal);
 
  private:
+  // `request` read into the answer kept from row to row: the answer, or
+  // nothing with `refusal` set (a question is the refusal that says how to
+  // answer it, since a batch cannot ask).
+  const RequestAnswer* Answer_Or_Refusal(ReadingRequest& request, RequestRefusal& refusal);
   ValueError Read_Values(const BatchRowCells& cells);
   ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
                                std::string_view lon, std::string_view lat);
