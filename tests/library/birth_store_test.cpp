@@ -17,46 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "library_files.h"
+
 namespace halvarin {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each test, gone afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "halvarin-births-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = made;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
-
-// Two-digit text.
-std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-// A birth whose date and time differ for every n below 1,209,600.
-SavedBirth Birth(const std::string& name, int n = 0) {
-  SavedBirth b;
-  b.name = name;
-  b.date =
-      std::to_string(1901 + n / 336 % 150) + "-" + Two(n / 28 % 12 + 1) + "-" + Two(n % 28 + 1);
-  b.time = Two(n / 50400 % 24) + ":" + Two(n % 60);
-  b.zone = "+05:30 India";
-  b.lon = "77:13E";
-  b.lat = "28:36N";
-  b.note = "row " + std::to_string(n);
-  return b;
-}
+using namespace library_test;
 
 // The library an opening holds, or nothing.
 std::unique_ptr<BirthStore> Take_Store(StoreOpening opening) {
@@ -77,33 +44,6 @@ StoreRefusal Refusal_Of(StoreOpening opening) {
   const auto* refusal = std::get_if<StoreRefusal>(&opening);
   EXPECT_TRUE(refusal) << "the library was opened";
   return refusal ? *refusal : StoreRefusal{StoreProblem::None, {}};
-}
-
-std::string Bytes_Of(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// One number a plain SQLite connection reads from the file.
-std::int64_t Sql_Number(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  sqlite3_stmt* s = nullptr;
-  std::int64_t value = -1;
-  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-    value = sqlite3_column_int64(s, 0);
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  return value;
-}
-
-void Sql_Exec(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 TEST(BirthStore, MakesAPrivateFileInAPrivateFolderWithTheSchema) {

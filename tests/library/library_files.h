@@ -70,12 +70,14 @@ inline std::string Bytes_Of(const std::string& path) {
   return bytes.str();
 }
 
-// One number a plain SQLite connection reads from the file; -1 when it
-// cannot.
+// One number a plain SQLite connection reads from the file (the file must
+// open); -1 when it cannot be read.
 inline std::int64_t Sql_Number(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
   std::int64_t value = -1;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+  const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  EXPECT_EQ(opened, SQLITE_OK);
+  if (opened == SQLITE_OK) {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
       value = sqlite3_column_int64(s, 0);
