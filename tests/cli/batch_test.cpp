@@ -23,18 +23,10 @@
 namespace halvarin {
 namespace {
 
+using test_support::Batch;
 using test_support::Halvarin;
 using test_support::Json_Of;
 using test_support::Result;
-
-Result Batch(const std::string& input, BatchSettings settings = {},
-             std::size_t pieceSize = SIZE_MAX) {
-  TextSource source(input, pieceSize);
-  std::ostringstream out, err;
-  StreamSink sink(out);
-  const int status = Run_Batch(source, sink, err, settings);
-  return {status, out.str(), err.str()};
-}
 
 // One birth's values as the reading command takes them.
 struct Birth {

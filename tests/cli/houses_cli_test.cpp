@@ -22,6 +22,7 @@
 namespace halvarin {
 namespace {
 
+using test_support::Batch;
 using test_support::Halvarin;
 using test_support::Json_Of;
 using test_support::kExample;
@@ -277,14 +278,6 @@ TEST(HousesCommand, TheWindowListsEachCuspsDegrees) {
   ASSERT_EQ(descendant.size(), ascendant.size());
   // Chiron moves a few minutes of arc a day: one degree.
   EXPECT_EQ(bodies[18].toObject()["degreesInWindow"].toArray().size(), 1);
-}
-
-Result Batch(const std::string& input, const BatchSettings& settings) {
-  TextSource source(input, SIZE_MAX);
-  std::ostringstream out, err;
-  StreamSink sink(out);
-  const int status = Run_Batch(source, sink, err, settings);
-  return {status, out.str(), err.str()};
 }
 
 TEST(HousesBatch, CsvColumnsHoldWhatJsonSays) {

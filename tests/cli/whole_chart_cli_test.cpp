@@ -23,6 +23,7 @@
 namespace halvarin {
 namespace {
 
+using test_support::Batch;
 using test_support::Halvarin;
 using test_support::Json_Of;
 using test_support::kExample;
@@ -157,14 +158,6 @@ TEST(WholeChartCommand, TheWindowCoversTheSix) {
   EXPECT_EQ(line.rfind("Born within 15 minutes of 08:30, the Ascendant could be at ", 0), 0u)
       << line;
   EXPECT_NE(text.out.find(line), std::string::npos);
-}
-
-Result Batch(const std::string& input, const BatchSettings& settings) {
-  TextSource source(input, SIZE_MAX);
-  std::ostringstream out, err;
-  StreamSink sink(out);
-  const int status = Run_Batch(source, sink, err, settings);
-  return {status, out.str(), err.str()};
 }
 
 TEST(WholeChartBatch, CsvAndJsonCarryTheSix) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/batch.h"
 #include "cli/cli.h"
 
 namespace halvarin::test_support {
@@ -26,6 +27,16 @@ struct Result {
 inline Result Halvarin(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   const int status = Run_Command(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The batch run on `input`, handed to it `pieceSize` bytes at a time.
+inline Result Batch(const std::string& input, const BatchSettings& settings = {},
+                    std::size_t pieceSize = SIZE_MAX) {
+  TextSource source(input, pieceSize);
+  std::ostringstream out, err;
+  StreamSink sink(out);
+  const int status = Run_Batch(source, sink, err, settings);
   return {status, out.str(), err.str()};
 }
 
