@@ -97,7 +97,7 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "calendar") return Command_Calendar(args, out, err);
     err << "halvarin: unknown command " << Quoted(command) << "\n\n" << kUsage;
     return kExitRefused;
-  } catch (const Refusal& refusal) {
+  } catch (const CommandRefusal& refusal) {
     err << refusal.what() << "\n";
     return kExitRefused;
   } catch (const std::runtime_error& error) {

@@ -472,7 +472,7 @@ int Command_Births(const std::vector<std::string>& args, std::ostream& out, std:
     err << "halvarin births: unknown sub-command " << Quoted(sub)
         << "; it takes list, add, show, remove, import, export or check\n";
     return kExitRefused;
-  } catch (const Refusal& refusal) {
+  } catch (const CommandRefusal& refusal) {
     err << refusal.what() << "\n";
     return kExitRefused;
   }

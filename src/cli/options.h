@@ -21,8 +21,9 @@
 
 namespace halvarin {
 
-// A refusal: the message goes to stderr and the command exits with status 2.
-struct Refusal : std::runtime_error {
+// The command line's edge: a refusal thrown from a command, whose message goes to
+// stderr as the command exits with status 2.
+struct CommandRefusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
@@ -101,7 +102,7 @@ class OptionReader {
   const std::string& Command() const { return command_; }
 
   [[noreturn]] void Fail(const std::string& message) const {
-    throw Refusal("halvarin " + command_ + ": " + message);
+    throw CommandRefusal("halvarin " + command_ + ": " + message);
   }
 
  private:
