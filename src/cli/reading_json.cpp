@@ -43,6 +43,20 @@ void Append_Window_Degrees_Json(std::string& out, const std::vector<SymbolNumber
   out += ']';
 }
 
+// A point's degrees by the clock: each and the clock minutes it holds from
+// and to, in time order. Nothing for a point without them.
+void Append_Clock_Degrees_Json(std::string& out, const std::vector<WindowDegree>& held) {
+  if (held.empty()) return;
+  out += ", \"windowDegrees\": [";
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (i != 0) out += ", ";
+    out += "{\"degree\": " + std::to_string(held[i].degree) +
+           ", \"from\": " + Json_String(held[i].from) + ", \"to\": " + Json_String(held[i].to) +
+           "}";
+  }
+  out += ']';
+}
+
 }  // namespace
 
 void Append_Body_Json(std::string& out, int body, const Reading& reading,
@@ -61,17 +75,8 @@ void Append_Body_Json(std::string& out, int body, const Reading& reading,
   if (reading.window) {
     // Only when a window was asked for: without one the output stays as it was.
     Append_Window_Degrees_Json(out, reading.degreesInWindow[k]);
-    if (!reading.windowDegrees[k].empty()) {
-      // The angles: each degree and the clock minutes it holds from and to.
-      out += ", \"windowDegrees\": [";
-      for (std::size_t i = 0; i < reading.windowDegrees[k].size(); ++i) {
-        const WindowDegree& held = reading.windowDegrees[k][i];
-        if (i != 0) out += ", ";
-        out += "{\"degree\": " + std::to_string(held.degree) +
-               ", \"from\": " + Json_String(held.from) + ", \"to\": " + Json_String(held.to) + "}";
-      }
-      out += ']';
-    }
+    // The angles by the clock.
+    Append_Clock_Degrees_Json(out, reading.windowDegrees[k]);
   }
   out += ", \"positions\": ";
   out += positionsJson;
@@ -116,8 +121,9 @@ void Append_Cusp_Json(std::string& out, const ReadingPoint& cusp, const Reading&
   out += ", \"name\": ";
   out += Json_String(cusp.name);
   if (reading.window) {
-    Append_Window_Degrees_Json(out,
-                               reading.cuspDegreesInWindow[static_cast<std::size_t>(cusp.index)]);
+    const auto h = static_cast<std::size_t>(cusp.index);
+    Append_Window_Degrees_Json(out, reading.cuspDegreesInWindow[h]);
+    Append_Clock_Degrees_Json(out, reading.cuspWindowDegrees[h]);
   }
   out += ", \"positions\": ";
   out += positionsJson;

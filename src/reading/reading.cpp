@@ -41,15 +41,36 @@ BirthData Fill_Birth_Data(const Entries& entries, const ZoneCorrection& zone) {
 
 namespace {
 
+// The clock minute `minutes` after the window's first reading birth
+// (Reading_Birth), as the birth's clock reads it: "08:12".
+std::string Window_Clock(const BirthData& read, const TimeWindow& window, int minutes) {
+  const BirthData at = Shift_Birth_Minutes(Reading_Birth(read, window), minutes);
+  return Clock_Text(at.BirthHour, at.BirthMinute);
+}
+
+// A point's stretches of minutes as the clock reads them.
+std::vector<WindowDegree> Clock_Degrees(const std::vector<DegreeRun>& runs, const BirthData& read,
+                                        const TimeWindow& window) {
+  std::vector<WindowDegree> held;
+  held.reserve(runs.size());
+  for (const DegreeRun& run : runs) {
+    held.push_back({run.degree, Window_Clock(read, window, run.firstMinute),
+                    Window_Clock(read, window, run.lastMinute)});
+  }
+  return held;
+}
+
 // The degree numbers the cusps and the added points reach in the window,
 // exactly: every whole minute of it is asked (the cusps turn with the sky,
 // and the Part of Fortune and the Vertex with them, so no stretch of
 // minutes could be passed over far from the polar circles either; a day of
-// minutes costs some tens of milliseconds).
+// minutes costs some tens of milliseconds). The cusps' stretches of minutes
+// come from the same minutes.
 void Window_House_Degrees(const SkyEngine& sky, const BirthData& read, const ZoneCorrection& zone,
                           const ReadingChoice& choice, Reading& reading) {
   std::array<std::array<bool, 361>, kHouseCount> cusps{};
   std::array<std::array<bool, 361>, kExtraPointCount> extras{};
+  std::array<std::vector<DegreeRun>, kHouseCount> cuspRuns{};
   const MinuteSpan span = Window_Minutes(*choice.window);
   for (int minute = span.first; minute <= span.last; ++minute) {
     const BirthData shifted = Shift_Birth_Minutes(read, minute);
@@ -58,7 +79,14 @@ void Window_House_Degrees(const SkyEngine& sky, const BirthData& read, const Zon
                                                         *choice.houses, positions.longitudes);
     if (!houses) return;
     for (std::size_t h = 0; h < cusps.size(); ++h) {
-      cusps[h][static_cast<std::size_t>(Degree_Number(houses->cusps[h], choice.numbering))] = true;
+      const SymbolNumber degree = Degree_Number(houses->cusps[h], choice.numbering);
+      cusps[h][static_cast<std::size_t>(degree)] = true;
+      std::vector<DegreeRun>& runs = cuspRuns[h];
+      if (!runs.empty() && runs.back().degree == degree) {
+        runs.back().lastMinute = minute;
+      } else {
+        runs.push_back({degree, minute, minute});
+      }
     }
     for (std::size_t e = 0; e < extras.size(); ++e) {
       if (!houses->Has(static_cast<ExtraPoint>(e))) continue;
@@ -73,7 +101,10 @@ void Window_House_Degrees(const SkyEngine& sky, const BirthData& read, const Zon
     }
     return degrees;
   };
-  for (std::size_t h = 0; h < cusps.size(); ++h) reading.cuspDegreesInWindow[h] = listed(cusps[h]);
+  for (std::size_t h = 0; h < cusps.size(); ++h) {
+    reading.cuspDegreesInWindow[h] = listed(cusps[h]);
+    reading.cuspWindowDegrees[h] = Clock_Degrees(cuspRuns[h], read, *choice.window);
+  }
   for (std::size_t e = 0; e < extras.size(); ++e) {
     reading.extraDegreesInWindow[e] = listed(extras[e]);
   }
@@ -126,16 +157,8 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
     reading.degreesInWindow =
         Degrees_In_Window(*choice.sky, read, zone, choice.offset, *choice.window, choice.numbering,
                           choice.chart, angles, runs);
-    const BirthData clockStart = Reading_Birth(read, *choice.window);
-    const auto clock = [&](int minutes) {
-      const BirthData at = Shift_Birth_Minutes(clockStart, minutes);
-      return Clock_Text(at.BirthHour, at.BirthMinute);
-    };
     for (std::size_t k = 0; k < runs.size(); ++k) {
-      for (const DegreeRun& run : runs[k]) {
-        reading.windowDegrees[k].push_back(
-            {run.degree, clock(run.firstMinute), clock(run.lastMinute)});
-      }
+      reading.windowDegrees[k] = Clock_Degrees(runs[k], read, *choice.window);
     }
     // Where each point stood at the window's ends: the ends of its track.
     const MinuteSpan span = Window_Minutes(*choice.window);

@@ -101,6 +101,9 @@ struct Reading {
   // point reaches at some whole minute of it, sorted.
   std::array<std::vector<SymbolNumber>, kHouseCount> cuspDegreesInWindow{};
   std::array<std::vector<SymbolNumber>, kExtraPointCount> extraDegreesInWindow{};
+  // With houses and a window: for each cusp, each degree it holds, in time
+  // order, and from which clock minute to which, as for the angles.
+  std::array<std::vector<WindowDegree>, kHouseCount> cuspWindowDegrees{};
 };
 
 // The reading's degree numbers, one a point.

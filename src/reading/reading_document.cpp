@@ -113,6 +113,24 @@ ReadingDocument Described_Reading_Document(const BirthFacts& facts, const Readin
   return document;
 }
 
+namespace {
+
+// "; by the clock, 27º Leo from 08:20 to 08:23, 28º Leo at 08:24": the end
+// of a window line that says when each degree holds; nothing without them.
+std::string By_Clock_Text(const std::vector<WindowDegree>& held, const SabianTable& table) {
+  if (held.empty()) return {};
+  std::string text = "; by the clock, ";
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const WindowDegree& one = held[i];
+    if (i != 0) text += ", ";
+    text += Degree_List_Text({one.degree}, table) + " " +
+            (one.from == one.to ? "at " + one.from : "from " + one.from + " to " + one.to);
+  }
+  return text;
+}
+
+}  // namespace
+
 void Add_Time_Window(ReadingDocument& document, const Reading& reading, const SabianTable& table) {
   if (!reading.window) return;
   const TimeWindow& window = *reading.window;
@@ -128,18 +146,9 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
     document.bodies[k].windowLine = lines[k];
     if (!lines[k].empty())
       document.bodies[k].windowDegrees = Degree_List_Text(reading.degreesInWindow[k], table);
-    if (k < reading.windowDegrees.size() && !reading.windowDegrees[k].empty() &&
-        !lines[k].empty()) {
-      // The angles by the clock: what a birth time is chosen by.
-      std::string byClock = "; by the clock, ";
-      for (std::size_t i = 0; i < reading.windowDegrees[k].size(); ++i) {
-        const WindowDegree& held = reading.windowDegrees[k][i];
-        if (i != 0) byClock += ", ";
-        byClock +=
-            Degree_List_Text({held.degree}, table) + " " +
-            (held.from == held.to ? "at " + held.from : "from " + held.from + " to " + held.to);
-      }
-      document.bodies[k].windowLine += byClock;
+    // The angles by the clock: what a birth time is chosen by.
+    if (k < reading.windowDegrees.size() && !lines[k].empty()) {
+      document.bodies[k].windowLine += By_Clock_Text(reading.windowDegrees[k], table);
     }
   }
 }
@@ -238,7 +247,13 @@ void Add_Houses(ReadingDocument& document, const Reading& reading, const SabianT
                                      ? "the cusp of house " + std::to_string(p.index + 1)
                                      : std::string(kAddedInText[i]);
       body.windowLine = Window_Line(inText, reading.birth, *reading.window, degrees, table);
-      if (!body.windowLine.empty()) body.windowDegrees = Degree_List_Text(degrees, table);
+      if (!body.windowLine.empty()) {
+        body.windowDegrees = Degree_List_Text(degrees, table);
+        // The cusps by the clock, as the angles.
+        if (p.kind == PointKind::Cusp) {
+          body.windowLine += By_Clock_Text(reading.cuspWindowDegrees[i], table);
+        }
+      }
     }
     document.bodies.push_back(std::move(body));
   }

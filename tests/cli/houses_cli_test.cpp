@@ -280,6 +280,69 @@ TEST(HousesCommand, TheWindowListsEachCuspsDegrees) {
   EXPECT_EQ(bodies[18].toObject()["degreesInWindow"].toArray().size(), 1);
 }
 
+// The cusps by the clock: JSON's "windowDegrees" for each cusp, the same
+// stretches in the text's and the web page's window line of the cusp, and
+// none for the cusps without houses.
+TEST(HousesCommand, TheWindowSaysEachCuspsDegreesByTheClock) {
+  const std::vector<std::string> asked =
+      Plus(kExample, Plus(kHouses, {"placidus", "--time-window", "10"}));
+  const Result json = Halvarin(Plus(asked, {"--json"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  const QJsonArray cusps = Json_Of(json.out)["houses"].toObject()["cusps"].toArray();
+  ASSERT_EQ(cusps.size(), 12);
+  const Result text = Halvarin(asked);
+  const Result html = Halvarin(Plus(asked, {"--format", "html"}));
+  ASSERT_EQ(text.status, 0) << text.err;
+  ASSERT_EQ(html.status, 0) << html.err;
+  for (const auto& value : cusps) {
+    const QJsonObject cusp = value.toObject();
+    const int house = cusp["house"].toInt();
+    SCOPED_TRACE(house);
+    const QJsonArray held = cusp["windowDegrees"].toArray();
+    const QJsonArray degrees = cusp["degreesInWindow"].toArray();
+    // Twenty-one minutes, each in one stretch, in time order from 08:20 to
+    // 08:40; a degree per stretch, the window's degrees in turn.
+    ASSERT_EQ(held.size(), degrees.size());
+    ASSERT_GE(held.size(), 2);
+    EXPECT_EQ(held.first().toObject()["from"].toString(), "08:20");
+    EXPECT_EQ(held.last().toObject()["to"].toString(), "08:40");
+    std::string line = "the cusp of house " + std::to_string(house) + " could be at ";
+    std::string byClock = "; by the clock, ";
+    for (qsizetype i = 0; i < held.size(); ++i) {
+      const QJsonObject one = held[i].toObject();
+      EXPECT_EQ(one["degree"].toInt(), degrees[i].toInt());
+      const std::string from = one["from"].toString().toStdString();
+      const std::string to = one["to"].toString().toStdString();
+      EXPECT_LE(from, to);
+      if (i > 0) {
+        EXPECT_LT(held[i - 1].toObject()["to"].toString().toStdString(), from);
+        byClock += ", ";
+      }
+      const int n = one["degree"].toInt();
+      const char* signs[] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+                             "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+      // Classic numbering: degree n is n whole degrees passed, 30 at a sign's end.
+      byClock += std::to_string((n - 1) % 30 + 1) + "\u00BA " + signs[(n - 1) / 30] + " " +
+                 (from == to ? "at " + from : "from " + from + " to " + to);
+    }
+    const std::size_t at = text.out.find(line);
+    ASSERT_NE(at, std::string::npos);
+    const std::string said = text.out.substr(at, text.out.find('\n', at) - at);
+    EXPECT_NE(said.find(byClock), std::string::npos) << said << "\n" << byClock;
+    EXPECT_NE(html.out.find(byClock), std::string::npos) << byClock;
+  }
+  // Without houses only the angles say it.
+  const Result whole = Halvarin(
+      Plus(kExample, {"--sky", "precise", "--whole-chart", "--time-window", "10", "--json"}));
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  std::size_t count = 0;
+  for (std::size_t at = whole.out.find("\"windowDegrees\""); at != std::string::npos;
+       at = whole.out.find("\"windowDegrees\"", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 2u);
+}
+
 TEST(HousesBatch, CsvColumnsHoldWhatJsonSays) {
   const PreciseSky sky;
   BatchSettings settings;
