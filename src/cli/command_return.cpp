@@ -146,8 +146,10 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
   std::string text;
   switch (format) {
     case OutputFormat::Json: {
+      // The bodies in the order the return is read by, as in its documents.
+      const std::vector<int> order = Return_Point_Order(answer.chart.reading);
       text = Reading_Json(answer.chart.entries, answer.chart.reading, table, true,
-                          answer.chart.place ? &*answer.chart.place : nullptr);
+                          answer.chart.place ? &*answer.chart.place : nullptr, order);
       // The return's own members first.
       std::string head = "{\"return\": ";
       head += Json_String(answer.kind == ReturnKind::Solar ? "solar" : "lunar");

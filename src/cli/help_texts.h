@@ -248,7 +248,7 @@ inline constexpr std::string_view kReturnHelp =
     "chart: the whole chart at the moment, to the second, at the birth's place and its\n"
     "clock then, with the Ascendant, the Midheaven and the Moon first. JSON gives the\n"
     "reading's members after \"return\", \"year\" (\"month\"), \"moment\"\n"
-    "(\"2027-07-15T14:02:31Z\") and \"birthLongitude\".\n";
+    "(\"2027-07-15T14:02:31Z\") and \"birthLongitude\", its \"bodies\" in the same order.\n";
 
 inline constexpr std::string_view kTimelineHelp =
     "Usage: halvarin timeline --name TEXT --date YYYY-MM-DD --time HH:MM[:SS]|unknown\n"

@@ -245,7 +245,7 @@ std::string Coordinate_Text(const std::string& degrees, const std::string& minut
 }  // namespace
 
 std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table,
-                         bool describe, const PlaceReading* place) {
+                         bool describe, const PlaceReading* place, std::span<const int> order) {
   std::string out = "{\"name\": ";
   out += Json_String(entries.name);
   Append_Zone_Members_Json(out, entries, place, JsonLayout::Lines);
@@ -260,11 +260,14 @@ std::string Reading_Json(const Entries& entries, const Reading& reading, const S
   out += ",\n \"lat\": ";
   out += Json_String(
       Coordinate_Text(entries.latDegrees, entries.latMinutes, entries.isSouth ? 'S' : 'N'));
-  Append_Reading_Members_Json(out, reading, JsonLayout::Lines, describe, [&table](SymbolNumber n) {
-    std::string positions;
-    Append_Positions_Json(positions, n, table, JsonLayout::Lines);
-    return positions;
-  });
+  Append_Reading_Members_Json(
+      out, reading, JsonLayout::Lines, describe,
+      [&table](SymbolNumber n) {
+        std::string positions;
+        Append_Positions_Json(positions, n, table, JsonLayout::Lines);
+        return positions;
+      },
+      order);
   out += "}\n";
   return out;
 }

@@ -2,6 +2,7 @@
 // lines) and the batch command (one object a line).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,10 +46,12 @@ void Append_Aspects_Json(std::string& out, const Reading& reading, JsonLayout la
 // selected) and "bodies", with a leading
 // separator; with `describe`, first "sky", "numbering" and, for the precise
 // sky, "ephemeris". `positionsJson(n)` gives the positions array for degree
-// number n.
+// number n. The bodies come in `order` (Body indexes, each body once) when
+// it gives them all, in the reading's order when not.
 template <typename PositionsJson>
 void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonLayout layout,
-                                 bool describe, PositionsJson&& positionsJson);
+                                 bool describe, PositionsJson&& positionsJson,
+                                 std::span<const int> order = {});
 
 // "sky", "numbering", for the precise sky "ephemeris", and for the whole
 // chart "node", each with a leading separator.
@@ -63,16 +66,19 @@ void Append_Zone_Members_Json(std::string& out, const Entries& entries, const Pl
 
 // The reading command's object: name, zone entry, zone correction and the
 // seven bodies, over several lines, ending with a line break; with `describe`,
-// the sky and the numbering after the name.
+// the sky and the numbering after the name; the bodies in `order` when it is
+// given.
 std::string Reading_Json(const Entries& entries, const Reading& reading, const SabianTable& table,
-                         bool describe = false, const PlaceReading* place = nullptr);
+                         bool describe = false, const PlaceReading* place = nullptr,
+                         std::span<const int> order = {});
 
 // The zone correction as a JSON object.
 void Append_Zone_Correction_Json(std::string& out, const ZoneCorrection& zone);
 
 template <typename PositionsJson>
 void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonLayout layout,
-                                 bool describe, PositionsJson&& positionsJson) {
+                                 bool describe, PositionsJson&& positionsJson,
+                                 std::span<const int> order) {
   const bool lines = layout == JsonLayout::Lines;
   if (describe) Append_Reading_Method_Json(out, reading, layout);
   out += lines ? ",\n \"zoneCorrection\": " : ", \"zoneCorrection\": ";
@@ -82,12 +88,15 @@ void Append_Reading_Members_Json(std::string& out, const Reading& reading, JsonL
     out += "null";
   }
   out += lines ? ",\n \"bodies\": [" : ", \"bodies\": [";
-  for (int k = 0; k < reading.pointCount; ++k) {
+  // An order that does not give every body is not taken.
+  const bool ordered = order.size() == static_cast<std::size_t>(reading.pointCount);
+  for (int i = 0; i < reading.pointCount; ++i) {
     if (lines) {
-      out += k == 0 ? "\n  " : ",\n  ";
-    } else if (k != 0) {
+      out += i == 0 ? "\n  " : ",\n  ";
+    } else if (i != 0) {
       out += ", ";
     }
+    const int k = ordered ? order[static_cast<std::size_t>(i)] : i;
     Append_Body_Json(out, k, reading, positionsJson(reading.symbols[static_cast<std::size_t>(k)]));
   }
   if (!reading.houses) {

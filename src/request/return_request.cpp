@@ -215,21 +215,37 @@ ReadingDocument Return_Document(const ReturnAnswer& answer, const SabianTable& t
                             {{Return_Title(answer), Moment_Text(answer.momentSeconds)},
                              {answer.kind == ReturnKind::Solar ? "Birth Sun" : "Birth Moon",
                               Exact_Position_Text(body, answer.birthLongitude)}});
-  // The angles and the Moon first: what a return is read by.
+  // The chart's points in the return's order; the added points and the
+  // cusps, after them, keep theirs.
   std::vector<DocumentBody> ordered;
-  std::vector<bool> taken(document.bodies.size(), false);
-  for (const Body first : {Body::Ascendant, Body::Midheaven, Body::Moon}) {
-    const auto k = static_cast<std::size_t>(BodyIndex(first));
-    if (k < document.bodies.size()) {
-      ordered.push_back(document.bodies[k]);
-      taken[k] = true;
+  for (const int k : Return_Point_Order(answer.chart.reading)) {
+    if (static_cast<std::size_t>(k) < document.bodies.size()) {
+      ordered.push_back(document.bodies[static_cast<std::size_t>(k)]);
     }
   }
-  for (std::size_t k = 0; k < document.bodies.size(); ++k) {
-    if (!taken[k]) ordered.push_back(document.bodies[k]);
+  for (auto k = static_cast<std::size_t>(answer.chart.reading.pointCount);
+       k < document.bodies.size(); ++k) {
+    ordered.push_back(document.bodies[k]);
   }
   document.bodies = std::move(ordered);
   return document;
+}
+
+std::vector<int> Return_Point_Order(const Reading& chart) {
+  // The angles and the Moon first: what a return is read by.
+  std::vector<int> order;
+  std::vector<bool> taken(static_cast<std::size_t>(chart.pointCount), false);
+  for (const Body first : {Body::Ascendant, Body::Midheaven, Body::Moon}) {
+    const int k = BodyIndex(first);
+    if (k < chart.pointCount) {
+      order.push_back(k);
+      taken[static_cast<std::size_t>(k)] = true;
+    }
+  }
+  for (int k = 0; k < chart.pointCount; ++k) {
+    if (!taken[static_cast<std::size_t>(k)]) order.push_back(k);
+  }
+  return order;
 }
 
 }  // namespace halvarin

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "astro/houses.h"
 #include "astro/returns.h"
@@ -58,8 +59,13 @@ std::string Return_Moment_Line(const ReturnAnswer& answer);
 // "Solar Return 2027", "Lunar Return, March 2027"
 std::string Return_Title(const ReturnAnswer& answer);
 
+// The return chart's points in the order a return is read by: the
+// Ascendant, the Midheaven and the Moon first, then the others in the
+// reading's order (Body indexes, as many as the chart gives).
+std::vector<int> Return_Point_Order(const Reading& chart);
+
 // The return chart's document: the moment and the birth's longitude among
-// the facts, the Ascendant, the Midheaven and the Moon first.
+// the facts, the points in Return_Point_Order.
 ReadingDocument Return_Document(const ReturnAnswer& answer, const SabianTable& table);
 
 }  // namespace halvarin

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ double Day_Of(const std::string& moment) {
   const double hours = std::stoi(moment.substr(11, 2)) + std::stoi(moment.substr(14, 2)) / 60.0 +
                        std::stoi(moment.substr(17, 2)) / 3600.0;
   return swe_julday(year, month, day, hours, SE_GREG_CAL);
+}
+
+// The body of that name among the JSON's bodies; empty when none is.
+QJsonObject Body_Named(const QJsonArray& bodies, const char* name) {
+  for (const auto& body : bodies) {
+    if (body.toObject()["body"].toString() == QLatin1String(name)) return body.toObject();
+  }
+  return {};
 }
 
 struct ReturnCase {
@@ -101,10 +110,12 @@ TEST(ReturnCommand, TheBodyIsBackAtItsBirthLongitudeAtTheMoment) {
     // quarter of an arc minute off at the minute.
     const QJsonArray bodies = json["bodies"].toArray();
     ASSERT_EQ(bodies.size(), 13) << c.what;
+    const char* const names[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
     for (int k = 0; k < 7; ++k) {
-      EXPECT_LT(Arc_Seconds(bodies[k].toObject()["longitude"].toDouble(), Longitude_At(at, k)),
-                0.001)
-          << c.what << " body " << k;
+      const QJsonObject body = Body_Named(bodies, names[k]);
+      ASSERT_FALSE(body.isEmpty()) << c.what << " " << names[k];
+      EXPECT_LT(Arc_Seconds(body["longitude"].toDouble(), Longitude_At(at, k)), 0.001)
+          << c.what << " " << names[k];
     }
   }
 }
@@ -121,6 +132,67 @@ TEST(ReturnCommand, TheDocumentPutsTheAnglesAndTheMoonFirst) {
   EXPECT_LT(ascendant, at("Sabian Symbol For Midheaven"));
   EXPECT_LT(at("Sabian Symbol For Midheaven"), at("Sabian Symbol For Moon"));
   EXPECT_LT(at("Sabian Symbol For Moon"), at("Sabian Symbol For Sun"));
+}
+
+// The return's JSON gives its bodies as its documents do, the Ascendant,
+// the Midheaven and the Moon first and the rest in the reading's order;
+// each is the body it names (the same as the reading of the same moment
+// and place gives under that name), and a reading's own order stays.
+TEST(ReturnCommand, TheJsonPutsTheAnglesAndTheMoonFirst) {
+  const Result r =
+      Halvarin({"return", "--name", "RAVI", "--date", "1990-07-15", "--time", "08:30", "--zone",
+                "34", "--lon", "77:13E", "--lat", "28:36N", "--year", "2027", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QJsonObject json = Json_Of(r.out);
+  const QJsonArray bodies = json["bodies"].toArray();
+  const std::vector<std::string> expected = {
+      "Ascendant", "Midheaven", "Moon",   "Sun",     "Mercury", "Venus",     "Mars",
+      "Jupiter",   "Saturn",    "Uranus", "Neptune", "Pluto",   "North Node"};
+  ASSERT_EQ(bodies.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(bodies[static_cast<qsizetype>(i)].toObject()["body"].toString().toStdString(),
+              expected[i])
+        << i;
+  }
+  // The reading of the return's moment on the birth place's clock names the
+  // same points with the same degrees: the order moved, not the contents.
+  const std::string moment = json["moment"].toString().toStdString();
+  // 2027's moment in universal time, on the +5:30 clock of the zone entry.
+  const double local = Day_Of(moment) + 5.5 / 24;
+  int year = 0, month = 0, day = 0;
+  double hours = 0;
+  swe_revjul(local, SE_GREG_CAL, &year, &month, &day, &hours);
+  const int minutes = static_cast<int>(hours * 60);
+  char date[16], time[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+  std::snprintf(time, sizeof time, "%02d:%02d", minutes / 60, minutes % 60);
+  const Result reading = Halvarin({"reading", "--name", "RAVI", "--date", date, "--time", time,
+                                   "--zone", "34", "--lon", "77:13E", "--lat", "28:36N", "--sky",
+                                   "precise", "--whole-chart", "--json"});
+  ASSERT_EQ(reading.status, 0) << reading.err;
+  const QJsonArray read = Json_Of(reading.out)["bodies"].toArray();
+  ASSERT_EQ(read.size(), bodies.size());
+  for (qsizetype i = 0; i < read.size(); ++i) {
+    const QJsonObject inReading = read[i].toObject();
+    const std::string name = inReading["body"].toString().toStdString();
+    // The reading keeps the usual order: the Sun first, the Midheaven last.
+    if (i == 0) {
+      EXPECT_EQ(name, "Sun");
+    }
+    if (i == read.size() - 1) {
+      EXPECT_EQ(name, "Midheaven");
+    }
+    const QJsonObject inReturn = Body_Named(bodies, name.c_str());
+    ASSERT_FALSE(inReturn.isEmpty()) << name;
+    // The reading is made for the minute, the return for the second: the
+    // Moon and the angles may stand a degree apart, the rest not.
+    if (name != "Moon" && name != "Ascendant" && name != "Midheaven") {
+      EXPECT_EQ(inReturn["degree"].toInt(), inReading["degree"].toInt()) << name;
+    }
+    EXPECT_LT(Arc_Seconds(inReturn["longitude"].toDouble(), inReading["longitude"].toDouble()),
+              3600.0)
+        << name;
+  }
 }
 
 TEST(ReturnCommand, RefusesWhatItCannotFind) {
