@@ -28,7 +28,8 @@ const std::string_view kBirthsHelp =
     "                            | --place TEXT [--dst | --no-dst] [--zone ...] [--lon ...]\n"
     "                            [--lat ...]) [--time-window MINUTES] [--sky classic|precise]\n"
     "                           [--numbering classic|traditional] [--whole-chart\n"
-    "                           [--node mean|true]] [--note TEXT] [--again | --replace ID]\n"
+    "                           [--node mean|true] [--houses SYSTEM]] [--note TEXT]\n"
+    "                           [--again | --replace ID]\n"
     "       halvarin births show ID [--json]\n"
     "       halvarin births remove ID\n"
     "       halvarin births import FILE|-\n"
@@ -38,9 +39,10 @@ const std::string_view kBirthsHelp =
     "The library of saved births: one SQLite file, births.sqlite in halvarin's folder of\n"
     "the data home ($XDG_DATA_HOME, else ~/.local/share), or the file $HALVARIN_BIRTHS\n"
     "names. It is made private to you (0600, in a folder made 0700). A birth keeps the\n"
-    "entries as given (the time window, sky, numbering and points with them), a note and\n"
-    "when it was saved and changed; its reading is made again each time ('halvarin\n"
-    "reading --birth ID', 'halvarin timeline --birth ID', 'halvarin batch --births').\n"
+    "entries as given (the time window, sky, numbering, points and houses with them), a\n"
+    "note and when it was saved and changed; its reading is made again each time\n"
+    "('halvarin reading --birth ID', 'halvarin timeline --birth ID', 'halvarin batch\n"
+    "--births').\n"
     "\n"
     "  list    the births whose name, place or note holds QUERY (any case), by name: id,\n"
     "          name, date, time, place or coordinates, saved, tab-separated; --json: an\n"
@@ -56,8 +58,8 @@ const std::string_view kBirthsHelp =
     "  import  saves the births of CSV in the batch command's columns (name,date,time,zone,\n"
     "          dst,lon,lat, or place instead of the last four; window 'unknown' for an\n"
     "          unknown time, or minutes either side), with the optional columns sky,\n"
-    "          numbering, whole_chart (1 for the whole chart), node, note, saved and\n"
-    "          changed; other columns are ignored. Each row is checked as a reading is; a\n"
+    "          numbering, whole_chart (1 for the whole chart), node, houses, note, saved\n"
+    "          and changed; other columns are ignored. Each row is checked as a reading is; a\n"
     "          refused row is reported as 'halvarin births import: line N: MESSAGE' and the\n"
     "          good ones are saved in one transaction. A birth the library holds already\n"
     "          is not saved again, and is counted.\n"
@@ -121,6 +123,7 @@ std::string Birth_Json(const SavedBirth& b) {
        << ", \"window\": " << (b.window.empty() ? std::string("null") : b.window)
        << ", \"wholeChart\": " << (b.wholeChart ? "true" : "false")
        << ", \"node\": " << (b.node.empty() ? std::string("null") : Json_String(b.node))
+       << ", \"houses\": " << (b.houses.empty() ? std::string("null") : Json_String(b.houses))
        << ", \"note\": " << Json_String(b.note) << ", \"saved\": " << Json_String(b.saved)
        << ", \"changed\": " << Json_String(b.changed) << "}";
   return text.str();
@@ -176,7 +179,7 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
   const OptionReader options =
       Read_Options(args,
                    {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place", "--sky",
-                    "--numbering", "--time-window", "--node", "--note", "--replace"},
+                    "--numbering", "--time-window", "--node", "--houses", "--note", "--replace"},
                    {"--dst", "--no-dst", "--whole-chart", "--again"});
   if (!options.Positional().empty()) {
     options.Fail("unexpected argument " + Quoted(options.Positional().front()));
@@ -225,6 +228,11 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (options.Has("--node") && !birth.wholeChart) options.Fail("--node needs --whole-chart");
   if (ValueError error = Saved_Node_Text(options.Get("--node").value_or(""), birth.wholeChart,
                                          "--node", birth.node)) {
+    options.Fail(*error);
+  }
+  if (options.Has("--houses") && !birth.wholeChart) options.Fail("--houses needs --whole-chart");
+  if (ValueError error = Saved_Houses_Text(options.Get("--houses").value_or(""), birth.wholeChart,
+                                           "--houses", birth.houses)) {
     options.Fail(*error);
   }
   if (birth.wholeChart && birth.sky != saved_text::kPrecise) {
@@ -306,7 +314,8 @@ int Births_Show(const std::vector<std::string>& args, std::ostream& out, std::os
                               : b.window + " minutes either side")
        << "\nPoints: "
        << (b.wholeChart ? "the whole chart, " + b.node + " node" : std::string("the seven"))
-       << "\nNote: " << b.note << "\nSaved: " << b.saved << "\nChanged: " << b.changed << "\n";
+       << (b.houses.empty() ? std::string() : ", " + b.houses + " houses") << "\nNote: " << b.note
+       << "\nSaved: " << b.saved << "\nChanged: " << b.changed << "\n";
   out << text.str();
   return kExitOk;
 }

@@ -155,6 +155,8 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
     bool describe = false;
     request.birth = Saved_Birth_Or_Fail(options, *savedBirth, precise, describe);
     request.birth->describe = false;
+    // A saved birth's houses are its reading's; the calendar takes none.
+    request.birth->choice.houses = std::nullopt;
   } else if (withBirth) {
     const ReadingChoice choice = Read_Choice(options, precise);
     request.birth = Gather_Request(options, choice, false);

@@ -115,8 +115,11 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   // numbering and points (the options' own win).
   const auto id = options.Get("--birth");
   bool describe = false;
-  const ReadingRequest birth = id ? Saved_Birth_Or_Fail(options, *id, precise, describe)
-                                  : Gather_Request(options, Read_Choice(options, precise), false);
+  ReadingRequest birth = id ? Saved_Birth_Or_Fail(options, *id, precise, describe)
+                            : Gather_Request(options, Read_Choice(options, precise), false);
+  // The timeline follows the chart's points; a saved birth's houses are its
+  // reading's, not the timeline's (which takes no --houses).
+  birth.choice.houses = std::nullopt;
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
   if (format == "png" && !output) options.Fail("--format png needs --output FILE");

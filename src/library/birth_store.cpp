@@ -65,22 +65,25 @@ constexpr const char* kMigrations[] = {
     // every index carries), so that a list by name streams from the first
     // birth instead of sorting them all before it.
     "CREATE INDEX births_by_name ON births (name);",
+    // 4 -> 5: the whole chart's house system, which a birth saved before did
+    // not keep (it had no houses).
+    "ALTER TABLE births ADD COLUMN houses TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(kMigrations) == kBirthSchemaVersion);
 
 constexpr const char* kColumns =
     "id, name, date, time, time_unknown, zone, dst, lon, lat, place, sky, numbering, "
-    "time_window, whole_chart, node, note, saved, changed";
+    "time_window, whole_chart, node, houses, note, saved, changed";
 
 // The columns Bind_Birth binds, then saved and changed.
 #define HALVARIN_BIRTH_COLUMNS                                                                \
   "name, date, time, time_unknown, zone, dst, lon, lat, place, sky, numbering, time_window, " \
-  "whole_chart, node, note, saved, changed"
+  "whole_chart, node, houses, note, saved, changed"
 #define HALVARIN_BIRTH_VALUES \
-  "?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17"
+  "?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18"
 // Where saved and changed are bound, after the entries and note.
-constexpr int kSavedAt = 16;
-constexpr int kChangedAt = 17;
+constexpr int kSavedAt = 17;
+constexpr int kChangedAt = 18;
 
 constexpr const char* kInsert =
     "INSERT INTO births (" HALVARIN_BIRTH_COLUMNS ") VALUES (" HALVARIN_BIRTH_VALUES ")";
@@ -90,7 +93,7 @@ constexpr const char* kInsert =
 #define HALVARIN_SAME_BIRTH                                                                   \
   "name = ?1 COLLATE NOCASE AND date = ?2 AND time = ?3 AND time_unknown = ?4 AND zone = ?5 " \
   "AND dst = ?6 AND lon = ?7 AND lat = ?8 AND place = ?9 AND sky = ?10 AND numbering = ?11 "  \
-  "AND time_window = ?12 AND whole_chart = ?13 AND node = ?14"
+  "AND time_window = ?12 AND whole_chart = ?13 AND node = ?14 AND houses = ?15"
 
 // A prepared statement, finalized when it goes.
 class Statement {
@@ -142,7 +145,8 @@ void Bind_Birth(Statement& s, int first, const SavedBirth& b) {
   s.Text(first + 11, b.window);
   s.Int(first + 12, b.wholeChart ? 1 : 0);
   s.Text(first + 13, b.node);
-  s.Text(first + 14, b.note);
+  s.Text(first + 14, b.houses);
+  s.Text(first + 15, b.note);
 }
 
 // Column `at` of the row `s` stands on, into `text`, whose room is kept.
@@ -167,9 +171,10 @@ void Read_Birth_Into(sqlite3_stmt* s, SavedBirth& b) {
   Column_Into(s, 12, b.window);
   b.wholeChart = sqlite3_column_int64(s, 13) != 0;
   Column_Into(s, 14, b.node);
-  Column_Into(s, 15, b.note);
-  Column_Into(s, 16, b.saved);
-  Column_Into(s, 17, b.changed);
+  Column_Into(s, 15, b.houses);
+  Column_Into(s, 16, b.note);
+  Column_Into(s, 17, b.saved);
+  Column_Into(s, 18, b.changed);
 }
 
 SavedBirth Read_Birth(const Statement& s) {
@@ -557,6 +562,7 @@ struct Shape {
   bool birthsTable = false;  // a table of that name
   bool textIndex = false;    // births_text
   bool window = false;       // births.time_window
+  bool houses = false;       // births.houses
 };
 
 std::optional<Shape> Shape_Of(sqlite3* db) {
@@ -589,6 +595,7 @@ std::optional<Shape> Shape_Of(sqlite3* db) {
     const std::string_view column = name ? name : "";
     if (column == "time_unknown" || column == "numbering" || column == "saved") ++ours;
     if (column == "time_window") shape.window = true;
+    if (column == "houses") shape.houses = true;
   }
   sqlite3_finalize(s);
   if (status != SQLITE_DONE) return std::nullopt;
@@ -603,11 +610,14 @@ bool Shape_Fits(const Shape& shape, std::int64_t schema) {
     case 0:
       return !shape.birthsTable;
     case 1:
-      return shape.births && !shape.textIndex && !shape.window;
+      return shape.births && !shape.textIndex && !shape.window && !shape.houses;
     case 2:
-      return shape.births && shape.textIndex && !shape.window;
+      return shape.births && shape.textIndex && !shape.window && !shape.houses;
     case 3:
-      return shape.births && shape.textIndex && shape.window;
+    case 4:
+      return shape.births && shape.textIndex && shape.window && !shape.houses;
+    case 5:
+      return shape.births && shape.textIndex && shape.window && shape.houses;
     default:
       return shape.births;  // a newer schema keeps the births
   }
@@ -624,7 +634,7 @@ bool SavedBirth::Same_Entries(const SavedBirth& o) const {
   return sameName && date == o.date && time == o.time && timeUnknown == o.timeUnknown &&
          zone == o.zone && dst == o.dst && lon == o.lon && lat == o.lat && place == o.place &&
          sky == o.sky && numbering == o.numbering && window == o.window &&
-         wholeChart == o.wholeChart && node == o.node;
+         wholeChart == o.wholeChart && node == o.node && houses == o.houses;
 }
 
 std::string Default_Births_Path() {
@@ -1077,9 +1087,9 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
             " time_unknown INTEGER NOT NULL, zone TEXT NOT NULL, dst TEXT NOT NULL,"
             " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL, sky TEXT NOT NULL,"
             " numbering TEXT NOT NULL, time_window TEXT NOT NULL, whole_chart INTEGER NOT NULL,"
-            " node TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
+            " node TEXT NOT NULL, houses TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
             " changed TEXT NOT NULL, UNIQUE (name, date, time, time_unknown, zone, dst, lon, lat,"
-            " place, sky, numbering, time_window, whole_chart, node))") ||
+            " place, sky, numbering, time_window, whole_chart, node, houses))") ||
       !Exec("BEGIN IMMEDIATE")) {
     return std::nullopt;
   }
@@ -1151,11 +1161,11 @@ bool BirthStore::Replace(const SavedBirth& birth) {
   Statement s(db_,
               "UPDATE births SET name = ?1, date = ?2, time = ?3, time_unknown = ?4, zone = ?5, "
               "dst = ?6, lon = ?7, lat = ?8, place = ?9, sky = ?10, numbering = ?11, "
-              "time_window = ?12, whole_chart = ?13, node = ?14, note = ?15, changed = ?16 "
-              "WHERE id = ?17");
+              "time_window = ?12, whole_chart = ?13, node = ?14, houses = ?15, note = ?16, "
+              "changed = ?17 WHERE id = ?18");
   Bind_Birth(s, 1, birth);
-  s.Text(16, Store_Time_Now());
-  s.Int(17, birth.id);
+  s.Text(17, Store_Time_Now());
+  s.Int(18, birth.id);
   if (!s.Ok() || s.Step() != SQLITE_DONE) return Fail_Sql("the birth was not saved");
   if (sqlite3_changes(db_) == 0) {
     return Fail(StoreProblem::NotFound, "there is no saved birth " + std::to_string(birth.id));

@@ -40,6 +40,7 @@ struct SavedBirth {
   std::string window;                 // minutes either side of the time, or empty for none
   bool wholeChart = false;            // the whole chart's thirteen points
   std::string node;                   // the whole chart's node, mean or true; empty without it
+  std::string houses;  // the whole chart's house system ("placidus" ...); empty for none
   std::string note;
   std::string saved;    // UTC, YYYY-MM-DDTHH:MM:SSZ; set by the library when empty
   std::string changed;  // the same
@@ -69,7 +70,7 @@ enum class StoreProblem {
 enum class BirthOrder { Id, Name, Date, Time, Place, Saved };
 
 // The schema this program writes.
-inline constexpr int kBirthSchemaVersion = 4;
+inline constexpr int kBirthSchemaVersion = 5;
 
 // The highest schema number any Halvarin will write: a library beyond it
 // (or below 0) has a damaged header, not a newer schema.

@@ -35,6 +35,7 @@ std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const Save
           b.numbering,
           b.wholeChart ? "1" : "",
           b.node,
+          b.houses,
           b.note,
           b.saved,
           b.changed};

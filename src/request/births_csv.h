@@ -18,18 +18,19 @@ namespace halvarin {
 
 // The columns of a births file, in the order an export writes them; the
 // first seven and place as the batch names them.
-inline constexpr std::array<std::string_view, 16> kBirthCsvColumns = {
-    "name",   "date", "time",      "zone",        "dst",  "lon",  "lat",   "place",
-    "window", "sky",  "numbering", "whole_chart", "node", "note", "saved", "changed"};
+inline constexpr std::array<std::string_view, 17> kBirthCsvColumns = {
+    "name", "date",      "time",        "zone", "dst",    "lon",  "lat",   "place",  "window",
+    "sky",  "numbering", "whole_chart", "node", "houses", "note", "saved", "changed"};
 
 // One birth's cells in those columns.
 std::array<std::string_view, kBirthCsvColumns.size()> Birth_Csv_Cells(const SavedBirth& birth);
 
 // The births as CSV: the header name,date,time,zone,dst,lon,lat,place,window,
-// sky,numbering,whole_chart,node,note,saved,changed and one row each (window
-// 'unknown' for an unknown time, or the minutes either side; whole_chart 1
-// for the whole chart, else empty). A cell that holds a
-// comma, a quote or a line break (a note may) is quoted.
+// sky,numbering,whole_chart,node,houses,note,saved,changed and one row each
+// (window 'unknown' for an unknown time, or the minutes either side;
+// whole_chart 1 for the whole chart, else empty; houses the whole chart's
+// house system, or empty for none). A cell that holds a comma, a quote or a
+// line break (a note may) is quoted.
 std::string Births_Csv(const std::vector<SavedBirth>& births);
 // The same text a piece at a time: the header line, then each birth's row
 // added to `text`, so that a whole library need never be held.

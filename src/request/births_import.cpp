@@ -33,6 +33,7 @@ enum ImportColumn {
   kNumbering,
   kWholeChart,
   kNode,
+  kHouses,
   kNote,
   kSaved,
   kChanged,
@@ -257,6 +258,7 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
       if (!problem) problem = Saved_Method_Texts(cell(kSky), cell(kNumbering), b);
       if (!problem) problem = Saved_Whole_Chart_Text(cell(kWholeChart), "whole_chart", b);
       if (!problem) problem = Saved_Node_Text(cell(kNode), b.wholeChart, "node", b.node);
+      if (!problem) problem = Saved_Houses_Text(cell(kHouses), b.wholeChart, "houses", b.houses);
       b.note = cell(kNote);
       b.saved = cell(kSaved);
       b.changed = cell(kChanged);

@@ -59,6 +59,19 @@ ValueError Saved_Node_Text(std::string_view text, bool wholeChart, std::string_v
   return std::nullopt;
 }
 
+ValueError Saved_Houses_Text(std::string_view text, bool wholeChart, std::string_view what,
+                             std::string& houses) {
+  houses.clear();
+  if (text.empty()) return std::nullopt;
+  if (!wholeChart) return std::string(what) + " goes with the whole chart; got " + Quoted(text);
+  const std::optional<HouseSystem> system = House_System_Named(text);
+  if (!system) {
+    return std::string(what) + " takes " + House_System_Choices() + "; got " + Quoted(text);
+  }
+  houses = House_System_Name(*system);
+  return std::nullopt;
+}
+
 std::string Saved_Daylight_Words(const SavedBirth& b) {
   if (b.dst == saved_text::kDaylight) return "yes";
   if (b.dst == saved_text::kStandard) return b.place.empty() ? "no" : "no (said)";
@@ -128,6 +141,14 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   if (birth.wholeChart) {
     choice.chart.wholeChart = true;
     choice.chart.node = birth.node == saved_text::kTrueNode ? NodeKind::True : NodeKind::Mean;
+  }
+  if (!birth.houses.empty()) {
+    choice.houses = House_System_Named(birth.houses);
+    if (!choice.houses || !birth.wholeChart) {
+      return Refused("saved birth " + std::to_string(birth.id) + ": the houses are " +
+                     House_System_Choices() + " beside the whole chart; got " +
+                     Quoted(birth.houses));
+    }
   }
   made.namesMethod = birth.sky != saved_text::kClassic || birth.numbering != saved_text::kClassic;
   if (!hasPlace) return made;
@@ -200,6 +221,7 @@ SavedBirth Saved_Birth_Of(const ReadingRequest& request) {
   if (choice.chart.wholeChart) {
     b.wholeChart = true;
     b.node = choice.chart.node == NodeKind::True ? saved_text::kTrueNode : saved_text::kMeanNode;
+    if (choice.houses) b.houses = House_System_Name(*choice.houses);
   }
   return b;
 }

@@ -1,8 +1,8 @@
 // A saved birth and a reading's request are one thing seen from two sides:
 // the library keeps a birth as texts, the request reads it. Every meaning of
 // a saved text is written here, once: which daylight-saving word was said,
-// the sky, the numbering, the birth-time window, the whole chart and its
-// node. The form fills itself from the request a birth gives, the commands
+// the sky, the numbering, the birth-time window, the whole chart, its node
+// and its houses. The form fills itself from the request a birth gives, the commands
 // read a birth through it, and what the form or a command gathered is saved
 // through it.
 #pragma once
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <variant>
 
+#include "astro/houses.h"
 #include "astro/precise_sky.h"
 #include "atlas/atlas.h"
 #include "library/birth_store.h"
@@ -42,7 +43,7 @@ struct SavedBirthRequest {
 // The request a saved birth makes: its entries read as they were given, the
 // place found in `atlas` (nothing when the atlas could not be had, and
 // `atlasError` says why), its sky (the precise one made in `precise` when
-// asked for), numbering, window, whole chart and node. How a front end
+// asked for), numbering, window, whole chart, node and house system. How a front end
 // answers what it cannot ask, and whether it goes on past an hour off, are
 // the front end's to set. A refusal when the birth's texts cannot be read
 // (a library written by hand) or its place is not in the atlas.
@@ -64,6 +65,12 @@ ValueError Saved_Window_Text(std::string_view text, std::string_view what, std::
 // The whole chart's node as a birth keeps it ("" without the whole chart).
 ValueError Saved_Node_Text(std::string_view text, bool wholeChart, std::string_view what,
                            std::string& node);
+
+// The whole chart's house system as a birth keeps it: its name as
+// House_System_Name gives it ("placidus", ... "campanus"), or "" for none;
+// a system goes with the whole chart only.
+ValueError Saved_Houses_Text(std::string_view text, bool wholeChart, std::string_view what,
+                             std::string& houses);
 
 // "yes", "no", "no (said)" or "as the place's clock": what a birth's
 // daylight-saving text says, in words.

@@ -301,18 +301,17 @@ TEST_F(BirthsCommand, ABirthKeepsItsWindowAndPoints) {
   EXPECT_EQ(example.out, "saved 4 births, 0 already in the library, 0 refused\n");
   // Exported and imported again, every option stays.
   const std::string exported = Halvarin({"births", "export"}).out;
-  EXPECT_NE(exported.find(",window,sky,numbering,whole_chart,node,note,"), std::string::npos)
+  EXPECT_NE(exported.find(",window,sky,numbering,whole_chart,node,houses,note,"), std::string::npos)
       << exported;
   Use_Library("again.sqlite");
   ASSERT_EQ(Halvarin({"births", "import", Write("all.csv", exported)}).status, 0);
   EXPECT_EQ(Halvarin({"births", "export"}).out, exported);
 }
 
-TEST_F(BirthsCommand, ASavedBirthIsReadWithTheHousesAsked) {
+TEST_F(BirthsCommand, ASavedBirthKeepsItsHousesAndTheCommandsMayNameOthers) {
   ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart"})).status,
             0);
-  // The houses go with the reading of a saved birth and the batch of them;
-  // the library does not keep them, and says so by refusing to be given them.
+  // A birth saved without houses has none; the command line may ask for them.
   const Result read =
       Halvarin({"reading", "--birth", "1", "--whole-chart", "--houses", "regiomontanus", "--json"});
   ASSERT_EQ(read.status, 0) << read.err;
@@ -322,15 +321,86 @@ TEST_F(BirthsCommand, ASavedBirthIsReadWithTheHousesAsked) {
   const Result asEntered = Halvarin(test_support::Plus(
       kExample, {"--sky", "precise", "--whole-chart", "--houses", "regiomontanus", "--json"}));
   EXPECT_EQ(Json_Of(asEntered.out)["houses"], json["houses"]);
+  EXPECT_FALSE(Json_Of(Halvarin({"reading", "--birth", "1", "--json"}).out).contains("houses"));
   const Result batch =
       Halvarin({"batch", "--births", "--sky", "precise", "--whole-chart", "--houses", "equal"});
   ASSERT_EQ(batch.status, 0) << batch.err;
   EXPECT_NE(batch.out.find(",house_12,house_system,"), std::string::npos) << batch.out;
   EXPECT_NE(batch.out.find(",equal"), std::string::npos);
+
+  // A birth saved with its houses keeps them: shown, and read with them.
   const Result kept = Halvarin(test_support::Plus(
       kRaviAdd, {"--sky", "precise", "--whole-chart", "--houses", "koch", "--again"}));
-  EXPECT_EQ(kept.status, 2);
-  EXPECT_NE(kept.err.find("--houses"), std::string::npos) << kept.err;
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(kept.out, "2\n");
+  const Result shown = Halvarin({"births", "show", "2"});
+  EXPECT_NE(shown.out.find("\nPoints: the whole chart, mean node, koch houses\n"),
+            std::string::npos)
+      << shown.out;
+  EXPECT_EQ(Json_Of(Halvarin({"births", "show", "2", "--json"}).out)["houses"].toString(), "koch");
+  EXPECT_TRUE(Json_Of(Halvarin({"births", "show", "1", "--json"}).out)["houses"].isNull());
+  const Result koch = Halvarin({"reading", "--birth", "2", "--json"});
+  ASSERT_EQ(koch.status, 0) << koch.err;
+  EXPECT_EQ(koch.out, Halvarin(test_support::Plus(kExample, {"--sky", "precise", "--whole-chart",
+                                                             "--houses", "koch", "--json"}))
+                          .out);
+  // The command line's own system wins over the birth's.
+  EXPECT_EQ(
+      Json_Of(Halvarin({"reading", "--birth", "2", "--houses", "campanus", "--json"}).out)["houses"]
+          .toObject()["system"]
+          .toString(),
+      "campanus");
+  // The same entries with other houses are another birth.
+  const Result same = Halvarin(
+      test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart", "--houses", "koch"}));
+  EXPECT_EQ(same.status, 1);
+  EXPECT_NE(same.err.find("holds this birth already as 2"), std::string::npos) << same.err;
+  const Result other = Halvarin(
+      test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart", "--houses", "equal"}));
+  EXPECT_EQ(other.status, 0) << other.err;
+
+  // Exported and imported again, each birth keeps its houses; a file whose
+  // houses cell names no system is refused on its line.
+  const std::string exported = Halvarin({"births", "export"}).out;
+  EXPECT_NE(exported.find(",whole_chart,node,houses,note,"), std::string::npos) << exported;
+  EXPECT_NE(exported.find(",1,mean,koch,"), std::string::npos) << exported;
+  Use_Library("again.sqlite");
+  const Result imported = Halvarin({"births", "import", Write("all.csv", exported)});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, "saved 3 births, 0 already in the library, 0 refused\n");
+  EXPECT_EQ(Halvarin({"births", "export"}).out, exported);
+  EXPECT_EQ(Halvarin({"reading", "--birth", "2", "--json"}).out, koch.out);
+  const Result bad =
+      Halvarin({"births", "import",
+                Write("bad.csv",
+                      "name,date,time,zone,dst,lon,lat,sky,whole_chart,houses\n"
+                      "Ravi,1990-07-15,08:30,34,,77:13E,28:36N,precise,,koch\n"
+                      "Ravi,1990-07-15,08:30,34,,77:13E,28:36N,precise,1,sun\n"
+                      "Ravi,1990-07-15,08:30,34,,77:13E,28:36N,precise,1,Whole-Sign\n")});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err,
+            "halvarin births import: line 2: houses goes with the whole chart; got 'koch'\n"
+            "halvarin births import: line 3: houses takes placidus, koch, whole-sign, equal, "
+            "porphyry, regiomontanus or campanus; got 'sun'\n"
+            "halvarin births import: line 4: houses takes placidus, koch, whole-sign, equal, "
+            "porphyry, regiomontanus or campanus; got 'Whole-Sign'\n");
+
+  // Houses without the whole chart, or a system that is none, are refused.
+  const struct {
+    std::vector<std::string> more;
+    const char* err;
+  } refused[] = {
+      {{"--sky", "precise", "--houses", "koch"},
+       "halvarin births add: --houses needs --whole-chart\n"},
+      {{"--sky", "precise", "--whole-chart", "--houses", "topocentric"},
+       "halvarin births add: --houses takes placidus, koch, whole-sign, equal, porphyry, "
+       "regiomontanus or campanus; got 'topocentric'\n"},
+  };
+  for (const auto& c : refused) {
+    const Result r = Halvarin(test_support::Plus(kRaviAdd, c.more));
+    EXPECT_EQ(r.status, 2) << c.more.back();
+    EXPECT_EQ(r.err, c.err);
+  }
 }
 
 TEST_F(BirthsCommand, ExportThenImportIntoAnEmptyLibraryGivesTheSameBytes) {

@@ -395,6 +395,74 @@ TEST(BirthStore, ALibraryOfTheSecondSchemaReadsAsItDid) {
   EXPECT_EQ(Sql_Number(path, "PRAGMA user_version"), kBirthSchemaVersion);
 }
 
+// A library of the fourth schema (before a birth kept its houses) opens and
+// reads as it did: its births keep every text they had, their whole chart
+// and node, and no houses; once opened it is of this schema, and a birth
+// saved with houses is another birth than one without.
+TEST(BirthStore, ALibraryOfTheFourthSchemaReadsAsItDidAndTakesHouses) {
+  TempFolder folder;
+  const std::string path = folder.File("births.sqlite");
+  std::ofstream(path, std::ios::binary).flush();
+  Sql_Exec(path,
+           "CREATE TABLE births (id INTEGER PRIMARY KEY, name TEXT NOT NULL, date TEXT NOT NULL,"
+           " time TEXT NOT NULL, time_unknown INTEGER NOT NULL DEFAULT 0, zone TEXT NOT NULL,"
+           " dst TEXT NOT NULL, lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL,"
+           " sky TEXT NOT NULL, numbering TEXT NOT NULL, note TEXT NOT NULL,"
+           " saved TEXT NOT NULL, changed TEXT NOT NULL,"
+           " time_window TEXT NOT NULL DEFAULT '', whole_chart INTEGER NOT NULL DEFAULT 0,"
+           " node TEXT NOT NULL DEFAULT '');"
+           "CREATE INDEX births_by_moment ON births (name, date, time);"
+           "CREATE INDEX births_by_date ON births (date, time);"
+           "CREATE INDEX births_by_saved ON births (saved);"
+           "CREATE INDEX births_by_moment_any_case ON births (name COLLATE NOCASE, date, time);"
+           "CREATE INDEX births_by_name ON births (name);"
+           "CREATE VIRTUAL TABLE births_text USING fts5(name, place, note, content='births',"
+           " content_rowid='id', tokenize='trigram');"
+           "CREATE TRIGGER births_text_insert AFTER INSERT ON births BEGIN"
+           " INSERT INTO births_text (rowid, name, place, note)"
+           " VALUES (new.id, new.name, new.place, new.note); END;"
+           "INSERT INTO births VALUES (1, 'Ravi', '1990-07-15', '08:30', 0, '+05:30 India', '',"
+           " '77:13E', '28:36N', '', 'precise', 'classic', 'whole', '2024-01-01T00:00:00Z',"
+           " '2024-02-01T00:00:00Z', '15', 1, 'true');"
+           "PRAGMA application_id = 1214344310;"
+           "PRAGMA user_version = 4;");
+  {
+    auto store = Open_Store(path);
+    ASSERT_TRUE(store);
+    const auto ravi = store->Find(1);
+    ASSERT_TRUE(ravi) << store->Error();
+    EXPECT_EQ(ravi->name, "Ravi");
+    EXPECT_EQ(ravi->sky, "precise");
+    EXPECT_EQ(ravi->window, "15");
+    EXPECT_TRUE(ravi->wholeChart);
+    EXPECT_EQ(ravi->node, "true");
+    EXPECT_EQ(ravi->houses, "");
+    EXPECT_EQ(ravi->note, "whole");
+    EXPECT_EQ(ravi->saved, "2024-01-01T00:00:00Z");
+    EXPECT_EQ(ravi->changed, "2024-02-01T00:00:00Z");
+    EXPECT_EQ(store->Count("whole"), 1u);
+    SavedBirth housed = *ravi;
+    housed.houses = "koch";
+    EXPECT_EQ(store->Same_Births(housed), std::vector<std::int64_t>{});
+    EXPECT_EQ(store->Same_Births(*ravi), std::vector<std::int64_t>{1});
+    const auto id = store->Add(housed);
+    ASSERT_TRUE(id) << store->Error();
+    EXPECT_EQ(store->Same_Births(housed), std::vector<std::int64_t>{*id});
+    housed.id = *id;
+    housed.houses = "campanus";
+    ASSERT_TRUE(store->Replace(housed)) << store->Error();
+  }
+  EXPECT_EQ(Sql_Number(path, "PRAGMA user_version"), kBirthSchemaVersion);
+  auto store = Open_Store(path);
+  ASSERT_TRUE(store);
+  const auto listed = store->List("", BirthOrder::Id, false, 0, 10);
+  ASSERT_TRUE(listed && listed->size() == 2u);
+  EXPECT_EQ((*listed)[0].houses, "");
+  EXPECT_EQ((*listed)[1].houses, "campanus");
+  EXPECT_EQ((*listed)[1].node, "true");
+  EXPECT_EQ(store->Integrity(), "ok");
+}
+
 // One birth is another when every entry is alike, the name in any case and
 // the note aside; each option it keeps makes it another.
 TEST(BirthStore, OneBirthIsSavedOnceTheNameInAnyCase) {
@@ -422,6 +490,13 @@ TEST(BirthStore, OneBirthIsSavedOnceTheNameInAnyCase) {
        [](SavedBirth& b) {
          b.wholeChart = true;
          b.node = "true";
+       },
+       false},
+      {"the whole chart's houses",
+       [](SavedBirth& b) {
+         b.wholeChart = true;
+         b.node = "mean";
+         b.houses = "placidus";
        },
        false},
       {"summer time", [](SavedBirth& b) { b.dst = "1"; }, false},

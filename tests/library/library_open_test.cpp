@@ -54,6 +54,8 @@ TEST(LibraryOpen, ASchemaNumberThatCannotBeRightIsRefusedAsDamage) {
       {"zero", 0},
       {"one", 1},
       {"two", 2},
+      {"three", 3},
+      {"four", 4},
       {"256", 256},
       {"a bit of its third byte", 0x00010003u},
   };

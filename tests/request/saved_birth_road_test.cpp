@@ -101,19 +101,39 @@ const RoadCase kCases[] = {
       "true"},
      "precise",
      "classic"},
+    {"the whole chart with Koch houses, a window and a place",
+     {"--name", "Siobhan", "--date", "1990-07-15", "--time", "08:30", "--time-window", "20",
+      "--place", "Dublin, Ireland", "--sky", "precise", "--whole-chart", "--houses", "koch"},
+     "precise",
+     "classic"},
+    {"Placidus houses in the far north, where Porphyry stands in",
+     {"--name", "Ingrid", "--date", "1985-12-01", "--time", "23:10", "--place", "Tromso, Norway",
+      "--sky", "precise", "--numbering", "traditional", "--whole-chart", "--node", "true",
+      "--houses", "placidus"},
+     "precise",
+     "traditional"},
 };
 
 // The options of a reading that are not the timeline's.
 std::vector<std::string> Timeline_Entries(const std::vector<std::string>& entries) {
   std::vector<std::string> kept;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i] == "--time-window") {
+    if (entries[i] == "--time-window" || entries[i] == "--houses") {
       ++i;
       continue;
     }
     kept.push_back(entries[i]);
   }
   return kept;
+}
+
+// The entries with the houses of `system`, in place of their own if they
+// name some.
+std::vector<std::string> With_Houses(std::vector<std::string> entries, const std::string& system) {
+  const auto named = std::find(entries.begin(), entries.end(), "--houses");
+  if (named == entries.end()) return Plus(entries, {"--houses", system});
+  *(named + 1) = system;
+  return entries;
 }
 
 class SavedBirthRoad : public test_support::MainFormTest {
@@ -171,12 +191,12 @@ TEST_F(SavedBirthRoad, EveryOptionABirthKeepsGivesTheSameReadingOnEveryFrontEnd)
     EXPECT_EQ(Halvarin({"reading", "--birth", id, "--json"}).out,
               Halvarin(Plus({"reading", "--json"}, c.entries)).out);
 
-    // The command line's own options go beside the birth's.
+    // The command line's own options go beside the birth's, or in place of
+    // them.
     if (std::find(c.entries.begin(), c.entries.end(), "--whole-chart") != c.entries.end()) {
-      const Result houses = Halvarin({"reading", "--birth", id, "--houses", "placidus"});
+      const Result houses = Halvarin({"reading", "--birth", id, "--houses", "campanus"});
       EXPECT_EQ(houses.status, 0) << houses.err;
-      EXPECT_EQ(houses.out,
-                Halvarin(Plus(Plus({"reading"}, c.entries), {"--houses", "placidus"})).out);
+      EXPECT_EQ(houses.out, Halvarin(Plus({"reading"}, With_Houses(c.entries, "campanus"))).out);
     }
 
     // The batch of the saved births reads each birth straight from the
@@ -193,8 +213,8 @@ TEST_F(SavedBirthRoad, EveryOptionABirthKeepsGivesTheSameReadingOnEveryFrontEnd)
         if (c.entries[i] == "--whole-chart") {
           batchArgs.insert(batchArgs.end(), {"--whole-chart", "--sky", "precise"});
         }
-        if (c.entries[i] == "--node")
-          batchArgs.insert(batchArgs.end(), {"--node", c.entries[i + 1]});
+        if (c.entries[i] == "--node" || c.entries[i] == "--houses")
+          batchArgs.insert(batchArgs.end(), {c.entries[i], c.entries[i + 1]});
       }
       const Result batch = Halvarin(batchArgs);
       EXPECT_EQ(batch.status, 0) << batch.err;
