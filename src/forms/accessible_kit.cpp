@@ -21,7 +21,8 @@ constexpr const char* kClickLabel = "halvarin::form_kit::ClickLabel";
 constexpr const char* kLinkButton = "halvarin::form_kit::LinkButton";
 constexpr const char* kTabStrip = "halvarin::form_kit::TabStrip";
 constexpr const char* kPictures[] = {"halvarin::ChartView", "halvarin::TimelineView"};
-constexpr const char* kWindows[] = {"halvarin::FrmExitScreen", "halvarin::FrmTimeline"};
+constexpr const char* kWindows[] = {"halvarin::FrmExitScreen", "halvarin::FrmTimeline",
+                                    "halvarin::FrmCalendar"};
 
 QString Without_Marks(const QString& caption) {
   QString shown;

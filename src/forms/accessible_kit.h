@@ -3,7 +3,7 @@
 // a tab strip are page tabs in a page-tab list (every one of them, those
 // scrolled out of view too), a painted picture (the chart, the timeline) is
 // an image with its text alternative, and a plain widget made a window (the
-// exit screen, the timeline) is a window.
+// exit screen, the timeline, the calendar) is a window.
 #pragma once
 
 class QWidget;

@@ -141,6 +141,9 @@ FrmCalendar::FrmCalendar(Platform platform, const ZoneHistory* zones, double now
     text->setFocusPolicy(Qt::StrongFocus);
   }
   lblCalendarSymbols->setText(QStringLiteral("Choose an event to read its degree's symbols."));
+  // Until an event is chosen there is no interpretation to read: no empty
+  // stop for the Tab key and the reader.
+  lblCalendarInterpretation->setVisible(false);
 
   cmdCalendarExportIcs = new QPushButton(QStringLiteral("Export .i&cs..."), this);
   cmdCalendarExportIcs->setObjectName(QStringLiteral("cmdCalendarExportIcs"));
@@ -284,6 +287,7 @@ bool FrmCalendar::Show_Events() {
   Fill_Table();
   lblCalendarSymbols->setText(QStringLiteral("Choose an event to read its degree's symbols."));
   lblCalendarInterpretation->clear();
+  lblCalendarInterpretation->setVisible(false);
   const bool any = !answer_->events.empty();
   cmdCalendarExportIcs->setEnabled(any);
   cmdCalendarExportCsv->setEnabled(any);
@@ -331,6 +335,7 @@ void FrmCalendar::Choose_Event(int index) {
   }
   lblCalendarSymbols->setText(text);
   lblCalendarInterpretation->setText(To_QString(three[0].interpretation));
+  lblCalendarInterpretation->setVisible(true);
 }
 
 void FrmCalendar::Export_Click(bool ics) {

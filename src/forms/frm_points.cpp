@@ -102,6 +102,9 @@ FrmPoints::FrmPoints(Platform platform, QSize size, QWidget* parent)
   layout->addStretch(1);
   auto* scroll = new QScrollArea(splitter);
   scroll->setObjectName(QStringLiteral("scrPointDetail"));
+  // The texts in it take the focus (and are scrolled into view as they
+  // do): the pane itself is no stop of its own with nothing to say.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setWidget(detail);
   splitter->addWidget(grdPoints);
@@ -177,6 +180,15 @@ void FrmPoints::Show_Row(int row) {
                                  QStringLiteral(")"));
     lblPointSymbol[i]->setText(To_QString(t.symbol));
     lblPointInterpretation[i]->setText(To_QString(t.interpretation));
+    // A label's accessible name stands in for its text: the name says what
+    // the text is and then the text itself, so a reader hears both.
+    const QString caption = To_QString(kPositionCaptions[i]);
+    lblPointPosition[i]->setAccessibleName(caption + QStringLiteral(" degree: ") +
+                                           lblPointPosition[i]->text());
+    lblPointSymbol[i]->setAccessibleName(caption + QStringLiteral(" symbol: ") +
+                                         lblPointSymbol[i]->text());
+    lblPointInterpretation[i]->setAccessibleName(caption + QStringLiteral(" interpretation: ") +
+                                                 lblPointInterpretation[i]->text());
   }
 }
 

@@ -259,6 +259,9 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
   for (QLabel* text : {lblTimelineNote, lblTimelineSymbol, lblTimelineInterpretation}) {
     text->setFocusPolicy(Qt::StrongFocus);
   }
+  // Until an entry is chosen there is no interpretation to read: no empty
+  // stop for the Tab key and the reader.
+  lblTimelineInterpretation->setVisible(false);
   setTabOrder(picTimeline, tblTimeline);
   setTabOrder(tblTimeline, lblTimelineNote);
   setTabOrder(lblTimelineNote, lblTimelineSymbol);
@@ -409,6 +412,7 @@ void FrmTimeline::Show_Degree(const QString& heading, SymbolNumber degree) {
   lblTimelineSymbol->setText(heading + QStringLiteral(": ") +
                              To_QString(table_.SabianMeaning(degree)));
   lblTimelineInterpretation->setText(To_QString(table_.SabianDesc(degree)));
+  lblTimelineInterpretation->setVisible(true);
 }
 
 void FrmTimeline::keyPressEvent(QKeyEvent* event) {

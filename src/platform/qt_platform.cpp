@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -207,23 +209,56 @@ QUrl WebSearchLookup::Search_Url(const QString& searchAddress, const QString& se
                            QUrl::StrictMode);
 }
 
+namespace {
+
+// Where the toolkit's own file dialog stands in for the desktop's (no
+// desktop file dialog to hand), its "Look in" and "Files of type" lists have
+// labels that are not tied to them, and a screen reader hears only the
+// list's current entry: tie each to its label and say what it is.
+void Name_File_Dialog_Lists(QFileDialog& dialog) {
+  static const struct {
+    const char* label;
+    const char* list;
+    const char* description;
+  } kLists[] = {{"lookInLabel", "lookInCombo", "The folder whose files are listed"},
+                {"fileTypeLabel", "fileTypeCombo", "The kinds of file listed"}};
+  for (const auto& named : kLists) {
+    auto* label = dialog.findChild<QLabel*>(QLatin1String(named.label));
+    auto* list = dialog.findChild<QComboBox*>(QLatin1String(named.list));
+    if (!label || !list) continue;
+    label->setBuddy(list);
+    list->setAccessibleDescription(QString::fromLatin1(named.description));
+  }
+}
+
+}  // namespace
+
 std::optional<QString> QtFileDialogs::Save_File_Name(QWidget* parent, const QString& title,
                                                      const QString& suggested,
                                                      const QStringList& filters,
                                                      QString* chosenFilter) {
-  QString filter = filters.value(0);
-  const QString path = QFileDialog::getSaveFileName(parent, title, suggested,
-                                                    filters.join(QStringLiteral(";;")), &filter);
+  QFileDialog dialog(parent, title, suggested, filters.join(QStringLiteral(";;")));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
+  Name_File_Dialog_Lists(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString path = dialog.selectedFiles().value(0);
   if (path.isEmpty()) return std::nullopt;
-  if (chosenFilter) *chosenFilter = filter;
+  if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
   return path;
 }
 
 std::optional<QString> QtFileDialogs::Open_File_Name(QWidget* parent, const QString& title,
                                                      const QString& folder,
                                                      const QStringList& filters) {
-  const QString path =
-      QFileDialog::getOpenFileName(parent, title, folder, filters.join(QStringLiteral(";;")));
+  QFileDialog dialog(parent, title, folder, filters.join(QStringLiteral(";;")));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
+  Name_File_Dialog_Lists(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString path = dialog.selectedFiles().value(0);
   if (path.isEmpty()) return std::nullopt;
   return path;
 }

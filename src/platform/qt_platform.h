@@ -102,7 +102,7 @@ class QtFileDialogs final : public FileDialogs {
                                         const QString& folder, const QStringList& filters) override;
 };
 
-// A print preview whose Print button opens the standard print dialog.
+// The standard print dialog; the pages are drawn on the printer chosen in it.
 class QtPrinting final : public Printing {
  public:
   void Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) override;

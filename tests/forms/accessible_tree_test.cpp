@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -22,17 +24,24 @@
 #include <functional>
 #include <map>
 
+#include "atlas/qt_atlas.h"
 #include "forms/frm_about.h"
 #include "forms/frm_births.h"
+#include "forms/frm_calendar.h"
 #include "forms/frm_chart.h"
 #include "forms/frm_display.h"
 #include "forms/frm_exit_screen.h"
+#include "forms/frm_import_result.h"
 #include "forms/frm_main.h"
+#include "forms/frm_points.h"
+#include "forms/frm_return.h"
 #include "forms/frm_timeline.h"
+#include "forms/frm_today.h"
 #include "library/birth_store.h"
 #include "platform/web_pages.h"
 #include "reading/chart.h"
 #include "reading/positions.h"
+#include "request/request.h"
 #include "support/example_entries.h"
 #include "support/fake_platform.h"
 #include "support/run_reading.h"
@@ -336,6 +345,114 @@ TEST(AccessibleTree, EveryControlOfTheBirthsListIsNamedOnce) {
   list.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
   Expect_Every_Control_Named(&list, 7);
+}
+
+// The windows a reading opens from its Chart menu, each as a reader finds
+// it: the Points view (whose texts say what they are and then what they
+// hold), the timeline before anything is chosen, the calendar (a window,
+// not a filler) and Solar Return.
+class ReadingWindows : public ::testing::Test {
+ protected:
+  FakePlatform platform;
+  QtZoneHistory zones;
+  void SetUp() override { ASSERT_EQ(setenv("HALVARIN_NOW", "2027-03-01T12:00Z", 1), 0); }
+  void TearDown() override { unsetenv("HALVARIN_NOW"); }
+};
+
+TEST_F(ReadingWindows, EachSaysWhatItsControlsAreOnce) {
+  FrmDisplay display(platform.Get());
+  ReadingRequest request;
+  request.entries = test_support::Example_Entries();
+  RequestOutcome outcome = Request_Reading(request, &zones);
+  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(outcome));
+  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
+  display.Set_Reading(answer.reading, answer.choice);
+  display.Set_Answer(answer);
+  display.Set_Birth_Request(request);
+  display.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+
+  display.mnuPoints->trigger();
+  FrmPoints* points = display.Points_Window();
+  ASSERT_TRUE(points);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(points));
+  Expect_Every_Control_Named(points, 10);
+  // The pane that holds the texts is no stop with nothing to say.
+  EXPECT_EQ(points->findChild<QScrollArea*>()->focusPolicy(), Qt::NoFocus);
+  points->grdPoints->setCurrentCell(1, 0);
+  for (int i = 0; i < kPositionCount; ++i) {
+    SCOPED_TRACE(i);
+    const auto at = static_cast<std::size_t>(i);
+    const QString caption = QString::fromUtf8(kPositionCaptions[at].data(),
+                                              static_cast<qsizetype>(kPositionCaptions[at].size()));
+    for (const auto& [label, what] :
+         {std::pair{points->lblPointPosition[at], " degree: "},
+          std::pair{points->lblPointSymbol[at], " symbol: "},
+          std::pair{points->lblPointInterpretation[at], " interpretation: "}}) {
+      ASSERT_FALSE(label->text().isEmpty());
+      EXPECT_EQ(Node_Of(label)->text(QAccessible::Name),
+                caption + QLatin1String(what) + label->text());
+    }
+  }
+  Expect_Every_Control_Named(points, 10);
+
+  display.mnuTimeline->trigger();
+  FrmTimeline* timeline = display.Timeline_Window();
+  ASSERT_TRUE(timeline);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(timeline));
+  Expect_Every_Control_Named(timeline, 4);
+
+  display.mnuCalendar->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return display.Calendar_Window() != nullptr; }, 10000));
+  FrmCalendar* calendar = display.Calendar_Window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar));
+  EXPECT_EQ(Node_Of(calendar)->role(), QAccessible::Window);
+  Expect_Every_Control_Named(calendar, 10);
+  calendar->tblCalendar->setCurrentCell(0, 0);
+  EXPECT_TRUE(calendar->lblCalendarInterpretation->isVisible());
+  Expect_Every_Control_Named(calendar, 11);
+
+  display.mnuSolarReturn->trigger();
+  FrmReturn* solar = display.Return_Window();
+  ASSERT_TRUE(solar);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(solar));
+  Expect_Every_Control_Named(solar, 4);
+}
+
+// Before anything is chosen there is no interpretation to read, and no
+// empty text for the Tab key and the reader to stop at.
+TEST(AccessibleTree, AnInterpretationNotYetChosenIsNoStop) {
+  FakePlatform platform;
+  FrmTimeline timeline(platform.Get(), QSize(960, 720));
+  timeline.Set_Reading(Example_Reading(), {}, CivilDate{2026, 12, 16});
+  EXPECT_TRUE(timeline.lblTimelineInterpretation->text().isEmpty());
+  EXPECT_FALSE(timeline.lblTimelineInterpretation->isVisibleTo(&timeline));
+  timeline.Choose_Entry(2);
+  EXPECT_FALSE(timeline.lblTimelineInterpretation->text().isEmpty());
+  EXPECT_TRUE(timeline.lblTimelineInterpretation->isVisibleTo(&timeline));
+
+  QtZoneHistory zones;
+  FrmCalendar calendar(platform.Get(), &zones, 2461100.5, QSize(1000, 700));
+  calendar.Set_Clock(std::nullopt, 0);
+  EXPECT_FALSE(calendar.lblCalendarInterpretation->isVisibleTo(&calendar));
+}
+
+TEST(AccessibleTree, TodaysSymbolsAndTheImportResultAreNamedOnce) {
+  std::vector<TodayPoint> points(2);
+  points[0] = {BodyIndex(Body::Sun), 95.5, 96, 2461000.75, 97, std::nullopt};
+  points[1] = {BodyIndex(Body::Moon), 200.25, 201, std::nullopt, 0, std::nullopt};
+  FrmTodaySymbols today;
+  today.Set_Points(points, 2461000.5, 3600, "London", LoadSabianTable());
+  today.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&today));
+  Expect_Every_Control_Named(&today, 2);
+
+  FakePlatform platform;
+  FrmImportResult result(platform.Get(), QStringLiteral("1 birth saved; 2 rows refused."),
+                         {{3, "Please Enter Correct Date Or Month!"}, {4, "Bad hour"}});
+  result.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&result));
+  Expect_Every_Control_Named(&result, 3);
 }
 
 }  // namespace
