@@ -271,10 +271,10 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   if (Beyond_Printable_Ascii(std::string_view(chunk.csv.text).substr(start, end - start))) {
     for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
       const std::string what = "the cell of column " + Quoted(columns_.names[f]);
-      if (ValueError error = f == columns_.freeText
-                                 ? Check_Note_Value(chunk.csv.Field(first + f), what)
-                                 : Check_Text_Value(chunk.csv.Field(first + f), what)) {
-        Fail(chunk, record, *error);
+      if (Check text = f == columns_.freeText ? Check_Note_Value(chunk.csv.Field(first + f), what)
+                                              : Check_Text_Value(chunk.csv.Field(first + f), what);
+          !text) {
+        Fail(chunk, record, text.error().message);
         return;
       }
     }
@@ -423,7 +423,9 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
   columns.names.clear();
   for (std::uint32_t f = 0; f < header.fieldCount; ++f) {
     const std::string_view name = chunk.csv.Field(header.firstField + f);
-    if (ValueError error = Check_Utf8_Value(name, "the header")) return where + *error;
+    if (Check text = Check_Utf8_Value(name, "the header"); !text) {
+      return where + text.error().message;
+    }
     columns.names.emplace_back(name);
     if (Same_Name(name, kFreeTextColumn)) columns.freeText = f;
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {

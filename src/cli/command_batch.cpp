@@ -43,7 +43,7 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
   if (options.Has("--births")) {
     // The saved births, read as the batch would read their export.
     const std::string query = options.Positional().empty() ? "" : options.Positional().front();
-    if (ValueError bad = Check_Text_Value(query, "the QUERY")) options.Fail(*bad);
+    options.Or_Fail(Check_Text_Value(query, "the QUERY"));
     feed = Saved_Births_Feed(query, error);
     if (!feed) options.Fail(error);
   } else {

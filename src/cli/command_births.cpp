@@ -137,7 +137,7 @@ int Births_List(const std::vector<std::string>& args, std::ostream& out, std::os
                  " too (put a query of several words in quotes)");
   }
   const std::string query = operands.empty() ? "" : operands.front();
-  if (ValueError error = Check_Text_Value(query, "the QUERY")) options.Fail(*error);
+  options.Or_Fail(Check_Text_Value(query, "the QUERY"));
   auto store = Open_Library(options, err, Use::Read);
   const bool readOnly = store->Read_Only();
   const bool json = options.Has("--json");
@@ -200,13 +200,11 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (!birth.timeUnknown) birth.time = time;
   if (const auto window = options.Get("--time-window")) {
     if (birth.timeUnknown) options.Fail("--time-window and --time unknown ask for two windows");
-    if (ValueError error = Saved_Window_Text(*window, "--time-window", birth.window)) {
-      options.Fail(*error);
-    }
+    birth.window = options.Or_Fail(Saved_Window_Text(*window, "--time-window"));
   }
   const std::string zone =
       required("--zone", !place, "a list position 0 to 70 (see 'halvarin zones'), or --place");
-  if (ValueError error = Saved_Zone_Text(zone, "--zone", birth.zone)) options.Fail(*error);
+  birth.zone = options.Or_Fail(Saved_Zone_Text(zone, "--zone"));
   if (options.Has("--dst") && options.Has("--no-dst")) {
     options.Fail("--dst and --no-dst say opposite things");
   }
@@ -220,26 +218,23 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (place && Is_Blank(birth.place)) {
     options.Fail("--place needs a place, for example --place \"Pune, India\"");
   }
-  if (ValueError error = Saved_Method_Texts(options.Get("--sky").value_or(""),
-                                            options.Get("--numbering").value_or(""), birth)) {
-    options.Fail("--" + *error);
+  if (Check methods = Saved_Method_Texts(options.Get("--sky").value_or(""),
+                                         options.Get("--numbering").value_or(""), birth);
+      !methods) {
+    options.Fail("--" + methods.error().message);
   }
   birth.wholeChart = options.Has("--whole-chart");
   if (options.Has("--node") && !birth.wholeChart) options.Fail("--node needs --whole-chart");
-  if (ValueError error = Saved_Node_Text(options.Get("--node").value_or(""), birth.wholeChart,
-                                         "--node", birth.node)) {
-    options.Fail(*error);
-  }
+  birth.node = options.Or_Fail(
+      Saved_Node_Text(options.Get("--node").value_or(""), birth.wholeChart, "--node"));
   if (options.Has("--houses") && !birth.wholeChart) options.Fail("--houses needs --whole-chart");
-  if (ValueError error = Saved_Houses_Text(options.Get("--houses").value_or(""), birth.wholeChart,
-                                           "--houses", birth.houses)) {
-    options.Fail(*error);
-  }
+  birth.houses = options.Or_Fail(
+      Saved_Houses_Text(options.Get("--houses").value_or(""), birth.wholeChart, "--houses"));
   if (birth.wholeChart && birth.sky != saved_text::kPrecise) {
     options.Fail("the whole chart needs --sky precise");
   }
   birth.note = options.Get("--note").value_or("");
-  if (ValueError error = Check_Note_Value(birth.note, "--note")) options.Fail(*error);
+  options.Or_Fail(Check_Note_Value(birth.note, "--note"));
   std::optional<std::int64_t> replace;
   if (const auto id = options.Get("--replace")) {
     if (options.Has("--again")) options.Fail("--again and --replace ask for two things");
@@ -249,16 +244,13 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
   // command refuses it; then the birth as a whole.
   {
     Entries entries;
-    const auto check = [&](ValueError error) {
-      if (error) options.Fail(*error);
-    };
-    check(Parse_Name_Value(birth.name, "--name", entries));
-    check(Parse_Date_Value(birth.date, "--date", entries));
-    if (!birth.timeUnknown) check(Parse_Time_Value(birth.time, "--time", entries));
-    if (!birth.lon.empty()) check(Parse_Longitude_Value(birth.lon, "--lon", entries));
-    if (!birth.lat.empty()) check(Parse_Latitude_Value(birth.lat, "--lat", entries));
+    options.Or_Fail(Parse_Name_Value(birth.name, "--name", entries));
+    options.Or_Fail(Parse_Date_Value(birth.date, "--date", entries));
+    if (!birth.timeUnknown) options.Or_Fail(Parse_Time_Value(birth.time, "--time", entries));
+    if (!birth.lon.empty()) options.Or_Fail(Parse_Longitude_Value(birth.lon, "--lon", entries));
+    if (!birth.lat.empty()) options.Or_Fail(Parse_Latitude_Value(birth.lat, "--lat", entries));
   }
-  if (ValueError error = Check_Saved_Birth(birth)) options.Fail(*error);
+  options.Or_Fail(Check_Saved_Birth(birth));
   auto store = Open_Library(options, err, Use::Change);
   if (replace) {
     const std::optional<SavedBirth> old = store->Find(*replace);

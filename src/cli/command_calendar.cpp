@@ -173,7 +173,7 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
       if (Is_Blank(*query)) {
         options.Fail("--place needs a place, for example --place \"Pune, India\"");
       }
-      if (ValueError bad = Check_Text_Value(*query, "--place")) options.Fail(*bad);
+      options.Or_Fail(Check_Text_Value(*query, "--place"));
       const Atlas* atlas = Shared_Atlas(&error);
       if (!atlas) options.Fail("the place atlas is unavailable: " + error);
       auto found = Find_Request_Place(*atlas, *query);
@@ -183,7 +183,7 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
       request.clockPlace = std::get<FoundPlace>(std::move(found)).place;
     } else if (const auto zone = options.Get("--zone")) {
       Entries entries;
-      if (ValueError bad = Parse_Zone_Value(*zone, "--zone", entries)) options.Fail(*bad);
+      options.Or_Fail(Parse_Zone_Value(*zone, "--zone", entries));
       request.zoneOffsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition);
     }
   }

@@ -38,9 +38,7 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
   if (options.Positional().empty() || Is_Blank(options.Positional().front())) {
     options.Fail("needs a QUERY, for example: halvarin places Pune");
   }
-  if (ValueError error = Check_Text_Value(options.Positional().front(), "the QUERY")) {
-    options.Fail(*error);
-  }
+  options.Or_Fail(Check_Text_Value(options.Positional().front(), "the QUERY"));
   std::size_t limit = 20;
   if (const auto text = options.Get("--limit")) {
     const auto n = Parse_Digits(*text);

@@ -213,7 +213,7 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     if (Is_Blank(*query))
       options.Fail("--place needs a place, for example --place \"Pune, India\"");
-    if (ValueError error = Check_Text_Value(*query, "--place")) options.Fail(*error);
+    options.Or_Fail(Check_Text_Value(*query, "--place"));
     auto found = Find_Request_Place(Required_Atlas(options), *query);
     if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
     asked.place = std::get<FoundPlace>(std::move(found)).place;
@@ -226,7 +226,7 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
     asked.coordinatesLabel = *options.Get("--lon") + " " + *options.Get("--lat");
   }
   if (const auto zone = options.Get("--zone")) {
-    if (ValueError error = Parse_Zone_Value(*zone, "--zone", asked.entries)) options.Fail(*error);
+    options.Or_Fail(Parse_Zone_Value(*zone, "--zone", asked.entries));
     asked.zoneGiven = true;
   }
   const PreciseSky sky;

@@ -40,24 +40,24 @@ const std::vector<std::string_view> kBatchValued = {"--output",    "--jobs", "--
 // Fills one entry from an option's text; a malformed value refuses the
 // command with the value rule's message.
 void Read_Value(const OptionReader& options, const std::string& key, Entries& entries,
-                ValueError (*parse)(std::string_view, std::string_view, Entries&), bool required,
+                Check (*parse)(std::string_view, std::string_view, Entries&), bool required,
                 std::string_view missing) {
   const auto text = options.Get(key);
   if (!text) {
     if (required) options.Fail(key + " is missing: " + std::string(missing));
     return;
   }
-  if (ValueError error = parse(*text, key, entries)) options.Fail(*error);
+  options.Or_Fail(parse(*text, key, entries));
 }
 
 namespace {
 
 // --time unknown, in any case.
 bool Unknown_Time(const OptionReader& options) {
-  std::optional<TimeWindow> window;
   const auto time = options.Get("--time");
-  return time && !Parse_Window_Value(*time, "--time", true, window) && window &&
-         window->unknownTime;
+  if (!time) return false;
+  const auto window = Parse_Window_Value(*time, "--time", true);
+  return window && *window && (*window)->unknownTime;
 }
 
 }  // namespace
@@ -90,9 +90,7 @@ std::optional<TimeWindow> Read_Window(const OptionReader& options) {
       options.Fail("--time-window and --time unknown ask for two windows");
     }
     if (minutes->empty()) options.Fail("--time-window needs a number of minutes, 0 to 720");
-    if (ValueError error = Parse_Window_Value(*minutes, "--time-window", false, window)) {
-      options.Fail(*error);
-    }
+    window = options.Or_Fail(Parse_Window_Value(*minutes, "--time-window", false));
   } else if (Unknown_Time(options)) {
     window = TimeWindow{true, 0};
   }
@@ -104,9 +102,7 @@ Entries Read_Reading_Options(const OptionReader& options) {
     options.Fail("unexpected argument " + Quoted(options.Positional().front()));
   }
   Entries entries;
-  if (ValueError error = Parse_Name_Value(options.Get("--name").value_or(""), "--name", entries)) {
-    options.Fail(*error);
-  }
+  options.Or_Fail(Parse_Name_Value(options.Get("--name").value_or(""), "--name", entries));
   Read_Value(options, "--date", entries, Parse_Date_Value, true, "the birth date, YYYY-MM-DD");
   if (Unknown_Time(options)) {
     // The reading of an unknown time is made for 12:00.
@@ -265,7 +261,7 @@ ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& 
   const auto query = options.Get("--place");
   if (!query) return request;
   if (Is_Blank(*query)) options.Fail("--place needs a place, for example --place \"Pune, India\"");
-  if (ValueError error = Check_Text_Value(*query, "--place")) options.Fail(*error);
+  options.Or_Fail(Check_Text_Value(*query, "--place"));
   std::string error;
   const Atlas* atlas = Shared_Atlas(&error);
   if (!atlas) options.Fail("the place atlas is unavailable: " + error);

@@ -14,6 +14,7 @@
 #include "astro/precise_sky.h"
 #include "astro/time_window.h"
 #include "birth/check_entries.h"
+#include "birth/outcome.h"
 #include "reading/reading.h"
 #include "reading/timeline.h"
 #include "request/entry_values.h"
@@ -104,6 +105,16 @@ class OptionReader {
   [[noreturn]] void Fail(const std::string& message) const {
     throw CommandRefusal("halvarin " + command_ + ": " + message);
   }
+  // What a step made, or the command refused with the step's message.
+  template <class T, class E>
+  T Or_Fail(Outcome<T, E> outcome) const {
+    if (!outcome) Fail(outcome.error().message);
+    return std::move(*outcome);
+  }
+  template <class E>
+  void Or_Fail(const Outcome<void, E>& check) const {
+    if (!check) Fail(check.error().message);
+  }
 
  private:
   // `lead` and `value` as one would type them, or `lead` and `stand_in` when
@@ -128,7 +139,7 @@ class OptionReader {
 // Fills one entry from an option's text; a malformed value refuses the
 // command with the value rule's message.
 void Read_Value(const OptionReader& options, const std::string& key, Entries& entries,
-                ValueError (*parse)(std::string_view, std::string_view, Entries&), bool required,
+                Check (*parse)(std::string_view, std::string_view, Entries&), bool required,
                 std::string_view missing);
 
 // What a command says of each way out of a question it cannot ask.

@@ -43,49 +43,45 @@ BatchRowReader::BatchRowReader() {
   request_.hourOffAccepted = true;
 }
 
-ValueError BatchRowReader::Read_Values(const BatchRowCells& cells) {
-  if (ValueError error = Parse_Name_Value(cells.name, kNameColumn, entries_)) return error;
+Check BatchRowReader::Read_Values(const BatchRowCells& cells) {
+  if (Check taken = Parse_Name_Value(cells.name, kNameColumn, entries_); !taken) return taken;
   hasPlace_ = !cells.place.empty();
   // The reading command's order: date, time (or the window of an unknown
   // time), zone, daylight saving, longitude, latitude.
-  if (ValueError error = Parse_Date_Value(cells.date, kDateColumn, entries_)) return error;
-  if (ValueError error = Parse_Window_Value(cells.window, kWindowColumn, true, window_)) {
-    return error;
-  }
+  if (Check taken = Parse_Date_Value(cells.date, kDateColumn, entries_); !taken) return taken;
+  auto window = Parse_Window_Value(cells.window, kWindowColumn, true);
+  if (!window) return Refused{window.error()};
+  window_ = *window;
   if (window_ && window_->unknownTime) {
     // The time column is not read: the reading of an unknown time is made
     // for 12:00.
     entries_.hour = 12;
     entries_.minute = 0;
     entries_.second = 0;
-  } else if (ValueError error = Parse_Time_Value(cells.time, kTimeColumn, entries_)) {
-    return error;
-  }
+  } else if (Check taken = Parse_Time_Value(cells.time, kTimeColumn, entries_); !taken)
+    return taken;
   if (hasPlace_) return Read_Place_Values(cells.place, cells.zone, cells.dst, cells.lon, cells.lat);
-  if (ValueError error = Parse_Zone_Value(cells.zone, kZoneColumn, entries_)) return error;
-  if (ValueError error = Parse_Daylight_Saving_Value(cells.dst, kDstColumn, entries_)) {
-    return error;
-  }
+  if (Check taken = Parse_Zone_Value(cells.zone, kZoneColumn, entries_); !taken) return taken;
+  if (Check taken = Parse_Daylight_Saving_Value(cells.dst, kDstColumn, entries_); !taken)
+    return taken;
   // An empty coordinate is one not given: both of its boxes stay empty, for
   // the checks to name, as with a missing --lon or --lat.
   if (cells.lon.empty()) {
     entries_.lonDegrees.clear();
     entries_.lonMinutes.clear();
-  } else if (ValueError error = Parse_Longitude_Value(cells.lon, kLonColumn, entries_)) {
-    return error;
-  }
+  } else if (Check taken = Parse_Longitude_Value(cells.lon, kLonColumn, entries_); !taken)
+    return taken;
   if (cells.lat.empty()) {
     entries_.latDegrees.clear();
     entries_.latMinutes.clear();
-  } else if (ValueError error = Parse_Latitude_Value(cells.lat, kLatColumn, entries_)) {
-    return error;
-  }
-  return std::nullopt;
+  } else if (Check taken = Parse_Latitude_Value(cells.lat, kLatColumn, entries_); !taken)
+    return taken;
+  return {};
 }
 
-ValueError BatchRowReader::Read_Place_Values(std::string_view place, std::string_view zone,
-                                             std::string_view dst, std::string_view lon,
-                                             std::string_view lat) {
+Check BatchRowReader::Read_Place_Values(std::string_view place, std::string_view zone,
+                                        std::string_view dst, std::string_view lon,
+                                        std::string_view lat) {
   // Cells given beside the place win over what the place gives.
   request_.zoneSetByHand = !zone.empty();
   request_.lonFromPlace = lon.empty();
@@ -93,29 +89,29 @@ ValueError BatchRowReader::Read_Place_Values(std::string_view place, std::string
   request_.said = DaylightSaid::Nothing;
   entries_.isDaylightSaving = false;
   if (!zone.empty()) {
-    if (ValueError error = Parse_Zone_Value(zone, kZoneColumn, entries_)) return error;
+    if (Check taken = Parse_Zone_Value(zone, kZoneColumn, entries_); !taken) return taken;
   }
   if (!dst.empty()) {
-    if (ValueError error = Parse_Daylight_Saving_Value(dst, kDstColumn, entries_)) return error;
+    if (Check taken = Parse_Daylight_Saving_Value(dst, kDstColumn, entries_); !taken) return taken;
     request_.said = entries_.isDaylightSaving ? DaylightSaid::Daylight : DaylightSaid::Standard;
   }
   if (!lon.empty()) {
-    if (ValueError error = Parse_Longitude_Value(lon, kLonColumn, entries_)) return error;
+    if (Check taken = Parse_Longitude_Value(lon, kLonColumn, entries_); !taken) return taken;
   }
   if (!lat.empty()) {
-    if (ValueError error = Parse_Latitude_Value(lat, kLatColumn, entries_)) return error;
+    if (Check taken = Parse_Latitude_Value(lat, kLatColumn, entries_); !taken) return taken;
   }
   std::string error;
   const Atlas* atlas = Shared_Atlas(&error);
-  if (!atlas) return "the place atlas is unavailable: " + error;
+  if (!atlas) return Refuse("the place atlas is unavailable: " + error);
   // The program's one atlas: every reader of the run shares what it found.
   static PlaceSearches searches(*atlas);
   auto found = searches.Find(place);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return refusal->message;
+  if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return Refuse(refusal->message);
   FoundPlace& taken = std::get<FoundPlace>(found);
   request_.place = taken.place;
   request_.namesakes = std::move(taken.namesakes);
-  return std::nullopt;
+  return {};
 }
 
 RequestOutcome BatchRowReader::Read_Row(const BatchRowCells& cells, const ReadingChoice& choice,
@@ -130,8 +126,9 @@ RequestOutcome BatchRowReader::Read_Row(const BatchRowCells& cells, const Readin
 const RequestAnswer* BatchRowReader::Read_Row_Answer(const BatchRowCells& cells,
                                                      const ReadingChoice& choice, bool describe,
                                                      RequestRefusal& refusal) {
-  if (ValueError error = Read_Values(cells)) {
-    refusal = RequestRefusal{RequestField::None, std::move(*error), MessageIcon::Critical};
+  if (Check read = Read_Values(cells); !read) {
+    refusal =
+        RequestRefusal{RequestField::None, std::move(read).error().message, MessageIcon::Critical};
     return nullptr;
   }
   if (!hasPlace_) {
@@ -190,11 +187,11 @@ const RequestAnswer* BatchRowReader::Answer_Or_Refusal(ReadingRequest& request,
   return nullptr;
 }
 
-ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {
+Check Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {
   BatchRowReader row;
   const RequestOutcome outcome = row.Read_Row(cells, choice);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) return refusal->message;
-  return std::nullopt;
+  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) return Refuse(refusal->message);
+  return {};
 }
 
 }  // namespace halvarin

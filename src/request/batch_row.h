@@ -57,9 +57,9 @@ class BatchRowReader {
   // nothing with `refusal` set (a question is the refusal that says how to
   // answer it, since a batch cannot ask).
   const RequestAnswer* Answer_Or_Refusal(ReadingRequest& request, RequestRefusal& refusal);
-  ValueError Read_Values(const BatchRowCells& cells);
-  ValueError Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
-                               std::string_view lon, std::string_view lat);
+  Check Read_Values(const BatchRowCells& cells);
+  Check Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
+                          std::string_view lon, std::string_view lat);
 
   bool hasPlace_ = false;
   // The row's request: its entries (every value set anew for each row), the
@@ -73,7 +73,7 @@ class BatchRowReader {
 };
 
 // Reads and checks one row as the batch does, making its reading under
-// `choice`: nothing when it gives one, else the row's message.
-ValueError Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice);
+// `choice`: done when it gives one, else the row's refusal.
+Check Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice);
 
 }  // namespace halvarin

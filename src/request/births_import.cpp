@@ -75,63 +75,61 @@ bool Store_Time_Text(std::string_view text) {
 
 }  // namespace
 
-ValueError Saved_Zone_Text(std::string_view text, std::string_view what, std::string& zone) {
-  zone.clear();
-  if (text.empty()) return std::nullopt;
+Outcome<std::string> Saved_Zone_Text(std::string_view text, std::string_view what) {
+  if (text.empty()) return std::string();
   Entries entries;
-  if (ValueError error = Parse_Zone_Value(text, what, entries)) return error;
-  zone = ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text;
-  return std::nullopt;
+  if (Check taken = Parse_Zone_Value(text, what, entries); !taken) return Refused{taken.error()};
+  return std::string(ZoneTable[static_cast<std::size_t>(entries.zonePosition)].text);
 }
 
-ValueError Saved_Dst_Text(std::string_view text, std::string_view what, std::string& dst) {
-  dst.clear();
-  if (text.empty()) return std::nullopt;
+Outcome<std::string> Saved_Dst_Text(std::string_view text, std::string_view what) {
+  if (text.empty()) return std::string();
   Entries entries;
-  if (ValueError error = Parse_Daylight_Saving_Value(text, what, entries)) return error;
-  dst = entries.isDaylightSaving ? saved_text::kDaylight : saved_text::kStandard;
-  return std::nullopt;
+  if (Check taken = Parse_Daylight_Saving_Value(text, what, entries); !taken) {
+    return Refused{taken.error()};
+  }
+  return std::string(entries.isDaylightSaving ? saved_text::kDaylight : saved_text::kStandard);
 }
 
-ValueError Saved_Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth) {
+Check Saved_Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth) {
   birth.sky = sky.empty() ? saved_text::kClassic : sky;
   birth.numbering = numbering.empty() ? saved_text::kClassic : numbering;
   if (birth.sky != saved_text::kClassic && birth.sky != saved_text::kPrecise) {
-    return "sky takes classic or precise; got " + Quoted(sky);
+    return Refuse("sky takes classic or precise; got " + Quoted(sky));
   }
   if (birth.numbering != saved_text::kClassic && birth.numbering != saved_text::kTraditional) {
-    return "numbering takes classic or traditional; got " + Quoted(numbering);
+    return Refuse("numbering takes classic or traditional; got " + Quoted(numbering));
   }
-  return std::nullopt;
+  return {};
 }
 
-ValueError Saved_Whole_Chart_Text(std::string_view text, std::string_view what, SavedBirth& birth) {
+Check Saved_Whole_Chart_Text(std::string_view text, std::string_view what, SavedBirth& birth) {
   if (text != "" && text != "0" && text != "1") {
-    return std::string(what) + " takes 1 for the whole chart, or nothing for the seven; got " +
-           Quoted(text);
+    return Refuse(std::string(what) +
+                  " takes 1 for the whole chart, or nothing for the seven; got " + Quoted(text));
   }
   birth.wholeChart = text == "1";
-  return std::nullopt;
+  return {};
 }
 
-ValueError Check_Note_Value(std::string_view text, std::string_view what) {
-  if (ValueError error = Check_Utf8_Value(text, what)) return error;
+Check Check_Note_Value(std::string_view text, std::string_view what) {
+  if (Check utf8 = Check_Utf8_Value(text, what); !utf8) return utf8;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == '\n' || byte == '\r' || byte == '\t') continue;
     // The C0 controls and DEL; the C1 controls as UTF-8 (C2 80 to C2 9F).
     if (byte < 0x20 || byte == 0x7F) {
-      return std::string(what) + " holds a control character; got " + Quoted(text);
+      return Refuse(std::string(what) + " holds a control character; got " + Quoted(text));
     }
   }
   for (std::size_t at = 0; at + 1 < text.size(); ++at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     const auto next = static_cast<unsigned char>(text[at + 1]);
     if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) {
-      return std::string(what) + " holds a control character; got " + Quoted(text);
+      return Refuse(std::string(what) + " holds a control character; got " + Quoted(text));
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 const HowToAnswer& Window_Import_Answers() {
@@ -143,25 +141,25 @@ const HowToAnswer& Window_Import_Answers() {
   return kWindowAnswers;
 }
 
-ValueError Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
+Check Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
   std::string atlasError;
   const Atlas* atlas = birth.place.empty() ? nullptr : Shared_Atlas(&atlasError);
   // One precise sky for every check a thread makes.
   thread_local std::optional<PreciseSky> precise;
   auto made = Saved_Birth_Request(birth, atlas, atlasError, precise);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) return refusal->message;
+  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) return Refuse(refusal->message);
   ReadingRequest& request = std::get<SavedBirthRequest>(made).request;
   if (request.choice.chart.wholeChart && request.choice.sky == &Classic_Sky()) {
-    return "the whole chart needs the precise sky";
+    return Refuse("the whole chart needs the precise sky");
   }
   // Checked as a batch checks a row: a question it cannot ask refuses it.
   request.how = how;
   request.hourOffAccepted = true;
   static const QtZoneHistory zones;
   const std::optional<RequestStop> stop = Request_Check(request, &zones);
-  if (!stop) return std::nullopt;
-  if (const auto* refusal = std::get_if<RequestRefusal>(&*stop)) return refusal->message;
-  return Refusal_For(std::get<RequestQuestion>(*stop), request.how).message;
+  if (!stop) return {};
+  if (const auto* refusal = std::get_if<RequestRefusal>(&*stop)) return Refuse(refusal->message);
+  return Refuse(Refusal_For(std::get<RequestQuestion>(*stop), request.how).message);
 }
 
 bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
@@ -235,44 +233,62 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
         return index[c] == kUnset ? std::string_view()
                                   : records.Field(record.firstField + index[c]);
       };
-      ValueError problem;
-      for (std::size_t c = 0; c < kImportColumns && !problem; ++c) {
-        const std::string what = "the cell of column " + Quoted(kImportNames[c]);
-        problem = c == kNote ? Check_Note_Value(cell(kNote), what)
-                             : Check_Utf8_Value(cell(static_cast<ImportColumn>(c)), what);
-      }
       SavedBirth b;
-      b.name = cell(kName);
-      b.date = cell(kDate);
-      const std::string_view window = cell(kWindow);
-      b.timeUnknown = Same_Name(window, "unknown");
-      if (!b.timeUnknown) {
-        b.time = cell(kTime);
-        if (!problem) problem = Saved_Window_Text(window, "window", b.window);
-      }
-      if (!problem) problem = Saved_Zone_Text(cell(kZone), "zone", b.zone);
-      if (!problem) problem = Saved_Dst_Text(cell(kDst), "dst", b.dst);
-      b.lon = cell(kLon);
-      b.lat = cell(kLat);
-      b.place = cell(kPlace);
-      if (!problem) problem = Saved_Method_Texts(cell(kSky), cell(kNumbering), b);
-      if (!problem) problem = Saved_Whole_Chart_Text(cell(kWholeChart), "whole_chart", b);
-      if (!problem) problem = Saved_Node_Text(cell(kNode), b.wholeChart, "node", b.node);
-      if (!problem) problem = Saved_Houses_Text(cell(kHouses), b.wholeChart, "houses", b.houses);
-      b.note = cell(kNote);
-      b.saved = cell(kSaved);
-      b.changed = cell(kChanged);
-      for (const auto& [column, text] : {std::pair{"saved", b.saved}, {"changed", b.changed}}) {
-        if (problem || Store_Time_Text(text)) continue;
-        problem = std::string(column) +
-                  " takes a time that was, in universal time as YYYY-MM-DDTHH:MM:SSZ, or "
-                  "nothing; got " +
-                  Quoted(text);
-      }
-      if (!problem && b.saved.empty() && !b.changed.empty()) b.saved = b.changed;
-      if (!problem) problem = Check_Saved_Birth(b, how);
-      if (problem) {
-        refuse(std::move(*problem));
+      // The row's cells read into `b`, checked in the columns' order: the
+      // first that is refused is the row's refusal.
+      const auto read = [&]() -> Check {
+        for (std::size_t c = 0; c < kImportColumns; ++c) {
+          const std::string what = "the cell of column " + Quoted(kImportNames[c]);
+          Check text = c == kNote ? Check_Note_Value(cell(kNote), what)
+                                  : Check_Utf8_Value(cell(static_cast<ImportColumn>(c)), what);
+          if (!text) return text;
+        }
+        b.name = cell(kName);
+        b.date = cell(kDate);
+        const std::string_view window = cell(kWindow);
+        b.timeUnknown = Same_Name(window, "unknown");
+        if (!b.timeUnknown) {
+          b.time = cell(kTime);
+          auto minutes = Saved_Window_Text(window, "window");
+          if (!minutes) return Refused{std::move(minutes).error()};
+          b.window = std::move(*minutes);
+        }
+        auto zone = Saved_Zone_Text(cell(kZone), "zone");
+        if (!zone) return Refused{std::move(zone).error()};
+        b.zone = std::move(*zone);
+        auto dst = Saved_Dst_Text(cell(kDst), "dst");
+        if (!dst) return Refused{std::move(dst).error()};
+        b.dst = std::move(*dst);
+        b.lon = cell(kLon);
+        b.lat = cell(kLat);
+        b.place = cell(kPlace);
+        if (Check methods = Saved_Method_Texts(cell(kSky), cell(kNumbering), b); !methods) {
+          return methods;
+        }
+        if (Check whole = Saved_Whole_Chart_Text(cell(kWholeChart), "whole_chart", b); !whole) {
+          return whole;
+        }
+        auto node = Saved_Node_Text(cell(kNode), b.wholeChart, "node");
+        if (!node) return Refused{std::move(node).error()};
+        b.node = std::move(*node);
+        auto houses = Saved_Houses_Text(cell(kHouses), b.wholeChart, "houses");
+        if (!houses) return Refused{std::move(houses).error()};
+        b.houses = std::move(*houses);
+        b.note = cell(kNote);
+        b.saved = cell(kSaved);
+        b.changed = cell(kChanged);
+        for (const auto& [column, text] : {std::pair{"saved", b.saved}, {"changed", b.changed}}) {
+          if (Store_Time_Text(text)) continue;
+          return Refuse(std::string(column) +
+                        " takes a time that was, in universal time as YYYY-MM-DDTHH:MM:SSZ, or "
+                        "nothing; got " +
+                        Quoted(text));
+        }
+        if (b.saved.empty() && !b.changed.empty()) b.saved = b.changed;
+        return Check_Saved_Birth(b, how);
+      };
+      if (Check taken = read(); !taken) {
+        refuse(std::move(taken).error().message);
         continue;
       }
       file.births.push_back(std::move(b));

@@ -18,31 +18,31 @@ namespace halvarin {
 // The zone entry's own text for a position or a text (`what` names the value
 // in a message), so that the library keeps what the entry says; empty for an
 // empty `text`.
-ValueError Saved_Zone_Text(std::string_view text, std::string_view what, std::string& zone);
+Outcome<std::string> Saved_Zone_Text(std::string_view text, std::string_view what);
 
 // "1", "0" or "" for a daylight-saving cell.
-ValueError Saved_Dst_Text(std::string_view text, std::string_view what, std::string& dst);
+Outcome<std::string> Saved_Dst_Text(std::string_view text, std::string_view what);
 
 // The birth's sky and numbering ("classic" for an empty one); the message
 // starts with the value's name ("sky takes ...").
-ValueError Saved_Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth);
+Check Saved_Method_Texts(std::string_view sky, std::string_view numbering, SavedBirth& birth);
 
 // The whole chart's cell: 1 for the whole chart, nothing (or 0) for the seven.
-ValueError Saved_Whole_Chart_Text(std::string_view text, std::string_view what, SavedBirth& birth);
+Check Saved_Whole_Chart_Text(std::string_view text, std::string_view what, SavedBirth& birth);
 
 // A free note: UTF-8 text of any number of lines (LF, CRLF or CR), with tabs,
 // but no other control character.
-ValueError Check_Note_Value(std::string_view text, std::string_view what);
+Check Check_Note_Value(std::string_view text, std::string_view what);
 
 // How a refused row's message says to answer a question a file cannot ask:
 // the batch's words (a command's option), or the words for the list window's
 // Import (its Options menu).
 const HowToAnswer& Window_Import_Answers();
 
-// Checks the birth as the batch checks a row: nothing when it gives a
-// reading under its own sky, numbering, window and points. A question the
-// row raises is refused with `how`'s words.
-ValueError Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how = Batch_Answers());
+// Checks the birth as the batch checks a row: done when it gives a reading
+// under its own sky, numbering, window and points. A question the row raises
+// is refused with `how`'s words.
+Check Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how = Batch_Answers());
 
 // A row of a births file that was not taken, with its line and why.
 struct RefusedRow {

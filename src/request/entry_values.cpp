@@ -36,9 +36,9 @@ Parts Split(std::string_view text, char separator) {
   }
 }
 
-std::string Range_Message(std::string_view part, int first, int last, int got) {
-  return "the " + std::string(part) + " must be from " + std::to_string(first) + " to " +
-         std::to_string(last) + "; got " + std::to_string(got);
+Refused<Refusal> Range_Refusal(std::string_view part, int first, int last, int got) {
+  return Refuse("the " + std::string(part) + " must be from " + std::to_string(first) + " to " +
+                std::to_string(last) + "; got " + std::to_string(got));
 }
 
 bool All_Digits(std::string_view text) {
@@ -49,22 +49,22 @@ bool All_Digits(std::string_view text) {
   return true;
 }
 
-ValueError Parse_Coordinate(std::string_view text, std::string_view what, char positive,
-                            char negative, std::string_view example, std::string& degrees,
-                            std::string& minutes, bool& isPositive) {
+Check Parse_Coordinate(std::string_view text, std::string_view what, char positive, char negative,
+                       std::string_view example, std::string& degrees, std::string& minutes,
+                       bool& isPositive) {
   const auto colon = text.find(':');
   char last = text.empty() ? '\0' : text.back();
   if (last >= 'a' && last <= 'z') last = static_cast<char>(last - 'a' + 'A');
   if (colon == std::string_view::npos || (last != positive && last != negative) ||
       !All_Digits(text.substr(0, colon)) ||
       !All_Digits(text.substr(colon + 1, text.size() - colon - 2))) {
-    return std::string(what) + " takes DEG:MIN followed by " + positive + " or " + negative +
-           ", for example " + std::string(example) + "; got " + Quoted(text);
+    return Refuse(std::string(what) + " takes DEG:MIN followed by " + positive + " or " + negative +
+                  ", for example " + std::string(example) + "; got " + Quoted(text));
   }
   degrees.assign(text.substr(0, colon));
   minutes.assign(text.substr(colon + 1, text.size() - colon - 2));
   isPositive = last == positive;
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
@@ -132,33 +132,33 @@ std::string Quoted(std::string_view text) { return Shown(text, kQuotedLength); }
 
 std::string Quoted_Name(std::string_view name) { return Shown(name, std::string_view::npos); }
 
-ValueError Check_Utf8_Value(std::string_view text, std::string_view what) {
+Check Check_Utf8_Value(std::string_view text, std::string_view what) {
   for (std::size_t at = 0; at < text.size();) {
     if (static_cast<unsigned char>(text[at]) < 0x80) {
       ++at;
       continue;
     }
     const std::size_t length = Utf8_Sequence(text.substr(at));
-    if (length == 0) return std::string(what) + " is not UTF-8 text; got " + Quoted(text);
+    if (length == 0) return Refuse(std::string(what) + " is not UTF-8 text; got " + Quoted(text));
     at += length;
   }
-  return std::nullopt;
+  return {};
 }
 
-ValueError Check_Text_Value(std::string_view text, std::string_view what) {
-  if (ValueError error = Check_Utf8_Value(text, what)) return error;
+Check Check_Text_Value(std::string_view text, std::string_view what) {
+  if (Check utf8 = Check_Utf8_Value(text, what); !utf8) return utf8;
   for (std::size_t at = 0; at < text.size();) {
     char32_t point = 0;
     at += Utf8_Sequence(text.substr(at), &point);
     // The C0 and C1 controls and DEL: a value is one line of visible text.
     if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) {
-      return std::string(what) + " holds a control character; got " + Quoted(text);
+      return Refuse(std::string(what) + " holds a control character; got " + Quoted(text));
     }
   }
-  return std::nullopt;
+  return {};
 }
 
-ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries) {
+Check Parse_Name_Value(std::string_view text, std::string_view what, Entries& entries) {
   // Nearly every name is letters and blanks: one pass over its bytes decides
   // it (ASCII, a character a byte, no control among them); any other name
   // is judged rule by rule, in order, for its message.
@@ -166,9 +166,9 @@ ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entrie
                   [](char c) { return Name_Character_Passes(static_cast<unsigned char>(c)); }) &&
       text.size() <= kMaxNameLength) {
     entries.name.assign(text);
-    return std::nullopt;
+    return {};
   }
-  if (ValueError error = Check_Text_Value(text, what)) return error;
+  if (Check visible = Check_Text_Value(text, what); !visible) return visible;
   std::size_t units = 0;  // UTF-16 units, as the form's box counts characters
   for (std::size_t at = 0; at < text.size();) {
     char32_t point = 0;
@@ -176,39 +176,34 @@ ValueError Parse_Name_Value(std::string_view text, std::string_view what, Entrie
     units += point >= 0x10000 ? 2 : 1;
   }
   if (units > kMaxNameLength) {
-    return std::string(what) + " is " + std::to_string(units) +
-           " characters long; a name has at most " + std::to_string(kMaxNameLength);
+    return Refuse(std::string(what) + " is " + std::to_string(units) +
+                  " characters long; a name has at most " + std::to_string(kMaxNameLength));
   }
   if (const std::optional<std::string_view> refusal = Name_Refusal(text)) {
-    return std::string(what) + ": " + std::string(*refusal) + " (A to Z and blanks); got " +
-           Quoted(text);
+    return Refuse(std::string(what) + ": " + std::string(*refusal) + " (A to Z and blanks); got " +
+                  Quoted(text));
   }
   entries.name.assign(text);
-  return std::nullopt;
+  return {};
 }
 
-ValueError Parse_Window_Value(std::string_view text, std::string_view what, bool allowUnknown,
-                              std::optional<TimeWindow>& window) {
-  window.reset();
-  if (text.empty()) return std::nullopt;
+Outcome<std::optional<TimeWindow>> Parse_Window_Value(std::string_view text, std::string_view what,
+                                                      bool allowUnknown) {
+  if (text.empty()) return std::optional<TimeWindow>();
   std::string lower(text);
   for (char& c : lower) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  if (allowUnknown && lower == "unknown") {
-    window = TimeWindow{true, 0};
-    return std::nullopt;
-  }
+  if (allowUnknown && lower == "unknown") return std::optional<TimeWindow>(TimeWindow{true, 0});
   const std::optional<int> minutes = Parse_Digits(text);
   if (!minutes || *minutes > TimeWindow::kMostMinutes) {
-    return std::string(what) + " takes whole minutes from 0 to 720" +
-           (allowUnknown ? " or unknown" : "") + "; got " + Quoted(text);
+    return Refuse(std::string(what) + " takes whole minutes from 0 to 720" +
+                  (allowUnknown ? " or unknown" : "") + "; got " + Quoted(text));
   }
-  window = TimeWindow{false, *minutes};
-  return std::nullopt;
+  return std::optional<TimeWindow>(TimeWindow{false, *minutes});
 }
 
-ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries) {
+Check Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries) {
   const auto parts = Split(text, '-');
   std::optional<int> year, month, day;
   if (parts.size() == 3 && parts[0].size() == 4) {
@@ -217,19 +212,20 @@ ValueError Parse_Date_Value(std::string_view text, std::string_view what, Entrie
     day = Parse_Digits(parts[2]);
   }
   if (!year || !month || !day) {
-    return std::string(what) + " takes YYYY-MM-DD, for example 1990-07-15; got " + Quoted(text);
+    return Refuse(std::string(what) + " takes YYYY-MM-DD, for example 1990-07-15; got " +
+                  Quoted(text));
   }
   // The years are the chosen sky's: the request refuses a year it does not
   // read (Year_Refusal).
-  if (*month < 1 || *month > 12) return Range_Message("month", 1, 12, *month);
-  if (*day < 1 || *day > 31) return Range_Message("day", 1, 31, *day);
+  if (*month < 1 || *month > 12) return Range_Refusal("month", 1, 12, *month);
+  if (*day < 1 || *day > 31) return Range_Refusal("day", 1, 31, *day);
   entries.year = *year;
   entries.monthPosition = *month - 1;
   entries.day = *day;
-  return std::nullopt;
+  return {};
 }
 
-ValueError Parse_Time_Value(std::string_view text, std::string_view what, Entries& entries) {
+Check Parse_Time_Value(std::string_view text, std::string_view what, Entries& entries) {
   const auto parts = Split(text, ':');
   std::optional<int> hour, minute, second = 0;
   if (parts.size() == 2 || parts.size() == 3) {
@@ -238,34 +234,34 @@ ValueError Parse_Time_Value(std::string_view text, std::string_view what, Entrie
     if (parts.size() == 3) second = Parse_Digits(parts[2]);
   }
   if (!hour || !minute || !second) {
-    return std::string(what) + " takes HH:MM or HH:MM:SS, for example 08:30; got " + Quoted(text);
+    return Refuse(std::string(what) + " takes HH:MM or HH:MM:SS, for example 08:30; got " +
+                  Quoted(text));
   }
-  if (*hour > 23) return Range_Message("hour", 0, 23, *hour);
-  if (*minute > 59) return Range_Message("minute", 0, 59, *minute);
-  if (*second > 59) return Range_Message("second", 0, 59, *second);
+  if (*hour > 23) return Range_Refusal("hour", 0, 23, *hour);
+  if (*minute > 59) return Range_Refusal("minute", 0, 59, *minute);
+  if (*second > 59) return Range_Refusal("second", 0, 59, *second);
   entries.hour = *hour;
   entries.minute = *minute;
   entries.second = *second;
-  return std::nullopt;
+  return {};
 }
 
-ValueError Parse_Zone_Value(std::string_view text, std::string_view what, Entries& entries) {
+Check Parse_Zone_Value(std::string_view text, std::string_view what, Entries& entries) {
   if (const auto position = Parse_Digits(text); position && *position < kZoneCount) {
     entries.zonePosition = *position;
-    return std::nullopt;
+    return {};
   }
   if (const auto position = Zone_Position(text)) {
     entries.zonePosition = *position;
-    return std::nullopt;
+    return {};
   }
-  return std::string(what) +
-         " takes a list position from 0 to 70 or an entry's exact text (see 'halvarin zones'); "
-         "got " +
-         Quoted(text);
+  return Refuse(std::string(what) +
+                " takes a list position from 0 to 70 or an entry's exact text (see 'halvarin "
+                "zones'); got " +
+                Quoted(text));
 }
 
-ValueError Parse_Daylight_Saving_Value(std::string_view text, std::string_view what,
-                                       Entries& entries) {
+Check Parse_Daylight_Saving_Value(std::string_view text, std::string_view what, Entries& entries) {
   // The longest word is "false": anything longer is none of them.
   std::array<char, 5> lower{};
   if (text.size() <= lower.size()) {
@@ -277,33 +273,33 @@ ValueError Parse_Daylight_Saving_Value(std::string_view text, std::string_view w
     for (const std::string_view set : {"1", "yes", "true", "y"}) {
       if (word == set) {
         entries.isDaylightSaving = true;
-        return std::nullopt;
+        return {};
       }
     }
     for (const std::string_view unset : {"", "0", "no", "false", "n"}) {
       if (word == unset) {
         entries.isDaylightSaving = false;
-        return std::nullopt;
+        return {};
       }
     }
   }
-  return std::string(what) +
-         " takes 1, yes, true or y when daylight saving time was in force and 0, no, false, n "
-         "or nothing when it was not; got " +
-         Quoted(text);
+  return Refuse(std::string(what) +
+                " takes 1, yes, true or y when daylight saving time was in force and 0, no, "
+                "false, n or nothing when it was not; got " +
+                Quoted(text));
 }
 
-ValueError Parse_Longitude_Value(std::string_view text, std::string_view what, Entries& entries) {
+Check Parse_Longitude_Value(std::string_view text, std::string_view what, Entries& entries) {
   return Parse_Coordinate(text, what, 'E', 'W', "77:13E", entries.lonDegrees, entries.lonMinutes,
                           entries.isEast);
 }
 
-ValueError Parse_Latitude_Value(std::string_view text, std::string_view what, Entries& entries) {
+Check Parse_Latitude_Value(std::string_view text, std::string_view what, Entries& entries) {
   bool isNorth = !entries.isSouth;
-  ValueError error = Parse_Coordinate(text, what, 'N', 'S', "28:36N", entries.latDegrees,
-                                      entries.latMinutes, isNorth);
-  if (!error) entries.isSouth = !isNorth;
-  return error;
+  Check taken = Parse_Coordinate(text, what, 'N', 'S', "28:36N", entries.latDegrees,
+                                 entries.latMinutes, isNorth);
+  if (taken) entries.isSouth = !isNorth;
+  return taken;
 }
 
 }  // namespace halvarin

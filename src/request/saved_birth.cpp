@@ -30,46 +30,42 @@ bool Same_Coordinate(const std::string& degrees, const std::string& minutes, boo
          Number_Text(minutes) == Number_Text(placeMinutes) && flag == placeFlag;
 }
 
-RequestRefusal Refused(std::string message, RequestField field = RequestField::None) {
+RequestRefusal Birth_Refusal(std::string message, RequestField field = RequestField::None) {
   return RequestRefusal{field, std::move(message), MessageIcon::Critical};
 }
 
 }  // namespace
 
-ValueError Saved_Window_Text(std::string_view text, std::string_view what, std::string& window) {
-  window.clear();
-  std::optional<TimeWindow> parsed;
-  if (ValueError error = Parse_Window_Value(text, what, false, parsed)) return error;
-  if (parsed) window = std::to_string(parsed->minutes);
-  return std::nullopt;
+Outcome<std::string> Saved_Window_Text(std::string_view text, std::string_view what) {
+  const auto parsed = Parse_Window_Value(text, what, false);
+  if (!parsed) return Refused{parsed.error()};
+  if (!*parsed) return std::string();
+  return std::to_string((*parsed)->minutes);
 }
 
-ValueError Saved_Node_Text(std::string_view text, bool wholeChart, std::string_view what,
-                           std::string& node) {
-  node.clear();
-  if (text.empty()) {
-    if (wholeChart) node = saved_text::kMeanNode;
-    return std::nullopt;
+Outcome<std::string> Saved_Node_Text(std::string_view text, bool wholeChart,
+                                     std::string_view what) {
+  if (text.empty()) return wholeChart ? std::string(saved_text::kMeanNode) : std::string();
+  if (!wholeChart) {
+    return Refuse(std::string(what) + " goes with the whole chart; got " + Quoted(text));
   }
-  if (!wholeChart) return std::string(what) + " goes with the whole chart; got " + Quoted(text);
   if (text != saved_text::kMeanNode && text != saved_text::kTrueNode) {
-    return std::string(what) + " takes mean or true; got " + Quoted(text);
+    return Refuse(std::string(what) + " takes mean or true; got " + Quoted(text));
   }
-  node = text;
-  return std::nullopt;
+  return std::string(text);
 }
 
-ValueError Saved_Houses_Text(std::string_view text, bool wholeChart, std::string_view what,
-                             std::string& houses) {
-  houses.clear();
-  if (text.empty()) return std::nullopt;
-  if (!wholeChart) return std::string(what) + " goes with the whole chart; got " + Quoted(text);
+Outcome<std::string> Saved_Houses_Text(std::string_view text, bool wholeChart,
+                                       std::string_view what) {
+  if (text.empty()) return std::string();
+  if (!wholeChart) {
+    return Refuse(std::string(what) + " goes with the whole chart; got " + Quoted(text));
+  }
   const std::optional<HouseSystem> system = House_System_Named(text);
   if (!system) {
-    return std::string(what) + " takes " + House_System_Choices() + "; got " + Quoted(text);
+    return Refuse(std::string(what) + " takes " + House_System_Choices() + "; got " + Quoted(text));
   }
-  houses = House_System_Name(*system);
-  return std::nullopt;
+  return std::string(House_System_Name(*system));
 }
 
 std::string Saved_Daylight_Words(const SavedBirth& b) {
@@ -87,9 +83,9 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   const bool hasPlace = !birth.place.empty();
   // The texts were checked when the birth was saved; a library changed by
   // other hands is refused with the value's own message.
-  const auto read = [&](ValueError error) -> std::optional<RequestRefusal> {
-    if (!error) return std::nullopt;
-    return Refused("saved birth " + std::to_string(birth.id) + ": " + *error);
+  const auto read = [&](const Check& taken) -> std::optional<RequestRefusal> {
+    if (taken) return std::nullopt;
+    return Birth_Refusal("saved birth " + std::to_string(birth.id) + ": " + taken.error().message);
   };
   if (auto refused = read(Parse_Name_Value(birth.name, "the name", entries))) return *refused;
   if (auto refused = read(Parse_Date_Value(birth.date, "the date", entries))) return *refused;
@@ -101,22 +97,27 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   } else {
     if (auto refused = read(Parse_Time_Value(birth.time, "the time", entries))) return *refused;
     if (!birth.window.empty()) {
-      if (auto refused = read(Parse_Window_Value(birth.window, "the window", false, choice.window)))
-        return *refused;
+      const auto window = Parse_Window_Value(birth.window, "the window", false);
+      if (!window) {
+        return Birth_Refusal("saved birth " + std::to_string(birth.id) + ": " +
+                             window.error().message);
+      }
+      choice.window = *window;
     }
   }
   if (!birth.zone.empty()) {
     if (auto refused = read(Parse_Zone_Value(birth.zone, "the zone", entries))) return *refused;
   } else if (!hasPlace) {
-    return Refused("saved birth " + std::to_string(birth.id) + " has neither a zone nor a place");
+    return Birth_Refusal("saved birth " + std::to_string(birth.id) +
+                         " has neither a zone nor a place");
   }
   entries.isDaylightSaving = birth.dst == saved_text::kDaylight;
   const auto coordinate = [&](const std::string& text,
                               bool longitude) -> std::optional<RequestRefusal> {
     if (text.empty()) {
       if (!hasPlace) {
-        return Refused("saved birth " + std::to_string(birth.id) + " has no " +
-                       (longitude ? "longitude" : "latitude") + " and no place");
+        return Birth_Refusal("saved birth " + std::to_string(birth.id) + " has no " +
+                             (longitude ? "longitude" : "latitude") + " and no place");
       }
       return std::nullopt;
     }
@@ -129,14 +130,15 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
     if (!precise) precise.emplace();
     choice.sky = &*precise;
   } else if (birth.sky != saved_text::kClassic) {
-    return Refused("saved birth " + std::to_string(birth.id) +
-                   ": the sky is classic or precise; got " + Quoted(birth.sky));
+    return Birth_Refusal("saved birth " + std::to_string(birth.id) +
+                         ": the sky is classic or precise; got " + Quoted(birth.sky));
   }
   if (birth.numbering == saved_text::kTraditional) {
     choice.numbering = Numbering::Traditional;
   } else if (birth.numbering != saved_text::kClassic) {
-    return Refused("saved birth " + std::to_string(birth.id) +
-                   ": the numbering is classic or traditional; got " + Quoted(birth.numbering));
+    return Birth_Refusal("saved birth " + std::to_string(birth.id) +
+                         ": the numbering is classic or traditional; got " +
+                         Quoted(birth.numbering));
   }
   if (birth.wholeChart) {
     choice.chart.wholeChart = true;
@@ -145,15 +147,15 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   if (!birth.houses.empty()) {
     choice.houses = House_System_Named(birth.houses);
     if (!choice.houses || !birth.wholeChart) {
-      return Refused("saved birth " + std::to_string(birth.id) + ": the houses are " +
-                     House_System_Choices() + " beside the whole chart; got " +
-                     Quoted(birth.houses));
+      return Birth_Refusal("saved birth " + std::to_string(birth.id) + ": the houses are " +
+                           House_System_Choices() + " beside the whole chart; got " +
+                           Quoted(birth.houses));
     }
   }
   made.namesMethod = birth.sky != saved_text::kClassic || birth.numbering != saved_text::kClassic;
   if (!hasPlace) return made;
 
-  if (!atlas) return Refused("the place atlas is unavailable: " + std::string(atlasError));
+  if (!atlas) return Birth_Refusal("the place atlas is unavailable: " + std::string(atlasError));
   auto found = Find_Request_Place(*atlas, birth.place);
   if (auto* refusal = std::get_if<RequestRefusal>(&found)) return std::move(*refusal);
   FoundPlace& taken = std::get<FoundPlace>(found);

@@ -60,17 +60,16 @@ SavedBirth Saved_Birth_Of(const ReadingRequest& request);
 
 // The window a saved birth keeps: nothing for none, or whole minutes either
 // side (an unknown time is kept apart, by timeUnknown).
-ValueError Saved_Window_Text(std::string_view text, std::string_view what, std::string& window);
+Outcome<std::string> Saved_Window_Text(std::string_view text, std::string_view what);
 
 // The whole chart's node as a birth keeps it ("" without the whole chart).
-ValueError Saved_Node_Text(std::string_view text, bool wholeChart, std::string_view what,
-                           std::string& node);
+Outcome<std::string> Saved_Node_Text(std::string_view text, bool wholeChart, std::string_view what);
 
 // The whole chart's house system as a birth keeps it: its name as
 // House_System_Name gives it ("placidus", ... "campanus"), or "" for none;
 // a system goes with the whole chart only.
-ValueError Saved_Houses_Text(std::string_view text, bool wholeChart, std::string_view what,
-                             std::string& houses);
+Outcome<std::string> Saved_Houses_Text(std::string_view text, bool wholeChart,
+                                       std::string_view what);
 
 // "yes", "no", "no (said)" or "as the place's clock": what a birth's
 // daylight-saving text says, in words.
