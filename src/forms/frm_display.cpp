@@ -17,8 +17,6 @@
 #include <algorithm>
 
 #include "astro/progression.h"
-#include "astro/returns.h"
-#include "atlas/offset.h"
 #include "atlas/qt_atlas.h"
 #include "birth/version.h"
 #include "forms/focus_ring.h"
@@ -326,12 +324,11 @@ void FrmDisplay::Set_Birth_Request(const ReadingRequest& request) {
 void FrmDisplay::Show_Solar_Return() {
   if (!birthRequest_) return;
   if (!returnWindow_) {
-    // This year on the program's clock, in universal time.
+    // The year asked first is the request's, from the program's clock.
     const std::optional<double> now = Now_Or_Say_Why(*platform_.messages);
     if (!now) return;
-    const int thisYear = Local_Time_Of(Unix_Seconds_Of(*now)).year;
     static const QtZoneHistory zones;
-    returnWindow_ = new FrmReturn(platform_, *birthRequest_, &zones, thisYear, this);
+    returnWindow_ = new FrmReturn(platform_, *birthRequest_, &zones, First_Return_Year(*now), this);
   }
   returnWindow_->show();
   returnWindow_->raise();

@@ -8,7 +8,6 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "atlas/qt_atlas.h"
 #include "forms/frm_display.h"
@@ -17,7 +16,7 @@
 namespace halvarin {
 
 FrmReturn::FrmReturn(Platform platform, ReadingRequest birth, const ZoneHistory* zones,
-                     int thisYear, QWidget* parent)
+                     int firstYear, QWidget* parent)
     : QDialog(parent), platform_(std::move(platform)), birth_(std::move(birth)), zones_(zones) {
   setObjectName(QStringLiteral("frmReturn"));
   setWindowTitle(QStringLiteral("Solar Return"));
@@ -28,9 +27,8 @@ FrmReturn::FrmReturn(Platform platform, ReadingRequest birth, const ZoneHistory*
 
   spnReturnYear = new QSpinBox(this);
   spnReturnYear->setObjectName(QStringLiteral("spnReturnYear"));
-  // The precise sky's years.
-  spnReturnYear->setRange(1800, 2399);
-  spnReturnYear->setValue(std::clamp(thisYear, 1800, 2399));
+  spnReturnYear->setRange(kFirstReturnYear, kLastReturnYear);
+  spnReturnYear->setValue(firstYear);
   spnReturnYear->setAccessibleName(QStringLiteral("Year of the return"));
   lblReturnYear = new QLabel(QStringLiteral("&Year:"), this);
   lblReturnYear->setObjectName(QStringLiteral("lblReturnYear"));

@@ -24,9 +24,9 @@ class FrmReturn : public QDialog {
   Q_OBJECT
 
  public:
-  // `birth` is the request the shown reading came from; `thisYear` the
-  // year on the program's clock, the year asked first.
-  FrmReturn(Platform platform, ReadingRequest birth, const ZoneHistory* zones, int thisYear,
+  // `birth` is the request the shown reading came from; `firstYear` the
+  // year asked first (First_Return_Year).
+  FrmReturn(Platform platform, ReadingRequest birth, const ZoneHistory* zones, int firstYear,
             QWidget* parent = nullptr);
 
   // Finds the return of the year asked at the place asked and shows it;

@@ -71,6 +71,14 @@ std::string Return_Title(const ReturnAnswer& answer) {
          std::to_string(answer.year);
 }
 
+int First_Return_Year(double nowJulianDay) {
+  // A day outside the return's years (or no day at all) is held at their
+  // ends before it is counted in seconds.
+  if (!(nowJulianDay >= Julian_Midnight(kFirstReturnYear, 1))) return kFirstReturnYear;
+  if (nowJulianDay >= Julian_Midnight(kLastReturnYear + 1, 1)) return kLastReturnYear;
+  return Local_Time_Of(Unix_Seconds_Of(nowJulianDay)).year;
+}
+
 std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
                                                           const PreciseSky& sky,
                                                           const ZoneHistory* zones) {

@@ -43,6 +43,15 @@ struct ReturnAnswer {
   int offsetSeconds = 0;           // the return place's clock at the moment, east of UTC
 };
 
+// The years a return can be asked for: the precise sky's.
+inline constexpr int kFirstReturnYear = PreciseSky::kFirstYear;
+inline constexpr int kLastReturnYear = PreciseSky::kLastYear;
+
+// The year a return is asked for first: the year of `nowJulianDay` (the
+// program's clock, a Julian day in universal time) in universal time, not on
+// any place's clock, held within kFirstReturnYear to kLastReturnYear.
+int First_Return_Year(double nowJulianDay);
+
 // The birth's reading, the moment and the return chart; or why not.
 std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
                                                           const PreciseSky& sky,

@@ -131,5 +131,39 @@ TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 10000));
 }
 
+// The dialog shows the year the request gives for the program's clock: at
+// 23:30 UT on New Year's Eve it is already the new year on the birth's
+// (Delhi's) clock, but the year asked first is the old one, in universal
+// time.
+TEST_F(FrmReturnTest, TheYearAskedFirstIsTheClocksInUniversalTime) {
+  for (const auto& [now, year] :
+       {std::pair{"2026-12-31T23:30Z", 2026}, std::pair{"2027-01-01T00:00Z", 2027},
+        std::pair{"2399-12-31T23:59Z", 2399}}) {
+    SCOPED_TRACE(now);
+    ASSERT_EQ(setenv("HALVARIN_NOW", now, 1), 0);
+    FrmDisplay display(platform.Get());
+    ReadingRequest request;
+    request.entries = test_support::Example_Entries();
+    display.Set_Birth_Request(request);
+    display.mnuSolarReturn->trigger();
+    FrmReturn* dialog = display.Return_Window();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->spnReturnYear->value(), year);
+    EXPECT_EQ(dialog->spnReturnYear->minimum(), kFirstReturnYear);
+    EXPECT_EQ(dialog->spnReturnYear->maximum(), kLastReturnYear);
+  }
+  // A clock the program cannot read opens no dialog and says why.
+  ASSERT_EQ(setenv("HALVARIN_NOW", "yesterday", 1), 0);
+  FrmDisplay display(platform.Get());
+  ReadingRequest request;
+  request.entries = test_support::Example_Entries();
+  display.Set_Birth_Request(request);
+  const std::size_t said = platform.messages.shown.size();
+  display.mnuSolarReturn->trigger();
+  EXPECT_EQ(display.Return_Window(), nullptr);
+  ASSERT_EQ(platform.messages.shown.size(), said + 1);
+  EXPECT_TRUE(platform.messages.shown.back().text.contains(QStringLiteral("HALVARIN_NOW")));
+}
+
 }  // namespace
 }  // namespace halvarin
