@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "birth/date_text.h"
 
@@ -125,19 +126,21 @@ OffsetAt Offset_At(const ZoneHistory& zones, std::string_view zoneId, const Loca
   int count = 0;
   for (const ZoneState* candidate : {&*before, &*after}) {
     if (count == 1 && candidate->offsetSeconds == found[0].offsetSeconds) continue;
-    const auto state = zones.State_At(zoneId, local - candidate->offsetSeconds);
-    if (state && state->offsetSeconds == candidate->offsetSeconds) found[count++] = *state;
+    auto state = zones.State_At(zoneId, local - candidate->offsetSeconds);
+    if (state && state->offsetSeconds == candidate->offsetSeconds) {
+      found[count++] = std::move(*state);
+    }
   }
   if (count == 1) {
-    result.state = found[0];
+    result.state = std::move(found[0]);
     return result;
   }
   if (count == 2) {
     // The earlier instant (the larger offset) came first.
     result.kind = ClockKind::Repeated;
     const bool firstEarlier = found[0].offsetSeconds > found[1].offsetSeconds;
-    result.state = firstEarlier ? found[0] : found[1];
-    result.other = firstEarlier ? found[1] : found[0];
+    result.state = std::move(firstEarlier ? found[0] : found[1]);
+    result.other = std::move(firstEarlier ? found[1] : found[0]);
     return result;
   }
   // Neither reading holds: the clocks jumped over this time. Find the instant

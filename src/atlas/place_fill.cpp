@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "birth/date_text.h"
 
@@ -42,31 +43,40 @@ std::string Clock_Name(const Place& place, const ZoneState& state) {
 }  // namespace
 
 void Fill_Coordinates(const Place& place, Entries& entries) {
-  // A batch fills one place's coordinates row after row: the texts of the
-  // last place are kept.
-  struct LastPlace {
-    bool kept = false;
+  // A batch fills a few places' coordinates row after row: the texts of the
+  // last few places are kept.
+  struct KeptPlace {
     double latitude = 0;
     double longitude = 0;
     std::string latDegrees, latMinutes, lonDegrees, lonMinutes;
   };
-  thread_local LastPlace last;
-  if (!last.kept || last.latitude != place.latitude || last.longitude != place.longitude) {
+  constexpr std::size_t kMostKept = 32;
+  thread_local std::vector<KeptPlace> kept;
+  const KeptPlace* found = nullptr;
+  for (const KeptPlace& k : kept) {
+    if (k.latitude == place.latitude && k.longitude == place.longitude) {
+      found = &k;
+      break;
+    }
+  }
+  if (!found) {
+    if (kept.size() >= kMostKept) kept.clear();
+    KeptPlace& k = kept.emplace_back();
     const auto [latDegrees, latMinutes] = Degrees_Minutes(std::fabs(place.latitude), 89);
     const auto [lonDegrees, lonMinutes] = Degrees_Minutes(std::fabs(place.longitude), 179);
-    last.latDegrees = std::to_string(latDegrees);
-    last.latMinutes = std::to_string(latMinutes);
-    last.lonDegrees = std::to_string(lonDegrees);
-    last.lonMinutes = std::to_string(lonMinutes);
-    last.latitude = place.latitude;
-    last.longitude = place.longitude;
-    last.kept = true;
+    k.latDegrees = std::to_string(latDegrees);
+    k.latMinutes = std::to_string(latMinutes);
+    k.lonDegrees = std::to_string(lonDegrees);
+    k.lonMinutes = std::to_string(lonMinutes);
+    k.latitude = place.latitude;
+    k.longitude = place.longitude;
+    found = &k;
   }
-  entries.latDegrees = last.latDegrees;
-  entries.latMinutes = last.latMinutes;
+  entries.latDegrees = found->latDegrees;
+  entries.latMinutes = found->latMinutes;
   entries.isSouth = place.latitude < 0;
-  entries.lonDegrees = last.lonDegrees;
-  entries.lonMinutes = last.lonMinutes;
+  entries.lonDegrees = found->lonDegrees;
+  entries.lonMinutes = found->lonMinutes;
   entries.isEast = place.longitude >= 0;
 }
 
@@ -188,8 +198,9 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
   ZoneOutcome outcome;
   // Before standard time the place kept its own local mean time.
   const PlaceClocks clocks(zones, place.longitude);
-  const OffsetAt offset = Offset_At(clocks, place.timeZone, time);
-  const std::string where = std::string(place.name) + " on " + Date_Text(time);
+  OffsetAt offset = Offset_At(clocks, place.timeZone, time);
+  // Made only for a message: most rows find their clock and say nothing.
+  const auto where = [&place, &time] { return std::string(place.name) + " on " + Date_Text(time); };
   switch (offset.kind) {
     case ClockKind::UnknownZone:
       outcome.finding = ZoneFinding::UnknownZone;
@@ -207,28 +218,29 @@ ZoneOutcome Place_Zone(const ZoneHistory& zones, const Place& place, const Local
         if (!offset.state.daylight && !offset.other.daylight) {
           // Neither clock was summer time (a zone moving its standard time,
           // a winter or Ramadan time): the question names the two clocks.
-          outcome.message = Clock_Text(time.hour, time.minute) + " came twice at " + where +
+          outcome.message = Clock_Text(time.hour, time.minute) + " came twice at " + where() +
                             ": the clocks went back from " + Clock_Label(offset.state) + " to " +
                             Clock_Label(offset.other) +
                             " that night, neither of them summer time; say which clock it was";
           return outcome;
         }
-        outcome.message = Clock_Text(time.hour, time.minute) + " came twice at " + where +
+        outcome.message = Clock_Text(time.hour, time.minute) + " came twice at " + where() +
                           ": the clocks went back from " + Offset_Text(offset.state.offsetSeconds) +
                           " to " + Offset_Text(offset.other.offsetSeconds) +
                           " that night; say whether summer time was still in force";
         return outcome;
       }
-      outcome.state = said == DaylightSaid::Daylight ? offset.state : offset.other;
+      outcome.state = std::move(said == DaylightSaid::Daylight ? offset.state : offset.other);
       break;
     case ClockKind::Unique:
-      outcome.state = offset.state;
+      outcome.state = std::move(offset.state);
       if (said != DaylightSaid::Nothing &&
           (said == DaylightSaid::Daylight) != outcome.state.daylight) {
         // The clock is known: a word about summer time cannot move it. Only
         // a clock set by hand (a zone entry) reads the time otherwise.
         outcome.finding = ZoneFinding::Contradicted;
-        outcome.message = "at " + where + " the clocks showed " + Clock_Name(place, outcome.state) +
+        outcome.message = "at " + where() + " the clocks showed " +
+                          Clock_Name(place, outcome.state) +
                           (outcome.state.daylight ? "" : ", not summer time");
         return outcome;
       }

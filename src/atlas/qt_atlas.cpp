@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -131,7 +132,40 @@ std::optional<ZoneState> QtZoneHistory::Read_Directly(std::string_view zoneId,
 
 std::optional<ZoneState> QtZoneHistory::State_At(std::string_view zoneId,
                                                  std::int64_t utcSeconds) const {
-  const std::shared_ptr<const ZoneTimeline> timeline = Timeline_Of(zoneId);
+  // A batch asks a few zones, several times a row: each thread keeps the
+  // last few it met (the timelines are kept for the whole program, so a
+  // plain pointer stays good), without the lock and the search.
+  struct KeptZone {
+    std::size_t hash = 0;
+    std::string id;
+    const ZoneTimeline* timeline = nullptr;
+  };
+  constexpr std::size_t kMostKept = 32;
+  thread_local std::vector<KeptZone> kept;
+  thread_local std::size_t last = 0;
+  const ZoneTimeline* timeline = nullptr;
+  bool found = false;
+  // The zone of the call before first: a clock is asked several times.
+  if (last < kept.size() && kept[last].id == zoneId) {
+    timeline = kept[last].timeline;
+    found = true;
+  } else {
+    const std::size_t hash = std::hash<std::string_view>{}(zoneId);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      if (kept[i].hash == hash && kept[i].id == zoneId) {
+        timeline = kept[i].timeline;
+        last = i;
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      timeline = Timeline_Of(zoneId).get();
+      if (kept.size() >= kMostKept) kept.clear();
+      kept.push_back({hash, std::string(zoneId), timeline});
+      last = kept.size() - 1;
+    }
+  }
   if (!timeline) return std::nullopt;
   if (utcSeconds < ZoneTimeline::kFirst || utcSeconds >= ZoneTimeline::kLast) {
     return Read_Directly(zoneId, utcSeconds);

@@ -1,8 +1,11 @@
 #include "atlas/zone_choice.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "atlas/offset.h"
 #include "birth/zone_table.h"
@@ -194,43 +197,83 @@ std::optional<ZoneEntryChoice> Choose_Zone_Entry_Anew(const ZoneEntryQuery& quer
   return std::nullopt;
 }
 
-// The last query and its answer, kept (with its own copies of the texts).
-struct LastZoneEntry {
-  bool kept = false;
+// The years at which an entry stops belonging to its country (kRegionEntries'
+// beforeYear): between two of them every year gets the same entries, so a
+// query's year matters only as the span it falls in.
+constexpr int kBelongingEnds[] = {kSovietEnd};
+
+int Belonging_Span(int year) {
+  int span = 0;
+  for (const int end : kBelongingEnds) span += year >= end ? 1 : 0;
+  return span;
+}
+
+// A query asked before and its answer, kept (with its own copies of the texts).
+struct KeptZoneEntry {
+  std::size_t hash = 0;
   int offsetSeconds = 0;
   int standardOffsetSeconds = 0;
   bool daylight = false;
+  int span = 0;  // Belonging_Span of the year
   std::string abbreviation;
   std::string country;
   std::string region;
-  int year = 0;
   std::optional<ZoneEntryChoice> choice;
 
-  bool Is(const ZoneEntryQuery& q) const {
-    return kept && offsetSeconds == q.offsetSeconds &&
+  bool Is(std::size_t qHash, const ZoneEntryQuery& q, int qSpan) const {
+    return hash == qHash && offsetSeconds == q.offsetSeconds &&
            standardOffsetSeconds == q.standardOffsetSeconds && daylight == q.daylight &&
-           year == q.year && abbreviation == q.abbreviation && country == q.country &&
+           span == qSpan && abbreviation == q.abbreviation && country == q.country &&
            region == q.region;
   }
 };
 
+std::size_t Query_Hash(const ZoneEntryQuery& q, int span) {
+  const std::hash<std::string_view> text;
+  std::size_t hash = text(q.abbreviation);
+  for (const std::size_t part :
+       {text(q.country), text(q.region), static_cast<std::size_t>(q.offsetSeconds),
+        static_cast<std::size_t>(q.standardOffsetSeconds),
+        static_cast<std::size_t>(q.daylight ? 1 : 0), static_cast<std::size_t>(span)}) {
+    hash = hash * 1000003u ^ part;
+  }
+  return hash;
+}
+
 }  // namespace
 
 std::optional<ZoneEntryChoice> Choose_Zone_Entry(const ZoneEntryQuery& query) {
-  // A batch asks for one place's clock row after row: the answer depends on
-  // the query alone, so the last one is kept.
-  thread_local LastZoneEntry last;
-  if (last.Is(query)) return last.choice;
-  last.choice = Choose_Zone_Entry_Anew(query);
-  last.offsetSeconds = query.offsetSeconds;
-  last.standardOffsetSeconds = query.standardOffsetSeconds;
-  last.daylight = query.daylight;
-  last.abbreviation.assign(query.abbreviation);
-  last.country.assign(query.country);
-  last.region.assign(query.region);
-  last.year = query.year;
-  last.kept = true;
-  return last.choice;
+  // Kept answers stand only while every year an entry's belonging turns on
+  // is one of the spans' ends.
+  static const bool spansHold = std::all_of(
+      std::begin(kRegionEntries), std::end(kRegionEntries), [](const RegionEntries& entries) {
+        return entries.beforeYear == 0 ||
+               std::find(std::begin(kBelongingEnds), std::end(kBelongingEnds),
+                         entries.beforeYear) != std::end(kBelongingEnds);
+      });
+  if (!spansHold) return Choose_Zone_Entry_Anew(query);
+  // A batch asks for a few places' clocks row after row, in every year: the
+  // answer depends on the query alone (its year only as the span it falls
+  // in), so the answers of the last few queries are kept.
+  constexpr std::size_t kMostKept = 256;
+  thread_local std::vector<KeptZoneEntry> kept;
+  const int span = Belonging_Span(query.year);
+  const std::size_t hash = Query_Hash(query, span);
+  for (const KeptZoneEntry& entry : kept) {
+    if (entry.Is(hash, query, span)) return entry.choice;
+  }
+  if (kept.size() >= kMostKept) kept.clear();
+  KeptZoneEntry& entry = kept.emplace_back();
+  entry.hash = hash;
+  entry.choice = Choose_Zone_Entry_Anew(query);
+  entry.offsetSeconds = query.offsetSeconds;
+  entry.standardOffsetSeconds = query.standardOffsetSeconds;
+  entry.daylight = query.daylight;
+  entry.span = span;
+  entry.abbreviation.assign(query.abbreviation);
+  entry.country.assign(query.country);
+  entry.region.assign(query.region);
+  return entry.choice;
 }
 
 std::optional<ZoneEntryChoice> Choose_Zone_Entry(int offsetSeconds, int standardOffsetSeconds,

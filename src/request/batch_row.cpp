@@ -105,12 +105,20 @@ Check BatchRowReader::Read_Place_Values(std::string_view place, std::string_view
   const Atlas* atlas = Shared_Atlas(&error);
   if (!atlas) return Refuse("the place atlas is unavailable: " + error);
   // The program's one atlas: every reader of the run shares what it found.
+  // A row that names the place of the row before takes its answer again.
   static PlaceSearches searches(*atlas);
-  auto found = searches.Find(place);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&found)) return Refuse(refusal->message);
-  FoundPlace& taken = std::get<FoundPlace>(found);
+  if (!lastPlace_ || lastCell_ != place) {
+    lastPlace_ = searches.Find(place);
+    lastCell_.assign(place);
+  }
+  const PlaceAnswer& answer = *lastPlace_;
+  if (const auto* refusal = std::get_if<RequestRefusal>(&answer.found)) {
+    return Refuse(refusal->message);
+  }
+  const FoundPlace& taken = std::get<FoundPlace>(answer.found);
   request_.place = taken.place;
-  request_.namesakes = std::move(taken.namesakes);
+  request_.namesakes = taken.namesakes;
+  entries_.birthPlace = answer.label;
   return {};
 }
 
@@ -132,6 +140,7 @@ const RequestAnswer* BatchRowReader::Read_Row_Answer(const BatchRowCells& cells,
     return nullptr;
   }
   if (!hasPlace_) {
+    entries_.birthPlace.clear();
     request_.place.reset();
     request_.namesakes.reset();
     request_.zoneSetByHand = false;

@@ -4,12 +4,15 @@
 // Import all check a row with this one reader.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "astro/precise_sky.h"
 #include "library/birth_store.h"
 #include "request/entry_values.h"
+#include "request/place_searches.h"
 #include "request/request.h"
 
 namespace halvarin {
@@ -62,6 +65,9 @@ class BatchRowReader {
                           std::string_view lon, std::string_view lat);
 
   bool hasPlace_ = false;
+  // The place cell of the last place row and what it gave.
+  std::string lastCell_;
+  std::shared_ptr<const PlaceAnswer> lastPlace_;
   // The row's request: its entries (every value set anew for each row), the
   // place and what stands beside it. The cells are read straight into it.
   ReadingRequest request_;

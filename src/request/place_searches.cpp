@@ -6,21 +6,25 @@ namespace halvarin {
 
 PlaceSearches::PlaceSearches(const Atlas& atlas, std::size_t most) : atlas_(atlas), most_(most) {}
 
-std::variant<FoundPlace, RequestRefusal> PlaceSearches::Find(std::string_view query) {
+std::shared_ptr<const PlaceAnswer> PlaceSearches::Find(std::string_view query) {
   {
     const std::shared_lock lock(guard_);
     if (const auto found = kept_.find(query); found != kept_.end()) return found->second;
   }
   // Searched outside the lock: two threads meeting a new cell at once may
   // both search it, and both find the same.
-  std::variant<FoundPlace, RequestRefusal> found = Find_Request_Place(atlas_, query);
+  auto answer = std::make_shared<PlaceAnswer>();
+  answer->found = Find_Request_Place(atlas_, query);
+  if (const auto* place = std::get_if<FoundPlace>(&answer->found)) {
+    answer->label = Place_Label(place->place);
+  }
   const std::unique_lock lock(guard_);
   ++searches_;
   if (query.size() <= kLongestKept && most_ > 0) {
     if (kept_.size() >= most_) kept_.clear();
-    kept_.emplace(std::string(query), found);
+    kept_.emplace(std::string(query), answer);
   }
-  return found;
+  return answer;
 }
 
 std::size_t PlaceSearches::Searches() const {

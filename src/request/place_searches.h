@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -18,6 +19,14 @@
 
 namespace halvarin {
 
+// What a place cell gave: the place, or the refusal that names the closest
+// ones; with the place, its label (Place_Label), made once for every row
+// that names it.
+struct PlaceAnswer {
+  std::variant<FoundPlace, RequestRefusal> found;
+  std::string label;
+};
+
 class PlaceSearches {
  public:
   // At most `most` answers are kept; when that many are, they are let go
@@ -26,8 +35,9 @@ class PlaceSearches {
   explicit PlaceSearches(const Atlas& atlas, std::size_t most = kMostKept);
 
   // What Find_Request_Place gives for `query` in the atlas; safe to call
-  // from several threads at once.
-  std::variant<FoundPlace, RequestRefusal> Find(std::string_view query);
+  // from several threads at once. The answer stays good for as long as it
+  // is held, whatever is kept.
+  std::shared_ptr<const PlaceAnswer> Find(std::string_view query);
 
   // How many searches were made, how many answers are kept.
   std::size_t Searches() const;
@@ -47,8 +57,7 @@ class PlaceSearches {
   const Atlas& atlas_;
   const std::size_t most_;
   mutable std::shared_mutex guard_;
-  std::unordered_map<std::string, std::variant<FoundPlace, RequestRefusal>, TextHash,
-                     std::equal_to<>>
+  std::unordered_map<std::string, std::shared_ptr<const PlaceAnswer>, TextHash, std::equal_to<>>
       kept_;
   std::size_t searches_ = 0;
 };

@@ -94,7 +94,8 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
                                              const ZoneHistory& zones, Entries& entries,
                                              ReadingChoice& choice, PlaceReading& found,
                                              std::optional<std::string>& warning) {
-  const Place place = Clock_Place(found.place, entries);
+  // A longitude taken from the place is the place's own.
+  const Place place = request.lonFromPlace ? found.place : Clock_Place(found.place, entries);
   const std::optional<LocalTime> time = Entries_Local_Time(entries, request.choice.window);
   if (!time) return std::nullopt;  // the checks have refused such a day already
   const ZoneOutcome zone = Place_Zone(zones, place, *time, request.said);
@@ -219,15 +220,21 @@ std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const Zo
     found.emplace();
     found->place = *request.place;
     if (entries.birthPlace.empty()) entries.birthPlace = Place_Label(*request.place);
-    Entries fromPlace;
-    Fill_Coordinates(*request.place, fromPlace);
-    const bool lonByHand = Take_Coordinate(request.lonFromPlace, entries.lonDegrees,
-                                           entries.lonMinutes, entries.isEast, fromPlace.lonDegrees,
-                                           fromPlace.lonMinutes, fromPlace.isEast);
-    const bool latByHand = Take_Coordinate(
-        request.latFromPlace, entries.latDegrees, entries.latMinutes, entries.isSouth,
-        fromPlace.latDegrees, fromPlace.latMinutes, fromPlace.isSouth);
-    found->coordinatesByHand = lonByHand || latByHand;
+    if (request.lonFromPlace && request.latFromPlace) {
+      // Both coordinates are the place's: its texts go straight in.
+      Fill_Coordinates(*request.place, entries);
+      found->coordinatesByHand = false;
+    } else {
+      Entries fromPlace;
+      Fill_Coordinates(*request.place, fromPlace);
+      const bool lonByHand = Take_Coordinate(
+          request.lonFromPlace, entries.lonDegrees, entries.lonMinutes, entries.isEast,
+          fromPlace.lonDegrees, fromPlace.lonMinutes, fromPlace.isEast);
+      const bool latByHand = Take_Coordinate(
+          request.latFromPlace, entries.latDegrees, entries.latMinutes, entries.isSouth,
+          fromPlace.latDegrees, fromPlace.latMinutes, fromPlace.isSouth);
+      found->coordinatesByHand = lonByHand || latByHand;
+    }
   }
   if (const std::optional<EntryFailure> failure = Check_Entries(entries)) {
     return RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),

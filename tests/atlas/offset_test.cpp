@@ -328,6 +328,28 @@ TEST(ZoneChoice, AQueryAskedAgainOrBetweenOthersHasItsOwnAnswer) {
   }
 }
 
+TEST(ZoneChoice, TheYearDecidesWhereAnEntryBelongsEvenWhenAskedAgain) {
+  // Almaty's +7:00 of the years around the Soviet Union's end: the USSR zone
+  // before 1992 (its republics kept the USSR zones), then a plain standard
+  // time (South Sumatra Time comes first of the two). Asked in turn, with
+  // more other queries between than the answers kept, and each twice.
+  const auto almaty = [](int year) {
+    const auto choice = Choose_Zone_Entry({25200, 25200, false, "+07", "Kazakhstan", {}, year});
+    return choice ? choice->position : -1;
+  };
+  const struct {
+    int year;
+    int expected;
+  } cases[] = {{1991, 66}, {1992, 60}, {1980, 66}, {2005, 60}, {0, 66}, {1992, 60}, {1991, 66}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(almaty(c.year), c.expected) << c.year;
+    EXPECT_EQ(almaty(c.year), c.expected) << c.year;
+    for (int minutes = -720; minutes <= 840; minutes += 5) {
+      Choose_Zone_Entry({minutes * 60, minutes * 60, false, "", "Kazakhstan", {}, c.year});
+    }
+  }
+}
+
 TEST(ZoneChoice, TheEntryNamedIsThePlacesOwn) {
   const struct {
     const char* what;
@@ -615,18 +637,22 @@ TEST(PlaceFill, CoordinatesRoundToTheMinuteWithTheirHemispheres) {
       {10.99999, -0.004, "11", "0", "0", "0", false, false},
       {89.9999, 179.9999, "89", "59", "179", "59", false, true},
   };
-  for (const auto& c : cases) {
-    Place place;
-    place.latitude = c.latitude;
-    place.longitude = c.longitude;
-    Entries entries;
-    Fill_Coordinates(place, entries);
-    EXPECT_EQ(entries.latDegrees, c.latD) << c.latitude;
-    EXPECT_EQ(entries.latMinutes, c.latM) << c.latitude;
-    EXPECT_EQ(entries.lonDegrees, c.lonD) << c.longitude;
-    EXPECT_EQ(entries.lonMinutes, c.lonM) << c.longitude;
-    EXPECT_EQ(entries.isSouth, c.south) << c.latitude;
-    EXPECT_EQ(entries.isEast, c.east) << c.longitude;
+  // Each place in turn, three rounds: the texts kept for one place are
+  // never another's.
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& c : cases) {
+      Place place;
+      place.latitude = c.latitude;
+      place.longitude = c.longitude;
+      Entries entries;
+      Fill_Coordinates(place, entries);
+      EXPECT_EQ(entries.latDegrees, c.latD) << c.latitude;
+      EXPECT_EQ(entries.latMinutes, c.latM) << c.latitude;
+      EXPECT_EQ(entries.lonDegrees, c.lonD) << c.longitude;
+      EXPECT_EQ(entries.lonMinutes, c.lonM) << c.longitude;
+      EXPECT_EQ(entries.isSouth, c.south) << c.latitude;
+      EXPECT_EQ(entries.isEast, c.east) << c.longitude;
+    }
   }
 }
 

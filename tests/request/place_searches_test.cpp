@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <variant>
@@ -24,11 +25,19 @@ std::string Said(const std::variant<FoundPlace, RequestRefusal>& found) {
   return "refused (" + std::to_string(static_cast<int>(refusal.field)) + "): " + refusal.message;
 }
 
+// The same of a kept answer, whose label is the one it made when found.
+std::string Said(const std::shared_ptr<const PlaceAnswer>& answer) {
+  if (const auto* taken = std::get_if<FoundPlace>(&answer->found)) {
+    return "place: " + answer->label + " / " + taken->namesakes.value_or("-");
+  }
+  return Said(answer->found);
+}
+
 // A found place with its region, one by a country's code, a slip that names
 // the closest, a postal code refused at once, and nothing at all.
 const std::vector<std::string> kCells = {
-    "Pune, India", "Paris, FR", "Springfeld, Illinois", "10001", "Qqqqzzzx", "London, CA",
-    "Springfield",
+    "Pune, India", "Paris, FR",  "Springfeld, Illinois", "10001",
+    "Qqqqzzzx",    "London, CA", "Springfield",
 };
 
 TEST(PlaceSearches, EachCellIsSearchedOnceAndAnsweredAsTheSearchDoes) {
