@@ -74,8 +74,8 @@ struct Library {
     // an open finds it as the last sound check of every page left it.
     for (bool settled = false; !settled;) {
       StoreOpening opened = BirthStore::Open(path);
-      if (!Opened_Store(opened)) std::abort();
-      settled = !Opened_Store(opened)->Checked_At_Open();
+      if (!opened) std::abort();
+      settled = !(*opened)->Checked_At_Open();
     }
   }
   ~Library() {
@@ -95,7 +95,8 @@ void BM_ListFirstPage(benchmark::State& state) {
   Library& library = Shared();
   for (auto _ : state) {
     StoreOpening opened = BirthStore::Open(library.path);
-    BirthStore* store = Opened_Store(opened);
+    if (!opened) std::abort();
+    BirthStore* store = opened->get();
     benchmark::DoNotOptimize(store->List("", BirthOrder::Name, false, 0, 100));
   }
 }
@@ -109,7 +110,8 @@ void BM_ListFirstPageAfterAChange(benchmark::State& state) {
     fs::remove(library.path + "-checked");
     state.ResumeTiming();
     StoreOpening opened = BirthStore::Open(library.path);
-    BirthStore* store = Opened_Store(opened);
+    if (!opened) std::abort();
+    BirthStore* store = opened->get();
     benchmark::DoNotOptimize(store->List("", BirthOrder::Name, false, 0, 100));
   }
 }
@@ -119,7 +121,8 @@ BENCHMARK(BM_ListFirstPageAfterAChange)->Unit(benchmark::kMillisecond);
 void BM_SearchAsYouType(benchmark::State& state) {
   Library& library = Shared();
   StoreOpening opened = BirthStore::Open(library.path);
-  BirthStore* store = Opened_Store(opened);
+  if (!opened) std::abort();
+  BirthStore* store = opened->get();
   const std::vector<std::string> typed = {"c", "ch", "cha", "chan", "chand", "chandr", "chandra"};
   std::size_t k = 0;
   for (auto _ : state) {

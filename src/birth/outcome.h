@@ -67,6 +67,13 @@ class [[nodiscard]] Outcome {
   const E& error() const& { return Held<1>(); }
   E&& error() && { return std::move(Held<1>()); }
 
+  // Equal to a value when it holds one equal to it, as std::expected is.
+  template <class U>
+  requires(!std::is_same_v<std::remove_cvref_t<U>, Outcome>) friend bool operator==(
+      const Outcome& outcome, const U& value) {
+    return outcome.has_value() && *outcome == value;
+  }
+
  private:
   template <std::size_t I>
   auto& Held() {

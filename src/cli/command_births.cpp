@@ -93,8 +93,8 @@ OptionReader Read_Options(const std::vector<std::string>& args,
 enum class Use { Read, Change };
 std::unique_ptr<BirthStore> Open_Library(const OptionReader& options, std::ostream& err, Use use) {
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
-  if (auto* refusal = std::get_if<StoreRefusal>(&opened)) options.Fail(refusal->message);
-  auto store = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
+  if (!opened) options.Fail(opened.error().message);
+  std::unique_ptr<BirthStore> store = *std::move(opened);
   if (store->Read_Only()) {
     if (use == Use::Change) options.Fail(store->Notice());
     err << "halvarin " << options.Command() << ": " << store->Notice() << "\n";
@@ -146,9 +146,10 @@ int Births_List(const std::vector<std::string>& args, std::ostream& out, std::os
   std::size_t written = 0;
   std::string text;
   for (int attempt = 0;; ++attempt) {
-    std::unique_ptr<BirthCursor> cursor = store->Cursor(query, BirthOrder::Name);
-    if (!cursor) options.Fail(store->Error());
-    while (cursor->Next(b)) {
+    auto cursor = store->Cursor(query, BirthOrder::Name);
+    if (!cursor) options.Fail(cursor.error().message);
+    StoreOutcome<bool> next = (*cursor)->Next(b);
+    for (; next && *next; next = (*cursor)->Next(b)) {
       text.clear();
       if (json) {
         text += written == 0 ? "[\n " : ",\n ";
@@ -161,11 +162,11 @@ int Births_List(const std::vector<std::string>& args, std::ostream& out, std::os
       out << text;
       ++written;
     }
-    if (!cursor->Failed()) break;
+    if (next) break;
     // A search that meets a damaged index before any birth reads the births
     // themselves; one that meets it later cannot take back what it wrote.
     if (written == 0 && attempt == 0 && !readOnly && store->Read_Only()) continue;
-    options.Fail(cursor->Error());
+    options.Fail(next.error().message);
   }
   if (json) out << (written == 0 ? "[]\n" : "\n]\n");
   // A search that met a damaged index read the births themselves: said.
@@ -253,10 +254,12 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
   options.Or_Fail(Check_Saved_Birth(birth));
   auto store = Open_Library(options, err, Use::Change);
   if (replace) {
-    const std::optional<SavedBirth> old = store->Find(*replace);
-    if (!old) options.Fail(store->Error());
+    const StoreOutcome<SavedBirth> old = store->Find(*replace);
+    if (!old) options.Fail(old.error().message);
     birth.id = *replace;
-    if (!store->Replace(birth)) options.Fail(store->Error());
+    if (const auto replaced = store->Replace(birth); !replaced) {
+      options.Fail(replaced.error().message);
+    }
     out << *replace << "\n";
     err << "halvarin births add: replaced " << *replace << " " << old->name << ", " << old->date
         << "\n";
@@ -266,7 +269,7 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
     // One birth is saved once: the same entries (the name in any case) are
     // the birth the library holds.
     const auto same = store->Same_Births(birth);
-    if (!same) options.Fail(store->Error());
+    if (!same) options.Fail(same.error().message);
     if (!same->empty()) {
       const std::string id = std::to_string(same->front());
       err << "halvarin births add: the library holds this birth already as " << id
@@ -276,7 +279,7 @@ int Births_Add(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
   }
   const auto id = store->Add(birth);
-  if (!id) options.Fail(store->Error());
+  if (!id) options.Fail(id.error().message);
   out << *id << "\n";
   return kExitOk;
 }
@@ -287,7 +290,7 @@ int Births_Show(const std::vector<std::string>& args, std::ostream& out, std::os
   const std::int64_t id = Read_Id(options, options.Positional().front());
   auto store = Open_Library(options, err, Use::Read);
   const auto birth = store->Find(id);
-  if (!birth) options.Fail(store->Error());
+  if (!birth) options.Fail(birth.error().message);
   if (options.Has("--json")) {
     out << Birth_Json(*birth) << "\n";
     return kExitOk;
@@ -318,7 +321,8 @@ int Births_Remove(const std::vector<std::string>& args, std::ostream& out, std::
   const std::int64_t id = Read_Id(options, options.Positional().front());
   auto store = Open_Library(options, err, Use::Change);
   const auto birth = store->Find(id);
-  if (!birth || !store->Remove(id)) options.Fail(store->Error());
+  if (!birth) options.Fail(birth.error().message);
+  if (const auto removed = store->Remove(id); !removed) options.Fail(removed.error().message);
   out << "removed " << id << " " << birth->name << "\n";
   return kExitOk;
 }
@@ -336,7 +340,9 @@ int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::
   if (!read) options.Fail(error);
   auto store = Open_Library(options, err, Use::Change);
   const auto counts = store->Add_All(file.births);
-  if (!counts) options.Fail(store->Error() + (file.births.empty() ? "" : "; no birth was saved"));
+  if (!counts) {
+    options.Fail(counts.error().message + (file.births.empty() ? "" : "; no birth was saved"));
+  }
   out << "saved " << counts->added << (counts->added == 1 ? " birth" : " births") << ", "
       << counts->skipped << " already in the library, " << file.refused.size() << " refused\n";
   return file.refused.empty() ? kExitOk : kExitRowsFailed;
@@ -358,8 +364,8 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
     file = Open_Output_File(*output, error, true);
     if (!file) options.Fail(error);
   }
-  std::unique_ptr<BirthCursor> cursor = store->Cursor("", BirthOrder::Id);
-  if (!cursor) options.Fail(store->Error());
+  auto cursor = store->Cursor("", BirthOrder::Id);
+  if (!cursor) options.Fail(cursor.error().message);
   // Each birth is written as it is read, a piece of text at a time: the
   // export holds one birth, however large the library.
   const bool json = options.Has("--json");
@@ -375,7 +381,8 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
   constexpr std::size_t kPieceBytes = 64 * 1024;
   SavedBirth b;
   std::size_t written = 0;
-  while (cursor->Next(b)) {
+  StoreOutcome<bool> next = (*cursor)->Next(b);
+  for (; next && *next; next = (*cursor)->Next(b)) {
     if (json) {
       text += written == 0 ? "[\n " : ",\n ";
       text += Birth_Json(b);
@@ -385,7 +392,7 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
     ++written;
     if (text.size() >= kPieceBytes) write();
   }
-  if (cursor->Failed()) options.Fail(cursor->Error());
+  if (!next) options.Fail(next.error().message);
   if (json) text += written == 0 ? "[]\n" : "\n]\n";
   write();
   if (file && !file->Commit(error)) options.Fail(error);
@@ -429,29 +436,31 @@ std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string&
     return std::nullopt;
   }
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
-  if (auto* refusal = std::get_if<StoreRefusal>(&opened)) {
-    error = refusal->message;
+  if (!opened) {
+    error = opened.error().message;
     return std::nullopt;
   }
-  BirthStore& store = *std::get<std::unique_ptr<BirthStore>>(opened);
-  auto birth = store.Find(*id);
-  if (!birth) error = store.Error();
-  return birth;
+  auto birth = (*opened)->Find(*id);
+  if (!birth) {
+    error = birth.error().message;
+    return std::nullopt;
+  }
+  return *std::move(birth);
 }
 
 std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, std::string& error) {
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
-  if (auto* refusal = std::get_if<StoreRefusal>(&opened)) {
-    error = refusal->message;
+  if (!opened) {
+    error = opened.error().message;
     return nullptr;
   }
-  auto store = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
+  std::unique_ptr<BirthStore> store = *std::move(opened);
   auto cursor = store->Cursor(query, BirthOrder::Id);
   if (!cursor) {
-    error = store->Error();
+    error = cursor.error().message;
     return nullptr;
   }
-  return std::make_unique<SavedBirthsFeed>(std::move(store), std::move(cursor));
+  return std::make_unique<SavedBirthsFeed>(std::move(store), *std::move(cursor));
 }
 
 int Command_Births(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

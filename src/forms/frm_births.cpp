@@ -136,7 +136,7 @@ void BirthsModel::fetchMore(const QModelIndex& parent) {
   if (parent.isValid() || atEnd_) return;
   const auto page = store_.List(query_, order_, descending_, rows_.size(), kPage);
   if (!page) {
-    error_ = Q(store_.Error());
+    error_ = Q(page.error().message);
     atEnd_ = true;
     return;
   }
@@ -152,7 +152,7 @@ void BirthsModel::Fetch_All() {
   if (atEnd_) return;
   const auto rest = store_.List(query_, order_, descending_, rows_.size(), SIZE_MAX);
   if (!rest) {
-    error_ = Q(store_.Error());
+    error_ = Q(rest.error().message);
     atEnd_ = true;
     return;
   }
@@ -164,9 +164,9 @@ void BirthsModel::Fetch_All() {
   endInsertRows();
 }
 
-std::optional<std::size_t> BirthsModel::Match_Count() const { return store_.Count(query_); }
+StoreOutcome<std::size_t> BirthsModel::Match_Count() const { return store_.Count(query_); }
 
-std::optional<std::size_t> BirthsModel::Total_Count() const { return store_.Count(""); }
+StoreOutcome<std::size_t> BirthsModel::Total_Count() const { return store_.Count(""); }
 
 void BirthsModel::sort(int column, Qt::SortOrder order) {
   static const BirthOrder kOrders[] = {BirthOrder::Name, BirthOrder::Date, BirthOrder::Time,
@@ -273,8 +273,8 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
 }
 
 void FrmBirths::Update_Count() {
-  const std::optional<std::size_t> found = model_->Match_Count();
-  const std::optional<std::size_t> total = model_->Total_Count();
+  const StoreOutcome<std::size_t> found = model_->Match_Count();
+  const StoreOutcome<std::size_t> total = model_->Total_Count();
   QString text;
   if (found && total) {
     const auto births = [](std::size_t n) {
@@ -341,8 +341,8 @@ void FrmBirths::cmdDelete_Click() {
           MessageIcon::Information)) {
     return;
   }
-  if (!store_.Remove(birth->id)) {
-    platform_.messages->Show(Q(store_.Error()), MessageIcon::Critical);
+  if (const auto removed = store_.Remove(birth->id); !removed) {
+    platform_.messages->Show(Q(removed.error().message), MessageIcon::Critical);
     return;
   }
   const int row = grdBirths->currentIndex().row();
@@ -391,37 +391,31 @@ void FrmBirths::cmdImport_Click() {
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
       });
-  std::optional<BirthStore::AddAllCounts> counts;
-  if (read) {
-    progress.setLabelText(QStringLiteral("Saving the births..."));
-    progress.setRange(0, static_cast<int>(std::min<std::size_t>(births.births.size(), INT_MAX)));
-    progress.setValue(0);
-    counts = store_.Add_All(
-        births.births,
-        [&](std::size_t looked) {
-          progress.setValue(static_cast<int>(std::min<std::size_t>(looked, INT_MAX)));
-          QCoreApplication::processEvents();
-          return !progress.wasCanceled();
-        },
-        500);
-  }
-  progress.close();
-  const bool stopped =
-      births.stopped || (read && !counts && store_.Problem() == StoreProblem::Stopped);
-  if (stopped) {
+  const auto cancelled = [&] {
+    progress.close();
     platform_.messages->Show(
         QStringLiteral("The import from \"%1\" was cancelled: no birth was saved.").arg(shown),
         MessageIcon::Information);
-    return;
-  }
+  };
+  if (births.stopped) return cancelled();
   if (!read) {
-    refuse(Q(error));
-    return;
+    progress.close();
+    return refuse(Q(error));
   }
-  if (!counts) {
-    refuse(Q(store_.Error()));
-    return;
-  }
+  progress.setLabelText(QStringLiteral("Saving the births..."));
+  progress.setRange(0, static_cast<int>(std::min<std::size_t>(births.births.size(), INT_MAX)));
+  progress.setValue(0);
+  const StoreOutcome<BirthStore::AddAllCounts> counts = store_.Add_All(
+      births.births,
+      [&](std::size_t looked) {
+        progress.setValue(static_cast<int>(std::min<std::size_t>(looked, INT_MAX)));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+      },
+      500);
+  if (!counts && counts.error().problem == StoreProblem::Stopped) return cancelled();
+  progress.close();
+  if (!counts) return refuse(Q(counts.error().message));
   model_->Reload();
   if (model_->rowCount() > 0) grdBirths->selectRow(0);
   Update_Buttons();
@@ -451,7 +445,7 @@ void FrmBirths::cmdExport_Click() {
   if (QFileInfo(*path).suffix().isEmpty()) *path += QStringLiteral(".csv");
   const auto births = store_.List("", BirthOrder::Id, false, 0, SIZE_MAX);
   if (!births) {
-    platform_.messages->Show(Q(store_.Error()), MessageIcon::Critical);
+    platform_.messages->Show(Q(births.error().message), MessageIcon::Critical);
     return;
   }
   const std::string text = Births_Csv(*births);

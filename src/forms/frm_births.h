@@ -50,10 +50,10 @@ class BirthsModel : public QAbstractTableModel {
   // Reads every birth the search finds that is not read yet, in one go:
   // for a jump to the end of the list.
   void Fetch_All();
-  // How many births the search finds, and how many the library holds;
-  // nothing when the library could not say.
-  std::optional<std::size_t> Match_Count() const;
-  std::optional<std::size_t> Total_Count() const;
+  // How many births the search finds, and how many the library holds; or
+  // why the library could not say.
+  StoreOutcome<std::size_t> Match_Count() const;
+  StoreOutcome<std::size_t> Total_Count() const;
 
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;

@@ -36,11 +36,11 @@ QString Birth_Text(const std::string& text) {
 BirthStore* FrmMain::Births() {
   if (births_) return births_.get();
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
-  if (const auto* refusal = std::get_if<StoreRefusal>(&opened)) {
-    platform_.messages->Show(Birth_Text(refusal->message), MessageIcon::Critical);
+  if (!opened) {
+    platform_.messages->Show(Birth_Text(opened.error().message), MessageIcon::Critical);
     return nullptr;
   }
-  births_ = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
+  births_ = *std::move(opened);
   if (births_->Read_Only()) {
     platform_.messages->Show(Birth_Text(births_->Notice()), MessageIcon::Information);
   }
@@ -74,7 +74,7 @@ void FrmMain::Save_Birth() {
   SavedBirth birth = Saved_Birth_Of(request);
   const auto same = store->Same_Births(birth);
   if (!same) {
-    platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+    platform_.messages->Show(Birth_Text(same.error().message), MessageIcon::Critical);
     return;
   }
   const QString named = QStringLiteral("%1, %2").arg(
@@ -93,19 +93,26 @@ void FrmMain::Save_Birth() {
         {QStringLiteral("Replace"), QStringLiteral("Keep Both"), QStringLiteral("Cancel")});
     if (answer == 2) return;
     if (answer == 0) {
-      replaced = store->Find(held);
-      if (!replaced) {
-        platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+      auto found = store->Find(held);
+      if (!found) {
+        platform_.messages->Show(Birth_Text(found.error().message), MessageIcon::Critical);
         return;
       }
+      replaced = *std::move(found);
       birth.id = held;
       birth.note = replaced->note;
     }
   }
-  const bool saved =
-      replaced ? store->Replace(birth) : (birth.id = store->Add(birth).value_or(0)) != 0;
+  StoreOutcome<> saved;
+  if (replaced) {
+    saved = store->Replace(birth);
+  } else if (auto id = store->Add(birth)) {
+    birth.id = *id;
+  } else {
+    saved = Refused{std::move(id).error()};
+  }
   if (!saved) {
-    platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+    platform_.messages->Show(Birth_Text(saved.error().message), MessageIcon::Critical);
     return;
   }
   Remember_Birth(birth.id);
@@ -174,8 +181,8 @@ void FrmMain::Update_Recent_Births() {
   // nothing of a library that cannot be opened: choosing a birth does.
   if (!births_) {
     StoreOpening opened = BirthStore::Open(Default_Births_Path());
-    if (auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opened)) {
-      births_ = std::move(*store);
+    if (opened) {
+      births_ = *std::move(opened);
       Update_Save_Birth();
     }
   }
@@ -199,16 +206,16 @@ void FrmMain::Update_Recent_Births() {
 void FrmMain::Open_Recent_Birth(std::int64_t id) {
   BirthStore* store = Births();
   if (!store) return;
-  const std::optional<SavedBirth> birth = store->Find(id);
+  const StoreOutcome<SavedBirth> birth = store->Find(id);
   if (!birth) {
-    if (store->Problem() == StoreProblem::NotFound) {
+    if (birth.error().problem == StoreProblem::NotFound) {
       Remember_Birth(id, false);
       platform_.messages->Show(QStringLiteral("The saved birth %1 is no longer in the library: it "
                                               "was removed, and is taken off Recent Births.")
                                    .arg(id),
                                MessageIcon::Information);
     } else {
-      platform_.messages->Show(Birth_Text(store->Error()), MessageIcon::Critical);
+      platform_.messages->Show(Birth_Text(birth.error().message), MessageIcon::Critical);
     }
     return;
   }

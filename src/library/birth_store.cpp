@@ -700,7 +700,7 @@ BirthStore::~BirthStore() { sqlite3_close_v2(db_); }
 
 StoreOpening BirthStore::Open(const std::string& path) {
   const auto refuse = [](StoreProblem p, std::string m) -> StoreOpening {
-    return StoreRefusal{p, std::move(m)};
+    return Refused{StoreRefusal{p, std::move(m)}};
   };
   if (path.empty()) {
     return refuse(StoreProblem::Unavailable,
@@ -943,21 +943,15 @@ StoreOpening BirthStore::Open(const std::string& path) {
   }
   // The write-ahead log lets the window and a command use the library at
   // once; NORMAL sync keeps every commit across a crash of the program.
-  if (!store->Exec("PRAGMA journal_mode = WAL") || !store->Exec("PRAGMA synchronous = NORMAL") ||
-      !store->Migrate()) {
-    return refuse(store->problem_, store->error_);
-  }
+  StoreOutcome<> ready = store->Exec("PRAGMA journal_mode = WAL");
+  if (ready) ready = store->Exec("PRAGMA synchronous = NORMAL");
+  if (ready) ready = store->Migrate();
+  if (!ready) return Refused{std::move(ready).error()};
   // An index that could not be checked is not used: a search reads the
   // births themselves.
   store->textIndex_ = indexChecked;
   if (!indexDamage.empty()) store->Index_Damaged(indexDamage);
   return store;
-}
-
-bool BirthStore::Fail(StoreProblem problem, const std::string& what) {
-  problem_ = problem;
-  error_ = what;
-  return false;
 }
 
 void BirthStore::Index_Damaged(const std::string& detail) {
@@ -976,90 +970,88 @@ void BirthStore::Damage_Met(const std::string& detail) {
   notice_ = Damage_Message(path_, detail);
 }
 
-bool BirthStore::Fail_Sql(const std::string& what) {
+StoreRefusal BirthStore::Sql_Refusal(const std::string& what) {
   const int code = sqlite3_extended_errcode(db_);
   const int primary = code & 0xff;
   if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && No_Room(sqlite3_system_errno(db_)))) {
-    return Fail(StoreProblem::Full, what + ": the disk is full (" + path_ +
-                                        "); nothing was changed, the library is as it was");
+    return {StoreProblem::Full, what + ": the disk is full (" + path_ +
+                                    "); nothing was changed, the library is as it was"};
   }
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-    return Fail(StoreProblem::Busy, what + ": another program held the births library for " +
-                                        std::to_string(kBusyMilliseconds / 1000) +
-                                        " seconds; nothing was changed, try again");
+    return {StoreProblem::Busy, what + ": another program held the births library for " +
+                                    std::to_string(kBusyMilliseconds / 1000) +
+                                    " seconds; nothing was changed, try again"};
   }
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
     Damage_Met(sqlite3_errmsg(db_));
-    return Fail(StoreProblem::Damaged, notice_);
+    return {StoreProblem::Damaged, notice_};
   }
   if (primary == SQLITE_READONLY) {
-    return Fail(StoreProblem::ReadOnly, what + ": the births library " + path_ +
-                                            " cannot be written (" + sqlite3_errmsg(db_) + ")");
+    return {StoreProblem::ReadOnly, what + ": the births library " + path_ +
+                                        " cannot be written (" + sqlite3_errmsg(db_) + ")"};
   }
-  return Fail(StoreProblem::Failed, what + ": " + sqlite3_errmsg(db_));
+  return {StoreProblem::Failed, what + ": " + sqlite3_errmsg(db_)};
 }
 
-bool BirthStore::Writable() {
-  if (!readOnly_) return true;
-  return Fail(readOnlyProblem_, notice_);
+StoreOutcome<> BirthStore::Writable() const {
+  if (!readOnly_) return {};
+  return Refused{StoreRefusal{readOnlyProblem_, notice_}};
 }
 
-bool BirthStore::Exec(const char* sql) {
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  return Fail_Sql("the births library " + path_);
+StoreOutcome<> BirthStore::Exec(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return {};
+  return Refused{Sql_Refusal("the births library " + path_)};
 }
 
-bool BirthStore::Migrate() {
+StoreOutcome<> BirthStore::Migrate() {
   // Nothing is written to a library of this version that carries its mark.
   {
     Statement s(db_, "PRAGMA user_version");
     Statement a(db_, "PRAGMA application_id");
     if (s.Ok() && s.Step() == SQLITE_ROW && s.Column_Int(0) == kBirthSchemaVersion && a.Ok() &&
         a.Step() == SQLITE_ROW && a.Column_Int(0) == kBirthsApplicationId) {
-      return true;
+      return {};
     }
   }
   // Under the write lock, so that two programs opening a new library do not
   // both make its tables.
-  if (!Exec("BEGIN IMMEDIATE")) return false;
+  if (auto locked = Exec("BEGIN IMMEDIATE"); !locked) return locked;
+  // Refused within the transaction: what went wrong first is said, whatever
+  // the rollback meets.
+  const auto abandon = [&](StoreRefusal why) -> StoreOutcome<> {
+    (void)Exec("ROLLBACK");
+    return Refused{std::move(why)};
+  };
   int version = 0;
   {
     Statement s(db_, "PRAGMA user_version");
-    if (!s.Ok() || s.Step() != SQLITE_ROW) {
-      Fail_Sql("the births library " + path_);
-      Exec("ROLLBACK");
-      return false;
-    }
+    if (!s.Ok() || s.Step() != SQLITE_ROW)
+      return abandon(Sql_Refusal("the births library " + path_));
     const std::int64_t read = s.Column_Int(0);
     // Read again under the lock: a number no migration starts from is
     // damage, never an index into the migrations.
     if (read < 0 || read > kBirthSchemaVersion) {
-      Exec("ROLLBACK");
-      return Fail(StoreProblem::Damaged,
-                  Damage_Message(path_, Schema_Damage(read, "is not one this program migrates")));
+      return abandon(
+          {StoreProblem::Damaged,
+           Damage_Message(path_, Schema_Damage(read, "is not one this program migrates"))});
     }
     version = static_cast<int>(read);
   }
   for (; version < kBirthSchemaVersion; ++version) {
-    if (!Exec(kMigrations[version])) {
-      const std::string error = error_;
-      Exec("ROLLBACK");
-      return Fail(problem_, error);
+    if (auto migrated = Exec(kMigrations[version]); !migrated) {
+      return abandon(std::move(migrated).error());
     }
   }
   const std::string set = "PRAGMA user_version = " + std::to_string(version) +
                           "; PRAGMA application_id = " + std::to_string(kBirthsApplicationId);
-  if (!Exec(set.c_str()) || !Exec("COMMIT")) {
-    const std::string error = error_;
-    const StoreProblem problem = problem_;
-    Exec("ROLLBACK");
-    return Fail(problem, error);
-  }
-  return true;
+  StoreOutcome<> done = Exec(set.c_str());
+  if (done) done = Exec("COMMIT");
+  if (!done) return abandon(std::move(done).error());
+  return {};
 }
 
-std::optional<std::int64_t> BirthStore::Add(const SavedBirth& birth) {
-  if (!Writable()) return std::nullopt;
+StoreOutcome<std::int64_t> BirthStore::Add(const SavedBirth& birth) {
+  if (auto writable = Writable(); !writable) return Refused{std::move(writable).error()};
   // One statement: its own transaction.
   Statement s(db_, kInsert);
   SavedBirth b = birth;
@@ -1068,45 +1060,41 @@ std::optional<std::int64_t> BirthStore::Add(const SavedBirth& birth) {
   Bind_Birth(s, 1, b);
   s.Text(kSavedAt, b.saved);
   s.Text(kChangedAt, b.changed);
-  if (!s.Ok() || s.Step() != SQLITE_DONE) {
-    Fail_Sql("the birth was not saved");
-    return std::nullopt;
-  }
-  return sqlite3_last_insert_rowid(db_);
+  if (!s.Ok() || s.Step() != SQLITE_DONE) return Refused{Sql_Refusal("the birth was not saved")};
+  return static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_));
 }
 
-std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
+StoreOutcome<BirthStore::AddAllCounts> BirthStore::Add_All(
     std::span<const SavedBirth> births, const std::function<bool(std::size_t)>& progress,
     std::size_t progressEvery) {
-  if (!Writable()) return std::nullopt;
+  if (auto writable = Writable(); !writable) return Refused{std::move(writable).error()};
   // The new births gather in a table of this connection's own, then go into
   // the library in one statement: the text index takes them in one piece
   // rather than a piece a birth.
-  if (!Exec("CREATE TEMP TABLE IF NOT EXISTS births_import_3 ("
-            " name TEXT NOT NULL COLLATE NOCASE, date TEXT NOT NULL, time TEXT NOT NULL,"
-            " time_unknown INTEGER NOT NULL, zone TEXT NOT NULL, dst TEXT NOT NULL,"
-            " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL, sky TEXT NOT NULL,"
-            " numbering TEXT NOT NULL, time_window TEXT NOT NULL, whole_chart INTEGER NOT NULL,"
-            " node TEXT NOT NULL, houses TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
-            " changed TEXT NOT NULL, UNIQUE (name, date, time, time_unknown, zone, dst, lon, lat,"
-            " place, sky, numbering, time_window, whole_chart, node, houses))") ||
-      !Exec("BEGIN IMMEDIATE")) {
-    return std::nullopt;
-  }
-  const auto abandon = [&](const std::string& what) -> std::optional<AddAllCounts> {
-    Fail_Sql(what);
-    const StoreProblem problem = problem_;
-    const std::string error = error_;
+  StoreOutcome<> begun = Exec(
+      "CREATE TEMP TABLE IF NOT EXISTS births_import_3 ("
+      " name TEXT NOT NULL COLLATE NOCASE, date TEXT NOT NULL, time TEXT NOT NULL,"
+      " time_unknown INTEGER NOT NULL, zone TEXT NOT NULL, dst TEXT NOT NULL,"
+      " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL, sky TEXT NOT NULL,"
+      " numbering TEXT NOT NULL, time_window TEXT NOT NULL, whole_chart INTEGER NOT NULL,"
+      " node TEXT NOT NULL, houses TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
+      " changed TEXT NOT NULL, UNIQUE (name, date, time, time_unknown, zone, dst, lon, lat,"
+      " place, sky, numbering, time_window, whole_chart, node, houses))");
+  if (begun) begun = Exec("BEGIN IMMEDIATE");
+  if (!begun) return Refused{std::move(begun).error()};
+  // Refused within the transaction: none of it is kept, and what went wrong
+  // first is said.
+  const auto abandon = [&](StoreRefusal why) -> StoreOutcome<AddAllCounts> {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Fail(problem, error);
-    return std::nullopt;
+    return Refused{std::move(why)};
   };
   Statement same(db_, "SELECT 1 FROM main.births WHERE " HALVARIN_SAME_BIRTH " LIMIT 1");
   // A birth twice in `births` is gathered once.
   Statement gather(db_, "INSERT OR IGNORE INTO temp.births_import_3 (" HALVARIN_BIRTH_COLUMNS
                         ") VALUES (" HALVARIN_BIRTH_VALUES ")");
-  if (!same.Ok() || !gather.Ok() || !Exec("DELETE FROM temp.births_import_3")) {
-    return abandon("the births were not saved");
+  if (!same.Ok() || !gather.Ok()) return abandon(Sql_Refusal("the births were not saved"));
+  if (auto emptied = Exec("DELETE FROM temp.births_import_3"); !emptied) {
+    return abandon(Sql_Refusal("the births were not saved"));
   }
   const std::string now = Store_Time_Now();
   AddAllCounts counts;
@@ -1118,14 +1106,14 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
     if (found == SQLITE_ROW) {
       ++counts.skipped;
     } else if (found != SQLITE_DONE) {
-      return abandon("the births were not saved");
+      return abandon(Sql_Refusal("the births were not saved"));
     } else {
       gather.Reset();
       Bind_Birth(gather, 1, birth);
       const std::string& saved = birth.saved.empty() ? now : birth.saved;
       gather.Text(kSavedAt, saved);
       gather.Text(kChangedAt, birth.changed.empty() ? saved : birth.changed);
-      if (gather.Step() != SQLITE_DONE) return abandon("the births were not saved");
+      if (gather.Step() != SQLITE_DONE) return abandon(Sql_Refusal("the births were not saved"));
       if (sqlite3_changes(db_) == 0) {
         ++counts.skipped;
       } else {
@@ -1137,9 +1125,7 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
       // Stopped: nothing of it is kept.
       same.Reset();
       gather.Reset();
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      Fail(StoreProblem::Stopped, "the import was stopped: no birth was saved");
-      return std::nullopt;
+      return abandon({StoreProblem::Stopped, "the import was stopped: no birth was saved"});
     }
   }
   same.Reset();
@@ -1150,14 +1136,14 @@ std::optional<BirthStore::AddAllCounts> BirthStore::Add_All(
                    "DELETE FROM temp.births_import_3;"
                    "COMMIT",
                    nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return abandon("the births were not saved");
+    return abandon(Sql_Refusal("the births were not saved"));
   }
   if (progress) progress(looked);
   return counts;
 }
 
-bool BirthStore::Replace(const SavedBirth& birth) {
-  if (!Writable()) return false;
+StoreOutcome<> BirthStore::Replace(const SavedBirth& birth) {
+  if (auto writable = Writable(); !writable) return writable;
   Statement s(db_,
               "UPDATE births SET name = ?1, date = ?2, time = ?3, time_unknown = ?4, zone = ?5, "
               "dst = ?6, lon = ?7, lat = ?8, place = ?9, sky = ?10, numbering = ?11, "
@@ -1166,47 +1152,45 @@ bool BirthStore::Replace(const SavedBirth& birth) {
   Bind_Birth(s, 1, birth);
   s.Text(17, Store_Time_Now());
   s.Int(18, birth.id);
-  if (!s.Ok() || s.Step() != SQLITE_DONE) return Fail_Sql("the birth was not saved");
+  if (!s.Ok() || s.Step() != SQLITE_DONE) return Refused{Sql_Refusal("the birth was not saved")};
   if (sqlite3_changes(db_) == 0) {
-    return Fail(StoreProblem::NotFound, "there is no saved birth " + std::to_string(birth.id));
+    return Refused{StoreRefusal{StoreProblem::NotFound,
+                                "there is no saved birth " + std::to_string(birth.id)}};
   }
-  return true;
+  return {};
 }
 
-bool BirthStore::Remove(std::int64_t id) {
-  if (!Writable()) return false;
+StoreOutcome<> BirthStore::Remove(std::int64_t id) {
+  if (auto writable = Writable(); !writable) return writable;
   Statement s(db_, "DELETE FROM births WHERE id = ?1");
   s.Int(1, id);
-  if (!s.Ok() || s.Step() != SQLITE_DONE) return Fail_Sql("the birth was not removed");
+  if (!s.Ok() || s.Step() != SQLITE_DONE) return Refused{Sql_Refusal("the birth was not removed")};
   if (sqlite3_changes(db_) == 0) {
-    return Fail(StoreProblem::NotFound, "there is no saved birth " + std::to_string(id));
+    return Refused{
+        StoreRefusal{StoreProblem::NotFound, "there is no saved birth " + std::to_string(id)}};
   }
-  return true;
+  return {};
 }
 
-std::optional<SavedBirth> BirthStore::Find(std::int64_t id) {
+StoreOutcome<SavedBirth> BirthStore::Find(std::int64_t id) {
   Statement s(db_, ("SELECT " + std::string(kColumns) + " FROM births WHERE id = ?1").c_str());
   s.Int(1, id);
   const int status = s.Ok() ? s.Step() : SQLITE_ERROR;
   if (status == SQLITE_ROW) return Read_Birth(s);
   if (status == SQLITE_DONE) {
-    Fail(StoreProblem::NotFound, "there is no saved birth " + std::to_string(id));
-  } else {
-    Fail_Sql("the birth could not be read");
+    return Refused{
+        StoreRefusal{StoreProblem::NotFound, "there is no saved birth " + std::to_string(id)}};
   }
-  return std::nullopt;
+  return Refused{Sql_Refusal("the birth could not be read")};
 }
 
-std::optional<std::vector<std::int64_t>> BirthStore::Same_Births(const SavedBirth& birth) {
+StoreOutcome<std::vector<std::int64_t>> BirthStore::Same_Births(const SavedBirth& birth) {
   Statement s(db_, "SELECT id FROM births WHERE " HALVARIN_SAME_BIRTH " ORDER BY id");
   Bind_Birth(s, 1, birth);
   std::vector<std::int64_t> ids;
   int status = s.Ok() ? s.Step() : SQLITE_ERROR;
   for (; status == SQLITE_ROW; status = s.Step()) ids.push_back(s.Column_Int(0));
-  if (status != SQLITE_DONE) {
-    Fail_Sql("the births could not be read");
-    return std::nullopt;
-  }
+  if (status != SQLITE_DONE) return Refused{Sql_Refusal("the births could not be read")};
   return ids;
 }
 
@@ -1214,9 +1198,9 @@ bool BirthStore::Indexed(std::string_view query) const {
   return textIndex_ && Characters(query) >= 3;
 }
 
-std::optional<std::vector<SavedBirth>> BirthStore::List(std::string_view query, BirthOrder order,
-                                                        bool descending, std::size_t offset,
-                                                        std::size_t count) {
+StoreOutcome<std::vector<SavedBirth>> BirthStore::List(std::string_view query, BirthOrder order,
+                                                       bool descending, std::size_t offset,
+                                                       std::size_t count) {
   for (;;) {
     const bool indexed = Indexed(query);
     const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" +
@@ -1238,12 +1222,11 @@ std::optional<std::vector<SavedBirth>> BirthStore::List(std::string_view query, 
       Index_Damaged(sqlite3_errmsg(db_));
       continue;
     }
-    Fail_Sql("the births could not be read");
-    return std::nullopt;
+    return Refused{Sql_Refusal("the births could not be read")};
   }
 }
 
-std::optional<std::size_t> BirthStore::Count(std::string_view query) {
+StoreOutcome<std::size_t> BirthStore::Count(std::string_view query) {
   for (;;) {
     const bool indexed = Indexed(query);
     Statement s(db_, ("SELECT count(*) FROM births" +
@@ -1257,38 +1240,38 @@ std::optional<std::size_t> BirthStore::Count(std::string_view query) {
       Index_Damaged(sqlite3_errmsg(db_));
       continue;
     }
-    Fail_Sql("the births could not be counted");
-    return std::nullopt;
+    return Refused{Sql_Refusal("the births could not be counted")};
   }
 }
 
 BirthCursor::~BirthCursor() { sqlite3_finalize(statement_); }
 
-bool BirthCursor::Next(SavedBirth& birth) {
-  if (failed_ || statement_ == nullptr) return false;
+StoreOutcome<bool> BirthCursor::Next(SavedBirth& birth) {
+  if (refused_) return Refused{*refused_};
+  if (statement_ == nullptr) return false;
   const int status = sqlite3_step(statement_);
   if (status == SQLITE_ROW) {
     Read_Birth_Into(statement_, birth);
     return true;
   }
   if (status != SQLITE_DONE) {
-    failed_ = true;
     // Births already handed out cannot be taken back: a damaged index met
     // on the way refuses the rest.
     if (indexed_ && Is_Corrupt(sqlite3_extended_errcode(store_->db_))) {
       store_->Index_Damaged(sqlite3_errmsg(store_->db_));
-      store_->Fail(StoreProblem::Damaged, store_->notice_);
+      refused_ = StoreRefusal{StoreProblem::Damaged, store_->notice_};
     } else {
-      store_->Fail_Sql("the births could not be read");
+      refused_ = store_->Sql_Refusal("the births could not be read");
     }
-    error_ = store_->Error();
   }
   sqlite3_finalize(statement_);
   statement_ = nullptr;
+  if (refused_) return Refused{*refused_};
   return false;
 }
 
-std::unique_ptr<BirthCursor> BirthStore::Cursor(std::string_view query, BirthOrder order) {
+StoreOutcome<std::unique_ptr<BirthCursor>> BirthStore::Cursor(std::string_view query,
+                                                              BirthOrder order) {
   const bool indexed = Indexed(query);
   const std::string sql = "SELECT " + std::string(kColumns) + " FROM births" +
                           (indexed ? kWhereIndexedQuery : kWhereQuery) + Order_Clause(order, false);
@@ -1296,8 +1279,7 @@ std::unique_ptr<BirthCursor> BirthStore::Cursor(std::string_view query, BirthOrd
   cursor->store_ = this;
   cursor->indexed_ = indexed;
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &cursor->statement_, nullptr) != SQLITE_OK) {
-    Fail_Sql("the births could not be read");
-    return nullptr;
+    return Refused{Sql_Refusal("the births could not be read")};
   }
   const auto text = [&](int at, std::string_view value) {
     sqlite3_bind_text(cursor->statement_, at, value.data(), static_cast<int>(value.size()),
@@ -1309,7 +1291,7 @@ std::unique_ptr<BirthCursor> BirthStore::Cursor(std::string_view query, BirthOrd
   return cursor;
 }
 
-std::string BirthStore::Integrity() {
+StoreOutcome<std::string> BirthStore::Integrity() {
   Statement s(db_, "PRAGMA integrity_check");
   std::string answer;
   int status = s.Ok() ? s.Step() : SQLITE_ERROR;
@@ -1317,7 +1299,7 @@ std::string BirthStore::Integrity() {
     if (!answer.empty()) answer += "; ";
     answer += s.Column_Text(0);
   }
-  if (status != SQLITE_DONE) return sqlite3_errmsg(db_);
+  if (status != SQLITE_DONE) return Refused{Sql_Refusal("the births library could not be checked")};
   return answer;
 }
 

@@ -12,8 +12,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "birth/outcome.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -53,7 +54,6 @@ struct SavedBirth {
 
 // What went wrong, for the caller to decide what to say or do.
 enum class StoreProblem {
-  None,
   Unavailable,  // the folder or file could not be made or opened
   Damaged,      // the file is not a sound database: left as it was
   Newer,        // written by a newer program: opened read-only
@@ -65,6 +65,18 @@ enum class StoreProblem {
   Stopped,      // the caller stopped the change: none of it was made
   Foreign,      // another program's SQLite file: left as it was
 };
+
+// Why the library refused: the kind, for a caller that answers one kind
+// apart from the others (a birth no longer there, an import stopped), and a
+// message that says what went wrong and what to do.
+struct StoreRefusal {
+  StoreProblem problem = StoreProblem::Failed;
+  std::string message;
+};
+
+// What the library made, or why it refused: one or the other, never both.
+template <class T = void>
+using StoreOutcome = Outcome<T, StoreRefusal>;
 
 // The order of a list.
 enum class BirthOrder { Id, Name, Date, Time, Place, Saved };
@@ -112,14 +124,8 @@ struct LibraryCheck {
 
 class BirthStore;
 
-// Why a library could not be opened: what went wrong and what to do.
-struct StoreRefusal {
-  StoreProblem problem = StoreProblem::Unavailable;
-  std::string message;
-};
-
-// The library opened, or why not: one or the other, never both.
-using StoreOpening = std::variant<std::unique_ptr<BirthStore>, StoreRefusal>;
+// The library opened, or why it could not be.
+using StoreOpening = StoreOutcome<std::unique_ptr<BirthStore>>;
 
 // The births of a list read one at a time, while the library stays open:
 // what a batch of many births reads without holding them all.
@@ -129,11 +135,10 @@ class BirthCursor {
   BirthCursor(const BirthCursor&) = delete;
   BirthCursor& operator=(const BirthCursor&) = delete;
 
-  // The next birth into `birth`, whose texts keep their room: false at the
-  // end, or on a failure (then Failed() says so and Error() why).
-  bool Next(SavedBirth& birth);
-  bool Failed() const { return failed_; }
-  const std::string& Error() const { return error_; }
+  // The next birth into `birth`, whose texts keep their room: true when
+  // there was one, false at the end, or why the births could not be read
+  // (and again on every call after it).
+  StoreOutcome<bool> Next(SavedBirth& birth);
 
  private:
   friend class BirthStore;
@@ -142,8 +147,7 @@ class BirthCursor {
   BirthStore* store_ = nullptr;
   sqlite3_stmt* statement_ = nullptr;
   bool indexed_ = false;  // the search looks in the text index
-  bool failed_ = false;
-  std::string error_;
+  std::optional<StoreRefusal> refused_;
 };
 
 class BirthStore {
@@ -169,33 +173,33 @@ class BirthStore {
   // Why the library is read-only, or empty.
   const std::string& Notice() const { return notice_; }
 
-  // The last failure: its kind and a message that says what to do.
-  StoreProblem Problem() const { return problem_; }
-  const std::string& Error() const { return error_; }
+  // Each change and read below gives what it made or why it refused; a
+  // refusal of a change leaves the library as it was.
 
-  // Saves a new birth in one transaction: its id, or nothing.
-  std::optional<std::int64_t> Add(const SavedBirth& birth);
+  // Saves a new birth in one transaction: its id.
+  StoreOutcome<std::int64_t> Add(const SavedBirth& birth);
   // Puts `birth`'s entries and note in place of birth.id's, in one
   // transaction; its saved time stays and its changed time is now.
-  bool Replace(const SavedBirth& birth);
-  // False with NotFound when there is no such birth.
-  bool Remove(std::int64_t id);
-  std::optional<SavedBirth> Find(std::int64_t id);
+  // NotFound when there is no such birth.
+  StoreOutcome<> Replace(const SavedBirth& birth);
+  // NotFound when there is no such birth.
+  StoreOutcome<> Remove(std::int64_t id);
+  // NotFound when there is no such birth.
+  StoreOutcome<SavedBirth> Find(std::int64_t id);
   // The ids of the births that are `birth` (SavedBirth::Same_Entries), in
   // the order they were saved.
-  std::optional<std::vector<std::int64_t>> Same_Births(const SavedBirth& birth);
+  StoreOutcome<std::vector<std::int64_t>> Same_Births(const SavedBirth& birth);
 
   // Births whose name, place or note holds `query` (ASCII letters in any
   // case; an empty query matches all), `count` of them from `offset` on, in
   // `order`.
-  std::optional<std::vector<SavedBirth>> List(std::string_view query, BirthOrder order,
-                                              bool descending, std::size_t offset,
-                                              std::size_t count);
-  std::optional<std::size_t> Count(std::string_view query);
+  StoreOutcome<std::vector<SavedBirth>> List(std::string_view query, BirthOrder order,
+                                             bool descending, std::size_t offset,
+                                             std::size_t count);
+  StoreOutcome<std::size_t> Count(std::string_view query);
   // The births List gives for `query` in `order`, read one at a time; the
-  // library must stay open while the cursor is used. Nothing when the
-  // library cannot be read.
-  std::unique_ptr<BirthCursor> Cursor(std::string_view query, BirthOrder order);
+  // library must stay open while the cursor is used.
+  StoreOutcome<std::unique_ptr<BirthCursor>> Cursor(std::string_view query, BirthOrder order);
 
   struct AddAllCounts {
     std::size_t added = 0;
@@ -205,14 +209,15 @@ class BirthStore {
   // hold already (Same_Entries); births with saved and changed times keep
   // them. `progress`, when given, is told the number of births looked at
   // every `progressEvery` births and once more after the commit; when it answers
-  // false there, the transaction is rolled back (Problem() says Stopped). Nothing
-  // when the transaction failed: then none were saved.
-  std::optional<AddAllCounts> Add_All(std::span<const SavedBirth> births,
-                                      const std::function<bool(std::size_t)>& progress = {},
-                                      std::size_t progressEvery = 1000);
+  // false there, the transaction is rolled back and the refusal is Stopped.
+  // On any refusal none were saved.
+  StoreOutcome<AddAllCounts> Add_All(std::span<const SavedBirth> births,
+                                     const std::function<bool(std::size_t)>& progress = {},
+                                     std::size_t progressEvery = 1000);
 
-  // PRAGMA integrity_check's answer: "ok", or what is wrong.
-  std::string Integrity();
+  // PRAGMA integrity_check's answer: "ok", or what is wrong; the refusal
+  // when the check could not run.
+  StoreOutcome<std::string> Integrity();
 
   // Checks the library at `path` as no open does: every page, every index
   // (PRAGMA integrity_check) and the search index (FTS5's own check). With
@@ -223,11 +228,12 @@ class BirthStore {
  private:
   friend class BirthCursor;
   BirthStore() = default;
-  bool Fail(StoreProblem problem, const std::string& what);
-  bool Fail_Sql(const std::string& what);
-  bool Writable();
-  bool Exec(const char* sql);
-  bool Migrate();
+  // The refusal of the statement SQLite last refused, by its kind: `what`
+  // was not done, and why.
+  StoreRefusal Sql_Refusal(const std::string& what);
+  StoreOutcome<> Writable() const;
+  StoreOutcome<> Exec(const char* sql);
+  StoreOutcome<> Migrate();
   // True when a search for `query` looks in the text index first.
   bool Indexed(std::string_view query) const;
   // The search index was found damaged (by the open's check, or by a query
@@ -245,22 +251,7 @@ class BirthStore {
   bool textIndex_ = false;  // the library has this program's text index
   bool checkedAtOpen_ = true;
   std::string notice_;
-  StoreProblem problem_ = StoreProblem::None;
-  std::string error_;
 };
-
-// The library an opening holds, or nothing when it was refused (the refusal
-// stays in `opening`); the opening keeps the library.
-inline BirthStore* Opened_Store(StoreOpening& opening) {
-  auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opening);
-  return store ? store->get() : nullptr;
-}
-
-// Why an opening was refused; empty when it was not.
-inline std::string Opening_Message(const StoreOpening& opening) {
-  const auto* refusal = std::get_if<StoreRefusal>(&opening);
-  return refusal ? refusal->message : std::string();
-}
 
 // The time now, as the library writes it.
 std::string Store_Time_Now();

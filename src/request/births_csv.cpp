@@ -105,7 +105,12 @@ bool SavedBirthsFeed::Read(CsvRecords& into, std::size_t maxRows, std::size_t ma
     return true;
   }
   while (!atEnd_ && into.records.size() < maxRows && into.text.size() < maxBytes) {
-    if (!cursor_->Next(birth_)) {
+    const StoreOutcome<bool> next = cursor_->Next(birth_);
+    if (!next || !*next) {
+      if (!next) {
+        failed_ = true;
+        error_ = next.error().message;
+      }
       atEnd_ = true;
       break;
     }

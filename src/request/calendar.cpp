@@ -171,7 +171,8 @@ std::string Birth_Mark(const BirthData& b) {
   return text;
 }
 
-RequestRefusal Refuse(std::string message) {
+// A calendar's refusal: no entry field to point to.
+RequestRefusal Calendar_Refusal(std::string message) {
   return RequestRefusal{RequestField::None, std::move(message), MessageIcon::Critical};
 }
 
@@ -348,7 +349,7 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
     }
   } else {
     if ((request.kinds & kTransitEvents) != 0) {
-      return Refuse("transits need a birth: its entries, or a saved birth");
+      return Calendar_Refusal("transits need a birth: its entries, or a saved birth");
     }
     if (request.clockPlace) {
       clock.zoneId = std::string(request.clockPlace->timeZone);
@@ -362,7 +363,7 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
     }
   }
   if (!clock.zoneId.empty() && (zones == nullptr || !zones->State_At(clock.zoneId, 0))) {
-    return Refuse(clock.zoneId + ": its time zone is unknown");
+    return Calendar_Refusal(clock.zoneId + ": its time zone is unknown");
   }
   answer.clock = clock.words;
   answer.numbering = search.numbering;
@@ -373,12 +374,12 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
   const LocalTime today = Local_Time_Of(nowSeconds + clock.At(nowSeconds).first);
   answer.from = request.from.value_or(CivilDate{today.year, today.month, today.day});
   answer.to = request.to.value_or(Year_Span_End(answer.from));
-  if (answer.to < answer.from) return Refuse("the last day comes before the first");
+  if (answer.to < answer.from) return Calendar_Refusal("the last day comes before the first");
   if (answer.from.year < kFirstCalendarYear || answer.to.year > kLastCalendarYear) {
-    return Refuse("the calendar covers the years 1800 to 2399");
+    return Calendar_Refusal("the calendar covers the years 1800 to 2399");
   }
   if (Days_Between(answer.from, answer.to) >= 366 * kMostCalendarYears) {
-    return Refuse("a calendar spans twenty years at the most");
+    return Calendar_Refusal("a calendar spans twenty years at the most");
   }
   const std::int64_t first = clock.Utc_Of(Local_Midnight_Seconds(answer.from));
   const std::int64_t last = clock.Utc_Of(Local_Midnight_Seconds(Add_Days(answer.to, 1)));
@@ -389,9 +390,9 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
   try {
     found = Find_Sky_Events(sky, search);
   } catch (const std::invalid_argument& error) {
-    return Refuse(error.what());
+    return Calendar_Refusal(error.what());
   } catch (const std::runtime_error& error) {
-    return Refuse(error.what());
+    return Calendar_Refusal(error.what());
   }
   const std::string birthMark = answer.birth ? Birth_Mark(answer.birth->reading.birth) : "";
   for (const SkyEvent& e : found) {

@@ -338,8 +338,8 @@ TEST(AccessibleTree, EveryControlOfTheBirthsListIsNamedOnce) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   StoreOpening opened = BirthStore::Open(folder.filePath(QStringLiteral("b.sqlite")).toStdString());
-  BirthStore* store = Opened_Store(opened);
-  ASSERT_TRUE(store) << Opening_Message(opened);
+  ASSERT_TRUE(opened) << opened.error().message;
+  BirthStore* store = opened->get();
   FakePlatform platform;
   FrmBirths list(*store, platform.Get());
   list.show();

@@ -58,9 +58,8 @@ class BirthsFormTest : public test_support::MainFormTest {
   void TearDown() override { ::unsetenv("HALVARIN_BIRTHS"); }
   std::unique_ptr<BirthStore> Library() {
     StoreOpening opened = BirthStore::Open(path);
-    auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opened);
-    EXPECT_TRUE(store) << Opening_Message(opened);
-    return store ? std::move(*store) : nullptr;
+    EXPECT_TRUE(opened) << opened.error().message;
+    return opened ? *std::move(opened) : nullptr;
   }
 
   QTemporaryDir folder;

@@ -94,8 +94,8 @@ class BirthsListTest : public ::testing::Test {
     ASSERT_TRUE(folder.isValid());
     StoreOpening opened =
         BirthStore::Open(folder.filePath(QStringLiteral("b.sqlite")).toStdString());
-    ASSERT_TRUE(Opened_Store(opened)) << Opening_Message(opened);
-    store = std::get<std::unique_ptr<BirthStore>>(std::move(opened));
+    ASSERT_TRUE(opened) << opened.error().message;
+    store = *std::move(opened);
     std::vector<SavedBirth> births;
     for (int n = 0; n < 450; ++n) {
       SavedBirth b;

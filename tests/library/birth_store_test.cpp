@@ -27,13 +27,12 @@ using namespace library_test;
 
 // The library an opening holds, or nothing.
 std::unique_ptr<BirthStore> Take_Store(StoreOpening opening) {
-  auto* store = std::get_if<std::unique_ptr<BirthStore>>(&opening);
-  return store ? std::move(*store) : nullptr;
+  return opening ? *std::move(opening) : nullptr;
 }
 
 std::unique_ptr<BirthStore> Open_Store(const std::string& path) {
   StoreOpening opened = BirthStore::Open(path);
-  EXPECT_TRUE(Opened_Store(opened)) << Opening_Message(opened);
+  EXPECT_TRUE(opened) << Said(opened);
   auto store = Take_Store(std::move(opened));
   EXPECT_TRUE(!store || !store->Read_Only()) << store->Notice();
   return store;
@@ -41,9 +40,8 @@ std::unique_ptr<BirthStore> Open_Store(const std::string& path) {
 
 // The refusal of an opening that must fail.
 StoreRefusal Refusal_Of(StoreOpening opening) {
-  const auto* refusal = std::get_if<StoreRefusal>(&opening);
-  EXPECT_TRUE(refusal) << "the library was opened";
-  return refusal ? *refusal : StoreRefusal{StoreProblem::None, {}};
+  EXPECT_FALSE(opening) << "the library was opened";
+  return opening ? StoreRefusal{StoreProblem::Failed, {}} : std::move(opening).error();
 }
 
 TEST(BirthStore, MakesAPrivateFileInAPrivateFolderWithTheSchema) {
@@ -85,10 +83,10 @@ TEST(BirthStore, TheNameOrderComesFromAnIndex) {
     ASSERT_TRUE(store);
     for (const char* name : {"Ravi", "Asha", "Bela"}) ASSERT_TRUE(store->Add(Birth(name)));
     auto cursor = store->Cursor("", BirthOrder::Name);
-    ASSERT_TRUE(cursor);
+    ASSERT_TRUE(cursor) << Said(cursor);
     SavedBirth birth;
     std::string names;
-    while (cursor->Next(birth)) names += birth.name + " ";
+    while ((*cursor)->Next(birth) == true) names += birth.name + " ";
     EXPECT_EQ(names, "Asha Bela Ravi ");
   }
   sqlite3* db = nullptr;
@@ -126,13 +124,12 @@ TEST(BirthStore, AnImportStoppedOnTheWayKeepsNothing) {
         return looked < 20;
       },
       10);
-  EXPECT_FALSE(counts);
+  EXPECT_EQ(Refused_As(counts), StoreProblem::Stopped) << Said(counts);
   EXPECT_EQ(told, 20u);
-  EXPECT_EQ(store->Problem(), StoreProblem::Stopped) << store->Error();
   EXPECT_EQ(store->Count(""), 1u);
   // Nothing held back: the same births go in whole afterwards.
   const auto again = store->Add_All(births);
-  ASSERT_TRUE(again) << store->Error();
+  ASSERT_TRUE(again) << Said(again);
   EXPECT_EQ(again->added, 50u);
   EXPECT_EQ(store->Count(""), 51u);
 }
@@ -179,9 +176,9 @@ TEST(BirthStore, KeepsWhatWasTypedAndTheTimes) {
   b.sky = "precise";
   b.numbering = "traditional";
   const auto id = store->Add(b);
-  ASSERT_TRUE(id) << store->Error();
+  ASSERT_TRUE(id) << Said(id);
   const auto found = store->Find(*id);
-  ASSERT_TRUE(found) << store->Error();
+  ASSERT_TRUE(found) << Said(found);
   EXPECT_TRUE(found->Same_Entries(b));
   EXPECT_EQ(found->note, "'); DROP TABLE births; --");
   EXPECT_EQ(found->saved.size(), 20u);
@@ -208,15 +205,16 @@ TEST(BirthStore, ReplacesRemovesAndFindsTheSameBirth) {
   SavedBirth changed = Birth("Asha", 3);
   changed.id = *first;
   changed.note = "changed";
-  ASSERT_TRUE(store->Replace(changed)) << store->Error();
+  const auto replaced = store->Replace(changed);
+  ASSERT_TRUE(replaced) << Said(replaced);
   EXPECT_EQ(store->Find(*first)->note, "changed");
   ASSERT_TRUE(store->Remove(*second));
-  EXPECT_FALSE(store->Remove(*second));
-  EXPECT_EQ(store->Problem(), StoreProblem::NotFound);
-  EXPECT_FALSE(store->Find(*second));
+  const auto removedAgain = store->Remove(*second);
+  EXPECT_EQ(Refused_As(removedAgain), StoreProblem::NotFound);
+  EXPECT_EQ(Said(removedAgain), "there is no saved birth " + std::to_string(*second));
+  EXPECT_EQ(Refused_As(store->Find(*second)), StoreProblem::NotFound);
   changed.id = 999;
-  EXPECT_FALSE(store->Replace(changed));
-  EXPECT_EQ(store->Problem(), StoreProblem::NotFound);
+  EXPECT_EQ(Refused_As(store->Replace(changed)), StoreProblem::NotFound);
 }
 
 TEST(BirthStore, ListsInEachOrderAPageAtATime) {
@@ -260,12 +258,14 @@ TEST(BirthStore, ASearchFindsWhatItHoldsThroughTheIndexAndWithout) {
   const auto ids = [&](std::string_view query) {
     std::string text;
     const auto listed = store->List(query, BirthOrder::Id, false, 0, 100);
-    EXPECT_TRUE(listed) << store->Error();
+    EXPECT_TRUE(listed) << Said(listed);
     if (!listed) return text;
     for (const SavedBirth& b : *listed) {
       text += std::to_string(b.id) + " ";
     }
-    EXPECT_EQ(store->Count(query), std::count(text.begin(), text.end(), ' ')) << query;
+    EXPECT_EQ(store->Count(query),
+              static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')))
+        << query;
     return text;
   };
   struct Case {
@@ -290,14 +290,15 @@ TEST(BirthStore, ASearchFindsWhatItHoldsThroughTheIndexAndWithout) {
   // A cursor reads what the list gives, one birth at a time.
   for (const std::string_view query : {"", "a", "row 2", "nobody"}) {
     const auto cursor = store->Cursor(query, BirthOrder::Id);
-    ASSERT_TRUE(cursor) << store->Error();
+    ASSERT_TRUE(cursor) << Said(cursor);
     std::string text;
     SavedBirth birth;
-    while (cursor->Next(birth)) text += std::to_string(birth.id) + " ";
-    EXPECT_FALSE(cursor->Failed()) << cursor->Error();
+    StoreOutcome<bool> next = (*cursor)->Next(birth);
+    for (; next == true; next = (*cursor)->Next(birth)) text += std::to_string(birth.id) + " ";
+    EXPECT_TRUE(next) << Said(next);
     std::string listed;
     const auto page = store->List(query, BirthOrder::Id, false, 0, 100);
-    ASSERT_TRUE(page) << store->Error();
+    ASSERT_TRUE(page) << Said(page);
     for (const SavedBirth& b : *page) listed += std::to_string(b.id) + " ";
     EXPECT_EQ(text, listed) << query;
   }
@@ -369,7 +370,7 @@ TEST(BirthStore, ALibraryOfTheSecondSchemaReadsAsItDid) {
     auto store = Open_Store(path);
     ASSERT_TRUE(store);
     const auto mina = store->Find(1);
-    ASSERT_TRUE(mina) << store->Error();
+    ASSERT_TRUE(mina) << Said(mina);
     EXPECT_EQ(mina->name, "Mina");
     EXPECT_TRUE(mina->timeUnknown);
     EXPECT_EQ(mina->time, "");
@@ -430,7 +431,7 @@ TEST(BirthStore, ALibraryOfTheFourthSchemaReadsAsItDidAndTakesHouses) {
     auto store = Open_Store(path);
     ASSERT_TRUE(store);
     const auto ravi = store->Find(1);
-    ASSERT_TRUE(ravi) << store->Error();
+    ASSERT_TRUE(ravi) << Said(ravi);
     EXPECT_EQ(ravi->name, "Ravi");
     EXPECT_EQ(ravi->sky, "precise");
     EXPECT_EQ(ravi->window, "15");
@@ -446,11 +447,12 @@ TEST(BirthStore, ALibraryOfTheFourthSchemaReadsAsItDidAndTakesHouses) {
     EXPECT_EQ(store->Same_Births(housed), std::vector<std::int64_t>{});
     EXPECT_EQ(store->Same_Births(*ravi), std::vector<std::int64_t>{1});
     const auto id = store->Add(housed);
-    ASSERT_TRUE(id) << store->Error();
+    ASSERT_TRUE(id) << Said(id);
     EXPECT_EQ(store->Same_Births(housed), std::vector<std::int64_t>{*id});
     housed.id = *id;
     housed.houses = "campanus";
-    ASSERT_TRUE(store->Replace(housed)) << store->Error();
+    const auto replaced = store->Replace(housed);
+    ASSERT_TRUE(replaced) << Said(replaced);
   }
   EXPECT_EQ(Sql_Number(path, "PRAGMA user_version"), kBirthSchemaVersion);
   auto store = Open_Store(path);
@@ -513,7 +515,7 @@ TEST(BirthStore, OneBirthIsSavedOnceTheNameInAnyCase) {
     c.change(other);
     EXPECT_EQ(other.Same_Entries(first), c.same) << c.what;
     const auto ids = store->Same_Births(other);
-    ASSERT_TRUE(ids) << store->Error();
+    ASSERT_TRUE(ids) << Said(ids);
     EXPECT_EQ(ids->size(), c.same ? 1u : 0u) << c.what;
     // An import skips it exactly when it is the same birth.
     const std::vector<SavedBirth> one = {other};
@@ -534,7 +536,7 @@ TEST(BirthStore, AddingTheSameBirthsTwiceAddsThemOnce) {
   for (int n = 0; n < 50; ++n) births.push_back(Birth("Row", n));
   births.push_back(births.front());  // the same row twice in one file
   const auto first = store->Add_All(births);
-  ASSERT_TRUE(first) << store->Error();
+  ASSERT_TRUE(first) << Said(first);
   EXPECT_EQ(first->added, 50u);
   EXPECT_EQ(first->skipped, 1u);
   const auto second = store->Add_All(births);
@@ -554,14 +556,13 @@ TEST(BirthStore, ANewerLibraryOpensForReadingOnlyAndIsNotWritten) {
   Sql_Exec(path, "PRAGMA user_version = 7");
   const std::string before = Bytes_Of(path);
   StoreOpening opened = BirthStore::Open(path);
-  ASSERT_TRUE(Opened_Store(opened)) << Opening_Message(opened);
+  ASSERT_TRUE(opened) << Said(opened);
   auto store = Take_Store(std::move(opened));
   EXPECT_TRUE(store->Read_Only());
   EXPECT_NE(store->Notice().find("newer Halvarin"), std::string::npos) << store->Notice();
   EXPECT_EQ(store->Count(""), 1u);
-  EXPECT_FALSE(store->Add(Birth("Asha")));
-  EXPECT_EQ(store->Problem(), StoreProblem::ReadOnly);
-  EXPECT_FALSE(store->Remove(1));
+  EXPECT_EQ(Refused_As(store->Add(Birth("Asha"))), StoreProblem::ReadOnly);
+  EXPECT_EQ(Refused_As(store->Remove(1)), StoreProblem::ReadOnly);
   store.reset();
   EXPECT_TRUE(Bytes_Of(path) == before) << "the newer file was written";
 }
@@ -795,16 +796,15 @@ TEST(BirthStore, AFullDiskDuringASaveSaysSoAndKeepsTheLibrary) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(7);
     SavedBirth big = Birth("Too big");
     big.note.assign(4 << 20, 'x');
-    const bool saved = store->Add(big).has_value();
-    const std::string said = store->Error();
-    const StoreProblem kind = store->Problem();
+    const auto saved = store->Add(big);
+    const std::string said = Said(saved);
     std::vector<SavedBirth> many = Import_Rows(0, 20000);
-    const bool imported = store->Add_All(many).has_value();
-    const StoreProblem importKind = store->Problem();
+    const auto imported = store->Add_All(many);
     if (::write(report[1], said.data(), said.size()) < 0) ::_exit(6);
-    ::_exit(saved || imported                                                ? 4
-            : kind != StoreProblem::Full || importKind != StoreProblem::Full ? 5
-                                                                             : 0);
+    ::_exit(saved || imported ? 4
+            : Refused_As(saved) != StoreProblem::Full || Refused_As(imported) != StoreProblem::Full
+                ? 5
+                : 0);
   }
   ::close(report[1]);
   std::string said;

@@ -16,9 +16,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "library/birth_store.h"
 
@@ -152,4 +154,34 @@ bool As_A_Reader_Only(const fs::path& folder, Body body) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The kind of the library's refusal, or nothing when it did what was asked.
+template <class T>
+std::optional<StoreProblem> Refused_As(const StoreOutcome<T>& outcome) {
+  if (outcome) return std::nullopt;
+  return outcome.error().problem;
+}
+
+// Why the library refused, or nothing when it did not: for the words of an
+// expectation that fails.
+template <class T>
+std::string Said(const StoreOutcome<T>& outcome) {
+  return outcome ? std::string() : outcome.error().message;
+}
+
 }  // namespace halvarin::library_test
+
+namespace halvarin {
+
+// An outcome as a failing expectation shows it: the value, or the refusal.
+template <class T>
+void PrintTo(const StoreOutcome<T>& outcome, std::ostream* out) {
+  if (!outcome) {
+    *out << "refused: " << outcome.error().message;
+  } else if constexpr (!std::is_void_v<T>) {
+    *out << ::testing::PrintToString(*outcome);
+  } else {
+    *out << "done";
+  }
+}
+
+}  // namespace halvarin

@@ -18,14 +18,14 @@ using namespace library_test;
 
 std::optional<StoreRefusal> Refusal_Of(const std::string& path) {
   StoreOpening opened = BirthStore::Open(path);
-  if (const auto* refusal = std::get_if<StoreRefusal>(&opened)) return *refusal;
+  if (!opened) return std::move(opened).error();
   return std::nullopt;
 }
 
 void Make_Library(const std::string& path, int count) {
   StoreOpening opened = BirthStore::Open(path);
-  BirthStore* store = Opened_Store(opened);
-  ASSERT_TRUE(store) << Opening_Message(opened);
+  ASSERT_TRUE(opened) << Said(opened);
+  BirthStore* store = opened->get();
   std::vector<SavedBirth> births;
   for (int n = 0; n < count; ++n) births.push_back(Birth("Person with some", n));
   ASSERT_TRUE(store->Add_All(births));
@@ -129,8 +129,8 @@ TEST(LibraryOpen, AnotherProgramsFileIsRefusedAndLeftAsItWas) {
   Sql_Exec(path, "PRAGMA application_id = 0");  // as a library made before the mark
   {
     StoreOpening opened = BirthStore::Open(path);
-    ASSERT_TRUE(Opened_Store(opened)) << Opening_Message(opened);
-    EXPECT_EQ(Opened_Store(opened)->Count(""), 2u);
+    ASSERT_TRUE(opened) << Said(opened);
+    EXPECT_EQ((*opened)->Count(""), 2u);
   }
   EXPECT_EQ(Sql_Number(path, "PRAGMA application_id"), kBirthsApplicationId);
 }
@@ -153,11 +153,11 @@ TEST(LibraryOpen, ALibraryThatCannotBeWrittenIsReadAndNeverChanged) {
     };
     expect(!Library_Read_Only_Reason(path).empty(), "the reason is known before opening");
     StoreOpening opened = BirthStore::Open(path);
-    BirthStore* store = Opened_Store(opened);
-    if (!store) {
-      std::fprintf(stderr, "%s\n", Opening_Message(opened).c_str());
+    if (!opened) {
+      std::fprintf(stderr, "%s\n", opened.error().message.c_str());
       return false;
     }
+    BirthStore* store = opened->get();
     expect(store->Read_Only(), "read-only");
     expect(store->Notice().find("the library is read-only") != std::string::npos, "notice");
     expect(store->Count("") == 40u, "count");
@@ -169,11 +169,16 @@ TEST(LibraryOpen, ALibraryThatCannotBeWrittenIsReadAndNeverChanged) {
     auto cursor = store->Cursor("", BirthOrder::Id);
     SavedBirth birth;
     std::size_t given = 0;
-    while (cursor && cursor->Next(birth)) ++given;
-    expect(given == 40u && cursor && !cursor->Failed(), "the cursor");
-    expect(!store->Add(Birth("Asha")), "add refused");
-    expect(store->Problem() == StoreProblem::ReadOnly, "as read-only");
-    expect(store->Error().find("the library is read-only") != std::string::npos, "said");
+    bool readToTheEnd = cursor.has_value();
+    if (readToTheEnd) {
+      StoreOutcome<bool> next = (*cursor)->Next(birth);
+      for (; next == true; next = (*cursor)->Next(birth)) ++given;
+      readToTheEnd = next.has_value();
+    }
+    expect(given == 40u && readToTheEnd, "the cursor");
+    const auto added = store->Add(Birth("Asha"));
+    expect(Refused_As(added) == StoreProblem::ReadOnly, "add refused as read-only");
+    expect(Said(added).find("the library is read-only") != std::string::npos, "said");
     SavedBirth changed = *store->Find(1);
     changed.note = "changed";
     expect(!store->Replace(changed), "replace refused");

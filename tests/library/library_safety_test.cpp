@@ -23,15 +23,15 @@ using namespace library_test;
 
 std::unique_ptr<BirthStore> Open_Or_Fail(const std::string& path) {
   StoreOpening opened = BirthStore::Open(path);
-  EXPECT_TRUE(Opened_Store(opened)) << Opening_Message(opened);
-  if (!Opened_Store(opened)) return nullptr;
-  return std::get<std::unique_ptr<BirthStore>>(std::move(opened));
+  EXPECT_TRUE(opened) << Said(opened);
+  if (!opened) return nullptr;
+  return *std::move(opened);
 }
 
 // The refusal of an open, or nothing when the library opened.
 std::optional<StoreRefusal> Refusal_Of(const std::string& path) {
   StoreOpening opened = BirthStore::Open(path);
-  if (const auto* refusal = std::get_if<StoreRefusal>(&opened)) return *refusal;
+  if (!opened) return std::move(opened).error();
   return std::nullopt;
 }
 
@@ -76,12 +76,12 @@ TEST(LibrarySafety, DamageMetByAQueryDropsTheCheckedRecord) {
   auto store = Open_Or_Fail(path);
   ASSERT_TRUE(store);
   ASSERT_FALSE(store->Checked_At_Open()) << "the record was not taken";
-  EXPECT_FALSE(store->List("", BirthOrder::Id, false, 0, SIZE_MAX));
-  EXPECT_EQ(store->Problem(), StoreProblem::Damaged) << store->Error();
+  const auto listed = store->List("", BirthOrder::Id, false, 0, SIZE_MAX);
+  EXPECT_EQ(Refused_As(listed), StoreProblem::Damaged) << Said(listed);
   EXPECT_FALSE(fs::exists(path + "-checked"));
-  EXPECT_FALSE(store->Add(Birth("Asha")));
-  EXPECT_EQ(store->Problem(), StoreProblem::Damaged) << store->Error();
-  EXPECT_NE(store->Error().find("nothing was written"), std::string::npos) << store->Error();
+  const auto added = store->Add(Birth("Asha"));
+  EXPECT_EQ(Refused_As(added), StoreProblem::Damaged) << Said(added);
+  EXPECT_NE(Said(added).find("nothing was written"), std::string::npos) << Said(added);
   store.reset();
   const auto refusal = Refusal_Of(path);
   ASSERT_TRUE(refusal);
@@ -114,9 +114,8 @@ TEST(LibrarySafety, ADamagedSearchIndexIsFoundAndSearchesStillFindEveryBirth) {
       ASSERT_TRUE(births);
       EXPECT_EQ(births->size(), expected);
     }
-    EXPECT_FALSE(store->Add(Birth("Asha")));
-    EXPECT_EQ(store->Problem(), StoreProblem::Damaged);
-    EXPECT_FALSE(store->Remove(1));
+    EXPECT_EQ(Refused_As(store->Add(Birth("Asha"))), StoreProblem::Damaged);
+    EXPECT_EQ(Refused_As(store->Remove(1)), StoreProblem::Damaged);
   }
   EXPECT_TRUE(Bytes_Of(path) == before) << "the file was written";
   EXPECT_FALSE(fs::exists(path + "-checked"));
@@ -156,10 +155,10 @@ TEST(LibrarySafety, ASearchThatMeetsADamagedIndexFallsBackToTheBirths) {
   auto store = Open_Or_Fail(path);
   ASSERT_TRUE(store);
   ASSERT_FALSE(store->Checked_At_Open());
-  EXPECT_EQ(store->Count("with some"), 300u) << store->Error();
-  EXPECT_EQ(store->Count("row 29"), 11u) << store->Error();
+  EXPECT_EQ(store->Count("with some"), 300u);
+  EXPECT_EQ(store->Count("row 29"), 11u);
   const auto births = store->List("row 2", BirthOrder::Id, false, 0, SIZE_MAX);
-  ASSERT_TRUE(births) << store->Error();
+  ASSERT_TRUE(births) << Said(births);
   EXPECT_EQ(births->size(), 111u);
   EXPECT_TRUE(store->Read_Only());
   EXPECT_FALSE(fs::exists(path + "-checked"));
@@ -175,8 +174,7 @@ TEST(LibrarySafety, OddFilesBesideTheLibraryNeitherHangNorAreUsed) {
   ASSERT_EQ(::mkfifo((path + "-checked").c_str(), 0600), 0);
   EXPECT_TRUE(In_A_Child_That_Cannot_Hang([&] {
     StoreOpening opened = BirthStore::Open(path);
-    BirthStore* store = Opened_Store(opened);
-    return store && store->Count("") == 3u && store->Add(Birth("Asha", 7)).has_value();
+    return opened && (*opened)->Count("") == 3u && (*opened)->Add(Birth("Asha", 7)).has_value();
   }));
   ASSERT_EQ(::unlink((path + "-checked").c_str()), 0);
   struct Case {

@@ -154,11 +154,11 @@ class SavedBirthRoad : public test_support::MainFormTest {
   }
   SavedBirth Find(const std::string& id) {
     StoreOpening opened = BirthStore::Open(path);
-    BirthStore* store = Opened_Store(opened);
-    EXPECT_TRUE(store) << Opening_Message(opened);
-    const auto birth = store ? store->Find(std::stoll(id)) : std::nullopt;
-    EXPECT_TRUE(birth) << id;
-    return birth.value_or(SavedBirth{});
+    EXPECT_TRUE(opened) << opened.error().message;
+    if (!opened) return {};
+    const auto birth = (*opened)->Find(std::stoll(id));
+    EXPECT_TRUE(birth) << id << ": " << birth.error().message;
+    return birth ? *birth : SavedBirth{};
   }
   // The text the form's reading button gives for what the form holds.
   std::string Form_Reading() {
@@ -242,8 +242,8 @@ TEST_F(SavedBirthRoad, EveryOptionABirthKeepsGivesTheSameReadingOnEveryFrontEnd)
     EXPECT_EQ(Form_Reading(), named.out);
     const SavedBirth fromForm = form.Birth_Of_Entries();
     StoreOpening opened = BirthStore::Open(path);
-    ASSERT_TRUE(Opened_Store(opened));
-    const auto again = Opened_Store(opened)->Add(fromForm);
+    ASSERT_TRUE(opened) << opened.error().message;
+    const auto again = (*opened)->Add(fromForm);
     ASSERT_TRUE(again);
     EXPECT_EQ(Halvarin({"reading", "--birth", std::to_string(*again)}).out, typed.out);
   }
@@ -288,8 +288,8 @@ TEST_F(SavedBirthRoad, APlaceReopensWithItsClockAndTheClockFollowsTheDate) {
     form.txtMState->clear();
     form.cmbTimeZone->setCurrentIndex(10);
     StoreOpening opened = BirthStore::Open(path);
-    ASSERT_TRUE(Opened_Store(opened));
-    const auto saved = Opened_Store(opened)->List("", BirthOrder::Id, true, 0, 1);
+    ASSERT_TRUE(opened) << opened.error().message;
+    const auto saved = (*opened)->List("", BirthOrder::Id, true, 0, 1);
     ASSERT_TRUE(saved && saved->size() == 1);
     form.Fill_From_Birth(saved->front());
     EXPECT_EQ(form.txtMCity->text(), city);

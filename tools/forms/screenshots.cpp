@@ -396,12 +396,11 @@ int main(int argc, char* argv[]) {
   QTemporaryDir libraryFolder;
   halvarin::StoreOpening opened = halvarin::BirthStore::Open(
       (libraryFolder.path() + QStringLiteral("/births.sqlite")).toStdString());
-  halvarin::BirthStore* const library = halvarin::Opened_Store(opened);
-  if (!library) {
-    std::cerr << "cannot make a library for the list: " << halvarin::Opening_Message(opened)
-              << "\n";
+  if (!opened) {
+    std::cerr << "cannot make a library for the list: " << opened.error().message << "\n";
     return 1;
   }
+  halvarin::BirthStore* const library = opened->get();
   const auto birth = [](const char* name, const char* date, const char* time, const char* place,
                         const char* note) {
     halvarin::SavedBirth b;
