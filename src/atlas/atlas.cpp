@@ -634,8 +634,13 @@ int Atlas::Qualifiers_Met(std::uint32_t place, const fmt::PlaceRecord& row,
 }
 
 std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t limit) const {
-  std::vector<PlaceMatch> matches;
-  if (limit == 0 || keys_.count == 0 || Query_Refusal(query)) return matches;
+  return Search_Places(query, limit).matches;
+}
+
+Atlas::PlaceSearch Atlas::Search_Places(std::string_view query, std::size_t limit) const {
+  PlaceSearch search;
+  std::vector<PlaceMatch>& matches = search.matches;
+  if (limit == 0 || keys_.count == 0 || Query_Refusal(query)) return search;
   // The query's words, each with its part.
   std::vector<Word> words;
   std::vector<std::size_t> partEnds;  // where each part ends in the query
@@ -644,7 +649,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     const std::size_t comma = query.find(',', start);
     const std::string folded = Fold(query.substr(
         start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (part == 0 && folded.empty()) return matches;
+    if (part == 0 && folded.empty()) return search;
     if (!folded.empty()) {
       partEnds.push_back(comma == std::string_view::npos ? query.size() : comma);
       for (std::size_t at = 0; at <= folded.size();) {
@@ -822,6 +827,12 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
     }
   }
   if (!namedCountries.empty()) Take_The_Better_Reading(best);
+  search.met = best.size();
+  const auto met_shown = [&] {
+    search.metShown = static_cast<std::size_t>(
+        std::count_if(matches.begin(), matches.end(),
+                      [&](const PlaceMatch& m) { return best.contains(m.index); }));
+  };
   // A name a slip from the query is likelier meant than another's other name
   // that only begins with it ("Tornto" is not the beginning of one of
   // Thornton's names): suggestions come first when that is all there is.
@@ -830,7 +841,10 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   });
   if (onlyOtherStarts) {
     Suggest(words, limit, matches);
-    if (best.empty() || matches.size() == limit) return matches;
+    if (best.empty() || matches.size() == limit) {
+      met_shown();
+      return search;
+    }
   }
   // Places are stored by population, largest first: a smaller index is a
   // larger place, which decides last.
@@ -861,7 +875,8 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
   if (matches.size() >= 2 && Match_Rank(matches.front().quality) == 0) {
     Offer_A_Far_Larger_Slip(words, limit, matches);
   }
-  return matches;
+  met_shown();
+  return search;
 }
 
 void Atlas::Offer_A_Far_Larger_Slip(const std::vector<Word>& words, std::size_t limit,

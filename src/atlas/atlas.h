@@ -138,8 +138,21 @@ class Atlas {
   // edits first, then own names before other names, then population. Where
   // the first place is a village whose long name is one slip from a city's a
   // hundred times as large ("Johannesberg"), the city is offered second, as a
-  // suggestion. At most `limit`; nothing for a refused query.
+  // suggestion. A name a slip from the query comes before places that only
+  // another name of theirs begins with ("Tornto"), when those are all that
+  // match. At most `limit`; nothing for a refused query.
   std::vector<PlaceMatch> Find_Places(std::string_view query, std::size_t limit) const;
+
+  // What Find_Places gives, and how many places the query met (their own or
+  // another name is or begins with it): none when nothing but names a slip
+  // away were found. A place met and a slip away is among the matches once,
+  // as a suggestion when the slips come first.
+  struct PlaceSearch {
+    std::vector<PlaceMatch> matches;
+    std::size_t met = 0;       // places met, shown or not
+    std::size_t metShown = 0;  // of them, those among the matches
+  };
+  PlaceSearch Search_Places(std::string_view query, std::size_t limit) const;
 
   // `text` folded as the atlas folds names.
   std::string Fold(std::string_view text) const;

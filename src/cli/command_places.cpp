@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 
 #include "atlas/atlas.h"
@@ -50,10 +51,16 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
   const std::string& query = options.Positional().front();
   if (const auto refusal = Atlas::Query_Refusal(query)) options.Fail(*refusal);
   const Atlas& atlas = Required_Atlas(options);
-  const std::vector<PlaceMatch> matches = atlas.Find_Places(query, limit);
+  const Atlas::PlaceSearch search = atlas.Search_Places(query, limit);
+  const std::vector<PlaceMatch>& matches = search.matches;
   // A file that changed under the search gave no answer.
   if (const auto fault = atlas.Fault()) options.Fail("the place atlas is unavailable: " + *fault);
-  const bool suggested = !matches.empty() && matches.front().quality == MatchQuality::Suggestion;
+  // Nothing but names a slip away: perhaps beside places met only by
+  // another of their names, which the list has no room for.
+  const bool suggested =
+      !matches.empty() && std::all_of(matches.begin(), matches.end(), [](const PlaceMatch& m) {
+        return m.quality == MatchQuality::Suggestion;
+      });
   std::ostringstream text;
   if (options.Has("--json")) {
     // Nothing matched: the closest places that the note on stderr names,
@@ -88,11 +95,22 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
            << '\t' << p.timeZone << '\t' << p.population << '\n';
     }
   }
-  if (suggested) {
+  if (suggested && search.met == 0) {
     err << "halvarin places: no place matches " << Quoted(query)
         << "; these are names a typing slip away\n";
+  } else if (suggested) {
+    err << "halvarin places: these are names a typing slip away from " << Quoted(query);
+    if (const std::size_t more = search.met - search.metShown; more > 0) {
+      err << "; " << more << (more == 1 ? " place" : " places") << " more "
+          << (more == 1 ? "has" : "have")
+          << " another name that begins with it (a larger --limit shows "
+          << (more == 1 ? "it" : "them") << ")";
+    }
+    err << "\n";
   } else {
-    // A far larger place a slip from the name, offered beside the matches.
+    // Names a slip away offered beside the matches: a far larger place a
+    // slip from the name, or slips before places that only another name of
+    // theirs begins with.
     for (const PlaceMatch& match : matches) {
       if (match.quality != MatchQuality::Suggestion) continue;
       err << "halvarin places: " << Place_Label(match.place) << " is a name a typing slip away\n";

@@ -1051,6 +1051,48 @@ TEST(PlacesCommand, MarksSuggestionsWhenNothingMatches) {
       << reading.err;
 }
 
+// Names a slip away may come before places that only another name of theirs
+// begins with: the note then never says that nothing matched, and says how
+// many such places the list had no room for.
+TEST(PlacesCommand, SlipsBeforeOtherNamesNeverSayNothingMatched) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;   // on stderr
+    std::string shown;  // on stdout, or empty
+  };
+  const Case cases[] = {
+      {{"places", " pa=ulo"},
+       "halvarin places: Paro, Bhutan is a name a typing slip away\n",
+       "Paulo Afonso, Bahia, Brazil"},
+      {{"places", " pa=ulo", "--limit", "1"},
+       "halvarin places: these are names a typing slip away from ' pa=ulo'; 1 place more has "
+       "another name that begins with it (a larger --limit shows it)\n",
+       ""},
+      {{"places", "tornto"},
+       "halvarin places: these are names a typing slip away from 'tornto'\n",
+       "Thornton, Colorado, United States"},
+      {{"places", "Philadelpia"},
+       "halvarin places: no place matches 'Philadelpia'; these are names a typing slip away\n",
+       "Philadelphia, Pennsylvania, United States"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Halvarin(c.args);
+    SCOPED_TRACE(c.args[1]);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+  }
+  // The place the note counts is there with room for it, met by another name.
+  const QJsonArray places =
+      QJsonDocument::fromJson(
+          QByteArray::fromStdString(Halvarin({"places", " pa=ulo", "--json"}).out))
+          .array();
+  ASSERT_EQ(places.size(), 2);
+  EXPECT_TRUE(places[0].toObject()["suggestion"].toBool());
+  EXPECT_EQ(places[1].toObject()["label"].toString(), "Paulo Afonso, Bahia, Brazil");
+  EXPECT_FALSE(places[1].toObject().contains("suggestion"));
+}
+
 TEST(PlacesCommand, ALongPlaceIsRefusedAtOnce) {
   // Longer than any place's name, region and country; or in more parts.
   const std::string longPlace(130000, 'x');
