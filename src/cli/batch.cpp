@@ -221,9 +221,9 @@ bool Beyond_Printable_Ascii(std::string_view bytes) {
 
 class RowProcessor {
  public:
-  RowProcessor(const Columns& columns, const BatchSettings& settings,
+  RowProcessor(const Columns& columns, const BatchSettings& settings, const PointColumns& points,
                const std::vector<std::string>& positionsJson)
-      : columns_(columns), settings_(settings), positionsJson_(positionsJson) {}
+      : columns_(columns), settings_(settings), points_(points), positionsJson_(positionsJson) {}
 
   void Process(Chunk& chunk) {
     for (const CsvRecord& record : chunk.csv.records) Process_Record(chunk, record);
@@ -244,6 +244,7 @@ class RowProcessor {
 
   const Columns& columns_;
   const BatchSettings& settings_;
+  const PointColumns& points_;  // the points the result columns are for
   const std::vector<std::string>& positionsJson_;
   BatchRowReader row_;
   RequestRefusal refusal_;
@@ -291,8 +292,8 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   const std::size_t at = static_cast<std::size_t>(&record - chunk.csv.records.data());
   const RequestAnswer* found =
       at < chunk.csv.births.size()
-          ? row_.Read_Saved_Birth(chunk.csv.births[at], settings_.choice, settings_.skyGiven,
-                                  settings_.numberingGiven, settings_.describe, refusal_)
+          ? row_.Read_Saved_Birth(chunk.csv.births[at], settings_.choice, settings_.given,
+                                  settings_.describe, refusal_)
           : row_.Read_Row_Answer(cells, settings_.choice, settings_.describe, refusal_);
   if (!found) {
     Fail(chunk, record, refusal_.message);
@@ -313,12 +314,15 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
 
 void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Reading& reading) {
   const std::span<const SymbolNumber> symbols = Symbols_Of(reading);
+  // The columns' points may be more than the row's (saved births, each with
+  // its own): a point the row lacks has an empty cell.
+  const std::size_t pointColumns = points_.wholeChart ? kPointCount : kBodyCount;
   const std::uint32_t first = record.firstField;
   const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
   const std::uint32_t bytes = chunk.csv.fieldEnds[first + record.fieldCount - 1] - start;
   // Every field doubled and quoted, its comma, a number of up to three digits
   // with its comma for each point, and the line end.
-  char* p = chunk.out.Room(2 * std::size_t{bytes} + 3 * record.fieldCount + 4 * symbols.size() + 1);
+  char* p = chunk.out.Room(2 * std::size_t{bytes} + 3 * record.fieldCount + 4 * pointColumns + 1);
   for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
     if (f != 0) *p++ = ',';
     p = Write_Csv_Field(p, chunk.csv.Field(first + f));
@@ -327,7 +331,8 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
     *p++ = ',';
     p = std::to_chars(p, p + 3, n).ptr;
   }
-  if (columns_.index[kWindow] == kUnset && !reading.houses) {
+  for (std::size_t k = symbols.size(); k < pointColumns; ++k) *p++ = ',';
+  if (columns_.index[kWindow] == kUnset && !points_.houses) {
     *p++ = '\n';
     chunk.out.Commit(p);
     return;
@@ -340,7 +345,10 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
       tail += std::to_string(degrees[i]);
     }
   };
-  if (reading.houses) {
+  // The added points', the cusps' and the system's cells.
+  constexpr std::size_t kHouseCells = kExtraPointCount + kHouseCount + 1;
+  if (points_.houses && !reading.houses) tail.append(kHouseCells, ',');
+  if (points_.houses && reading.houses) {
     for (std::size_t e = 0; e < reading.extraSymbols.size(); ++e) {
       tail += ',';
       if (reading.houses->Has(static_cast<ExtraPoint>(e))) {
@@ -352,18 +360,20 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
     tail += House_System_Name(reading.houses->used);
   }
   if (columns_.index[kWindow] != kUnset) {
-    for (std::size_t k = 0; k < symbols.size(); ++k) {
+    const bool window = reading.window.has_value();
+    for (std::size_t k = 0; k < pointColumns; ++k) {
       tail += ',';
-      if (reading.window) degree_list(reading.degreesInWindow[k]);
+      if (window && k < symbols.size()) degree_list(reading.degreesInWindow[k]);
     }
-    if (settings_.choice.houses) {
+    if (points_.houses) {
+      const bool houses = window && reading.houses;
       for (const auto& degrees : reading.extraDegreesInWindow) {
         tail += ',';
-        if (reading.window) degree_list(degrees);
+        if (houses) degree_list(degrees);
       }
       for (const auto& degrees : reading.cuspDegreesInWindow) {
         tail += ',';
-        if (reading.window) degree_list(degrees);
+        if (houses) degree_list(degrees);
       }
     }
   }
@@ -378,8 +388,9 @@ void RowProcessor::Write_Json(Chunk& chunk, const CsvRecord& record, const Reque
   json_ += Json_String(answer.entries.name);
   Append_Zone_Members_Json(json_, answer.entries, answer.place ? &*answer.place : nullptr,
                            JsonLayout::OneLine);
+  // A saved birth that names its own sky or numbering says which made it.
   Append_Reading_Members_Json(
-      json_, answer.reading, JsonLayout::OneLine, settings_.describe, [this](SymbolNumber n) {
+      json_, answer.reading, JsonLayout::OneLine, answer.describe, [this](SymbolNumber n) {
         return std::string_view(positionsJson_[static_cast<std::size_t>(n)]);
       });
   json_ += "}\n";
@@ -717,6 +728,10 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
     err << "halvarin batch: " << *refusal << "\n";
     return kExitRefused;
   }
+  // The result columns' points: those every row takes, or the widest the
+  // rows take.
+  const PointColumns points = settings.columns.value_or(
+      PointColumns{settings.choice.chart.wholeChart, settings.choice.houses.has_value()});
   std::string error;
   if (!settings.json) {
     std::string names;
@@ -730,7 +745,7 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
     }
     std::vector<std::string> taken;
     for (std::uint32_t f = 0; f < columns.count; ++f) taken.emplace_back(header.csv.Field(f));
-    names += Result_Header(settings.choice.chart.Count(), settings.choice.houses.has_value(),
+    names += Result_Header(points.wholeChart ? kPointCount : kBodyCount, points.houses,
                            columns.index[kWindow] != kUnset, std::move(taken));
     if (!out.Write(names, error)) {
       err << error << "\n";
@@ -743,7 +758,8 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
   const std::size_t maxRows = settings.json ? kJsonChunkRows : kChunkRows;
   const int jobs = std::clamp(settings.jobs, 1, kMaxBatchJobs);
   Pipeline pipeline(
-      jobs, [&] { return std::make_unique<RowProcessor>(columns, settings, positionsJson); }, out,
+      jobs,
+      [&] { return std::make_unique<RowProcessor>(columns, settings, points, positionsJson); }, out,
       err);
   bool reading = more;
   while (reading && !pipeline.Write_Failed()) {

@@ -25,6 +25,13 @@ inline constexpr int kExitRowsFailed = 1;
 // The largest number of worker threads a batch takes.
 inline constexpr int kMaxBatchJobs = 256;
 
+// The points a batch's CSV has columns for: the whole chart's thirteen (else
+// the seven), and the houses' (the added points, the cusps and the system).
+struct PointColumns {
+  bool wholeChart = false;
+  bool houses = false;
+};
+
 struct BatchSettings {
   bool json = false;  // JSON lines instead of CSV
   int jobs = 1;       // worker threads; 1 does all the work on the calling thread
@@ -32,10 +39,15 @@ struct BatchSettings {
   // line says which they were.
   ReadingChoice choice{};
   bool describe = false;
-  // The sky and the numbering were given (--sky, --numbering): they win over
-  // a saved birth's own.
-  bool skyGiven = false;
-  bool numberingGiven = false;
+  // Which of the choices were given (--sky, --numbering, --whole-chart,
+  // --node, --houses): those hold for every saved birth, the others are each
+  // birth's own.
+  ChoicesGiven given{};
+  // The points the CSV's columns are for, when the rows' points differ (saved
+  // births, each with its own): the widest among them, every row's cells
+  // empty for the points it lacks. Nothing: the points of `choice`, which
+  // every row of a file takes.
+  std::optional<PointColumns> columns{};
 };
 
 // Where the results go.

@@ -24,8 +24,9 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
   std::optional<PreciseSky> precise;
   settings.choice = Read_Choice(options, precise);
   settings.describe = Describes_Method(options);
-  settings.skyGiven = options.Has("--sky");
-  settings.numberingGiven = options.Has("--numbering");
+  settings.given =
+      ChoicesGiven{options.Has("--sky"), options.Has("--numbering"), options.Has("--whole-chart"),
+                   options.Has("--node"), options.Has("--houses")};
   if (const auto jobs = options.Get("--jobs")) {
     const auto n = Parse_Digits(*jobs);
     if (!n || *n < 1 || *n > kMaxBatchJobs) {
@@ -44,8 +45,13 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     // The saved births, read as the batch would read their export.
     const std::string query = options.Positional().empty() ? "" : options.Positional().front();
     options.Or_Fail(Check_Text_Value(query, "the QUERY"));
-    feed = Saved_Births_Feed(query, error);
+    BirthStore::PointsKept kept;
+    feed = Saved_Births_Feed(query, kept, error);
     if (!feed) options.Fail(error);
+    // Each birth's points are its own but for those the command names: the
+    // columns are those of the widest.
+    settings.columns = PointColumns{settings.choice.chart.wholeChart || kept.wholeChart,
+                                    settings.choice.houses.has_value() || kept.houses};
   } else {
     source = Open_Input(input, error);
     if (!source) {

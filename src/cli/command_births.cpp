@@ -448,13 +448,20 @@ std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string&
   return *std::move(birth);
 }
 
-std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, std::string& error) {
+std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, BirthStore::PointsKept& kept,
+                                              std::string& error) {
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
   if (!opened) {
     error = opened.error().message;
     return nullptr;
   }
   std::unique_ptr<BirthStore> store = *std::move(opened);
+  const auto points = store->Points_Kept(query);
+  if (!points) {
+    error = points.error().message;
+    return nullptr;
+  }
+  kept = *points;
   auto cursor = store->Cursor(query, BirthOrder::Id);
   if (!cursor) {
     error = cursor.error().message;

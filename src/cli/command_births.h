@@ -39,8 +39,10 @@ ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view
 void Refuse_Output_Into_Library(const OptionReader& options);
 
 // The saved births that `query` matches (all for an empty one), in the
-// order they were saved, as the records of their export. Nothing, with the
-// reason in `error`, when the library cannot be read.
-std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, std::string& error);
+// order they were saved, as the records of their export, and into `kept`
+// what points beside the seven they keep. Nothing, with the reason in
+// `error`, when the library cannot be read.
+std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, BirthStore::PointsKept& kept,
+                                              std::string& error);
 
 }  // namespace halvarin

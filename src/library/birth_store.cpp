@@ -1244,6 +1244,27 @@ StoreOutcome<std::size_t> BirthStore::Count(std::string_view query) {
   }
 }
 
+StoreOutcome<BirthStore::PointsKept> BirthStore::Points_Kept(std::string_view query) {
+  for (;;) {
+    const bool indexed = Indexed(query);
+    Statement s(db_, ("SELECT max(whole_chart <> 0), max(houses <> '') FROM births" +
+                      std::string(indexed ? kWhereIndexedQuery : kWhereQuery))
+                         .c_str());
+    if (!indexed) s.Text(1, query);
+    s.Text(2, Folded(query));
+    if (indexed) s.Text(3, Index_Phrase(query));
+    if (s.Ok() && s.Step() == SQLITE_ROW) {
+      // No birth at all gives NULL, read as 0.
+      return PointsKept{s.Column_Int(0) != 0, s.Column_Int(1) != 0};
+    }
+    if (indexed && Is_Corrupt(sqlite3_extended_errcode(db_))) {
+      Index_Damaged(sqlite3_errmsg(db_));
+      continue;
+    }
+    return Refused{Sql_Refusal("the births could not be read")};
+  }
+}
+
 BirthCursor::~BirthCursor() { sqlite3_finalize(statement_); }
 
 StoreOutcome<bool> BirthCursor::Next(SavedBirth& birth) {

@@ -201,6 +201,14 @@ class BirthStore {
   // library must stay open while the cursor is used.
   StoreOutcome<std::unique_ptr<BirthCursor>> Cursor(std::string_view query, BirthOrder order);
 
+  // What the births `query` finds keep of the points beside the seven: any
+  // of them the whole chart, any of them houses.
+  struct PointsKept {
+    bool wholeChart = false;
+    bool houses = false;
+  };
+  StoreOutcome<PointsKept> Points_Kept(std::string_view query);
+
   struct AddAllCounts {
     std::size_t added = 0;
     std::size_t skipped = 0;  // the library held the birth already (Same_Entries)

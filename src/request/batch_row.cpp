@@ -153,8 +153,8 @@ const RequestAnswer* BatchRowReader::Read_Row_Answer(const BatchRowCells& cells,
 }
 
 const RequestAnswer* BatchRowReader::Read_Saved_Birth(const SavedBirth& birth,
-                                                      const ReadingChoice& choice, bool skyGiven,
-                                                      bool numberingGiven, bool describe,
+                                                      const ReadingChoice& choice,
+                                                      const ChoicesGiven& given, bool describe,
                                                       RequestRefusal& refusal) {
   std::string atlasError;
   const Atlas* atlas = birth.place.empty() ? nullptr : Shared_Atlas(&atlasError);
@@ -165,15 +165,23 @@ const RequestAnswer* BatchRowReader::Read_Saved_Birth(const SavedBirth& birth,
   }
   SavedBirthRequest& saved = std::get<SavedBirthRequest>(made);
   ReadingRequest& request = saved.request;
-  if (skyGiven) request.choice.sky = choice.sky;
-  if (numberingGiven) request.choice.numbering = choice.numbering;
-  request.choice.chart = choice.chart;
-  request.choice.houses = choice.houses;
-  if (request.choice.chart.wholeChart && request.choice.sky == &Classic_Sky()) {
-    refusal = RequestRefusal{RequestField::Sky,
-                             "the whole chart needs the precise sky; the birth is saved with the "
-                             "classic sky (run with --sky precise)",
-                             MessageIcon::Critical};
+  ReadingChoice& own = request.choice;
+  if (given.sky) own.sky = choice.sky;
+  if (given.numbering) own.numbering = choice.numbering;
+  if (given.wholeChart) own.chart.wholeChart = choice.chart.wholeChart;
+  if (given.node) own.chart.node = choice.chart.node;
+  if (given.houses) own.houses = choice.houses;
+  // The houses go with the whole chart alone.
+  if (!own.chart.wholeChart) own.houses = std::nullopt;
+  if (own.chart.wholeChart && own.sky == &Classic_Sky()) {
+    refusal = RequestRefusal{
+        RequestField::Sky,
+        given.sky && !given.wholeChart
+            ? "the birth is saved with the whole chart, which needs the precise sky (run "
+              "without --sky classic)"
+            : "the whole chart needs the precise sky; the birth is saved with the classic sky "
+              "(run with --sky precise)",
+        MessageIcon::Critical};
     return nullptr;
   }
   request.describe = describe || saved.namesMethod;

@@ -21,6 +21,17 @@ namespace halvarin {
 // cannot ask (it has no dialog).
 const HowToAnswer& Batch_Answers();
 
+// Which of a batch's choices the command named (--sky, --numbering,
+// --whole-chart, --node, --houses): each one named holds for every saved
+// birth, and each one not named is the birth's own.
+struct ChoicesGiven {
+  bool sky = false;
+  bool numbering = false;
+  bool wholeChart = false;
+  bool node = false;
+  bool houses = false;
+};
+
 // One row's cells in the batch's columns, empty for a column not given.
 struct BatchRowCells {
   std::string_view name, date, time, zone, dst, lon, lat, place, window;
@@ -45,14 +56,15 @@ class BatchRowReader {
                                        bool describe, RequestRefusal& refusal);
 
   // A saved birth read straight from the library (Saved_Birth_Request), not
-  // from its cells: its own sky, numbering and window, unless the batch was
-  // given a sky (`skyGiven`) or a numbering (`numberingGiven`), which win;
-  // the points and houses are the batch's (`choice`), as its columns are.
-  // Its output says which sky and numbering made it when the birth names
-  // its own or `describe` asks. The answer kept as above, or nothing with
-  // `refusal` set.
+  // from its cells: its own sky, numbering, window, whole chart, node and
+  // houses, but for each of them the batch was given (`given`), which is
+  // `choice`'s. The whole chart given adds the six points to a birth kept
+  // with the seven; there is no way to take them away from a birth kept
+  // with the whole chart. Its output says which sky and numbering made it
+  // when the birth names its own or `describe` asks. The answer kept as
+  // above, or nothing with `refusal` set.
   const RequestAnswer* Read_Saved_Birth(const SavedBirth& birth, const ReadingChoice& choice,
-                                        bool skyGiven, bool numberingGiven, bool describe,
+                                        const ChoicesGiven& given, bool describe,
                                         RequestRefusal& refusal);
 
  private:

@@ -3,9 +3,12 @@
 
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "library/birth_store.h"
 #include "support/run_command.h"
@@ -401,6 +404,160 @@ TEST_F(BirthsCommand, ASavedBirthKeepsItsHousesAndTheCommandsMayNameOthers) {
     EXPECT_EQ(r.status, 2) << c.more.back();
     EXPECT_EQ(r.err, c.err);
   }
+}
+
+// The rows of CSV whose cells hold no line break, each cell by its column's
+// name.
+std::vector<std::map<std::string, std::string>> Csv_Rows(const std::string& text) {
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> split(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+        split.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = !quoted;
+      } else if (c == ',' && !quoted) {
+        split.emplace_back();
+      } else {
+        split.back() += c;
+      }
+    }
+    return split;
+  };
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line);
+  const std::vector<std::string> header = cells(line);
+  std::vector<std::map<std::string, std::string>> rows;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> row = cells(line);
+    EXPECT_EQ(row.size(), header.size()) << line;
+    rows.emplace_back();
+    for (std::size_t c = 0; c < row.size() && c < header.size(); ++c)
+      rows.back()[header[c]] = row[c];
+  }
+  return rows;
+}
+
+// A batch of saved births reads each with its own points and houses, unless
+// the command names them: the CSV's columns are those of the widest, and a
+// row's cells for a point it lacks are empty. Every cell is the one the
+// reading of that birth gives.
+TEST_F(BirthsCommand, ABatchOfSavedBirthsTakesEachBirthsOwnPoints) {
+  ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
+  ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart", "--node",
+                                                   "true", "--again"}))
+                .status,
+            0);
+  ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart", "--houses",
+                                                   "koch", "--time-window", "10", "--again"}))
+                .status,
+            0);
+  // The batch's result columns; the births' own "node" column makes the
+  // node's "node_reading".
+  const std::vector<std::string> points = {"sun",
+                                           "moon",
+                                           "mercury",
+                                           "venus",
+                                           "mars",
+                                           "jupiter",
+                                           "saturn",
+                                           "uranus",
+                                           "neptune",
+                                           "pluto",
+                                           "node_reading",
+                                           "ascendant",
+                                           "midheaven",
+                                           "descendant",
+                                           "imum_coeli",
+                                           "south_node",
+                                           "part_of_fortune",
+                                           "vertex",
+                                           "chiron"};
+  const struct {
+    const char* what;
+    std::vector<std::string> batch;  // the command's own choices
+    // What each birth's reading then is, as 'reading --birth' takes it.
+    std::vector<std::vector<std::string>> readings;
+  } cases[] = {
+      {"each birth's own", {}, {{}, {}, {}}},
+      {"the whole chart named",
+       {"--sky", "precise", "--whole-chart"},
+       {{"--sky", "precise", "--whole-chart"}, {}, {}}},
+      {"the houses named",
+       {"--sky", "precise", "--whole-chart", "--houses", "equal"},
+       {{"--sky", "precise", "--whole-chart", "--houses", "equal"},
+        {"--houses", "equal"},
+        {"--houses", "equal"}}},
+      {"the node named",
+       {"--sky", "precise", "--whole-chart", "--node", "mean"},
+       {{"--sky", "precise", "--whole-chart"}, {"--node", "mean"}, {"--node", "mean"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result batch = Halvarin(test_support::Plus({"batch", "--births"}, c.batch));
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const auto rows = Csv_Rows(batch.out);
+    ASSERT_EQ(rows.size(), 3u) << batch.out;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      SCOPED_TRACE("birth " + std::to_string(r + 1));
+      const auto& row = rows[r];
+      const Result read = Halvarin(test_support::Plus(
+          {"reading", "--birth", std::to_string(r + 1), "--json"}, c.readings[r]));
+      ASSERT_EQ(read.status, 0) << read.err;
+      const QJsonObject json = Json_Of(read.out);
+      const QJsonArray bodies = json["bodies"].toArray();
+      for (std::size_t k = 0; k < points.size(); ++k) {
+        ASSERT_TRUE(row.count(points[k])) << points[k];
+        const std::string want =
+            k < static_cast<std::size_t>(bodies.size())
+                ? std::to_string(bodies[static_cast<qsizetype>(k)].toObject()["degree"].toInt())
+                : "";
+        EXPECT_EQ(row.at(points[k]), want) << points[k];
+        // The window's degrees, of the birth with a window alone.
+        const QJsonValue window =
+            k < static_cast<std::size_t>(bodies.size())
+                ? bodies[static_cast<qsizetype>(k)].toObject()["degreesInWindow"]
+                : QJsonValue();
+        std::string degrees;
+        for (const QJsonValue degree : window.toArray()) {
+          degrees += (degrees.empty() ? "" : " ") + std::to_string(degree.toInt());
+        }
+        // No births column is named as a window's.
+        const std::string windowColumn = (k == 10 ? std::string("node") : points[k]) + "_window";
+        EXPECT_EQ(row.at(windowColumn), degrees) << points[k];
+      }
+      const QJsonArray cusps = json["houses"].toObject()["cusps"].toArray();
+      for (int h = 1; h <= 12; ++h) {
+        const std::string column = "house_" + std::to_string(h);
+        EXPECT_EQ(row.at(column),
+                  cusps.isEmpty() ? "" : std::to_string(cusps[h - 1].toObject()["degree"].toInt()))
+            << column;
+      }
+      EXPECT_EQ(row.at("house_system"),
+                json["houses"].toObject()["system"].toString().toStdString());
+    }
+  }
+  // The birth's own sky gives way to the command's, but the whole chart it
+  // keeps needs the precise one: its rows are refused, saying why.
+  const Result classic = Halvarin({"batch", "--births", "--sky", "classic"});
+  EXPECT_EQ(classic.status, 1);
+  EXPECT_EQ(std::count(classic.out.begin(), classic.out.end(), '\n'), 2) << classic.out;
+  EXPECT_NE(classic.out.find(",house_system,"), std::string::npos) << classic.out;
+  EXPECT_EQ(classic.err,
+            "halvarin batch: line 3: the birth is saved with the whole chart, which needs the "
+            "precise sky (run without --sky classic)\n"
+            "halvarin batch: line 4: the birth is saved with the whole chart, which needs the "
+            "precise sky (run without --sky classic)\n");
+  // A query of births of the seven alone has the seven's columns.
+  ASSERT_EQ(Halvarin({"births", "remove", "2"}).status, 0);
+  ASSERT_EQ(Halvarin({"births", "remove", "3"}).status, 0);
+  const Result seven = Halvarin({"batch", "--births"});
+  EXPECT_EQ(seven.status, 0) << seven.err;
+  EXPECT_NE(seven.out.find(",saturn,sun_window,"), std::string::npos) << seven.out;
 }
 
 TEST_F(BirthsCommand, ExportThenImportIntoAnEmptyLibraryGivesTheSameBytes) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -200,28 +201,22 @@ TEST_F(SavedBirthRoad, EveryOptionABirthKeepsGivesTheSameReadingOnEveryFrontEnd)
     }
 
     // The batch of the saved births reads each birth straight from the
-    // library, with its own sky, numbering and window: a library of its own
-    // holds this birth alone.
+    // library, with its own sky, numbering, window, points and houses: a
+    // library of its own holds this birth alone.
     {
       const std::string own =
           folder.filePath(QStringLiteral("case-%1.sqlite").arg(n)).toStdString();
       ::setenv("HALVARIN_BIRTHS", own.c_str(), 1);
       const std::string alone = Add(c.entries);
-      // Its columns are the batch's: the whole chart as the command asks it.
-      std::vector<std::string> batchArgs = {"batch", "--births", "--json"};
-      for (std::size_t i = 0; i < c.entries.size(); ++i) {
-        if (c.entries[i] == "--whole-chart") {
-          batchArgs.insert(batchArgs.end(), {"--whole-chart", "--sky", "precise"});
-        }
-        if (c.entries[i] == "--node" || c.entries[i] == "--houses")
-          batchArgs.insert(batchArgs.end(), {c.entries[i], c.entries[i + 1]});
-      }
-      const Result batch = Halvarin(batchArgs);
+      const Result batch = Halvarin({"batch", "--births", "--json"});
       EXPECT_EQ(batch.status, 0) << batch.err;
-      const Result single = Halvarin({"reading", "--birth", alone, "--json"});
-      EXPECT_EQ(test_support::Json_Of(batch.out)["bodies"],
-                test_support::Json_Of(single.out)["bodies"])
-          << batch.out;
+      const QJsonObject line = test_support::Json_Of(batch.out);
+      const QJsonObject single =
+          test_support::Json_Of(Halvarin({"reading", "--birth", alone, "--json"}).out);
+      for (const char* key : {"bodies", "houses", "aspects", "sky", "numbering"}) {
+        EXPECT_EQ(line.contains(key), single.contains(key)) << key;
+        EXPECT_EQ(line[key], single[key]) << key << "\n" << batch.out;
+      }
       ::setenv("HALVARIN_BIRTHS", path.c_str(), 1);
     }
 
@@ -266,6 +261,39 @@ TEST_F(SavedBirthRoad, OpeningAKnownTimeAfterAnUnknownOneShowsItsOwnTime) {
   EXPECT_EQ(
       Form_Reading(),
       Halvarin({"reading", "--birth", known, "--sky", "classic", "--numbering", "classic"}).out);
+}
+
+// Save Birth keeps the house system Options > Houses has chosen, and Open
+// Birth chooses it again, whatever the menu held before; a birth saved
+// without houses opens with None.
+TEST_F(SavedBirthRoad, SaveBirthKeepsTheHousesAndOpenBirthChoosesThemAgain) {
+  test_support::Enter_Example(form);
+  form.mnuPreciseSky->setChecked(true);
+  form.mnuHouseSystem[1 + static_cast<std::size_t>(HouseSystem::Regiomontanus)]->trigger();
+  ASSERT_TRUE(form.mnuWholeChart->isChecked());
+  form.mnuSaveBirth->trigger();
+  ASSERT_TRUE(Last_Message().startsWith(QStringLiteral("Saved "))) << Last_Message().toStdString();
+  form.mnuHouseSystem[0]->trigger();
+  form.mnuSaveBirth->trigger();
+  ASSERT_TRUE(Last_Message().startsWith(QStringLiteral("Saved "))) << Last_Message().toStdString();
+  StoreOpening opened = BirthStore::Open(path);
+  ASSERT_TRUE(opened) << opened.error().message;
+  const auto saved = (*opened)->List("", BirthOrder::Id, false, 0, 2);
+  ASSERT_TRUE(saved && saved->size() == 2);
+  EXPECT_EQ((*saved)[0].houses, "regiomontanus");
+  EXPECT_TRUE((*saved)[0].wholeChart);
+  EXPECT_EQ((*saved)[1].houses, "");
+  form.mnuHouseSystem[1 + static_cast<std::size_t>(HouseSystem::Koch)]->trigger();
+  form.Fill_From_Birth((*saved)[0]);
+  EXPECT_EQ(form.Chosen_Houses(), HouseSystem::Regiomontanus);
+  EXPECT_TRUE(
+      form.mnuHouseSystem[1 + static_cast<std::size_t>(HouseSystem::Regiomontanus)]->isChecked());
+  const std::string id = std::to_string((*saved)[0].id);
+  EXPECT_EQ(Form_Reading(), Halvarin({"reading", "--birth", id, "--numbering", "classic"}).out);
+  EXPECT_NE(Form_Reading().find("Regiomontanus houses"), std::string::npos);
+  form.Fill_From_Birth((*saved)[1]);
+  EXPECT_EQ(form.Chosen_Houses(), std::nullopt);
+  EXPECT_TRUE(form.mnuHouseSystem[0]->isChecked());
 }
 
 // A birth saved from the form with a place reopens with the place as the
