@@ -21,8 +21,8 @@ using namespace halvarin;
 class FileSource : public ByteSource {
  public:
   explicit FileSource(std::FILE* file) : file_(file) {}
-  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
-    return static_cast<std::ptrdiff_t>(std::fread(buffer, 1, size, file_));
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
+    return std::fread(buffer, 1, size, file_);
   }
 
  private:

@@ -613,13 +613,12 @@ class FileSource : public ByteSource {
   ~FileSource() override {
     if (close_) std::fclose(file_);
   }
-  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override {
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
     const std::size_t n = std::fread(buffer, 1, size, file_);
     if (n == 0 && std::ferror(file_)) {
-      error = "cannot read " + name_ + ": " + std::strerror(errno);
-      return -1;
+      return Refuse("cannot read " + name_ + ": " + std::strerror(errno));
     }
-    return static_cast<std::ptrdiff_t>(n);
+    return n;
   }
 
  private:
@@ -660,11 +659,11 @@ class SaveFile : public OutputFile {
 TextSource::TextSource(std::string text, std::size_t pieceSize)
     : text_(std::move(text)), pieceSize_(std::max<std::size_t>(pieceSize, 1)) {}
 
-std::ptrdiff_t TextSource::Read(char* buffer, std::size_t size, std::string& /*error*/) {
+Outcome<std::size_t> TextSource::Read(char* buffer, std::size_t size) {
   const std::size_t n = std::min({size, pieceSize_, text_.size() - at_});
   std::memcpy(buffer, text_.data() + at_, n);
   at_ += n;
-  return static_cast<std::ptrdiff_t>(n);
+  return n;
 }
 
 bool StreamSink::Write(std::string_view bytes, std::string& error) {

@@ -85,7 +85,7 @@ std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::strin
 class TextSource : public ByteSource {
  public:
   explicit TextSource(std::string text, std::size_t pieceSize = SIZE_MAX);
-  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override;
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override;
 
  private:
   std::string text_;

@@ -334,10 +334,9 @@ int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::
   const std::unique_ptr<ByteSource> source = Open_Input(options.Positional().front(), error);
   if (!source) options.Fail(error);
   BirthsFile file;
-  const bool read = Read_Births_File(*source, file, error, [&err](const RefusedRow& row) {
+  options.Or_Fail(Read_Births_File(*source, file, [&err](const RefusedRow& row) {
     err << "halvarin births import: line " << row.line << ": " << row.message << "\n";
-  });
-  if (!read) options.Fail(error);
+  }));
   auto store = Open_Library(options, err, Use::Change);
   const auto counts = store->Add_All(file.births);
   if (!counts) {

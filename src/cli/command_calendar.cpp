@@ -123,26 +123,26 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
   bool withBirth = savedBirth.has_value();
   for (const std::string& key : kBirthOptions) withBirth = withBirth || options.Has(key);
   if (const auto text = options.Get("--events")) {
-    const std::optional<unsigned> kinds = Parse_Event_Kinds(*text, error);
-    if (!kinds) options.Fail("--events: " + error);
+    const Outcome<unsigned> kinds = Parse_Event_Kinds(*text);
+    if (!kinds) options.Fail("--events: " + kinds.error().message);
     request.kinds = *kinds;
   } else if (withBirth) {
     request.kinds |= kTransitEvents;
   }
   if (const auto text = options.Get("--every-degree")) {
-    const std::optional<std::uint32_t> body = Parse_Moving_Bodies(*text, error);
-    if (!body) options.Fail("--every-degree: " + error);
+    const Outcome<std::uint32_t> body = Parse_Moving_Bodies(*text);
+    if (!body) options.Fail("--every-degree: " + body.error().message);
     if (std::popcount(*body) != 1) options.Fail("--every-degree takes one body");
     request.everyDegree = std::countr_zero(*body);
   }
   if (const auto text = options.Get("--transiting")) {
-    const std::optional<std::uint32_t> bodies = Parse_Moving_Bodies(*text, error);
-    if (!bodies) options.Fail("--transiting: " + error);
+    const Outcome<std::uint32_t> bodies = Parse_Moving_Bodies(*text);
+    if (!bodies) options.Fail("--transiting: " + bodies.error().message);
     request.transiting = *bodies;
   }
   if (const auto text = options.Get("--aspects")) {
-    const std::optional<AspectMask> aspects = Parse_Aspects(*text, error);
-    if (!aspects) options.Fail("--aspects: " + error);
+    const Outcome<AspectMask> aspects = Parse_Aspects(*text);
+    if (!aspects) options.Fail("--aspects: " + aspects.error().message);
     request.aspects = *aspects;
   }
   if ((options.Has("--transiting") || options.Has("--aspects")) &&

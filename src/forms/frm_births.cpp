@@ -37,13 +37,10 @@ QString Q(const std::string& text) {
 class QtFileSource final : public ByteSource {
  public:
   explicit QtFileSource(QFile& file) : file_(file) {}
-  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override {
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
     const qint64 n = file_.read(buffer, static_cast<qint64>(size));
-    if (n < 0) {
-      error = "cannot read the file: " + file_.errorString().toStdString();
-      return -1;
-    }
-    return static_cast<std::ptrdiff_t>(n);
+    if (n < 0) return Refuse("cannot read the file: " + file_.errorString().toStdString());
+    return static_cast<std::size_t>(n);
   }
 
  private:
@@ -384,9 +381,8 @@ void FrmBirths::cmdImport_Click() {
   progress.setValue(0);
   QtFileSource source(file);
   BirthsFile births;
-  std::string error;
-  const bool read =
-      Read_Births_File(source, births, error, {}, Window_Import_Answers(), [&](std::size_t) {
+  const Check read =
+      Read_Births_File(source, births, {}, Window_Import_Answers(), [&](std::size_t) {
         progress.setValue(static_cast<int>(std::min<qint64>(file.pos(), progress.maximum())));
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
@@ -400,7 +396,7 @@ void FrmBirths::cmdImport_Click() {
   if (births.stopped) return cancelled();
   if (!read) {
     progress.close();
-    return refuse(Q(error));
+    return refuse(Q(read.error().message));
   }
   progress.setLabelText(QStringLiteral("Saving the births..."));
   progress.setRange(0, static_cast<int>(std::min<std::size_t>(births.births.size(), INT_MAX)));

@@ -162,9 +162,9 @@ Check Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
   return Refuse(Refusal_For(std::get<RequestQuestion>(*stop), request.how).message);
 }
 
-bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
-                      const std::function<void(const RefusedRow&)>& onRefused,
-                      const HowToAnswer& how, const std::function<bool(std::size_t)>& progress) {
+Check Read_Births_File(ByteSource& source, BirthsFile& file,
+                       const std::function<void(const RefusedRow&)>& onRefused,
+                       const HowToAnswer& how, const std::function<bool(std::size_t)>& progress) {
   CsvReader reader(source);
   CsvRecords records;
   std::array<std::uint32_t, kImportColumns> index{};
@@ -177,13 +177,10 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
   while (more) {
     if (progress && !header && !progress(rows)) {
       file.stopped = true;
-      return false;
+      return Refuse("the reading was stopped before the end of the file");
     }
     more = reader.Read(records, 4096, std::size_t{1} << 20);
-    if (reader.Failed()) {
-      error = reader.Error();
-      return false;
-    }
+    if (reader.Failed()) return Refuse(reader.Error());
     rows += records.records.size();
     for (const CsvRecord& record : records.records) {
       const auto refuse = [&](std::string message) {
@@ -193,9 +190,8 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
       if (header) {
         header = false;
         if (record.problem != RecordProblem::None) {
-          error =
-              "line " + std::to_string(record.line) + ": the header: " + Problem_Message(record);
-          return false;
+          return Refuse("line " + std::to_string(record.line) +
+                        ": the header: " + Problem_Message(record));
         }
         fieldCount = record.fieldCount;
         for (std::uint32_t f = 0; f < record.fieldCount; ++f) {
@@ -203,8 +199,7 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
           for (std::size_t c = 0; c < kImportColumns; ++c) {
             if (!Same_Name(name, kImportNames[c])) continue;
             if (index[c] != kUnset) {
-              error = "the header names the column " + Quoted(kImportNames[c]) + " twice";
-              return false;
+              return Refuse("the header names the column " + Quoted(kImportNames[c]) + " twice");
             }
             index[c] = f;
           }
@@ -212,10 +207,9 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
         const bool hasPlace = index[kPlace] != kUnset;
         for (std::size_t c = kName; c <= kLat; ++c) {
           if (index[c] == kUnset && !(hasPlace && c >= kZone)) {
-            error = "the header names no column " + Quoted(kImportNames[c]) +
-                    "; it needs the columns name,date,time,zone,dst,lon,lat (or place for the "
-                    "last four), in any order";
-            return false;
+            return Refuse("the header names no column " + Quoted(kImportNames[c]) +
+                          "; it needs the columns name,date,time,zone,dst,lon,lat (or place for "
+                          "the last four), in any order");
           }
         }
         continue;
@@ -294,11 +288,8 @@ bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
       file.births.push_back(std::move(b));
     }
   }
-  if (header) {
-    error = "the input is empty: its first line must name the columns";
-    return false;
-  }
-  return true;
+  if (header) return Refuse("the input is empty: its first line must name the columns");
+  return {};
 }
 
 }  // namespace halvarin

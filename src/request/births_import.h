@@ -61,15 +61,15 @@ struct BirthsFile {
 // lat, or place for the last four; window 'unknown' for an unknown time) with
 // the optional columns sky, numbering, whole_chart, node, houses, note, saved
 // and changed; other columns are ignored (a file without one of them, as an
-// earlier export, reads as if its cells were empty). Each row is checked as a reading is;
-// `onRefused`, when given, hears of each refused row as it is met. False, with the reason in
-// `error`, when the whole input is refused: it cannot be read, it is empty, or its header is not
-// one of a births file. `progress`, when given, is told the number of rows read after every few
-// thousand; when it answers false the reading stops there (false, `stopped`
-// set, no error).
-bool Read_Births_File(ByteSource& source, BirthsFile& file, std::string& error,
-                      const std::function<void(const RefusedRow&)>& onRefused = {},
-                      const HowToAnswer& how = Batch_Answers(),
-                      const std::function<bool(std::size_t)>& progress = {});
+// earlier export, reads as if its cells were empty). Each row is checked as
+// a reading is; `onRefused`, when given, hears of each refused row as it is
+// met. Refused when the whole input is: it cannot be read, it is empty, or
+// its header is not one of a births file. `progress`, when given, is told the
+// number of rows read after every few thousand; when it answers false the
+// reading stops there, refused with `stopped` set.
+Check Read_Births_File(ByteSource& source, BirthsFile& file,
+                       const std::function<void(const RefusedRow&)>& onRefused = {},
+                       const HowToAnswer& how = Batch_Answers(),
+                       const std::function<bool(std::size_t)>& progress = {});
 
 }  // namespace halvarin

@@ -246,7 +246,7 @@ std::string Minute_Text(const LocalTime& t) {
   return text;
 }
 
-std::optional<unsigned> Parse_Event_Kinds(std::string_view text, std::string& error) {
+Outcome<unsigned> Parse_Event_Kinds(std::string_view text) {
   unsigned kinds = 0;
   for (const std::string& word : List_Words(text)) {
     if (word == "lunations") {
@@ -260,15 +260,14 @@ std::optional<unsigned> Parse_Event_Kinds(std::string_view text, std::string& er
     } else if (word == "transits") {
       kinds |= kTransitEvents;
     } else {
-      error = "the events are lunations, eclipses, stations, ingresses and transits; got \"" +
-              word + "\"";
-      return std::nullopt;
+      return Refuse("the events are lunations, eclipses, stations, ingresses and transits; got \"" +
+                    word + "\"");
     }
   }
   return kinds;
 }
 
-std::optional<AspectMask> Parse_Aspects(std::string_view text, std::string& error) {
+Outcome<AspectMask> Parse_Aspects(std::string_view text) {
   AspectMask aspects = 0;
   for (const std::string& word : List_Words(text)) {
     bool known = false;
@@ -280,15 +279,14 @@ std::optional<AspectMask> Parse_Aspects(std::string_view text, std::string& erro
       }
     }
     if (!known) {
-      error = "the aspects are conjunction, opposition, square, trine and sextile; got \"" + word +
-              "\"";
-      return std::nullopt;
+      return Refuse("the aspects are conjunction, opposition, square, trine and sextile; got \"" +
+                    word + "\"");
     }
   }
   return aspects;
 }
 
-std::optional<std::uint32_t> Parse_Moving_Bodies(std::string_view text, std::string& error) {
+Outcome<std::uint32_t> Parse_Moving_Bodies(std::string_view text) {
   std::uint32_t bodies = 0;
   for (const std::string& word : List_Words(text)) {
     bool known = false;
@@ -299,11 +297,10 @@ std::optional<std::uint32_t> Parse_Moving_Bodies(std::string_view text, std::str
       }
     }
     if (!known) {
-      error =
+      return Refuse(
           "the moving bodies are the Sun to Pluto (sun, moon, mercury, venus, mars, jupiter, "
           "saturn, uranus, neptune, pluto); got \"" +
-          word + "\"";
-      return std::nullopt;
+          word + "\"");
     }
   }
   return bodies;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "astro/sky_events.h"
+#include "birth/outcome.h"
 #include "reading/timeline.h"
 #include "request/request.h"
 
@@ -84,13 +85,13 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
                                  const SabianTable& table, const PreciseSky& sky);
 
 // "lunations", "eclipses", "stations", "ingresses", "transits" in a
-// comma-separated list, as EventKinds bits; nothing (and `error` says which)
-// for a word that is none of them.
-std::optional<unsigned> Parse_Event_Kinds(std::string_view text, std::string& error);
+// comma-separated list, as EventKinds bits; a refusal that names the first
+// word that is none of them.
+Outcome<unsigned> Parse_Event_Kinds(std::string_view text);
 // "conjunction,opposition,square" (and "sextile", "trine"), as aspect bits.
-std::optional<AspectMask> Parse_Aspects(std::string_view text, std::string& error);
+Outcome<AspectMask> Parse_Aspects(std::string_view text);
 // "jupiter,saturn" and so on, the Sun to Pluto, as body bits.
-std::optional<std::uint32_t> Parse_Moving_Bodies(std::string_view text, std::string& error);
+Outcome<std::uint32_t> Parse_Moving_Bodies(std::string_view text);
 
 // "2024-01-11 17:27", a local time to the minute; "+05:30" beside it.
 std::string Minute_Text(const LocalTime& time);

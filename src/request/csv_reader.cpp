@@ -297,13 +297,13 @@ class BlockReader {
     if (ended_) return false;
     at_ = size_ = 0;
     while (size_ == 0) {
-      const std::ptrdiff_t n = source_.Read(buffer_.data(), buffer_.size(), error_);
-      if (n < 0) failed_ = true;
-      if (n <= 0) {
+      const Outcome<std::size_t> n = source_.Read(buffer_.data(), buffer_.size());
+      if (!n) Fail(n.error());
+      if (!n || *n == 0) {
         ended_ = true;
         return false;
       }
-      size_ = static_cast<std::size_t>(n);
+      size_ = *n;
     }
     return true;
   }
@@ -316,10 +316,10 @@ class BlockReader {
     static constexpr std::string_view kMark = "\xEF\xBB\xBF";
     // The mark may arrive in pieces: gather its length first.
     while (size_ < kMark.size() && !ended_) {
-      const std::ptrdiff_t n = source_.Read(buffer_.data() + size_, buffer_.size() - size_, error_);
-      if (n < 0) failed_ = true;
-      if (n <= 0) ended_ = true;
-      if (n > 0) size_ += static_cast<std::size_t>(n);
+      const Outcome<std::size_t> n = source_.Read(buffer_.data() + size_, buffer_.size() - size_);
+      if (!n) Fail(n.error());
+      if (!n || *n == 0) ended_ = true;
+      if (n) size_ += *n;
     }
     if (std::string_view(buffer_.data(), size_).substr(0, kMark.size()) == kMark) {
       at_ = kMark.size();
@@ -330,6 +330,11 @@ class BlockReader {
   const std::string& Error() const { return error_; }
 
  private:
+  void Fail(const Refusal& why) {
+    failed_ = true;
+    error_ = why.message;
+  }
+
   ByteSource& source_;
   std::vector<char> buffer_;
   std::size_t at_ = 0;

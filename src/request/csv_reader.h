@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "birth/outcome.h"
 #include "library/birth_store.h"
 
 namespace halvarin {
@@ -18,8 +19,8 @@ class ByteSource {
  public:
   virtual ~ByteSource() = default;
   // Up to `size` bytes into `buffer`: how many were read, 0 at the end of the
-  // input, or -1 when reading failed (the message in `error`).
-  virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) = 0;
+  // input, or why reading failed.
+  virtual Outcome<std::size_t> Read(char* buffer, std::size_t size) = 0;
 };
 
 // A record beyond these is reported and its contents dropped, so that a stray

@@ -751,9 +751,9 @@ TEST(BatchJobs, RowsAroundTheBufferSizesEqualRowsOneAtATime) {
 class GeneratedSource : public ByteSource {
  public:
   explicit GeneratedSource(std::uint64_t rows) : rows_(rows) {}
-  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
     if (pending_.empty()) {
-      if (row_ > rows_) return 0;
+      if (row_ > rows_) return std::size_t{0};
       pending_ = row_ == 0 ? kHeader + ",note\n" : kRaviRow + ",\"two, \"\"quoted\"\"\"\n";
       ++row_;
     }
@@ -761,7 +761,7 @@ class GeneratedSource : public ByteSource {
     std::memcpy(buffer, pending_.data(), n);
     pending_.erase(0, n);
     handedOut_ += n;
-    return static_cast<std::ptrdiff_t>(n);
+    return n;
   }
   std::uint64_t Handed_Out() const { return handedOut_; }
 

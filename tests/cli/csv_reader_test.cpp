@@ -39,12 +39,12 @@ class RandomPieces : public ByteSource {
  public:
   RandomPieces(std::string text, std::uint32_t seed, std::size_t largest)
       : text_(std::move(text)), random_(seed), largest_(largest) {}
-  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
     const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, largest_)(random_);
     const std::size_t n = std::min({size, piece, text_.size() - at_});
     std::copy_n(text_.data() + at_, n, buffer);
     at_ += n;
-    return static_cast<std::ptrdiff_t>(n);
+    return n;
   }
 
  private:
@@ -239,14 +239,14 @@ TEST(CsvReader, MalformedRecordsAreMarkedTheSameInPieces) {
 // bound far past the limit; it counts what it handed out.
 class Zeros : public ByteSource {
  public:
-  std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
     static constexpr std::string_view kHeader = "a,b\n";
     const std::size_t n = std::min(size, kBound - at_);
     for (std::size_t i = 0; i < n; ++i) {
       buffer[i] = at_ + i < kHeader.size() ? kHeader[at_ + i] : '\0';
     }
     at_ += n;
-    return static_cast<std::ptrdiff_t>(n);
+    return n;
   }
   std::size_t Handed_Out() const { return at_; }
   static constexpr std::size_t kBound = 64 * kMaxRecordBytes;
@@ -293,6 +293,39 @@ TEST(CsvReader, AnOverlongRecordStopsTheReadingThere) {
   EXPECT_NE(reader.Error().find("line 2: the record is longer"), std::string::npos)
       << reader.Error();
   EXPECT_LT(zeros.Handed_Out(), kMaxRecordBytes + 2 * kReadBlock);
+}
+
+// Hands out its text a few bytes at a time, then refuses to read on.
+class RefusingSource : public ByteSource {
+ public:
+  explicit RefusingSource(std::string text) : text_(std::move(text)) {}
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
+    if (at_ == text_.size()) return Refuse("cannot read 'in.csv': Input/output error");
+    const std::size_t n = std::min({size, std::size_t{3}, text_.size() - at_});
+    std::copy_n(text_.data() + at_, n, buffer);
+    at_ += n;
+    return n;
+  }
+
+ private:
+  std::string text_;
+  std::size_t at_ = 0;
+};
+
+// A source that cannot read on stops the reader with the source's own words:
+// the whole records before come out, the one it cut off does not, and the
+// reader never passes the failure off as the input's end. A source that
+// refuses its very first read (while the byte order mark is looked for)
+// stops it the same way.
+TEST(CsvReader, ASourceThatCannotReadStopsTheReaderWithItsMessage) {
+  for (const auto& [text, lines] : std::vector<std::pair<std::string, std::vector<std::uint64_t>>>{
+           {"a,b\n1,2\n3,", {1, 2}}, {"a,b\n1,2\n", {1, 2}}, {"", {}}}) {
+    RefusingSource source(text);
+    CsvReader reader(source, 4);
+    EXPECT_EQ(Lines_Until_Stopped(reader, 1), lines) << text;
+    EXPECT_TRUE(reader.Failed()) << text;
+    EXPECT_EQ(reader.Error(), "cannot read 'in.csv': Input/output error");
+  }
 }
 
 }  // namespace

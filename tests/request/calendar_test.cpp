@@ -230,20 +230,28 @@ TEST(Calendar, TheICalendarFileIsFoldedAndEachEventHasAStableUid) {
 }
 
 TEST(Calendar, ListsOfKindsAspectsAndBodiesAreRead) {
-  std::string error;
-  EXPECT_EQ(Parse_Event_Kinds("lunations, Eclipses", error),
-            std::optional<unsigned>(kLunationEvents | kEclipseEvents));
-  EXPECT_FALSE(Parse_Event_Kinds("lunations,moons", error));
-  EXPECT_NE(error.find("\"moons\""), std::string::npos);
-  EXPECT_EQ(Parse_Aspects("conjunction,opposition,square", error),
-            std::optional<AspectMask>(Aspect_Bit(AspectKind::Conjunction) |
-                                      Aspect_Bit(AspectKind::Opposition) |
-                                      Aspect_Bit(AspectKind::Square)));
-  EXPECT_FALSE(Parse_Aspects("quincunx", error));
-  EXPECT_EQ(Parse_Moving_Bodies("sun,mars,pluto", error),
-            std::optional<std::uint32_t>(1u | (1u << 4) | (1u << 9)));
-  EXPECT_FALSE(Parse_Moving_Bodies("ascendant", error));
-  EXPECT_FALSE(Parse_Moving_Bodies("", error));
+  const Outcome<unsigned> kinds = Parse_Event_Kinds("lunations, Eclipses");
+  ASSERT_TRUE(kinds);
+  EXPECT_EQ(*kinds, kLunationEvents | kEclipseEvents);
+  const Outcome<unsigned> moons = Parse_Event_Kinds("lunations,moons");
+  ASSERT_FALSE(moons);
+  EXPECT_NE(moons.error().message.find("\"moons\""), std::string::npos);
+  const Outcome<AspectMask> aspects = Parse_Aspects("conjunction,opposition,square");
+  ASSERT_TRUE(aspects);
+  EXPECT_EQ(*aspects, Aspect_Bit(AspectKind::Conjunction) | Aspect_Bit(AspectKind::Opposition) |
+                          Aspect_Bit(AspectKind::Square));
+  const Outcome<AspectMask> quincunx = Parse_Aspects("quincunx");
+  ASSERT_FALSE(quincunx);
+  EXPECT_NE(quincunx.error().message.find("\"quincunx\""), std::string::npos);
+  const Outcome<std::uint32_t> bodies = Parse_Moving_Bodies("sun,mars,pluto");
+  ASSERT_TRUE(bodies);
+  EXPECT_EQ(*bodies, 1u | (1u << 4) | (1u << 9));
+  for (const std::string_view refused : {"ascendant", ""}) {
+    const Outcome<std::uint32_t> none = Parse_Moving_Bodies(refused);
+    ASSERT_FALSE(none) << refused;
+    EXPECT_EQ(none.error().message.rfind("the moving bodies are the Sun to Pluto", 0), 0u)
+        << none.error().message;
+  }
 }
 
 }  // namespace
