@@ -16,6 +16,7 @@ runs=${3:-11}
 bare_option=("${@:4}")
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/runtime"
 
 # Seconds until a visible window whose title matches $2 shows.
 visible_after() {
@@ -23,7 +24,10 @@ visible_after() {
   shift
   local start end pid
   start=$(date +%s.%N)
-  HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$@" >/dev/null 2>&1 &
+  # A runtime folder of its own too: the program's one-copy lock lives there,
+  # and a copy of it running elsewhere would answer with its message instead.
+  XDG_RUNTIME_DIR="$home/runtime" HOME="$home" XDG_CONFIG_HOME="$home/config" \
+    XDG_DATA_HOME="$home/data" "$@" >/dev/null 2>&1 &
   pid=$!
   # Asked again and again (xdotool's own --sync waits half a second between
   # looks, longer than the start itself).

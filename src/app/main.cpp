@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -32,6 +34,26 @@ void Start_Up_Messages(QtMsgType type, const QMessageLogContext& context, const 
   std::_Exit(halvarin::kExitRefused);
 }
 
+// The program's icon is given to its windows just after the first of them
+// has drawn itself: reading its eight renderings takes longer than building
+// the main form's text, and no one sees the icon before the window.
+class IconAfterFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !given_) {
+      given_ = true;
+      QTimer::singleShot(0, this, [this] {
+        QApplication::setWindowIcon(halvarin::form_kit::Program_Icon());
+        QCoreApplication::instance()->removeEventFilter(this);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool given_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,7 +75,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   qInstallMessageHandler(startHandler);
   QApplication::setApplicationName(QStringLiteral("Halvarin"));
-  QApplication::setWindowIcon(halvarin::form_kit::Program_Icon());
+  IconAfterFirstPaint icon;
+  app.installEventFilter(&icon);
   // The program's links, tabs and pictures as a screen reader should hear
   // them, before any window is made.
   halvarin::Install_Accessible_Roles();

@@ -15,6 +15,20 @@ for file in bin/halvarin libexec/halvarin/halvarin-gui share/applications/halvar
   [[ -f "$prefix/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
 done
 
+# The menu's entry starts the installed window program itself, and stays
+# a valid entry.
+entry="$(cat "$prefix/share/applications/halvarin.desktop")"
+[[ "$entry" == *$'\nExec='"$prefix/libexec/halvarin/halvarin-gui"$'\n'* ]] || {
+  echo "the installed menu entry does not start $prefix/libexec/halvarin/halvarin-gui:" >&2
+  printf '%s\n' "$entry" >&2
+  exit 1
+}
+[[ -x "$prefix/libexec/halvarin/halvarin-gui" ]] || { echo "the window program cannot run" >&2; exit 1; }
+if command -v desktop-file-validate >/dev/null; then
+  out="$(desktop-file-validate "$prefix/share/applications/halvarin.desktop" 2>&1)" || true
+  [[ -z "$out" ]] || { echo "desktop-file-validate: $out" >&2; exit 1; }
+fi
+
 version="$("$prefix/bin/halvarin" --version)"
 [[ "$version" == "Halvarin v1.40"* ]] || { echo "unexpected --version: $version" >&2; exit 1; }
 reading="$("$prefix/bin/halvarin" reading --name Ravi --date 1990-07-15 --time 08:30 --zone 34 \
