@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
   bool header = true;
   bool more = true;
   while (more) {
-    more = reader.Read(records, 4096, std::size_t{1} << 20);
+    more = reader.Read(records, 4096, std::size_t{1} << 20) == true;
     for (const CsvRecord& record : records.records) {
       // name,date,time,zone,dst,lon,lat
       const auto field = [&](std::uint32_t f) { return records.Field(record.firstField + f); };

@@ -22,7 +22,7 @@ std::vector<std::string> Records(halvarin::ByteSource& source, std::size_t readB
   std::vector<std::string> all;
   bool more = true;
   while (more) {
-    more = reader.Read(records, maxRows, maxBytes);
+    more = reader.Read(records, maxRows, maxBytes) == true;
     for (const halvarin::CsvRecord& r : records.records) {
       std::string text = std::to_string(r.line) + ":" + std::to_string(static_cast<int>(r.problem));
       for (std::uint32_t f = 0; f < r.fieldCount; ++f) {

@@ -630,25 +630,18 @@ class FileSource : public ByteSource {
 class SaveFile : public OutputFile {
  public:
   SaveFile(const std::string& path, bool privateFile) : file_(path, privateFile) {}
-  bool Open(std::string& error) {
-    if (file_.Open()) return true;
-    error = Message();
-    return false;
-  }
+  bool Open(std::string& error) { return Done(file_.Open(), error); }
   bool Write(std::string_view bytes, std::string& error) override {
-    if (file_.Write(bytes)) return true;
-    error = Message();
-    return false;
+    return Done(file_.Write(bytes), error);
   }
-  bool Commit(std::string& error) override {
-    if (file_.Commit()) return true;
-    error = Message();
-    return false;
-  }
+  bool Commit(std::string& error) override { return Done(file_.Commit(), error); }
 
  private:
-  std::string Message() const {
-    return "halvarin batch: cannot write " + Quoted_Name(file_.Path()) + ": " + file_.Error();
+  bool Done(const Check& step, std::string& error) const {
+    if (step) return true;
+    error =
+        "halvarin batch: cannot write " + Quoted_Name(file_.Path()) + ": " + step.error().message;
+    return false;
   }
 
   SafeFile file_;
@@ -717,9 +710,9 @@ int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSetti
 
 int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchSettings& settings) {
   Chunk header;
-  const bool more = reader.Read(header.csv, 1, kChunkBytes);
-  if (reader.Failed()) {
-    err << "halvarin batch: " << reader.Error() << "\n";
+  const Outcome<bool> more = reader.Read(header.csv, 1, kChunkBytes);
+  if (!more) {
+    err << "halvarin batch: " << more.error().message << "\n";
     return kExitRefused;
   }
   Columns columns;
@@ -760,10 +753,11 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
       jobs,
       [&] { return std::make_unique<RowProcessor>(columns, settings, points, positionsJson); }, out,
       err);
-  bool reading = more;
-  while (reading && !pipeline.Write_Failed()) {
+  // The rows read before a read that failed are still made and written.
+  Outcome<bool> read = *more;
+  while (read == true && !pipeline.Write_Failed()) {
     Chunk* chunk = pipeline.Acquire();
-    reading = reader.Read(chunk->csv, maxRows, kChunkBytes);
+    read = reader.Read(chunk->csv, maxRows, kChunkBytes);
     pipeline.Submit(chunk);
   }
   pipeline.Drain();
@@ -772,8 +766,8 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
     err << pipeline.Write_Error() << "\n";
     return kExitRefused;
   }
-  if (reader.Failed()) {
-    err << "halvarin batch: " << reader.Error() << "\n";
+  if (!read) {
+    err << "halvarin batch: " << read.error().message << "\n";
     return kExitRefused;
   }
   // The readings went out at the places taken; the person is told how many

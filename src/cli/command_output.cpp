@@ -13,9 +13,10 @@ int Write_File(std::string_view command, const std::string& path, std::string_vi
     err << "halvarin " << command << ": " << *refusal << "\n";
     return kExitRefused;
   }
-  const std::string error = Save_File(path, content);
-  if (error.empty()) return kExitOk;
-  err << "halvarin " << command << ": cannot write " << Quoted_Name(path) << ": " << error << "\n";
+  const Check saved = Save_File(path, content);
+  if (saved) return kExitOk;
+  err << "halvarin " << command << ": cannot write " << Quoted_Name(path) << ": "
+      << saved.error().message << "\n";
   return kExitRefused;
 }
 

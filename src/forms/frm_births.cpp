@@ -68,9 +68,7 @@ QString Import_Report(const QString& file, const BirthStore::AddAllCounts& count
 }  // namespace
 
 BirthsModel::BirthsModel(BirthStore& store, QObject* parent)
-    : QAbstractTableModel(parent), store_(store) {
-  Reload();
-}
+    : QAbstractTableModel(parent), store_(store) {}
 
 void BirthsModel::Set_Query(const QString& query) {
   query_ = query.toStdString();
@@ -81,7 +79,6 @@ void BirthsModel::Reload() {
   beginResetModel();
   rows_.clear();
   atEnd_ = false;
-  error_.clear();
   endResetModel();
   fetchMore({});
 }
@@ -133,8 +130,8 @@ void BirthsModel::fetchMore(const QModelIndex& parent) {
   if (parent.isValid() || atEnd_) return;
   const auto page = store_.List(query_, order_, descending_, rows_.size(), kPage);
   if (!page) {
-    error_ = Q(page.error().message);
     atEnd_ = true;
+    emit refused(Q(page.error().message));
     return;
   }
   atEnd_ = page->size() < static_cast<std::size_t>(kPage);
@@ -149,8 +146,8 @@ void BirthsModel::Fetch_All() {
   if (atEnd_) return;
   const auto rest = store_.List(query_, order_, descending_, rows_.size(), SIZE_MAX);
   if (!rest) {
-    error_ = Q(rest.error().message);
     atEnd_ = true;
+    emit refused(Q(rest.error().message));
     return;
   }
   atEnd_ = true;
@@ -195,6 +192,14 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   layout->addLayout(searchRow);
 
   model_ = new BirthsModel(store_, this);
+  // What the first read of the library meets is said as the window opens
+  // (the table's sorting makes the first read); a later read that is
+  // refused says so under the list, where the count would be.
+  QString firstRefusal;
+  const QMetaObject::Connection opening =
+      connect(model_, &BirthsModel::refused, this, [&firstRefusal](const QString& why) {
+        if (firstRefusal.isEmpty()) firstRefusal = why;
+      });
   grdBirths = new QTableView(this);
   grdBirths->setObjectName(QStringLiteral("grdBirths"));
   grdBirths->setAccessibleName(QStringLiteral("Saved births"));
@@ -266,7 +271,12 @@ FrmBirths::FrmBirths(BirthStore& store, Platform platform, QWidget* parent)
   if (model_->rowCount() > 0) grdBirths->selectRow(0);
   Update_Buttons();
   Update_Count();
-  if (!model_->Error().isEmpty()) platform_.messages->Show(model_->Error(), MessageIcon::Critical);
+  disconnect(opening);
+  connect(model_, &BirthsModel::refused, this, [this](const QString& why) {
+    lblCount->setText(why);
+    grdBirths->setAccessibleDescription(why);
+  });
+  if (!firstRefusal.isEmpty()) platform_.messages->Show(firstRefusal, MessageIcon::Critical);
 }
 
 void FrmBirths::Update_Count() {

@@ -33,6 +33,7 @@ class BirthsModel : public QAbstractTableModel {
   enum ColumnKind { kNameColumn, kDateColumn, kTimeColumn, kPlaceColumn, kSavedColumn, kColumns };
   static constexpr int kPage = 200;
 
+  // Reads nothing until Reload() or Set_Query().
   explicit BirthsModel(BirthStore& store, QObject* parent = nullptr);
 
   // Shows the births whose name, place or note holds `query`.
@@ -40,8 +41,6 @@ class BirthsModel : public QAbstractTableModel {
   // Reads the library again (after a change).
   void Reload();
   const SavedBirth* Birth_At(int row) const;
-  // Why the last read failed, or empty.
-  const QString& Error() const { return error_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -59,6 +58,11 @@ class BirthsModel : public QAbstractTableModel {
   void fetchMore(const QModelIndex& parent) override;
   void sort(int column, Qt::SortOrder order) override;
 
+ signals:
+  // A read of the library was refused, saying why: the list ends with the
+  // births read before it.
+  void refused(const QString& why);
+
  private:
   BirthStore& store_;
   std::string query_;
@@ -66,7 +70,6 @@ class BirthsModel : public QAbstractTableModel {
   bool descending_ = false;
   std::vector<SavedBirth> rows_;
   bool atEnd_ = false;
-  QString error_;
 };
 
 class FrmBirths : public QDialog {

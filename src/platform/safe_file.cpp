@@ -165,20 +165,20 @@ SafeFile::SafeFile(std::string path, bool privateFile)
 
 SafeFile::~SafeFile() { Cancel(); }
 
-bool SafeFile::Fail(int error) {
-  failed_ = true;
-  if (error_.empty()) error_ = std::strerror(error);
+Check SafeFile::Fail(int error, std::string message) {
+  if (!failed_) failed_ = Refusal{message.empty() ? std::strerror(error) : std::move(message)};
   Cancel();
-  return false;
+  return Refused{*failed_};
 }
 
-bool SafeFile::Open() {
+Check SafeFile::Open() {
+  if (failed_) return Refused{*failed_};
   // A descriptor the program was given (standard output, perhaps a file the
   // shell opened for appending) is written through, where it stands.
   if (const int given = Descriptor_Named(path_); given >= 0) {
     fd_ = ::fcntl(given, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0) return Fail(errno);
-    return true;
+    return {};
   }
   struct stat st {};
   bool existing = false;
@@ -188,7 +188,7 @@ bool SafeFile::Open() {
       // A device, a FIFO, a terminal: written to as it is, never replaced.
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
       if (fd_ < 0) return Fail(errno);
-      return true;
+      return {};
     }
     existing = true;
   } else if (errno != ENOENT) {
@@ -196,8 +196,7 @@ bool SafeFile::Open() {
   }
   if (!Resolve_Links(path_, target_)) return Fail(errno);
   if (target_.empty() || target_.back() == '/') {
-    error_ = "the name ends in '/', which names a folder, and there is no such folder";
-    return Fail(EISDIR);
+    return Fail(EISDIR, "the name ends in '/', which names a folder, and there is no such folder");
   }
 
   const std::string folder = Folder_Of(target_);
@@ -220,11 +219,12 @@ bool SafeFile::Open() {
   if (fd_ < 0) return Fail(EEXIST);
   // The new file keeps the earlier one's permissions.
   if (existing) (void)::fchmod(fd_, st.st_mode & (private_ ? 0700 : 07777));
-  return true;
+  return {};
 }
 
-bool SafeFile::Write(std::string_view bytes) {
-  if (failed_ || fd_ < 0) return false;
+Check SafeFile::Write(std::string_view bytes) {
+  if (failed_) return Refused{*failed_};
+  if (fd_ < 0) return Refuse("the file is not open for writing");
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
@@ -236,20 +236,21 @@ bool SafeFile::Write(std::string_view bytes) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  return true;
+  return {};
 }
 
-bool SafeFile::Commit() {
-  if (failed_ || fd_ < 0) return false;
+Check SafeFile::Commit() {
+  if (failed_) return Refused{*failed_};
+  if (fd_ < 0) return Refuse("the file is not open for writing");
   if (!temporary_.empty() && ::fsync(fd_) != 0 && errno != EINVAL) return Fail(errno);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) return Fail(errno);
-  if (temporary_.empty()) return true;
+  if (temporary_.empty()) return {};
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
   Unregister_Temporary(std::exchange(slot_, -1));
   temporary_.clear();
-  return true;
+  return {};
 }
 
 void SafeFile::Cancel() {
@@ -260,10 +261,12 @@ void SafeFile::Cancel() {
   temporary_.clear();
 }
 
-std::string Save_File(const std::string& path, std::string_view bytes) {
+Check Save_File(const std::string& path, std::string_view bytes) {
   SafeFile file(path);
-  if (file.Open() && file.Write(bytes) && file.Commit()) return {};
-  return file.Error();
+  Check done = file.Open();
+  if (done) done = file.Write(bytes);
+  if (done) done = file.Commit();
+  return done;
 }
 
 }  // namespace halvarin

@@ -10,8 +10,11 @@
 // the system takes them: a name that is not UTF-8 names exactly that file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "birth/outcome.h"
 
 namespace halvarin {
 
@@ -25,22 +28,24 @@ class SafeFile {
   SafeFile(const SafeFile&) = delete;
   SafeFile& operator=(const SafeFile&) = delete;
 
-  // False, with the reason in Error(), when the file cannot be written.
-  bool Open();
-  // Every byte or false; after a failure, further writes do nothing.
-  bool Write(std::string_view bytes);
+  // Each step is done, or refused with the system's reason as strerror
+  // gives it ("No space left on device"). After a refusal the file is
+  // cancelled, and every later step is refused with the first reason.
+
+  // Makes the file ready to be written.
+  Check Open();
+  // Every byte.
+  Check Write(std::string_view bytes);
   // Flushes and puts the file in the target's place.
-  bool Commit();
+  Check Commit();
   // Drops what was written; an earlier file stays as it was.
   void Cancel();
 
-  // The system's reason for the first failure, as strerror gives it
-  // ("No space left on device").
-  const std::string& Error() const { return error_; }
   const std::string& Path() const { return path_; }
 
  private:
-  bool Fail(int error);
+  // Refuses with `message`, or with the system's words for `error`.
+  Check Fail(int error, std::string message = {});
 
   std::string path_;
   std::string target_;     // the regular file replaced (a link's target)
@@ -48,13 +53,11 @@ class SafeFile {
   int slot_ = -1;          // where a signal handler finds its name, if anywhere
   int fd_ = -1;
   bool private_ = false;
-  bool failed_ = false;
-  std::string error_;
+  std::optional<Refusal> failed_;  // the first refusal, which every later step gives
 };
 
-// Writes `bytes` to `path` through a SafeFile: the empty string when saved,
-// else the system's reason.
-std::string Save_File(const std::string& path, std::string_view bytes);
+// Writes `bytes` to `path` through a SafeFile: done, or the system's reason.
+Check Save_File(const std::string& path, std::string_view bytes);
 
 // From now on SIGINT, SIGTERM and SIGHUP remove the temporary files of every
 // SafeFile being written, then end the program as the signal would have (a

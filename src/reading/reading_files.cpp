@@ -341,9 +341,9 @@ std::string Render_Html(const ReadingDocument& document) {
 }
 
 SaveOutcome Save_Bytes(const std::string& path, std::string_view bytes) {
-  const std::string error = Save_File(path, bytes);
-  if (error.empty()) return {true, {}};
-  return {false, QString::fromLocal8Bit(error)};
+  const Check saved = Save_File(path, bytes);
+  if (saved) return {true, {}};
+  return {false, QString::fromLocal8Bit(saved.error().message)};
 }
 
 SaveOutcome Save_Bytes(const QString& path, const QByteArray& bytes) {

@@ -97,7 +97,7 @@ void Add_Record(CsvRecords& into, const std::array<std::string_view, N>& cells,
 
 }  // namespace
 
-bool SavedBirthsFeed::Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) {
+Outcome<bool> SavedBirthsFeed::Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) {
   into.Clear();
   if (!headerGiven_) {
     headerGiven_ = true;
@@ -105,12 +105,10 @@ bool SavedBirthsFeed::Read(CsvRecords& into, std::size_t maxRows, std::size_t ma
     return true;
   }
   while (!atEnd_ && into.records.size() < maxRows && into.text.size() < maxBytes) {
+    // A cursor that could not read refuses every later call too.
     const StoreOutcome<bool> next = cursor_->Next(birth_);
-    if (!next || !*next) {
-      if (!next) {
-        failed_ = true;
-        error_ = next.error().message;
-      }
+    if (!next) return Refuse(next.error().message);
+    if (!*next) {
       atEnd_ = true;
       break;
     }

@@ -46,15 +46,11 @@ class SavedBirthsFeed final : public RecordFeed {
   // `cursor` reads from `store`, which the feed keeps open.
   SavedBirthsFeed(std::unique_ptr<BirthStore> store, std::unique_ptr<BirthCursor> cursor)
       : store_(std::move(store)), cursor_(std::move(cursor)) {}
-  bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
-  bool Failed() const override { return failed_; }
-  const std::string& Error() const override { return error_; }
+  Outcome<bool> Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
 
  private:
   std::unique_ptr<BirthStore> store_;
   std::unique_ptr<BirthCursor> cursor_;
-  bool failed_ = false;
-  std::string error_;
   SavedBirth birth_;  // the last one read, its texts' room kept
   bool headerGiven_ = false;
   bool atEnd_ = false;

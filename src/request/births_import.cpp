@@ -179,8 +179,9 @@ Check Read_Births_File(ByteSource& source, BirthsFile& file,
       file.stopped = true;
       return Refuse("the reading was stopped before the end of the file");
     }
-    more = reader.Read(records, 4096, std::size_t{1} << 20);
-    if (reader.Failed()) return Refuse(reader.Error());
+    const Outcome<bool> filled = reader.Read(records, 4096, std::size_t{1} << 20);
+    if (!filled) return Refuse(filled.error().message);
+    more = *filled;
     rows += records.records.size();
     for (const CsvRecord& record : records.records) {
       const auto refuse = [&](std::string message) {

@@ -394,9 +394,15 @@ CsvReader::CsvReader(ByteSource& source, std::size_t readBlock)
 
 CsvReader::~CsvReader() = default;
 
-bool CsvReader::Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) {
+Outcome<bool> CsvReader::Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) {
   into.Clear();
-  if (impl_->ended) return false;
+  // The input's end, or the failure that ended it, again.
+  const auto ended = [&]() -> Outcome<bool> {
+    if (impl_->reader.Failed()) return Refuse(impl_->reader.Error());
+    if (!impl_->stopped.empty()) return Refuse(impl_->stopped);
+    return false;
+  };
+  if (impl_->ended) return ended();
   if (!impl_->started) {
     impl_->reader.Skip_Byte_Order_Mark();
     impl_->started = true;
@@ -408,24 +414,18 @@ bool CsvReader::Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes
     if (!reader.Fill()) {
       impl_->ended = true;
       if (!reader.Failed()) tokenizer.Finish();
-      return false;
+      return ended();
     }
     reader.Take_Until(tokenizer.Feed(reader.begin(), reader.end()));
     impl_->stopped = tokenizer.Stop_Message();
     if (!impl_->stopped.empty()) {
       impl_->ended = true;
-      return false;
+      return ended();
     }
     // Only here may the filling stop: the bytes ran out (read more) or a
     // record ended with the records full.
     if (tokenizer.Full()) return true;
   }
-}
-
-bool CsvReader::Failed() const { return impl_->reader.Failed() || !impl_->stopped.empty(); }
-
-const std::string& CsvReader::Error() const {
-  return impl_->stopped.empty() ? impl_->reader.Error() : impl_->stopped;
 }
 
 }  // namespace halvarin

@@ -81,11 +81,10 @@ class RecordFeed {
   virtual ~RecordFeed() = default;
   // Clears `into`, then fills it with whole records until it holds `maxRows`
   // of them or at least `maxBytes` bytes of text, or the input ends. A record
-  // is never split between two calls. True while there may be more input;
-  // false at the end of the input or when reading failed (see Failed).
-  virtual bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) = 0;
-  virtual bool Failed() const = 0;
-  virtual const std::string& Error() const = 0;
+  // is never split between two calls. True while there may be more input,
+  // false at the end of the input; or why reading failed, the whole records
+  // read before the failure left in `into`.
+  virtual Outcome<bool> Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) = 0;
 };
 
 // Reads records from a source. A line ends at LF, CRLF or a CR alone, outside
@@ -94,7 +93,7 @@ class RecordFeed {
 // Malformed quotes do not stop it: the record is marked and the rest of its
 // line read on, so that the next record starts where it should. A record
 // longer than kMaxRecordBytes or kMaxRecordFields stops it as soon as it
-// passes the limit: Failed() then says so.
+// passes the limit: the read is refused, saying so.
 class CsvReader final : public RecordFeed {
  public:
   explicit CsvReader(ByteSource& source, std::size_t readBlock = kReadBlock);
@@ -102,9 +101,7 @@ class CsvReader final : public RecordFeed {
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
 
-  bool Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
-  bool Failed() const override;
-  const std::string& Error() const override;
+  Outcome<bool> Read(CsvRecords& into, std::size_t maxRows, std::size_t maxBytes) override;
 
  private:
   class Impl;

@@ -61,9 +61,9 @@ std::vector<Row> Read_All(ByteSource& source, std::size_t readBlock, std::size_t
   CsvReader reader(source, readBlock);
   std::vector<Row> rows;
   CsvRecords records;
-  bool more = true;
-  while (more) {
+  for (Outcome<bool> more = true; more == true;) {
     more = reader.Read(records, maxRows, maxBytes);
+    EXPECT_TRUE(more) << more.error().message;
     for (const CsvRecord& r : records.records) {
       Row row{r.line, r.problem, r.after, {}};
       for (std::uint32_t f = 0; f < r.fieldCount; ++f) {
@@ -72,7 +72,6 @@ std::vector<Row> Read_All(ByteSource& source, std::size_t readBlock, std::size_t
       rows.push_back(std::move(row));
     }
   }
-  EXPECT_FALSE(reader.Failed());
   return rows;
 }
 
@@ -255,16 +254,21 @@ class Zeros : public ByteSource {
   std::size_t at_ = 0;
 };
 
-// Records read until the reader stops, `maxRows` at a time: each one's line.
-std::vector<std::uint64_t> Lines_Until_Stopped(CsvReader& reader, std::size_t maxRows) {
+// Records read until the reader stops, `maxRows` at a time: each one's
+// line, and why it stopped (empty at the input's end).
+struct Stopped {
   std::vector<std::uint64_t> lines;
+  std::string why;
+};
+Stopped Lines_Until_Stopped(CsvReader& reader, std::size_t maxRows) {
+  Stopped stopped;
   CsvRecords records;
-  bool more = true;
-  while (more) {
+  for (Outcome<bool> more = true; more == true;) {
     more = reader.Read(records, maxRows, 1000);
-    for (const CsvRecord& r : records.records) lines.push_back(r.line);
+    for (const CsvRecord& r : records.records) stopped.lines.push_back(r.line);
+    if (!more) stopped.why = more.error().message;
   }
-  return lines;
+  return stopped;
 }
 
 // A record longer than the limit stops the reading as soon as it passes the
@@ -279,19 +283,25 @@ TEST(CsvReader, AnOverlongRecordStopsTheReadingThere) {
     for (const std::size_t largest : {std::size_t{70000}, text->size()}) {
       RandomPieces pieces(*text, 5, largest);
       CsvReader reader(pieces, 4096);
-      EXPECT_EQ(Lines_Until_Stopped(reader, 1), std::vector<std::uint64_t>{1});
-      EXPECT_TRUE(reader.Failed());
-      EXPECT_NE(reader.Error().find("line 2: the record is longer than 1048576 bytes"),
+      const Stopped stopped = Lines_Until_Stopped(reader, 1);
+      EXPECT_EQ(stopped.lines, std::vector<std::uint64_t>{1});
+      EXPECT_NE(stopped.why.find("line 2: the record is longer than 1048576 bytes"),
                 std::string::npos)
-          << reader.Error();
+          << stopped.why;
+      // Asked again, it says the same: a reading that stopped never ends as
+      // if the input had.
+      CsvRecords records;
+      const Outcome<bool> again = reader.Read(records, 1, 1000);
+      ASSERT_FALSE(again);
+      EXPECT_EQ(again.error().message, stopped.why);
+      EXPECT_TRUE(records.records.empty());
     }
   }
   Zeros zeros;
   CsvReader reader(zeros);
-  EXPECT_EQ(Lines_Until_Stopped(reader, 2048), std::vector<std::uint64_t>{1});
-  EXPECT_TRUE(reader.Failed());
-  EXPECT_NE(reader.Error().find("line 2: the record is longer"), std::string::npos)
-      << reader.Error();
+  const Stopped stopped = Lines_Until_Stopped(reader, 2048);
+  EXPECT_EQ(stopped.lines, std::vector<std::uint64_t>{1});
+  EXPECT_NE(stopped.why.find("line 2: the record is longer"), std::string::npos) << stopped.why;
   EXPECT_LT(zeros.Handed_Out(), kMaxRecordBytes + 2 * kReadBlock);
 }
 
@@ -322,9 +332,9 @@ TEST(CsvReader, ASourceThatCannotReadStopsTheReaderWithItsMessage) {
            {"a,b\n1,2\n3,", {1, 2}}, {"a,b\n1,2\n", {1, 2}}, {"", {}}}) {
     RefusingSource source(text);
     CsvReader reader(source, 4);
-    EXPECT_EQ(Lines_Until_Stopped(reader, 1), lines) << text;
-    EXPECT_TRUE(reader.Failed()) << text;
-    EXPECT_EQ(reader.Error(), "cannot read 'in.csv': Input/output error");
+    const Stopped stopped = Lines_Until_Stopped(reader, 1);
+    EXPECT_EQ(stopped.lines, lines) << text;
+    EXPECT_EQ(stopped.why, "cannot read 'in.csv': Input/output error") << text;
   }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <QAction>
@@ -191,6 +192,50 @@ TEST_F(BirthsFormTest, TheListSearchesSortsOpensAndDeletes) {
   EXPECT_EQ(store->Count(""), 449u);
   EXPECT_EQ(list.Model()->rowCount(), 0);
   EXPECT_FALSE(list.cmdDelete->isEnabled());
+}
+
+// A library whose births another program took away while the list is open:
+// the list says why it cannot read them, under the list where the count
+// stands, without a message for each key typed; a list opened so says it at
+// once.
+TEST_F(BirthsFormTest, TheListSaysWhyItCannotReadTheLibrary) {
+  auto store = Library();
+  ASSERT_TRUE(store);
+  for (const char* name : {"Asha", "Bela", "Ravi"}) {
+    SavedBirth b;
+    b.name = name;
+    b.date = "1990-07-15";
+    b.time = "08:30";
+    b.zone = "Indian Time, IST, +5.3";
+    b.lon = "77:13E";
+    b.lat = "28:36N";
+    ASSERT_TRUE(store->Add(b));
+  }
+  FrmBirths list(*store, platform.Get(), &form);
+  list.show();
+  EXPECT_EQ(list.Model()->rowCount(), 3);
+  EXPECT_EQ(list.lblCount->text(), QStringLiteral("3 births saved"));
+  const std::size_t before = platform.messages.shown.size();
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(other, "DROP TABLE births_text; DROP TABLE births", nullptr, nullptr, nullptr),
+      SQLITE_OK)
+      << sqlite3_errmsg(other);
+  sqlite3_close(other);
+
+  QTest::keyClicks(list.txtSearch, QStringLiteral("as"));
+  EXPECT_EQ(list.Model()->rowCount(), 0);
+  const QString said = QStringLiteral("the births could not be read: no such table: births");
+  EXPECT_EQ(list.lblCount->text(), said);
+  EXPECT_EQ(list.grdBirths->accessibleDescription(), said);
+  EXPECT_EQ(platform.messages.shown.size(), before);
+
+  FrmBirths again(*store, platform.Get(), &form);
+  ASSERT_EQ(platform.messages.shown.size(), before + 1);
+  EXPECT_EQ(platform.messages.shown.back().text, said);
+  EXPECT_EQ(platform.messages.shown.back().icon, MessageIcon::Critical);
 }
 
 // Saving and opening put a birth first in File, Recent Births; choosing one

@@ -81,8 +81,7 @@ TEST_F(OutputPaths, AFifoIsWrittenToNotReplaced) {
   const std::string csv = Path("in.csv");
   ASSERT_TRUE(Save_File(csv,
                         "name,date,time,zone,dst,lon,lat\n"
-                        "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n")
-                  .empty());
+                        "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n"));
   const std::string batchOut = Halvarin({"batch", csv}).out;
   // A whole chart's web page, with its wheel, is larger than a pipe holds.
   const std::vector<std::string> largePage = With(
@@ -122,7 +121,7 @@ TEST_F(OutputPaths, AFifoIsWrittenToNotReplaced) {
 
 TEST_F(OutputPaths, LinksAreFollowedAndALoopIsRefused) {
   const std::string target = Path("target.txt");
-  ASSERT_TRUE(Save_File(target, "earlier\n").empty());
+  ASSERT_TRUE(Save_File(target, "earlier\n"));
   ASSERT_EQ(symlink("target.txt", Path("link").c_str()), 0);
   const Result viaLink = Halvarin(With(kExample, {"--output", Path("link")}));
   EXPECT_EQ(viaLink.status, 0) << viaLink.err;
@@ -176,8 +175,7 @@ TEST_F(OutputPaths, ALongNameIsWrittenAndAFolderLikeNameIsExplained) {
     const std::string input = Path("in.csv");
     ASSERT_TRUE(Save_File(input,
                           "name,date,time,zone,dst,lon,lat\n"
-                          "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n")
-                    .empty());
+                          "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n"));
     const Result r =
         Halvarin(command == "reading"
                      ? With(kExample, {"--output", Path("new.txt/")})
@@ -200,7 +198,7 @@ TEST_F(OutputPaths, ABatchRefusesToWriteOverItsInput) {
       "name,date,time,zone,dst,lon,lat\n"
       "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N\n"
       "Bad,1990-13-15,08:30,34,no,77:13E,28:36N\n";
-  ASSERT_TRUE(Save_File(input, rows).empty());
+  ASSERT_TRUE(Save_File(input, rows));
   ASSERT_EQ(symlink("same.csv", Path("link.csv").c_str()), 0);
   ASSERT_EQ(link(input.c_str(), Path("hard.csv").c_str()), 0);
   for (const std::string& output :
@@ -270,7 +268,7 @@ TEST_F(OutputPaths, AnOptionNeverTakesAnotherAsItsValue) {
 TEST_F(OutputPaths, ASignalRemovesTheTemporaryFile) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     const std::string out = Path("out.csv");
-    ASSERT_EQ(Save_File(out, "earlier\n"), "");
+    ASSERT_TRUE(Save_File(out, "earlier\n"));
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -309,7 +307,7 @@ TEST_F(OutputPaths, ASignalRemovesTheTemporaryFile) {
 TEST(SafeFile, AFailedWriteLeavesNothingAndKeepsThePermissions) {
   QTemporaryDir dir;
   const std::string path = QFile::encodeName(dir.path()).toStdString() + "/kept";
-  ASSERT_TRUE(Save_File(path, "earlier\n").empty());
+  ASSERT_TRUE(Save_File(path, "earlier\n"));
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
   {
     SafeFile file(path);
@@ -319,12 +317,34 @@ TEST(SafeFile, AFailedWriteLeavesNothingAndKeepsThePermissions) {
   }
   EXPECT_EQ(File_Bytes(path), "earlier\n");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-  ASSERT_TRUE(Save_File(path, "new\n").empty());
+  ASSERT_TRUE(Save_File(path, "new\n"));
   EXPECT_EQ(File_Bytes(path), "new\n");
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(Save_File(QFile::encodeName(dir.path()).toStdString(), "x"), "Is a directory");
+  const Check folder = Save_File(QFile::encodeName(dir.path()).toStdString(), "x");
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.error().message, "Is a directory");
+}
+
+// A write the system refuses says why, and so does every step after it: a
+// file that failed is never committed as if it had been written.
+TEST(SafeFile, AWriteThatFailsIsRefusedAndSoIsEveryLaterStep) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  SafeFile file("/dev/full");
+  ASSERT_TRUE(file.Open());
+  const Check written = file.Write(std::string(70000, 'x'));
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().message, "No space left on device");
+  const Check again = file.Write("more");
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().message, "No space left on device");
+  const Check committed = file.Commit();
+  ASSERT_FALSE(committed);
+  EXPECT_EQ(committed.error().message, "No space left on device");
+  const Check saved = Save_File("/dev/full", "x");
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error().message, "No space left on device");
 }
 
 }  // namespace
