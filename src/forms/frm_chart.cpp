@@ -65,7 +65,7 @@ FrmChart::FrmChart(Platform platform, QSize size, QWidget* parent)
   file->addSeparator();
   mnuCloseChart = file->addAction(QStringLiteral("&Close"));
   mnuCloseChart->setObjectName(QStringLiteral("mnuCloseChart"));
-  mnuCloseChart->setShortcut(QKeySequence::Close);
+  mnuCloseChart->setShortcuts(QKeySequence::Close);
   connect(mnuCloseChart, &QAction::triggered, this, &QWidget::close);
   // The client area as large as the reading display's: the window as a
   // whole a menu bar taller.

@@ -661,10 +661,25 @@ void FrmDisplay::Unload() {
   close();
 }
 
+void FrmDisplay::Make_Child_Window() {
+  childWindow_ = true;
+  // Close, as the wheel's, the points', the timeline's and the calendar's
+  // windows have it, in the corner where Exit stands; Alt+O, as the
+  // calendar's, for Alt+C opens the Chart menu and the File menu's C is
+  // Copy Reading's.
+  cmdExit->setText(QStringLiteral("Cl&ose"));
+  mnuExit->setText(QStringLiteral("Cl&ose"));
+  mnuExit->setShortcuts(QKeySequence::Close);
+  // Nothing to go back to but the window beneath, which closing shows.
+  cmdOK->hide();
+  mnuFileBack->setVisible(false);
+}
+
 void FrmDisplay::closeEvent(QCloseEvent* event) {
   event->accept();
-  // The close box leaves the program; Back only unloads the form.
-  if (!unloading_) emit exitRequested();
+  // The close box leaves the program; Back only unloads the form, and a
+  // child window's Close closes that window alone.
+  if (!unloading_ && !childWindow_) emit exitRequested();
 }
 
 void FrmDisplay::keyPressEvent(QKeyEvent* event) {

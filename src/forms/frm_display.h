@@ -67,6 +67,13 @@ class FrmDisplay : public QMainWindow {
   // Unloads the form without counting as leaving the program (Back).
   void Unload();
 
+  // The display as a child window of another, as the return chart is
+  // shown: like the program's other child windows it has Close (the Exit
+  // button and File menu item, renamed; Ctrl+W, Esc) for its own window
+  // alone and no Back, and closing it never leaves the program.
+  void Make_Child_Window();
+  bool Is_Child_Window() const { return childWindow_; }
+
   // Shows a reading: every tab fills itself from `document` (each
   // position's texts, the exact place and the window's line), the method
   // from `reading`; the document is kept for saving, printing and copying,
@@ -142,7 +149,7 @@ class FrmDisplay : public QMainWindow {
   PerBody<QLabel> Label19{};           // "Interpretation" heading of each Karmic Condition frame
   PerBody<QLabel> Label1{};            // "Interpretation" heading of each Focus frame
   QPushButton* cmdOK = nullptr;        // &Back
-  QPushButton* cmdExit = nullptr;      // &Exit
+  QPushButton* cmdExit = nullptr;      // &Exit (Cl&ose in a child window)
   QLabel* Label61 = nullptr;
   QLabel* lblCobrand = nullptr;
   QLabel* lblFullBrand = nullptr;
@@ -161,7 +168,8 @@ class FrmDisplay : public QMainWindow {
  signals:
   // Back: the reading is left and the main form comes back.
   void backRequested();
-  // Exit or the close box: the form has closed and the user leaves the program.
+  // Exit or the close box: the form has closed and the user leaves the
+  // program. Never from a child window.
   void exitRequested();
 
  protected:
@@ -199,6 +207,7 @@ class FrmDisplay : public QMainWindow {
   QPointer<FrmReturn> returnWindow_;
   int front_ = 0;
   bool unloading_ = false;
+  bool childWindow_ = false;
 };
 
 }  // namespace halvarin

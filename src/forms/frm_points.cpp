@@ -117,7 +117,7 @@ FrmPoints::FrmPoints(Platform platform, QSize size, QWidget* parent)
   file->setObjectName(QStringLiteral("mnuPointsFile"));
   mnuClosePoints = file->addAction(QStringLiteral("&Close"));
   mnuClosePoints->setObjectName(QStringLiteral("mnuClosePoints"));
-  mnuClosePoints->setShortcut(QKeySequence::Close);
+  mnuClosePoints->setShortcuts(QKeySequence::Close);
   connect(mnuClosePoints, &QAction::triggered, this, &QWidget::close);
 
   resize(size.width(), size.height() + menuBar()->sizeHint().height());

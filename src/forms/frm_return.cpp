@@ -103,6 +103,9 @@ bool FrmReturn::Show_Return() {
   const QString title = QString::fromStdString(Return_Title(*answer_));
   const QString moment = QString::fromStdString(Return_Moment_Line(*answer_));
   lblReturnMoment->setText(title + QStringLiteral(": ") + moment);
+  // The moment wraps over more lines than the empty label took: the dialog
+  // grows to show them all.
+  adjustSize();
 
   // The return chart in a display of its own, the tabs in the reading's
   // order; what is saved and printed is the return's document.
@@ -111,7 +114,8 @@ bool FrmReturn::Show_Return() {
   auto* display = new FrmDisplay(platform_, answer_->chart.reading.pointCount, this);
   display->setAttribute(Qt::WA_DeleteOnClose);
   display->setWindowFlag(Qt::Window);
-  connect(display, &FrmDisplay::backRequested, display, &FrmDisplay::Unload);
+  // A child window: its Close closes the return chart alone.
+  display->Make_Child_Window();
   display->Show_Reading(Request_Document(answer_->chart, table), answer_->chart.reading,
                         answer_->chart.choice);
   display->Set_Document(Return_Document(*answer_, table));

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
 #include "atlas/qt_atlas.h"
 #include "forms/frm_display.h"
@@ -107,6 +108,10 @@ TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
         QStringLiteral(" on the return place's clock");
     EXPECT_TRUE(shown.contains(local)) << shown.toStdString() << " / " << local.toStdString();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Solar Return %1").arg(c.year)));
+    // Every line of it in sight, none under the buttons.
+    const QLabel* label = dialog->lblReturnMoment;
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << shown.toStdString();
+    EXPECT_LE(label->geometry().bottom(), dialog->cmdReturnShow->mapTo(dialog, QPoint(0, 0)).y());
     FrmDisplay* chart = dialog->Return_Display();
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->Point_Count(), kPointCount);
@@ -129,6 +134,72 @@ TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
   QTest::keyClick(dialog, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 10000));
+}
+
+// The return chart's window is a child window of the display, as the wheel,
+// the timeline and the calendar are: its Close (button, File menu, Ctrl+W,
+// Esc) closes it alone, the display and the dialog stay and nobody leaves
+// the program; it has no Back. The display itself keeps Back and Exit.
+TEST_F(FrmReturnTest, TheReturnChartsCloseClosesItAlone) {
+  FrmDisplay display(platform.Get());
+  ReadingRequest request;
+  request.entries = test_support::Example_Entries();
+  RequestOutcome outcome = Request_Reading(request, &zones);
+  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(outcome));
+  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
+  display.Set_Reading(answer.reading, answer.choice);
+  display.Set_Birth_Request(request);
+  int exits = 0;
+  QObject::connect(&display, &FrmDisplay::exitRequested, [&exits] { ++exits; });
+  display.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+  EXPECT_FALSE(display.Is_Child_Window());
+  EXPECT_EQ(display.cmdExit->text(), QStringLiteral("&Exit"));
+  EXPECT_EQ(display.mnuExit->text(), QStringLiteral("E&xit"));
+  EXPECT_TRUE(display.cmdOK->isVisible());
+  EXPECT_TRUE(display.mnuFileBack->isVisible());
+
+  display.mnuSolarReturn->trigger();
+  FrmReturn* dialog = display.Return_Window();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+  // Each way of closing it: the button, the File menu, Ctrl+W and Esc.
+  const std::function<void(FrmDisplay&)> ways[] = {
+      [](FrmDisplay& chart) { QTest::mouseClick(chart.cmdExit, Qt::LeftButton); },
+      [](FrmDisplay& chart) { chart.mnuExit->trigger(); },
+      [](FrmDisplay& chart) { QTest::keyClick(&chart, Qt::Key_W, Qt::ControlModifier); },
+      [](FrmDisplay& chart) { QTest::keyClick(&chart, Qt::Key_Escape); },
+  };
+  int way = 0;
+  for (const auto& close : ways) {
+    SCOPED_TRACE(way++);
+    ASSERT_TRUE(dialog->Show_Return());
+    QPointer<FrmDisplay> chart(dialog->Return_Display());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    int chartExits = 0;
+    QObject::connect(chart, &FrmDisplay::exitRequested, [&chartExits] { ++chartExits; });
+    EXPECT_TRUE(chart->Is_Child_Window());
+    EXPECT_EQ(chart->cmdExit->text(), QStringLiteral("Cl&ose"));
+    EXPECT_TRUE(chart->cmdExit->isVisible());
+    EXPECT_EQ(chart->mnuExit->text(), QStringLiteral("Cl&ose"));
+    EXPECT_EQ(chart->mnuExit->shortcuts(), QKeySequence::keyBindings(QKeySequence::Close));
+    EXPECT_FALSE(chart->cmdOK->isVisible());
+    EXPECT_FALSE(chart->mnuFileBack->isVisible());
+    close(*chart);
+    // Closed and gone (it deletes itself on closing).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.isNull(); }, 10000));
+    EXPECT_EQ(chartExits, 0);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(display.isVisible());
+  }
+  // The display's own Exit still leaves.
+  QTest::mouseClick(display.cmdExit, Qt::LeftButton);
+  EXPECT_EQ(exits, 1);
 }
 
 // The dialog shows the year the request gives for the program's clock: at

@@ -10,10 +10,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include "forms/frm_chart.h"
 #include "forms/frm_display.h"
 #include "forms/frm_main.h"
 #include "forms/frm_points.h"
@@ -167,6 +169,34 @@ TEST_F(PointsViewTest, ChoosingARowShowsItsThreeSymbolsByMouseAndByKeyboard) {
   EXPECT_EQ(display_->Points_Window(), points_);
   QTest::keyClick(points_, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return display_->Points_Window() == nullptr; }, 5000));
+}
+
+// The display's child windows with a File menu, the points' and the
+// wheel's, close on each of the platform's Close keys (Ctrl+W and Ctrl+F4
+// here), as the return chart's window does.
+TEST_F(PointsViewTest, TheChildWindowsCloseOnEveryCloseKey) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+  ASSERT_FALSE(keys.isEmpty());
+  EXPECT_EQ(points_->findChild<QAction*>("mnuClosePoints")->shortcuts(), keys);
+  for (const QKeySequence& key : keys) {
+    SCOPED_TRACE(key.toString().toStdString());
+    display_->mnuPoints->trigger();
+    QPointer<FrmPoints> points(display_->Points_Window());
+    ASSERT_TRUE(points);
+    points->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(points));
+    QTest::keySequence(points, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return points.isNull(); }, 5000));
+
+    display_->mnuChartWheel->trigger();
+    QPointer<FrmChart> chart(display_->Chart_Window());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->findChild<QAction*>("mnuCloseChart")->shortcuts(), keys);
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    QTest::keySequence(chart, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.isNull(); }, 5000));
+  }
 }
 
 }  // namespace
