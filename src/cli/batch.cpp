@@ -219,6 +219,11 @@ bool Beyond_Printable_Ascii(std::string_view bytes) {
   return false;
 }
 
+// The number of points the result columns are for.
+std::size_t Point_Count(const PointColumns& points) {
+  return static_cast<std::size_t>(points.wholeChart ? kPointCount : kBodyCount);
+}
+
 class RowProcessor {
  public:
   RowProcessor(const Columns& columns, const BatchSettings& settings, const PointColumns& points,
@@ -300,6 +305,17 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
     return;
   }
   const RequestAnswer& answer = *found;
+  // The columns were chosen for the points the births kept when the batch
+  // began; a birth changed since to more points than they hold cannot be
+  // written under them.
+  if (!settings_.json &&
+      (Symbols_Of(answer.reading).size() > Point_Count(points_) ||
+       (answer.reading.houses && !points_.houses))) {
+    Fail(chunk, record,
+         "the birth was changed while the batch ran: it now keeps points the output has no "
+         "columns for (run the batch again)");
+    return;
+  }
   if (answer.namesakes) {
     if (chunk.namesakeRows++ == 0) {
       chunk.firstNamesakes = "line " + std::to_string(record.line) + ": " + *answer.namesakes;
@@ -316,7 +332,7 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
   const std::span<const SymbolNumber> symbols = Symbols_Of(reading);
   // The columns' points may be more than the row's (saved births, each with
   // its own): a point the row lacks has an empty cell.
-  const std::size_t pointColumns = points_.wholeChart ? kPointCount : kBodyCount;
+  const std::size_t pointColumns = Point_Count(points_);
   const std::uint32_t first = record.firstField;
   const std::uint32_t start = first == 0 ? 0 : chunk.csv.fieldEnds[first - 1];
   const std::uint32_t bytes = chunk.csv.fieldEnds[first + record.fieldCount - 1] - start;

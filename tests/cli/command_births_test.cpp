@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/batch.h"
 #include "library/birth_store.h"
+#include "request/births_csv.h"
 #include "support/run_command.h"
 
 namespace halvarin {
@@ -373,6 +375,21 @@ TEST_F(BirthsCommand, ASavedBirthKeepsItsHousesAndTheCommandsMayNameOthers) {
   EXPECT_EQ(imported.out, "saved 3 births, 0 already in the library, 0 refused\n");
   EXPECT_EQ(Halvarin({"births", "export"}).out, exported);
   EXPECT_EQ(Halvarin({"reading", "--birth", "2", "--json"}).out, koch.out);
+  // An export of a library that kept no houses, without the column, imports
+  // as it did: its births have none.
+  Use_Library("older.sqlite");
+  const Result older = Halvarin(
+      {"births", "import",
+       Write("older.csv",
+             "name,date,time,zone,dst,lon,lat,place,window,sky,numbering,whole_chart,node,note,"
+             "saved,changed\n"
+             "Ravi,1990-07-15,08:30,34,,77:13E,28:36N,,15,precise,classic,1,true,old,"
+             "2024-01-01T00:00:00Z,2024-01-01T00:00:00Z\n")});
+  ASSERT_EQ(older.status, 0) << older.err;
+  const QJsonObject olderBirth = Json_Of(Halvarin({"births", "show", "1", "--json"}).out);
+  EXPECT_TRUE(olderBirth["wholeChart"].toBool());
+  EXPECT_EQ(olderBirth["node"].toString(), "true");
+  EXPECT_TRUE(olderBirth["houses"].isNull());
   const Result bad =
       Halvarin({"births", "import",
                 Write("bad.csv",
@@ -558,6 +575,37 @@ TEST_F(BirthsCommand, ABatchOfSavedBirthsTakesEachBirthsOwnPoints) {
   const Result seven = Halvarin({"batch", "--births"});
   EXPECT_EQ(seven.status, 0) << seven.err;
   EXPECT_NE(seven.out.find(",saturn,sun_window,"), std::string::npos) << seven.out;
+}
+
+// The columns are chosen from what the births keep when the batch begins; a
+// birth changed since then to more points than they hold is refused on its
+// line, never written with more cells than the header.
+TEST_F(BirthsCommand, ABirthGivenMorePointsThanTheColumnsIsRefusedOnItsLine) {
+  ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
+  ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart", "--houses",
+                                                   "equal", "--again"}))
+                .status,
+            0);
+  for (const PointColumns columns : {PointColumns{false, false}, PointColumns{true, false}}) {
+    SCOPED_TRACE(columns.wholeChart ? "the whole chart's columns" : "the seven's columns");
+    StoreOpening opened = BirthStore::Open(library_);
+    ASSERT_TRUE(opened) << opened.error().message;
+    std::unique_ptr<BirthStore> store = *std::move(opened);
+    auto cursor = store->Cursor("", BirthOrder::Id);
+    ASSERT_TRUE(cursor) << cursor.error().message;
+    SavedBirthsFeed feed(std::move(store), *std::move(cursor));
+    BatchSettings settings;
+    settings.columns = columns;  // as they were before the second birth was given its points
+    std::ostringstream out, err;
+    StreamSink sink(out);
+    EXPECT_EQ(Run_Batch(feed, sink, err, settings), kExitRowsFailed);
+    EXPECT_EQ(err.str(),
+              "halvarin batch: line 3: the birth was changed while the batch ran: it now keeps "
+              "points the output has no columns for (run the batch again)\n");
+    const auto rows = Csv_Rows(out.str());
+    ASSERT_EQ(rows.size(), 1u) << out.str();
+    EXPECT_EQ(rows[0].at("sun"), "112");
+  }
 }
 
 TEST_F(BirthsCommand, ExportThenImportIntoAnEmptyLibraryGivesTheSameBytes) {
