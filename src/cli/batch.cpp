@@ -688,28 +688,30 @@ bool StreamSink::Write(std::string_view bytes, std::string& error) {
   return false;
 }
 
-std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& error) {
-  if (path == "-") return std::make_unique<FileSource>(stdin, "standard input", false);
+Outcome<std::unique_ptr<ByteSource>> Open_Input(const std::string& path) {
+  if (path == "-") {
+    return std::unique_ptr<ByteSource>(
+        std::make_unique<FileSource>(stdin, "standard input", false));
+  }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
     const std::string reason = std::strerror(errno);
-    error = "cannot read " + Quoted_Name(path) + ": " + reason;
-    return nullptr;
+    return Refuse("cannot read " + Quoted_Name(path) + ": " + reason);
   }
-  return std::make_unique<FileSource>(file, Quoted_Name(path), true);
+  return std::unique_ptr<ByteSource>(std::make_unique<FileSource>(file, Quoted_Name(path), true));
 }
 
-std::optional<std::string> Output_Is_Input(const std::string& input, const std::string& output) {
+Check Output_Is_Input(const std::string& input, const std::string& output) {
   struct stat in {
   }, out{};
   const int got = input == "-" ? ::fstat(STDIN_FILENO, &in) : ::stat(input.c_str(), &in);
   // Only a regular file can be replaced by what is read from it: a terminal
   // both read and written is no conflict.
-  if (got != 0 || !S_ISREG(in.st_mode) || ::stat(output.c_str(), &out) != 0) return std::nullopt;
-  if (in.st_dev != out.st_dev || in.st_ino != out.st_ino) return std::nullopt;
-  return "halvarin batch: the output " + Quoted_Name(output) + " is the input " +
-         (input == "-" ? std::string("(standard input)") : Quoted_Name(input)) +
-         " itself: the readings would take its place; write them to another file";
+  if (got != 0 || !S_ISREG(in.st_mode) || ::stat(output.c_str(), &out) != 0) return {};
+  if (in.st_dev != out.st_dev || in.st_ino != out.st_ino) return {};
+  return Refuse("halvarin batch: the output " + Quoted_Name(output) + " is the input " +
+                (input == "-" ? std::string("(standard input)") : Quoted_Name(input)) +
+                " itself: the readings would take its place; write them to another file");
 }
 
 std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error,

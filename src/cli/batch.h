@@ -66,14 +66,14 @@ class OutputFile : public ByteSink {
   virtual bool Commit(std::string& error) = 0;
 };
 
-// A file, or standard input for "-". Nothing, with the message in `error`,
-// when the file cannot be opened.
-std::unique_ptr<ByteSource> Open_Input(const std::string& path, std::string& error);
+// A file, or standard input for "-"; refused when the file cannot be
+// opened.
+Outcome<std::unique_ptr<ByteSource>> Open_Input(const std::string& path);
 
-// Why the batch may not write to `output`: it is the input (`input`, or
-// standard input for "-") itself, the same file by device and inode, whatever
-// the names or links that lead to it; nothing when it is another.
-std::optional<std::string> Output_Is_Input(const std::string& input, const std::string& output);
+// Refused when the batch may not write to `output`: it is the input
+// (`input`, or standard input for "-") itself, the same file by device and
+// inode, whatever the names or links that lead to it; done when it is another.
+Check Output_Is_Input(const std::string& input, const std::string& output);
 
 // The output file `path`, opened for writing. Nothing, with the message in
 // `error`, when it cannot be.

@@ -46,18 +46,18 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     const std::string query = options.Positional().empty() ? "" : options.Positional().front();
     options.Or_Fail(Check_Text_Value(query, "the QUERY"));
     BirthStore::PointsKept kept;
-    feed = Saved_Births_Feed(query, kept, error);
-    if (!feed) options.Fail(error);
+    feed = options.Or_Fail(Saved_Births_Feed(query, kept));
     // Each birth's points are its own but for those the command names: the
     // columns are those of the widest.
     settings.columns = PointColumns{settings.choice.chart.wholeChart || kept.wholeChart,
                                     settings.choice.houses.has_value() || kept.houses};
   } else {
-    source = Open_Input(input, error);
-    if (!source) {
-      err << "halvarin batch: " << error << "\n";
+    Outcome<std::unique_ptr<ByteSource>> opened = Open_Input(input);
+    if (!opened) {
+      err << "halvarin batch: " << opened.error().message << "\n";
       return kExitRefused;
     }
+    source = *std::move(opened);
     feed = std::make_unique<CsvReader>(*source);
   }
   Note_Unused_Data(precise, "batch", err);
@@ -67,9 +67,9 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     out.flush();
     return status;
   }
-  if (const auto refusal =
-          options.Has("--births") ? std::nullopt : Output_Is_Input(input, *output)) {
-    err << *refusal << "\n";
+  if (const Check apart = options.Has("--births") ? Check() : Output_Is_Input(input, *output);
+      !apart) {
+    err << apart.error().message << "\n";
     return kExitRefused;
   }
   const std::unique_ptr<OutputFile> file = Open_Output_File(*output, error);

@@ -330,9 +330,8 @@ int Births_Remove(const std::vector<std::string>& args, std::ostream& out, std::
 int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const OptionReader options = Read_Options(args, {}, {});
   if (options.Positional().size() != 1) options.Fail("takes one FILE, or - for standard input");
-  std::string error;
-  const std::unique_ptr<ByteSource> source = Open_Input(options.Positional().front(), error);
-  if (!source) options.Fail(error);
+  const std::unique_ptr<ByteSource> source =
+      options.Or_Fail(Open_Input(options.Positional().front()));
   BirthsFile file;
   options.Or_Fail(Read_Births_File(*source, file, [&err](const RefusedRow& row) {
     err << "halvarin births import: line " << row.line << ": " << row.message << "\n";
@@ -427,46 +426,31 @@ void Refuse_Output_Into_Library(const OptionReader& options) {
   }
 }
 
-std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error) {
+Outcome<SavedBirth> Load_Saved_Birth(std::string_view idText) {
   const auto id = Parse_Digits(idText);
   if (!id || *id < 1) {
-    error =
-        "--birth takes a saved birth's number (see 'halvarin births list'); got " + Quoted(idText);
-    return std::nullopt;
+    return Refuse("--birth takes a saved birth's number (see 'halvarin births list'); got " +
+                  Quoted(idText));
   }
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
-  if (!opened) {
-    error = opened.error().message;
-    return std::nullopt;
-  }
+  if (!opened) return Refuse(std::move(opened).error().message);
   auto birth = (*opened)->Find(*id);
-  if (!birth) {
-    error = birth.error().message;
-    return std::nullopt;
-  }
+  if (!birth) return Refuse(std::move(birth).error().message);
   return *std::move(birth);
 }
 
-std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, BirthStore::PointsKept& kept,
-                                              std::string& error) {
+Outcome<std::unique_ptr<RecordFeed>> Saved_Births_Feed(std::string_view query,
+                                                       BirthStore::PointsKept& kept) {
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
-  if (!opened) {
-    error = opened.error().message;
-    return nullptr;
-  }
+  if (!opened) return Refuse(std::move(opened).error().message);
   std::unique_ptr<BirthStore> store = *std::move(opened);
   const auto points = store->Points_Kept(query);
-  if (!points) {
-    error = points.error().message;
-    return nullptr;
-  }
+  if (!points) return Refuse(points.error().message);
   kept = *points;
   auto cursor = store->Cursor(query, BirthOrder::Id);
-  if (!cursor) {
-    error = cursor.error().message;
-    return nullptr;
-  }
-  return std::make_unique<SavedBirthsFeed>(std::move(store), *std::move(cursor));
+  if (!cursor) return Refuse(std::move(cursor).error().message);
+  return std::unique_ptr<RecordFeed>(
+      std::make_unique<SavedBirthsFeed>(std::move(store), *std::move(cursor)));
 }
 
 int Command_Births(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -502,9 +486,8 @@ ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view
       options.Fail(std::string(entry) + " cannot go beside --birth, which gives the entries");
     }
   }
-  std::string error;
-  const std::optional<SavedBirth> birth = Load_Saved_Birth(id, error);
-  if (!birth) options.Fail(error);
+  const Outcome<SavedBirth> birth = Load_Saved_Birth(id);
+  if (!birth) options.Fail(birth.error().message);
   std::string atlasError;
   const Atlas* atlas = birth->place.empty() ? nullptr : Shared_Atlas(&atlasError);
   auto made = Saved_Birth_Request(*birth, atlas, atlasError, precise);

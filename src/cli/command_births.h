@@ -20,8 +20,8 @@ extern const std::string_view kBirthsHelp;
 // 'halvarin births SUBCOMMAND ...' (args[0] is "births").
 int Command_Births(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The saved birth with the id `idText`, or nothing with the reason in `error`.
-std::optional<SavedBirth> Load_Saved_Birth(std::string_view idText, std::string& error);
+// The saved birth with the id `idText`, or why it cannot be had.
+Outcome<SavedBirth> Load_Saved_Birth(std::string_view idText);
 
 // The request the saved birth `id` makes (--birth ID), read straight from the
 // library: its entries, place, sky, numbering, window and points, the
@@ -40,9 +40,9 @@ void Refuse_Output_Into_Library(const OptionReader& options);
 
 // The saved births that `query` matches (all for an empty one), in the
 // order they were saved, as the records of their export, and into `kept`
-// what points beside the seven they keep. Nothing, with the reason in
-// `error`, when the library cannot be read.
-std::unique_ptr<RecordFeed> Saved_Births_Feed(std::string_view query, BirthStore::PointsKept& kept,
-                                              std::string& error);
+// what points beside the seven they keep; refused when the library cannot
+// be read.
+Outcome<std::unique_ptr<RecordFeed>> Saved_Births_Feed(std::string_view query,
+                                                       BirthStore::PointsKept& kept);
 
 }  // namespace halvarin
