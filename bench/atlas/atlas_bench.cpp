@@ -14,12 +14,12 @@
 namespace {
 
 void BM_FindPlaces(benchmark::State& state, const char* query) {
-  std::string error;
-  const halvarin::Atlas* atlas = halvarin::Shared_Atlas(&error);
-  if (!atlas) {
-    state.SkipWithError(error.c_str());
+  const halvarin::Outcome<const halvarin::Atlas*> shared = halvarin::Shared_Atlas();
+  if (!shared) {
+    state.SkipWithError(shared.error().message.c_str());
     return;
   }
+  const halvarin::Atlas* atlas = *shared;
   for (auto _ : state) benchmark::DoNotOptimize(atlas->Find_Places(query, 10));
 }
 
@@ -73,11 +73,10 @@ void BM_FirstLookUp(benchmark::State& state) {
   for (auto _ : state) {
     file.seek(0);
     const QByteArray bytes = file.readAll();
-    std::string error;
     const auto atlas = halvarin::Atlas::From_Bytes(
-        std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))), error);
+        std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     if (!atlas) {
-      state.SkipWithError(error.c_str());
+      state.SkipWithError(atlas.error().message.c_str());
       return;
     }
     benchmark::DoNotOptimize(atlas->Find_Places("Pune", 10));
@@ -88,12 +87,12 @@ BENCHMARK(BM_FirstLookUp)->Unit(benchmark::kMillisecond);
 // A batch row with a place: the search, then the offset in force at the
 // birth time (each zone's periods read once, on the first row).
 void BM_PlaceRow(benchmark::State& state) {
-  std::string error;
-  const halvarin::Atlas* atlas = halvarin::Shared_Atlas(&error);
-  if (!atlas) {
-    state.SkipWithError(error.c_str());
+  const halvarin::Outcome<const halvarin::Atlas*> shared = halvarin::Shared_Atlas();
+  if (!shared) {
+    state.SkipWithError(shared.error().message.c_str());
     return;
   }
+  const halvarin::Atlas* atlas = *shared;
   const halvarin::QtZoneHistory zones;
   int year = 1950;
   for (auto _ : state) {

@@ -32,10 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     header.checksum = halvarin::Atlas_Checksum(bytes);
     std::memcpy(bytes.data(), &header, sizeof header);
   }
-  std::string error;
-  const auto atlas = halvarin::Atlas::From_Bytes(bytes, error);
+  const auto atlas = halvarin::Atlas::From_Bytes(bytes);
   if (!atlas) {
-    if (error.empty()) std::abort();  // a refusal always says why
+    if (atlas.error().message.empty()) std::abort();  // a refusal always says why
     return 0;
   }
   // A file it takes is read whole without leaving it.

@@ -12,8 +12,9 @@
 #include "atlas/qt_atlas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const halvarin::Atlas* atlas = halvarin::Shared_Atlas();
-  if (!atlas) std::abort();  // the target is built beside its atlas
+  const halvarin::Outcome<const halvarin::Atlas*> shared = halvarin::Shared_Atlas();
+  if (!shared) std::abort();  // the target is built beside its atlas
+  const halvarin::Atlas* atlas = *shared;
   const std::string_view query(reinterpret_cast<const char*>(data), size);
   constexpr std::size_t kLimit = 8;
   const auto matches = atlas->Find_Places(query, kLimit);

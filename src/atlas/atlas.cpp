@@ -1,5 +1,8 @@
 #include "atlas/atlas.h"
 
+// xxHash compiled into this file, so that the hashing state can live on the
+// stack with the layout its own code expects.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 #include <algorithm>
@@ -105,32 +108,23 @@ std::uint64_t Atlas_Checksum(std::span<const std::byte> file) {
   return XXH3_64bits_withSeed(rest.data(), rest.size(), XXH3_64bits(&header, sizeof header));
 }
 
-std::optional<std::uint64_t> Atlas::Length_From_Header(std::span<const std::byte> head,
-                                                       std::string& error) {
+Outcome<std::uint64_t> Atlas::Length_From_Header(std::span<const std::byte> head) {
   fmt::Header header;
-  if (head.empty()) {
-    error = "the atlas file is empty";
-    return std::nullopt;
-  }
+  if (head.empty()) return Refuse("the atlas file is empty");
   if (head.size() >= sizeof header.magic &&
       std::memcmp(head.data(), fmt::kMagic, sizeof header.magic) != 0) {
-    error = "the file is not a Halvarin atlas";
-    return std::nullopt;
+    return Refuse("the file is not a Halvarin atlas");
   }
-  if (head.size() < sizeof header) {
-    error = "the atlas file is too short to be an atlas";
-    return std::nullopt;
-  }
+  if (head.size() < sizeof header) return Refuse("the atlas file is too short to be an atlas");
   std::memcpy(&header, head.data(), sizeof header);
   if (header.version != fmt::kVersion || header.sectionCount != fmt::kSectionCount) {
-    error = "the atlas file is of another version (" + std::to_string(header.version) + ")";
-    return std::nullopt;
+    return Refuse("the atlas file is of another version (" + std::to_string(header.version) + ")");
   }
   return header.length;
 }
 
-bool Atlas::Lay_Out_Sections(const fmt::Header& header, const std::byte* base, std::uint64_t size,
-                             std::string& error) {
+Check Atlas::Lay_Out_Sections(const fmt::Header& header, const std::byte* base,
+                              std::uint64_t size) {
   static constexpr std::size_t kRecordSizes[] = {1,
                                                  sizeof(fmt::PlaceRecord),
                                                  sizeof(fmt::KeyRecord),
@@ -144,8 +138,7 @@ bool Atlas::Lay_Out_Sections(const fmt::Header& header, const std::byte* base, s
     const std::uint64_t end =
         static_cast<std::uint64_t>(entry.offset) + std::uint64_t{entry.count} * kRecordSizes[s];
     if (entry.offset < sizeof header || end > size) {
-      error = "the atlas file is damaged: a section lies outside it";
-      return false;
+      return Refuse("the atlas file is damaged: a section lies outside it");
     }
     if (s == fmt::kStrings) {
       strings_ = std::string_view(reinterpret_cast<const char*>(base) + entry.offset, entry.count);
@@ -153,35 +146,29 @@ bool Atlas::Lay_Out_Sections(const fmt::Header& header, const std::byte* base, s
       *sections[s] = {base + entry.offset, entry.count};
     }
   }
-  return true;
+  return {};
 }
 
-std::optional<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
-  const std::optional<std::uint64_t> length = Length_From_Header(bytes, error);
-  if (!length) return std::nullopt;
-  if (*length != bytes.size()) {
-    error = Length_Refusal(bytes.size(), *length);
-    return std::nullopt;
-  }
+Outcome<Atlas> Atlas::From_Bytes(std::span<const std::byte> bytes) {
+  const Outcome<std::uint64_t> length = Length_From_Header(bytes);
+  if (!length) return Refused{length.error()};
+  if (*length != bytes.size()) return Refuse(Length_Refusal(bytes.size(), *length));
   fmt::Header header;
   std::memcpy(&header, bytes.data(), sizeof header);
   if (Atlas_Checksum(bytes) != header.checksum) {
-    error = "the atlas file is damaged: its checksum does not match";
-    return std::nullopt;
+    return Refuse("the atlas file is damaged: its checksum does not match");
   }
   Atlas atlas;
-  if (!atlas.Lay_Out_Sections(header, bytes.data(), bytes.size(), error)) return std::nullopt;
+  if (Check laid = atlas.Lay_Out_Sections(header, bytes.data(), bytes.size()); !laid) {
+    return Refused{std::move(laid).error()};
+  }
   if (atlas.strings_.empty() || atlas.strings_.back() != '\0') {
-    error = "the atlas file is damaged: its texts are not ended";
-    return std::nullopt;
+    return Refuse("the atlas file is damaged: its texts are not ended");
   }
   // Every offset and index is checked once here, so that reading never
   // leaves the file however it was damaged.
-  const bool sound = atlas.Records_Sound();
-  if (!sound) {
-    error = "the atlas file is damaged: a record points outside it";
-    return std::nullopt;
-  }
+  if (!atlas.Records_Sound())
+    return Refuse("the atlas file is damaged: a record points outside it");
   atlas.Index_Country_Names();
   return atlas;
 }
@@ -216,67 +203,52 @@ bool Atlas::Records_Sound() const {
   return sound;
 }
 
-std::optional<Atlas> Atlas::From_File(std::shared_ptr<const AtlasFile> file, bool foundSound,
-                                      std::string& error) {
+Outcome<Atlas> Atlas::From_File(std::shared_ptr<const AtlasFile> file, bool foundSound) {
   const std::size_t headSize =
       static_cast<std::size_t>(std::min<std::uint64_t>(sizeof(fmt::Header), file->Size()));
   file->Ready(0, headSize);
-  const std::optional<std::uint64_t> length =
-      Length_From_Header(std::span(file->Bytes(), headSize), error);
-  if (!length) return std::nullopt;
-  if (*length != file->Size()) {
-    error = Length_Refusal(file->Size(), *length);
-    return std::nullopt;
-  }
+  const Outcome<std::uint64_t> length = Length_From_Header(std::span(file->Bytes(), headSize));
+  if (!length) return Refused{length.error()};
+  if (*length != file->Size()) return Refuse(Length_Refusal(file->Size(), *length));
   fmt::Header header;
   std::memcpy(&header, file->Bytes(), sizeof header);
   if (!foundSound) {
     // The checksum over the whole file, read through once and kept nowhere.
     fmt::Header zeroed = header;
     zeroed.checksum = 0;
-    XXH3_state_t* state = XXH3_createState();
-    if (state == nullptr) throw std::bad_alloc();
-    XXH3_64bits_reset_withSeed(state, XXH3_64bits(&zeroed, sizeof zeroed));
+    XXH3_state_t state;
+    XXH3_INITSTATE(&state);
+    XXH3_64bits_reset_withSeed(&state, XXH3_64bits(&zeroed, sizeof zeroed));
     std::uint64_t at = 0;
-    const bool read = file->Read_Through(
-        [&](const std::byte* bytes, std::size_t count) {
-          // The header is hashed apart, its checksum taken as zero.
-          const std::uint64_t skip =
-              at < sizeof header ? std::min<std::uint64_t>(sizeof header - at, count) : 0;
-          XXH3_64bits_update(state, bytes + skip, count - skip);
-          at += count;
-        },
-        error);
-    const std::uint64_t checksum = XXH3_64bits_digest(state);
-    XXH3_freeState(state);
-    if (!read) return std::nullopt;
-    if (checksum != header.checksum) {
-      error = "the atlas file is damaged: its checksum does not match";
-      return std::nullopt;
+    Check read = file->Read_Through([&](const std::byte* bytes, std::size_t count) {
+      // The header is hashed apart, its checksum taken as zero.
+      const std::uint64_t skip =
+          at < sizeof header ? std::min<std::uint64_t>(sizeof header - at, count) : 0;
+      XXH3_64bits_update(&state, bytes + skip, count - skip);
+      at += count;
+    });
+    if (!read) return Refused{std::move(read).error()};
+    if (XXH3_64bits_digest(&state) != header.checksum) {
+      return Refuse("the atlas file is damaged: its checksum does not match");
     }
   }
   Atlas atlas;
   atlas.file_ = file;
-  if (!atlas.Lay_Out_Sections(header, file->Bytes(), file->Size(), error)) return std::nullopt;
+  if (Check laid = atlas.Lay_Out_Sections(header, file->Bytes(), file->Size()); !laid) {
+    return Refused{std::move(laid).error()};
+  }
   if (!atlas.strings_.empty())
     file->Ready(header.sections[fmt::kStrings].offset + atlas.strings_.size() - 1, 1);
   if (atlas.strings_.empty() || atlas.strings_.back() != '\0') {
-    error = "the atlas file is damaged: its texts are not ended";
-    return std::nullopt;
+    return Refuse("the atlas file is damaged: its texts are not ended");
   }
   if (!foundSound) {
     const bool sound = atlas.Records_Sound();
     // What the check read goes back: a search reads again what it needs.
     file->Forget();
-    if (!sound) {
-      error = "the atlas file is damaged: a record points outside it";
-      return std::nullopt;
-    }
+    if (!sound) return Refuse("the atlas file is damaged: a record points outside it");
   }
-  if (const std::optional<std::string> fault = file->Fault()) {
-    error = *fault;
-    return std::nullopt;
-  }
+  if (const std::optional<std::string> fault = file->Fault()) return Refuse(*fault);
   atlas.Index_Country_Names();
   return atlas;
 }

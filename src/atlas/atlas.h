@@ -16,6 +16,7 @@
 #include "atlas/atlas_file.h"
 #include "atlas/atlas_format.h"
 #include "atlas/fold.h"
+#include "birth/outcome.h"
 
 namespace halvarin {
 
@@ -82,10 +83,9 @@ std::uint64_t Atlas_Checksum(std::span<const std::byte> file);
 class Atlas {
  public:
   // The atlas in `bytes`, which must stay valid and unchanged while it is
-  // used; nothing (and `error` says why) when they are not an atlas file, are
-  // not as long as its header says, fail its checksum, or any offset in them
-  // points outside.
-  static std::optional<Atlas> From_Bytes(std::span<const std::byte> bytes, std::string& error);
+  // used; refused when they are not an atlas file, are not as long as its
+  // header says, fail its checksum, or any offset in them points outside.
+  static Outcome<Atlas> From_Bytes(std::span<const std::byte> bytes);
 
   // The atlas in `file`, read a piece at a time as searches reach its parts.
   // Its header and length are checked; unless `foundSound` (the file stands
@@ -93,8 +93,7 @@ class Atlas {
   // too, reading it through once, as From_Bytes does. Every read checks its
   // offset besides, so that a file changed under the program is read
   // nowhere beyond it.
-  static std::optional<Atlas> From_File(std::shared_ptr<const AtlasFile> file, bool foundSound,
-                                        std::string& error);
+  static Outcome<Atlas> From_File(std::shared_ptr<const AtlasFile> file, bool foundSound);
 
   // Why the atlas can no longer be trusted (its file was cut short or
   // changed while the program ran): a search's result is then not an
@@ -102,11 +101,9 @@ class Atlas {
   std::optional<std::string> Fault() const;
 
   // The length the file's header says the file has, from its first bytes
-  // (sizeof(atlas_format::Header), fewer when the file is shorter); nothing
-  // (and `error` says why) when they are not the start of an atlas file of
-  // this version.
-  static std::optional<std::uint64_t> Length_From_Header(std::span<const std::byte> head,
-                                                         std::string& error);
+  // (sizeof(atlas_format::Header), fewer when the file is shorter); refused
+  // when they are not the start of an atlas file of this version.
+  static Outcome<std::uint64_t> Length_From_Header(std::span<const std::byte> head);
   // Why a file of `actual` bytes is refused whose header says `said`.
   static std::string Length_Refusal(std::uint64_t actual, std::uint64_t said);
 
@@ -166,9 +163,9 @@ class Atlas {
 
   Atlas() = default;
   // The sections the header gives, laid over the file's `size` bytes from
-  // `base`; false (the reason in `error`) when one lies outside them.
-  bool Lay_Out_Sections(const atlas_format::Header& header, const std::byte* base,
-                        std::uint64_t size, std::string& error);
+  // `base`; refused when one lies outside them.
+  Check Lay_Out_Sections(const atlas_format::Header& header, const std::byte* base,
+                         std::uint64_t size);
   // Every offset and index of the records within the file.
   bool Records_Sound() const;
   std::string_view Text(std::uint32_t offset) const;

@@ -50,15 +50,12 @@ std::optional<FileState> State_Of_File(const std::string& path) {
   return State_Of(info);
 }
 
-std::shared_ptr<AtlasFile> AtlasFile::Open(const std::string& path, std::string& error) {
+Outcome<std::shared_ptr<AtlasFile>> AtlasFile::Open(const std::string& path) {
   std::shared_ptr<AtlasFile> file(new AtlasFile);
   file->path_ = path;
   file->fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
-  if (file->fd_ < 0 || ::fstat(file->fd_, &info) != 0) {
-    error = std::strerror(errno);
-    return nullptr;
-  }
+  if (file->fd_ < 0 || ::fstat(file->fd_, &info) != 0) return Refuse(std::strerror(errno));
   if (!S_ISREG(info.st_mode)) {
     // Not a file of bytes at offsets (a device, a pipe): its first bytes
     // say what it is not.
@@ -67,17 +64,14 @@ std::shared_ptr<AtlasFile> AtlasFile::Open(const std::string& path, std::string&
     while (got < static_cast<ssize_t>(sizeof head)) {
       const ssize_t n = ::read(file->fd_, head + got, sizeof head - static_cast<std::size_t>(got));
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        error = std::strerror(errno);
-        return nullptr;
-      }
+      if (n < 0) return Refuse(std::strerror(errno));
       if (n == 0) break;
       got += n;
     }
-    if (Atlas::Length_From_Header(std::span(head, static_cast<std::size_t>(got)), error)) {
-      error = "the atlas file is not a regular file";
-    }
-    return nullptr;
+    const Outcome<std::uint64_t> length =
+        Atlas::Length_From_Header(std::span(head, static_cast<std::size_t>(got)));
+    if (!length) return Refused{length.error()};
+    return Refuse("the atlas file is not a regular file");
   }
   file->opened_ = State_Of(info);
   file->size_ = static_cast<std::uint64_t>(info.st_size);
@@ -88,10 +82,7 @@ std::shared_ptr<AtlasFile> AtlasFile::Open(const std::string& path, std::string&
   file->regionSize_ = static_cast<std::size_t>(std::max<std::uint64_t>(pieces * kPiece, 1));
   void* region = ::mmap(nullptr, file->regionSize_, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (region == MAP_FAILED) {
-    error = std::strerror(errno);
-    return nullptr;
-  }
+  if (region == MAP_FAILED) return Refuse(std::strerror(errno));
   file->region_ = static_cast<std::byte*>(region);
   return file;
 }
@@ -157,8 +148,8 @@ void AtlasFile::Forget() const {
   bytesRead_.store(0, std::memory_order_relaxed);
 }
 
-bool AtlasFile::Read_Through(const std::function<void(const std::byte*, std::size_t)>& take,
-                             std::string& error) const {
+Check AtlasFile::Read_Through(
+    const std::function<void(const std::byte*, std::size_t)>& take) const {
   std::vector<std::byte> buffer(1 << 20);
   std::uint64_t at = 0;
   while (at < size_) {
@@ -166,18 +157,12 @@ bool AtlasFile::Read_Through(const std::function<void(const std::byte*, std::siz
         ::pread(fd_, buffer.data(), std::min<std::uint64_t>(buffer.size(), size_ - at),
                 static_cast<off_t>(at));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = "the atlas file cannot be read: " + std::string(std::strerror(errno));
-      return false;
-    }
-    if (n == 0) {
-      error = "the file was cut short while it was read";
-      return false;
-    }
+    if (n < 0) return Refuse("the atlas file cannot be read: " + std::string(std::strerror(errno)));
+    if (n == 0) return Refuse("the file was cut short while it was read");
     take(buffer.data(), static_cast<std::size_t>(n));
     at += static_cast<std::uint64_t>(n);
   }
-  return true;
+  return {};
 }
 
 bool Checked_Before(const std::string& recordPath, const FileState& state) {

@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "birth/outcome.h"
+
 namespace halvarin {
 
 // A file as it stands: any write to it by any program moves its change
@@ -34,9 +36,8 @@ struct FileState {
 
 class AtlasFile {
  public:
-  // The file at `path`, opened; nothing (and `error` says why) when it
-  // cannot be.
-  static std::shared_ptr<AtlasFile> Open(const std::string& path, std::string& error);
+  // The file at `path`, opened; refused when it cannot be.
+  static Outcome<std::shared_ptr<AtlasFile>> Open(const std::string& path);
   ~AtlasFile();
   AtlasFile(const AtlasFile&) = delete;
   AtlasFile& operator=(const AtlasFile&) = delete;
@@ -80,10 +81,9 @@ class AtlasFile {
   void Forget() const;
 
   // The bytes of the whole file, read in order through a small buffer, each
-  // passed to `take` (no piece is kept); false, with `error`, when the file
-  // could not be read whole.
-  bool Read_Through(const std::function<void(const std::byte*, std::size_t)>& take,
-                    std::string& error) const;
+  // passed to `take` (no piece is kept); refused when the file could not be
+  // read whole.
+  Check Read_Through(const std::function<void(const std::byte*, std::size_t)>& take) const;
 
  private:
   static constexpr std::uint64_t kPiece = 32 * 1024;

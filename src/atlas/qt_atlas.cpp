@@ -189,37 +189,28 @@ std::string Atlas_Path() {
 
 namespace {
 
-struct ReadAtlas {
-  std::optional<Atlas> atlas;
-  std::string error;
-};
-
-ReadAtlas Read_Atlas() {
-  ReadAtlas read;
+Outcome<Atlas> Read_Atlas() {
   const std::string path = Atlas_Path();
-  std::string why;
-  const std::shared_ptr<AtlasFile> file = AtlasFile::Open(path, why);
-  if (!file) {
+  const Outcome<std::shared_ptr<AtlasFile>> opened = AtlasFile::Open(path);
+  if (!opened) {
     // A file that opens but is no atlas is refused for what it is.
-    read.error = "the atlas " + path +
-                 (why.rfind("the atlas file", 0) == 0 || why.rfind("the file", 0) == 0
-                      ? " cannot be used: "
-                      : " cannot be opened: ") +
-                 why;
-    return read;
+    const std::string& why = opened.error().message;
+    return Refuse("the atlas " + path +
+                  (why.rfind("the atlas file", 0) == 0 || why.rfind("the file", 0) == 0
+                       ? " cannot be used: "
+                       : " cannot be opened: ") +
+                  why);
   }
+  const std::shared_ptr<AtlasFile>& file = *opened;
   const std::string record = Atlas_Checked_Record_Path();
   const bool foundSound = !record.empty() && Checked_Before(record, file->Opened_As());
   const std::int64_t checkStarted = Now_Nanoseconds();
-  read.atlas = Atlas::From_File(file, foundSound, why);
-  if (!read.atlas) {
-    read.error = "the atlas " + path + " cannot be used: " + why;
-    return read;
-  }
+  Outcome<Atlas> atlas = Atlas::From_File(file, foundSound);
+  if (!atlas) return Refuse("the atlas " + path + " cannot be used: " + atlas.error().message);
   if (!foundSound && !record.empty() && Settled_Before(file->Opened_As(), checkStarted)) {
     Record_Checked(record, file->Opened_As());
   }
-  return read;
+  return atlas;
 }
 
 }  // namespace
@@ -244,14 +235,11 @@ bool Settled_Before(const FileState& state, std::int64_t checkStarted) {
   return state.changed + kSettledNanoseconds < checkStarted;
 }
 
-const Atlas* Shared_Atlas(std::string* error) {
+Outcome<const Atlas*> Shared_Atlas() {
   // Read once, on first use, whichever thread comes first.
-  static const ReadAtlas read = Read_Atlas();
-  if (!read.atlas) {
-    if (error) *error = read.error;
-    return nullptr;
-  }
-  return &*read.atlas;
+  static const Outcome<Atlas> read = Read_Atlas();
+  if (!read) return Refused{read.error()};
+  return &*read;
 }
 
 }  // namespace halvarin

@@ -43,9 +43,9 @@ std::string Atlas_Checked_Record_Path();
 bool Settled_Before(const FileState& state, std::int64_t checkStarted);
 
 // The atlas, opened the first time it is asked for (its pieces are read as
-// searches reach them); nothing when the file is
-// missing or damaged, and `error` (when given) says why. Safe to call from
-// several threads; the atlas lives until the program ends.
-const Atlas* Shared_Atlas(std::string* error = nullptr);
+// searches reach them), never a null pointer; refused, saying why, when the
+// file is missing or damaged. Safe to call from several threads; the atlas
+// lives until the program ends.
+Outcome<const Atlas*> Shared_Atlas();
 
 }  // namespace halvarin

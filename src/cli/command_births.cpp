@@ -488,9 +488,7 @@ ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view
   }
   const Outcome<SavedBirth> birth = Load_Saved_Birth(id);
   if (!birth) options.Fail(birth.error().message);
-  std::string atlasError;
-  const Atlas* atlas = birth->place.empty() ? nullptr : Shared_Atlas(&atlasError);
-  auto made = Saved_Birth_Request(*birth, atlas, atlasError, precise);
+  auto made = Saved_Birth_Request(*birth, Shared_Atlas, precise);
   if (const auto* refusal = std::get_if<RequestRefusal>(&made)) options.Fail(refusal->message);
   SavedBirthRequest& saved = std::get<SavedBirthRequest>(made);
   ReadingRequest& request = saved.request;

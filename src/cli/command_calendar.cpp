@@ -174,9 +174,9 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
         options.Fail("--place needs a place, for example --place \"Pune, India\"");
       }
       options.Or_Fail(Check_Text_Value(*query, "--place"));
-      const Atlas* atlas = Shared_Atlas(&error);
-      if (!atlas) options.Fail("the place atlas is unavailable: " + error);
-      auto found = Find_Request_Place(*atlas, *query);
+      const Outcome<const Atlas*> atlas = Shared_Atlas();
+      if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
+      auto found = Find_Request_Place(**atlas, *query);
       if (const auto* refusal = std::get_if<RequestRefusal>(&found)) {
         options.Fail(refusal->message);
       }

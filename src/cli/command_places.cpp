@@ -17,10 +17,9 @@ namespace {
 
 // The atlas, or a refusal that says why it is unavailable.
 const Atlas& Required_Atlas(const OptionReader& options) {
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  if (!atlas) options.Fail("the place atlas is unavailable: " + error);
-  return *atlas;
+  const Outcome<const Atlas*> atlas = Shared_Atlas();
+  if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
+  return **atlas;
 }
 
 }  // namespace

@@ -106,10 +106,9 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
       if (options.Has("--lon") || options.Has("--lat") || options.Has("--zone")) {
         options.Fail("--place and --lon/--lat/--zone name two places");
       }
-      std::string error;
-      const Atlas* atlas = Shared_Atlas(&error);
-      if (!atlas) options.Fail("the place atlas is unavailable: " + error);
-      auto found = Find_Request_Place(*atlas, *query);
+      const Outcome<const Atlas*> atlas = Shared_Atlas();
+      if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
+      auto found = Find_Request_Place(**atlas, *query);
       if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
       ask.place = std::get<FoundPlace>(std::move(found)).place;
     } else if (options.Has("--lon") || options.Has("--lat") || options.Has("--zone")) {

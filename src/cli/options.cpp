@@ -262,10 +262,9 @@ ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& 
   if (!query) return request;
   if (Is_Blank(*query)) options.Fail("--place needs a place, for example --place \"Pune, India\"");
   options.Or_Fail(Check_Text_Value(*query, "--place"));
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  if (!atlas) options.Fail("the place atlas is unavailable: " + error);
-  auto found = Find_Request_Place(*atlas, *query);
+  const Outcome<const Atlas*> atlas = Shared_Atlas();
+  if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
+  auto found = Find_Request_Place(**atlas, *query);
   if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
   FoundPlace& taken = std::get<FoundPlace>(found);
   request.place = taken.place;

@@ -225,9 +225,12 @@ void FrmMain::Open_Recent_Birth(std::int64_t id) {
 
 void FrmMain::Fill_From_Birth(const SavedBirth& b) {
   // The request reads the birth; the form shows what it reads.
-  const Atlas* atlas = !b.place.empty() && atlasSource ? atlasSource() : nullptr;
+  const auto atlas = [this]() -> Outcome<const Atlas*> {
+    if (const Atlas* held = atlasSource ? atlasSource() : nullptr) return held;
+    return Refuse("it could not be opened");
+  };
   std::optional<PreciseSky> sky;  // the form's own precise sky is ticked, not this one
-  const auto made = Saved_Birth_Request(b, atlas, "it could not be opened", sky);
+  const auto made = Saved_Birth_Request(b, atlas, sky);
   if (const auto* refusal = std::get_if<RequestRefusal>(&made)) {
     platform_.messages->Show(To_QString(refusal->message), MessageIcon::Critical);
     return;

@@ -32,7 +32,10 @@ using frm_main_parts::Sentence;
 void FrmMain::Build_Place_Search() {
   static const QtZoneHistory systemZones;
   zoneHistory = &systemZones;
-  atlasSource = [] { return Shared_Atlas(); };
+  atlasSource = []() -> const Atlas* {
+    const Outcome<const Atlas*> atlas = Shared_Atlas();
+    return atlas ? *atlas : nullptr;
+  };
   placeCompleter = new PlaceCompleter(
       txtMCity,
       [this]() -> const Atlas* {

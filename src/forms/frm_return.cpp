@@ -76,15 +76,14 @@ bool FrmReturn::Show_Return() {
   ask.year = spnReturnYear->value();
   const QString typed = txtReturnPlace->text().trimmed();
   if (!typed.isEmpty()) {
-    std::string error;
-    const Atlas* atlas = Shared_Atlas(&error);
+    const Outcome<const Atlas*> atlas = Shared_Atlas();
     if (!atlas) {
-      platform_.messages->Show(
-          QStringLiteral("The place atlas is unavailable: %1").arg(QString::fromStdString(error)),
-          MessageIcon::Critical);
+      platform_.messages->Show(QStringLiteral("The place atlas is unavailable: %1")
+                                   .arg(QString::fromStdString(atlas.error().message)),
+                               MessageIcon::Critical);
       return false;
     }
-    auto found = Find_Request_Place(*atlas, typed.toStdString());
+    auto found = Find_Request_Place(**atlas, typed.toStdString());
     if (const auto* refusal = std::get_if<RequestRefusal>(&found)) {
       platform_.messages->Show(QString::fromStdString(refusal->message), refusal->icon);
       txtReturnPlace->setFocus(Qt::OtherFocusReason);

@@ -101,12 +101,11 @@ Check BatchRowReader::Read_Place_Values(std::string_view place, std::string_view
   if (!lat.empty()) {
     if (Check taken = Parse_Latitude_Value(lat, kLatColumn, entries_); !taken) return taken;
   }
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  if (!atlas) return Refuse("the place atlas is unavailable: " + error);
+  const Outcome<const Atlas*> atlas = Shared_Atlas();
+  if (!atlas) return Refuse("the place atlas is unavailable: " + atlas.error().message);
   // The program's one atlas: every reader of the run shares what it found.
   // A row that names the place of the row before takes its answer again.
-  static PlaceSearches searches(*atlas);
+  static PlaceSearches searches(**atlas);
   if (!lastPlace_ || lastCell_ != place) {
     lastPlace_ = searches.Find(place);
     lastCell_.assign(place);
@@ -156,9 +155,7 @@ const RequestAnswer* BatchRowReader::Read_Saved_Birth(const SavedBirth& birth,
                                                       const ReadingChoice& choice,
                                                       const ChoicesGiven& given, bool describe,
                                                       RequestRefusal& refusal) {
-  std::string atlasError;
-  const Atlas* atlas = birth.place.empty() ? nullptr : Shared_Atlas(&atlasError);
-  auto made = Saved_Birth_Request(birth, atlas, atlasError, precise_);
+  auto made = Saved_Birth_Request(birth, Shared_Atlas, precise_);
   if (auto* refused = std::get_if<RequestRefusal>(&made)) {
     refusal = std::move(*refused);
     return nullptr;

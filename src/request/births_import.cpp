@@ -142,11 +142,9 @@ const HowToAnswer& Window_Import_Answers() {
 }
 
 Check Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
-  std::string atlasError;
-  const Atlas* atlas = birth.place.empty() ? nullptr : Shared_Atlas(&atlasError);
   // One precise sky for every check a thread makes.
   thread_local std::optional<PreciseSky> precise;
-  auto made = Saved_Birth_Request(birth, atlas, atlasError, precise);
+  auto made = Saved_Birth_Request(birth, Shared_Atlas, precise);
   if (const auto* refusal = std::get_if<RequestRefusal>(&made)) return Refuse(refusal->message);
   ReadingRequest& request = std::get<SavedBirthRequest>(made).request;
   if (request.choice.chart.wholeChart && request.choice.sky == &Classic_Sky()) {

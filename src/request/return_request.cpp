@@ -15,7 +15,7 @@ namespace halvarin {
 
 namespace {
 
-RequestRefusal Refused(RequestField field, std::string message) {
+RequestRefusal Return_Refusal(RequestField field, std::string message) {
   return RequestRefusal{field, std::move(message), MessageIcon::Critical};
 }
 
@@ -84,7 +84,7 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
                                                           const ZoneHistory* zones) {
   if (auto refusal = Year_Refusal(ask.year, sky)) return std::move(*refusal);
   if (ask.kind == ReturnKind::Lunar && (ask.month < 1 || ask.month > 12)) {
-    return Refused(RequestField::Date, "a lunar return needs its month, 1 to 12");
+    return Return_Refusal(RequestField::Date, "a lunar return needs its month, 1 to 12");
   }
   ReadingRequest birthRequest = ask.birth;
   Precise_Whole_Chart(birthRequest.choice, sky);
@@ -111,12 +111,12 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
   const std::optional<double> found = Return_Moment(sky, ask.kind, answer.birthLongitude, from, to);
   const std::string what = ask.kind == ReturnKind::Solar ? "the Sun" : "the Moon";
   if (!found) {
-    return Refused(RequestField::Date,
-                   what + " does not come back to its birth longitude in " +
-                       (ask.kind == ReturnKind::Solar
-                            ? std::to_string(ask.year)
-                            : std::string(Month_Name(ask.month)) + " " + std::to_string(ask.year)) +
-                       " (universal time)");
+    return Return_Refusal(RequestField::Date,
+                          what + " does not come back to its birth longitude in " +
+                              (ask.kind == ReturnKind::Solar ? std::to_string(ask.year)
+                                                             : std::string(Month_Name(ask.month)) +
+                                                                   " " + std::to_string(ask.year)) +
+                              " (universal time)");
   }
   answer.momentSeconds = Unix_Seconds_Of(*found);
   const double moment = Julian_Day_Of_Unix_Seconds(answer.momentSeconds);
@@ -125,8 +125,8 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
                           ? Universal_Julian_Day_At(natal.birth, *natal.positions.offsetSeconds)
                           : Universal_Julian_Day(natal.birth, natal.zone);
   if (moment <= born) {
-    return Refused(RequestField::Date,
-                   "that return would come before the birth: ask for a later year");
+    return Return_Refusal(RequestField::Date,
+                          "that return would come before the birth: ask for a later year");
   }
 
   // The return chart's request: the birth's name, the moment on the clock of
@@ -143,12 +143,12 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
   std::optional<Place> place = ask.place;
   if (!place && !ask.byHand && answer.birth.place) place = answer.birth.place->place;
   if (place) {
-    if (!zones) return Refused(RequestField::Place, "the zone history is unavailable");
+    if (!zones) return Return_Refusal(RequestField::Place, "the zone history is unavailable");
     const PlaceClocks clocks(*zones, place->longitude);
     const std::optional<ZoneState> state = clocks.State_At(place->timeZone, answer.momentSeconds);
     if (!state) {
-      return Refused(RequestField::Zone,
-                     "the time zone database has no zone " + std::string(place->timeZone));
+      return Return_Refusal(RequestField::Zone,
+                            "the time zone database has no zone " + std::string(place->timeZone));
     }
     offsetSeconds = state->offsetSeconds;
     chart.place = place;
@@ -169,7 +169,7 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
     chart.entries.isDaylightSaving = given.isDaylightSaving;
     if (ask.byHand) chart.entries.birthPlace.clear();
     if (given.zonePosition < 0) {
-      return Refused(RequestField::Zone, "the return's place needs a zone");
+      return Return_Refusal(RequestField::Zone, "the return's place needs a zone");
     }
     offsetSeconds =
         60 * Zone_Entry_Offset_Minutes(given.zonePosition) + (given.isDaylightSaving ? 3600 : 0);

@@ -75,7 +75,7 @@ std::string Saved_Daylight_Words(const SavedBirth& b) {
 }
 
 std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
-    const SavedBirth& birth, const Atlas* atlas, std::string_view atlasError,
+    const SavedBirth& birth, const std::function<Outcome<const Atlas*>()>& atlas,
     std::optional<PreciseSky>& precise) {
   SavedBirthRequest made;
   ReadingRequest& request = made.request;
@@ -155,8 +155,9 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   made.namesMethod = birth.sky != saved_text::kClassic || birth.numbering != saved_text::kClassic;
   if (!hasPlace) return made;
 
-  if (!atlas) return Birth_Refusal("the place atlas is unavailable: " + std::string(atlasError));
-  auto found = Find_Request_Place(*atlas, birth.place);
+  const Outcome<const Atlas*> opened = atlas();
+  if (!opened) return Birth_Refusal("the place atlas is unavailable: " + opened.error().message);
+  auto found = Find_Request_Place(**opened, birth.place);
   if (auto* refusal = std::get_if<RequestRefusal>(&found)) return std::move(*refusal);
   FoundPlace& taken = std::get<FoundPlace>(found);
   request.place = taken.place;

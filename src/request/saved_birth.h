@@ -7,6 +7,7 @@
 // through it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,14 +42,15 @@ struct SavedBirthRequest {
 };
 
 // The request a saved birth makes: its entries read as they were given, the
-// place found in `atlas` (nothing when the atlas could not be had, and
-// `atlasError` says why), its sky (the precise one made in `precise` when
-// asked for), numbering, window, whole chart, node and house system. How a front end
-// answers what it cannot ask, and whether it goes on past an hour off, are
-// the front end's to set. A refusal when the birth's texts cannot be read
-// (a library written by hand) or its place is not in the atlas.
+// place found in the atlas `atlas` gives (asked for only when the birth has
+// a place; its refusal says why the atlas could not be had), its sky (the
+// precise one made in `precise` when asked for), numbering, window, whole
+// chart, node and house system. How a front end answers what it cannot ask,
+// and whether it goes on past an hour off, are the front end's to set. A
+// refusal when the birth's texts cannot be read (a library written by hand)
+// or its place is not in the atlas.
 std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
-    const SavedBirth& birth, const Atlas* atlas, std::string_view atlasError,
+    const SavedBirth& birth, const std::function<Outcome<const Atlas*>()>& atlas,
     std::optional<PreciseSky>& precise);
 
 // The birth a request saves: what was entered, as the library keeps it.

@@ -35,10 +35,11 @@ class AtlasFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  std::optional<Atlas> Open(bool foundSound, std::string& error) {
-    file_ = AtlasFile::Open(copy_, error);
-    if (!file_) return std::nullopt;
-    return Atlas::From_File(file_, foundSound, error);
+  Outcome<Atlas> Open(bool foundSound) {
+    Outcome<std::shared_ptr<AtlasFile>> opened = AtlasFile::Open(copy_);
+    if (!opened) return Refused{opened.error()};
+    file_ = *opened;
+    return Atlas::From_File(file_, foundSound);
   }
 
   fs::path folder_;
@@ -64,12 +65,11 @@ std::vector<std::string> Labels(const Atlas& atlas, const char* query) {
 
 TEST_F(AtlasFileTest, AnswersAsTheWholeFileInMemoryAndReadsLittle) {
   const std::vector<std::byte> bytes = Whole(copy_);
-  std::string error;
-  const auto whole = Atlas::From_Bytes(bytes, error);
-  ASSERT_TRUE(whole) << error;
+  const auto whole = Atlas::From_Bytes(bytes);
+  ASSERT_TRUE(whole) << whole.error().message;
   for (const bool foundSound : {false, true}) {
-    const auto piecewise = Open(foundSound, error);
-    ASSERT_TRUE(piecewise) << error;
+    const auto piecewise = Open(foundSound);
+    ASSERT_TRUE(piecewise) << piecewise.error().message;
     // A search of one name reads a small part of the file.
     EXPECT_EQ(Labels(*piecewise, "Pune, India"), Labels(*whole, "Pune, India"));
     EXPECT_LT(file_->Bytes_Read(), bytes.size() / 4) << foundSound;
@@ -83,9 +83,8 @@ TEST_F(AtlasFileTest, AnswersAsTheWholeFileInMemoryAndReadsLittle) {
 }
 
 TEST_F(AtlasFileTest, AFileCutShortUnderTheProgramIsSaidAndWhatWasFoundStays) {
-  std::string error;
-  const auto atlas = Open(true, error);
-  ASSERT_TRUE(atlas) << error;
+  const auto atlas = Open(true);
+  ASSERT_TRUE(atlas) << atlas.error().message;
   const std::vector<PlaceMatch> pune = atlas->Find_Places("Pune, India", 1);
   ASSERT_EQ(pune.size(), 1u);
   fs::resize_file(copy_, 4096);
@@ -102,9 +101,8 @@ TEST_F(AtlasFileTest, AFileCutShortUnderTheProgramIsSaidAndWhatWasFoundStays) {
 }
 
 TEST_F(AtlasFileTest, AFileChangedUnderTheProgramIsSaid) {
-  std::string error;
-  const auto atlas = Open(true, error);
-  ASSERT_TRUE(atlas) << error;
+  const auto atlas = Open(true);
+  ASSERT_TRUE(atlas) << atlas.error().message;
   EXPECT_FALSE(atlas->Fault());
   {
     std::fstream file(copy_, std::ios::in | std::ios::out | std::ios::binary);
@@ -123,14 +121,18 @@ TEST_F(AtlasFileTest, AFileNotFoundSoundIsCheckedWholeAndADamagedOneRefused) {
     file.seekp(static_cast<std::streamoff>(fs::file_size(copy_) * 2 / 3));
     file.put(static_cast<char>(c ^ 0x20));
   }
-  std::string error;
-  EXPECT_FALSE(Open(false, error));
-  EXPECT_NE(error.find("its checksum does not match"), std::string::npos) << error;
+  const auto damaged = Open(false);
+  ASSERT_FALSE(damaged);
+  EXPECT_NE(damaged.error().message.find("its checksum does not match"), std::string::npos)
+      << damaged.error().message;
   // Cut short: refused by its length before anything else.
   fs::resize_file(copy_, 1000000);
-  EXPECT_FALSE(Open(false, error));
-  EXPECT_NE(error.find("cut short (1000000 bytes"), std::string::npos) << error;
-  EXPECT_FALSE(Open(true, error));
+  for (const bool foundSound : {false, true}) {
+    const auto cut = Open(foundSound);
+    ASSERT_FALSE(cut) << foundSound;
+    EXPECT_NE(cut.error().message.find("cut short (1000000 bytes"), std::string::npos)
+        << cut.error().message;
+  }
 }
 
 TEST_F(AtlasFileTest, TheRecordNamesTheFilesFoundSoundUntilTheyChange) {

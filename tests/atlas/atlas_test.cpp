@@ -21,10 +21,9 @@ namespace halvarin {
 namespace {
 
 const Atlas& The_Atlas() {
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  if (!atlas) ADD_FAILURE() << error;
-  static const Atlas* kept = atlas;
+  const Outcome<const Atlas*> atlas = Shared_Atlas();
+  if (!atlas) ADD_FAILURE() << atlas.error().message;
+  static const Atlas* kept = *atlas;
   return *kept;
 }
 
@@ -592,8 +591,10 @@ std::vector<std::byte> Sealed(std::vector<std::byte> bytes) {
 TEST(Atlas, RefusesADamagedFile) {
   const std::vector<std::byte> sound = Atlas_Bytes();
   ASSERT_GT(sound.size(), sizeof(atlas_format::Header));
-  std::string error;
-  ASSERT_TRUE(Atlas::From_Bytes(sound, error)) << error;
+  {
+    const Outcome<Atlas> atlas = Atlas::From_Bytes(sound);
+    ASSERT_TRUE(atlas) << atlas.error().message;
+  }
 
   atlas_format::Header header;
   std::memcpy(&header, sound.data(), sizeof header);
@@ -651,9 +652,10 @@ TEST(Atlas, RefusesADamagedFile) {
       {"a second region past the regions", place_subregion_at(0xFFFF), "points outside"},
   };
   for (const auto& c : cases) {
-    error.clear();
-    EXPECT_FALSE(Atlas::From_Bytes(c.bytes, error)) << c.what;
-    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    const Outcome<Atlas> atlas = Atlas::From_Bytes(c.bytes);
+    ASSERT_FALSE(atlas) << c.what;
+    EXPECT_NE(atlas.error().message.find(c.error), std::string::npos)
+        << c.what << ": " << atlas.error().message;
   }
 }
 

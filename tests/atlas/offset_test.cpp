@@ -119,9 +119,9 @@ TEST(Offset, PlacesKeepTheirOwnZonesHistory) {
       {"Ciudad Juárez", At(2023, 1, 15, 12, 0), -7, "America/Ciudad_Juarez"},  // not -6
       {"Punta Arenas", At(2017, 7, 15, 12, 0), -3, "America/Punta_Arenas"},    // not -4
   };
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  ASSERT_TRUE(atlas) << error;
+  const Outcome<const Atlas*> shared = Shared_Atlas();
+  ASSERT_TRUE(shared) << shared.error().message;
+  const Atlas* atlas = *shared;
   for (const auto& c : cases) {
     const auto match = Find_Place(*atlas, c.place);
     ASSERT_TRUE(match) << c.place;
@@ -149,9 +149,9 @@ TEST(PlaceZone, LocalMeanTimeIsTheBirthPlacesOwn) {
       {"Tabriz", "Asia/Tehran", At(1912, 7, 1, 12, 0), 3 * 3600 + 25 * 60 + 44},
       {"Abu Dhabi", "Asia/Dubai", At(1915, 12, 31, 23, 30), 3 * 3600 + 41 * 60 + 12},
   };
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  ASSERT_TRUE(atlas) << error;
+  const Outcome<const Atlas*> shared = Shared_Atlas();
+  ASSERT_TRUE(shared) << shared.error().message;
+  const Atlas* atlas = *shared;
   const QtZoneHistory zones;
   for (const auto& c : cases) {
     const auto match = Find_Place(*atlas, c.place);
@@ -579,8 +579,9 @@ TEST(Offset, SummerTimeIsWhatPeopleThereCallIt) {
 // the zone entry follows the rule: the database's abbreviation, then the
 // place's country or state, then a plain standard time.
 TEST(PlaceZone, TheZoneLineAndTheEntryNameTheClockAsThePlaceDoes) {
-  const Atlas* atlas = Shared_Atlas();
-  ASSERT_TRUE(atlas);
+  const Outcome<const Atlas*> shared = Shared_Atlas();
+  ASSERT_TRUE(shared) << shared.error().message;
+  const Atlas* atlas = *shared;
   const QtZoneHistory zones;
   const struct {
     const char* place;

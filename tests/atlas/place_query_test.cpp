@@ -70,9 +70,9 @@ const std::set<std::string> kBeyondTheData = {
 constexpr std::size_t kFoundFirst = 537;
 
 TEST(PlaceQueries, FindTheirPlaceFirst) {
-  std::string error;
-  const Atlas* atlas = Shared_Atlas(&error);
-  ASSERT_TRUE(atlas) << error;
+  const Outcome<const Atlas*> shared = Shared_Atlas();
+  ASSERT_TRUE(shared) << shared.error().message;
+  const Atlas* atlas = *shared;
   const std::vector<Query> queries = Read_Queries();
   ASSERT_GE(queries.size(), 400u);
   std::map<std::string, std::pair<std::size_t, std::size_t>> byKind;  // first, all

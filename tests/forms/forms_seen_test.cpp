@@ -201,8 +201,9 @@ TEST(FormsSeen, EveryNamedCaptionLiesInsideItsWindowUncovered) {
 // atlas with the longest name the zone database gives any zone, a local mean
 // time to the second, a skipped and a repeated time, on the longest date.
 std::vector<std::string> Longest_Zone_Lines() {
-  const Atlas* atlas = Shared_Atlas();
-  if (!atlas) return {};
+  const Outcome<const Atlas*> shared = Shared_Atlas();
+  if (!shared) return {};
+  const Atlas* atlas = *shared;
   std::set<std::string_view> zones;
   std::string_view longestZone;
   for (std::uint32_t i = 0; i < atlas->Place_Count(); ++i) {
@@ -258,7 +259,7 @@ TEST(FormsSeen, TheZoneLineIsReadWholeWithItsLongestTexts) {
   // the atlas missing.
   form.cboYear->setCurrentText(QStringLiteral("1905"));
   form.cboHH->setCurrentText(QStringLiteral("12"));
-  const auto matches = Shared_Atlas()->Find_Places("Kathmandu", 1);
+  const auto matches = (*Shared_Atlas())->Find_Places("Kathmandu", 1);
   ASSERT_FALSE(matches.empty());
   form.Choose_Place(matches.front().index);
   form.chkDST->click();

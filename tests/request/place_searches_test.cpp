@@ -41,9 +41,9 @@ const std::vector<std::string> kCells = {
 };
 
 TEST(PlaceSearches, EachCellIsSearchedOnceAndAnsweredAsTheSearchDoes) {
-  std::string error;
-  const Atlas* found = Shared_Atlas(&error);
-  ASSERT_TRUE(found) << error;
+  const Outcome<const Atlas*> shared = Shared_Atlas();
+  ASSERT_TRUE(shared) << shared.error().message;
+  const Atlas* found = *shared;
   const Atlas& atlas = *found;
   PlaceSearches searches(atlas);
   for (int round = 0; round < 3; ++round) {
@@ -60,9 +60,9 @@ TEST(PlaceSearches, EachCellIsSearchedOnceAndAnsweredAsTheSearchDoes) {
 }
 
 TEST(PlaceSearches, KeepsNoMoreThanItsBoundAndStaysRight) {
-  std::string error;
-  const Atlas* found = Shared_Atlas(&error);
-  ASSERT_TRUE(found) << error;
+  const Outcome<const Atlas*> shared = Shared_Atlas();
+  ASSERT_TRUE(shared) << shared.error().message;
+  const Atlas* found = *shared;
   const Atlas& atlas = *found;
   PlaceSearches searches(atlas, 2);
   for (int round = 0; round < 2; ++round) {
@@ -81,9 +81,9 @@ TEST(PlaceSearches, KeepsNoMoreThanItsBoundAndStaysRight) {
 }
 
 TEST(PlaceSearches, ThreadsShareWhatWasFound) {
-  std::string error;
-  const Atlas* found = Shared_Atlas(&error);
-  ASSERT_TRUE(found) << error;
+  const Outcome<const Atlas*> shared = Shared_Atlas();
+  ASSERT_TRUE(shared) << shared.error().message;
+  const Atlas* found = *shared;
   const Atlas& atlas = *found;
   std::vector<std::string> expected;
   for (const std::string& cell : kCells) expected.push_back(Said(Find_Request_Place(atlas, cell)));

@@ -60,10 +60,10 @@ ReadingRequest Request_Of(const Case& c) {
   e.minute = c.minute;
   if (c.zone != -2) e.zonePosition = c.zone;
   if (c.place) {
-    const Atlas* atlas = Shared_Atlas();
-    EXPECT_TRUE(atlas);
+    const Outcome<const Atlas*> atlas = Shared_Atlas();
+    EXPECT_TRUE(atlas) << atlas.error().message;
     if (atlas) {
-      auto found = Find_Request_Place(*atlas, c.place);
+      auto found = Find_Request_Place(**atlas, c.place);
       EXPECT_TRUE(std::holds_alternative<FoundPlace>(found)) << c.place;
       if (auto* taken = std::get_if<FoundPlace>(&found)) request.place = taken->place;
     }

@@ -69,9 +69,9 @@ class MainFormTest : public ::testing::Test {
 // The atlas index of the first match of `query` (a test failure, and 0, when
 // there is none).
 inline std::uint32_t Place_Index(const char* query) {
-  const Atlas* atlas = Shared_Atlas();
-  EXPECT_TRUE(atlas);
-  const auto matches = atlas ? atlas->Find_Places(query, 1) : std::vector<PlaceMatch>{};
+  const Outcome<const Atlas*> atlas = Shared_Atlas();
+  EXPECT_TRUE(atlas) << atlas.error().message;
+  const auto matches = atlas ? (*atlas)->Find_Places(query, 1) : std::vector<PlaceMatch>{};
   EXPECT_FALSE(matches.empty()) << query;
   return matches.empty() ? 0 : matches.front().index;
 }

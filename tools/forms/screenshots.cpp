@@ -282,7 +282,8 @@ int main(int argc, char* argv[]) {
     placed.cboDate->setCurrentIndex(14);
     placed.cboYear->setCurrentText(QStringLiteral("1990"));
     placed.cboHH->setCurrentIndex(12);
-    if (const halvarin::Atlas* atlas = halvarin::Shared_Atlas()) {
+    if (const auto shared = halvarin::Shared_Atlas()) {
+      const halvarin::Atlas* atlas = *shared;
       const auto matches = atlas->Find_Places("St. John's, Canada", 1);
       if (!matches.empty()) placed.Choose_Place(matches.front().index);
     }
@@ -300,7 +301,8 @@ int main(int argc, char* argv[]) {
     }
     // Dublin in July: summer time, named as the place names it.
     placed.cboDate->setCurrentIndex(27);
-    if (const halvarin::Atlas* atlas = halvarin::Shared_Atlas()) {
+    if (const auto shared = halvarin::Shared_Atlas()) {
+      const halvarin::Atlas* atlas = *shared;
       const auto matches = atlas->Find_Places("Dublin, Ireland", 1);
       if (!matches.empty()) placed.Choose_Place(matches.front().index);
     }
@@ -314,7 +316,8 @@ int main(int argc, char* argv[]) {
   // at its first, smallest and largest sizes. Then New York's crowded whole
   // chart at its first size.
   const auto choosePlace = [&](const char* place) {
-    if (const halvarin::Atlas* atlas = halvarin::Shared_Atlas()) {
+    if (const auto shared = halvarin::Shared_Atlas()) {
+      const halvarin::Atlas* atlas = *shared;
       const auto matches = atlas->Find_Places(place, 1);
       if (!matches.empty()) main.Choose_Place(matches.front().index);
     }
