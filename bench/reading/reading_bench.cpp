@@ -60,7 +60,7 @@ BENCHMARK(BM_SwissEphemerisAlone);
 void BM_PreciseSevenDegreeNumbers(benchmark::State& state) {
   const std::vector<BirthData> births = Spread_Of_Births();
   const bool almanac = state.range(0) == 1;
-  if (almanac && halvarin::Shared_Almanac() == nullptr) {
+  if (almanac && !halvarin::Shared_Almanac()) {
     state.SkipWithError("no almanac in this build");
     return;
   }

@@ -39,10 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::memcpy(bytes.data() + offsetof(fmt::Header, checksum), &sum, sizeof sum);
   }
-  std::string error;
-  const auto almanac = halvarin::Almanac::From_Bytes(bytes, error);
+  const auto almanac = halvarin::Almanac::From_Bytes(bytes);
   if (!almanac) {
-    if (error.empty()) std::abort();  // a refusal always says why
+    if (almanac.error().message.empty()) std::abort();  // a refusal always says why
     return 0;
   }
   const double first = almanac->First_Day(), last = almanac->Last_Day();

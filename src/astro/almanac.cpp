@@ -41,31 +41,26 @@ constexpr double kLongestSegment = 4096;
 
 }  // namespace
 
-std::optional<std::uint64_t> Almanac::Length_From_Head(std::span<const std::byte> head,
-                                                       std::string& error) {
+Outcome<std::uint64_t> Almanac::Length_From_Head(std::span<const std::byte> head) {
   fmt::Header header;
   if (head.empty()) {
-    error = "the almanac file is empty";
-    return std::nullopt;
+    return Refuse("the almanac file is empty");
   }
   if (head.size() < sizeof header) {
-    error = "the almanac file is too short to be an almanac";
-    return std::nullopt;
+    return Refuse("the almanac file is too short to be an almanac");
   }
   std::memcpy(&header, head.data(), sizeof header);
   if (std::memcmp(header.magic, fmt::kMagic, sizeof header.magic) != 0) {
-    error = "the file is not a Halvarin almanac";
-    return std::nullopt;
+    return Refuse("the file is not a Halvarin almanac");
   }
   if (header.version != fmt::kVersion) {
-    error = "the almanac file is of another version (" + std::to_string(header.version) + ")";
-    return std::nullopt;
+    return Refuse("the almanac file is of another version (" + std::to_string(header.version) +
+                  ")");
   }
   if (header.source != fmt::kFromFiles) {
-    error = header.source == fmt::kFromAnalyticTheory
-                ? "the almanac was made from the library's analytic theory, not its files"
-                : "the almanac does not say what it was made from";
-    return std::nullopt;
+    return Refuse(header.source == fmt::kFromAnalyticTheory
+                      ? "the almanac was made from the library's analytic theory, not its files"
+                      : "the almanac does not say what it was made from");
   }
   // Another version of the library may compute differently (its model of
   // the difference between universal and dynamical time, for one): the
@@ -74,19 +69,16 @@ std::optional<std::uint64_t> Almanac::Length_From_Head(std::span<const std::byte
   swe_version(running);
   const std::string made(header.library, strnlen(header.library, sizeof header.library));
   if (made != running) {
-    error =
-        "the almanac was made with Swiss Ephemeris " + made + ", and the program runs " + running;
-    return std::nullopt;
+    return Refuse("the almanac was made with Swiss Ephemeris " + made + ", and the program runs " +
+                  running);
   }
   // Each body comes once: its records fit in kLongestHead.
   if (sizeof header + std::uint64_t{header.bodyCount} * sizeof(fmt::BodyRecord) > kLongestHead) {
-    error = "the almanac file is damaged: it has more bodies than there are";
-    return std::nullopt;
+    return Refuse("the almanac file is damaged: it has more bodies than there are");
   }
   const std::size_t recordsEnd = sizeof header + header.bodyCount * sizeof(fmt::BodyRecord);
   if (head.size() < recordsEnd) {
-    error = "the almanac file is cut short: it ends within its list of bodies";
-    return std::nullopt;
+    return Refuse("the almanac file is cut short: it ends within its list of bodies");
   }
   // The body's series follow each other; the last one ends the file.
   std::uint64_t length = recordsEnd;
@@ -115,32 +107,28 @@ std::string Length_Refusal(std::uint64_t actual, std::uint64_t said) {
 
 }  // namespace
 
-std::optional<Almanac> Almanac::From_Bytes(std::span<const std::byte> bytes, std::string& error) {
-  const std::optional<std::uint64_t> length =
-      Length_From_Head(bytes.first(std::min(bytes.size(), kLongestHead)), error);
-  if (!length) return std::nullopt;
+Outcome<Almanac> Almanac::From_Bytes(std::span<const std::byte> bytes) {
+  const Outcome<std::uint64_t> length =
+      Length_From_Head(bytes.first(std::min(bytes.size(), kLongestHead)));
+  if (!length) return Refused{length.error()};
   if (*length != bytes.size()) {
-    error = Length_Refusal(bytes.size(), *length);
-    return std::nullopt;
+    return Refuse(Length_Refusal(bytes.size(), *length));
   }
   fmt::Header header;
   std::memcpy(&header, bytes.data(), sizeof header);
   const std::size_t size = bytes.size();
   if (size % 8 != 0) {
-    error = "the almanac file is damaged: its length is not whole records";
-    return std::nullopt;
+    return Refuse("the almanac file is damaged: its length is not whole records");
   }
   std::uint64_t checksum = fmt::kChecksumStart;
   for (std::size_t at = sizeof header; at < size; at += 8) {
     checksum = fmt::Checksum_Step(checksum, Read<std::uint64_t>(bytes.data() + at));
   }
   if (checksum != header.checksum) {
-    error = "the almanac file is damaged: its checksum does not match";
-    return std::nullopt;
+    return Refuse("the almanac file is damaged: its checksum does not match");
   }
-  const auto damaged = [&error](const char* why) {
-    error = std::string("the almanac file is damaged: ") + why;
-    return std::nullopt;
+  const auto damaged = [](const char* why) {
+    return Refuse(std::string("the almanac file is damaged: ") + why);
   };
   if (!std::isfinite(header.firstDay) || !std::isfinite(header.lastDay) ||
       !(header.firstDay < header.lastDay)) {
@@ -310,73 +298,54 @@ bool Read_Up_To(int fd, std::byte* into, std::size_t count, std::size_t& got) {
 
 }  // namespace
 
-std::unique_ptr<AlmanacFile> AlmanacFile::Open(const std::string& path, std::string& error) {
+Outcome<std::unique_ptr<AlmanacFile>> AlmanacFile::Open(const std::string& path) {
   // The file is read into memory, not mapped: a file copied over it or cut
   // short while the program runs changes nothing the program holds.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = "the almanac " + path + " cannot be opened: " + std::strerror(errno);
-    return nullptr;
-  }
+  if (fd < 0) return Refuse("the almanac " + path + " cannot be opened: " + std::strerror(errno));
+  // Closed on every way out.
+  const struct Closing {
+    int fd;
+    ~Closing() { ::close(fd); }
+  } closing{fd};
   const auto refuse = [&](const std::string& why) {
-    error = "the almanac " + path + " cannot be used: " + why;
-    ::close(fd);
-    return nullptr;
+    return Refuse("the almanac " + path + " cannot be used: " + why);
   };
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    error = "the almanac " + path + " is not a file";
-    ::close(fd);
-    return nullptr;
+    return Refuse("the almanac " + path + " is not a file");
   }
   const auto reading_failed = [&] {
-    error = "the almanac " + path + " cannot be read: " + std::strerror(errno);
-    ::close(fd);
-    return nullptr;
+    return Refuse("the almanac " + path + " cannot be read: " + std::strerror(errno));
   };
   // Its length is checked against its header before the rest is read.
   std::byte head[Almanac::kLongestHead];
   std::size_t got = 0;
   if (!Read_Up_To(fd, head, sizeof head, got)) return reading_failed();
-  std::string why;
-  const std::optional<std::uint64_t> length = Almanac::Length_From_Head(std::span(head, got), why);
-  if (!length) return refuse(why);
+  const Outcome<std::uint64_t> length = Almanac::Length_From_Head(std::span(head, got));
+  if (!length) return refuse(length.error().message);
   const auto size = static_cast<std::uint64_t>(status.st_size);
   if (size != *length) return refuse(Length_Refusal(size, *length));
   std::unique_ptr<AlmanacFile> file(new AlmanacFile);
   file->size_ = static_cast<std::size_t>(size);
-  file->bytes_ = Large_Bytes(file->size_);
+  Outcome<LargeBytes> bytes = Large_Bytes(file->size_);
+  if (!bytes) return Refuse("the almanac " + path + " cannot be read: " + bytes.error().message);
+  file->bytes_ = std::move(bytes).value();
   std::memcpy(file->bytes_.get(), head, got);
   std::size_t rest = 0;
   if (!Read_Up_To(fd, file->bytes_.get() + got, file->size_ - got, rest)) return reading_failed();
-  if (got + rest != file->size_) {
-    return refuse("the file was cut short while it was read");
-  }
-  ::close(fd);
-  file->almanac_ = Almanac::From_Bytes(std::span(file->bytes_.get(), file->size_), why);
-  if (!file->almanac_) {
-    error = "the almanac " + path + " cannot be used: " + why;
-    return nullptr;
-  }
+  if (got + rest != file->size_) return refuse("the file was cut short while it was read");
+  Outcome<Almanac> almanac = Almanac::From_Bytes(std::span(file->bytes_.get(), file->size_));
+  if (!almanac) return refuse(almanac.error().message);
+  file->almanac_ = std::move(almanac).value();
   return file;
 }
 
-const Almanac* Shared_Almanac(std::string* error) {
-  struct Loaded {
-    std::unique_ptr<AlmanacFile> file;
-    std::string error;
-  };
+Outcome<const Almanac*> Shared_Almanac() {
   // Read once, on first use, whichever thread comes first.
-  static const Loaded loaded = [] {
-    Loaded m;
-    m.file = AlmanacFile::Open(Almanac_Path(), m.error);
-    return m;
-  }();
-  if (!loaded.file) {
-    if (error) *error = loaded.error;
-    return nullptr;
-  }
-  return &loaded.file->Get();
+  static const Outcome<std::unique_ptr<AlmanacFile>> loaded = AlmanacFile::Open(Almanac_Path());
+  if (!loaded) return Refused{loaded.error()};
+  return &(*loaded)->Get();
 }
 
 }  // namespace halvarin

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "astro/almanac_format.h"
+#include "birth/outcome.h"
 #include "birth/records.h"
 #include "platform/large_bytes.h"
 
@@ -23,10 +24,9 @@ namespace halvarin {
 class Almanac {
  public:
   // The almanac in `bytes`, which must stay valid and unchanged while it is
-  // used; nothing (and `error` says why) when they are not an almanac made
-  // from the library's files by the library this program runs, or are
-  // damaged in any byte.
-  static std::optional<Almanac> From_Bytes(std::span<const std::byte> bytes, std::string& error);
+  // used; refused when they are not an almanac made from the library's files
+  // by the library this program runs, or are damaged in any byte.
+  static Outcome<Almanac> From_Bytes(std::span<const std::byte> bytes);
 
   // The most bytes Length_From_Head needs: the header and a record for each
   // body there can be.
@@ -34,10 +34,9 @@ class Almanac {
       sizeof(almanac_format::Header) +
       (almanac_format::kLastBody + 2) * sizeof(almanac_format::BodyRecord);
   // The length the file's header says the file has, from its first bytes (at
-  // most kLongestHead, fewer when the file is shorter); nothing (and `error`
-  // says why) when they are not the start of an almanac the program uses.
-  static std::optional<std::uint64_t> Length_From_Head(std::span<const std::byte> head,
-                                                       std::string& error);
+  // most kLongestHead, fewer when the file is shorter); refused when they are
+  // not the start of an almanac the program uses.
+  static Outcome<std::uint64_t> Length_From_Head(std::span<const std::byte> head);
 
   // The Julian days, in universal time, it answers for: both ends included.
   double First_Day() const { return firstDay_; }
@@ -91,9 +90,8 @@ std::string Almanac_Path();
 // An almanac file read into memory, for as long as this lives.
 class AlmanacFile {
  public:
-  // Nothing (and `error` says why) when the file cannot be read or is not a
-  // sound almanac.
-  static std::unique_ptr<AlmanacFile> Open(const std::string& path, std::string& error);
+  // Refused when the file cannot be read or is not a sound almanac.
+  static Outcome<std::unique_ptr<AlmanacFile>> Open(const std::string& path);
   AlmanacFile(const AlmanacFile&) = delete;
   AlmanacFile& operator=(const AlmanacFile&) = delete;
 
@@ -106,10 +104,9 @@ class AlmanacFile {
   std::optional<Almanac> almanac_;
 };
 
-// The almanac at Almanac_Path, read the first time it is asked for;
-// nothing when the file is missing or not sound, and `error` (when given)
-// says why. Safe to call from several threads; it lives until the program
-// ends.
-const Almanac* Shared_Almanac(std::string* error = nullptr);
+// The almanac at Almanac_Path, read the first time it is asked for, never a
+// null pointer; refused, saying why, when the file is missing or not sound.
+// Safe to call from several threads; it lives until the program ends.
+Outcome<const Almanac*> Shared_Almanac();
 
 }  // namespace halvarin

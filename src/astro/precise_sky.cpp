@@ -249,7 +249,11 @@ PreciseSky::BodyAnswer PreciseSky::Body_Longitude(int ephemerisBody, double juli
 
 SkyPositions PreciseSky::Points_At(double julianDayUt, GeoPlace place, const ChartPoints& chart,
                                    PointMask which) const {
-  const Almanac* almanac = sharedAlmanac_ ? Shared_Almanac() : almanac_;
+  const Almanac* almanac = almanac_;
+  if (sharedAlmanac_) {
+    const Outcome<const Almanac*> shared = Shared_Almanac();
+    almanac = shared ? *shared : nullptr;
+  }
   if (almanac == nullptr || !almanac->Holds(julianDayUt) || !Files_Give_Every_Body()) {
     return Library_Points_At(julianDayUt, place, chart, which);
   }

@@ -203,9 +203,11 @@ void Note_Unused_Data(const std::optional<PreciseSky>& precise, std::string_view
                       std::ostream& err) {
   if (!precise) return;
   const char* almanac = std::getenv("HALVARIN_ALMANAC");
-  std::string error;
-  if (almanac != nullptr && *almanac != '\0' && Shared_Almanac(&error) == nullptr) {
-    err << "halvarin " << command << ": note: $HALVARIN_ALMANAC is not used: " << error << "\n";
+  if (almanac != nullptr && *almanac != '\0') {
+    if (const Outcome<const Almanac*> shared = Shared_Almanac(); !shared) {
+      err << "halvarin " << command
+          << ": note: $HALVARIN_ALMANAC is not used: " << shared.error().message << "\n";
+    }
   }
   const char* folder = std::getenv("HALVARIN_EPHE_PATH");
   if (folder == nullptr || *folder == '\0' || precise->Ephemeris_Folder() != folder) return;

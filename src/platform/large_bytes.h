@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "birth/outcome.h"
+
 namespace halvarin {
 
 struct LargeBytesFree {
@@ -21,7 +23,8 @@ struct LargeBytesFree {
 
 using LargeBytes = std::unique_ptr<std::byte[], LargeBytesFree>;
 
-// `size` bytes, not initialised; throws std::bad_alloc as new does.
-LargeBytes Large_Bytes(std::size_t size);
+// `size` bytes, not initialised; refused when the system has not so much
+// memory to give.
+Outcome<LargeBytes> Large_Bytes(std::size_t size);
 
 }  // namespace halvarin

@@ -27,8 +27,8 @@ namespace fmt = almanac_format;
 
 // The almanac this build made, or a skip when there is none (no ephemeris
 // files at build time).
-#define REQUIRE_ALMANAC()                                          \
-  if (Shared_Almanac() == nullptr || !Ephemeris_Files_Installed()) \
+#define REQUIRE_ALMANAC()                                \
+  if (!Shared_Almanac() || !Ephemeris_Files_Installed()) \
   GTEST_SKIP() << "no almanac in this build (the ephemeris files were missing)"
 
 double Library_Longitude(int body, double day) {
@@ -63,7 +63,7 @@ void Seal(std::vector<std::byte>& bytes) {
 
 TEST(Almanac, AgreesWithTheLibraryWithinAThousandthOfAnArcSecond) {
   REQUIRE_ALMANAC();
-  const Almanac& almanac = *Shared_Almanac();
+  const Almanac& almanac = **Shared_Almanac();
   swe_set_ephe_path(kDefaultEphemerisFolder);
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> days(almanac.First_Day(), almanac.Last_Day());
@@ -114,7 +114,7 @@ TEST(Almanac, ThePreciseSkyAnswersFromItWithinTheSameAccuracy) {
 
 TEST(Almanac, TheLibraryAnswersJustOutsideItsDays) {
   REQUIRE_ALMANAC();
-  const Almanac& almanac = *Shared_Almanac();
+  const Almanac& almanac = **Shared_Almanac();
   const PreciseSky sky(kDefaultEphemerisFolder, &almanac);
   const PreciseSky library(kDefaultEphemerisFolder, nullptr);
   constexpr double kSecond = 1.0 / 86400;
@@ -171,8 +171,10 @@ TEST(Almanac, ADamagedFileIsRefusedAndSaysWhy) {
   REQUIRE_ALMANAC();
   const std::vector<std::byte> sound = File_Bytes(Almanac_Path());
   ASSERT_GT(sound.size(), 100000u);
-  std::string error;
-  ASSERT_TRUE(Almanac::From_Bytes(sound, error)) << error;
+  {
+    const Outcome<Almanac> almanac = Almanac::From_Bytes(sound);
+    ASSERT_TRUE(almanac) << almanac.error().message;
+  }
 
   struct Case {
     const char* what;
@@ -198,9 +200,9 @@ TEST(Almanac, ADamagedFileIsRefusedAndSaysWhy) {
     std::vector<std::byte> bytes(sound.begin(), sound.begin() + static_cast<long>(c.keep));
     if (c.flip != none) bytes[c.flip] ^= std::byte{0x5a};
     if (c.sealed) Seal(bytes);
-    error.clear();
-    EXPECT_FALSE(Almanac::From_Bytes(bytes, error));
-    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    const Outcome<Almanac> almanac = Almanac::From_Bytes(bytes);
+    ASSERT_FALSE(almanac);
+    EXPECT_NE(almanac.error().message.find(c.why), std::string::npos) << almanac.error().message;
   }
 }
 
@@ -215,8 +217,9 @@ TEST(Almanac, AFileLongerThanItsHeaderSaysIsRefusedUnread) {
   std::filesystem::copy_file(Almanac_Path(), longer);
   const auto sound = std::filesystem::file_size(longer);
   std::filesystem::resize_file(longer, std::uintmax_t{20} << 30);
-  std::string error;
-  EXPECT_EQ(AlmanacFile::Open(longer.string(), error), nullptr);
+  const auto file = AlmanacFile::Open(longer.string());
+  ASSERT_FALSE(file);
+  const std::string& error = file.error().message;
   EXPECT_NE(error.find("longer than its header says"), std::string::npos) << error;
   EXPECT_NE(error.find(std::to_string(sound)), std::string::npos) << error;
   std::filesystem::remove_all(folder);
@@ -225,20 +228,23 @@ TEST(Almanac, AFileLongerThanItsHeaderSaysIsRefusedUnread) {
 TEST(Almanac, OneMadeFromTheAnalyticTheoryOrAnotherLibraryNeverPassesForTheFiles) {
   REQUIRE_ALMANAC();
   const std::vector<std::byte> sound = File_Bytes(Almanac_Path());
-  std::string error;
   std::vector<std::byte> analytic = sound;
   const std::uint32_t source = fmt::kFromAnalyticTheory;
   std::memcpy(analytic.data() + offsetof(fmt::Header, source), &source, sizeof source);
   Seal(analytic);
-  EXPECT_FALSE(Almanac::From_Bytes(analytic, error));
-  EXPECT_NE(error.find("analytic theory"), std::string::npos) << error;
+  const Outcome<Almanac> fromTheory = Almanac::From_Bytes(analytic);
+  ASSERT_FALSE(fromTheory);
+  EXPECT_NE(fromTheory.error().message.find("analytic theory"), std::string::npos)
+      << fromTheory.error().message;
 
   std::vector<std::byte> other = sound;
   const char version[16] = "1.80.00";
   std::memcpy(other.data() + offsetof(fmt::Header, library), version, sizeof version);
   Seal(other);
-  EXPECT_FALSE(Almanac::From_Bytes(other, error));
-  EXPECT_NE(error.find("made with Swiss Ephemeris 1.80.00"), std::string::npos) << error;
+  const Outcome<Almanac> fromOther = Almanac::From_Bytes(other);
+  ASSERT_FALSE(fromOther);
+  EXPECT_NE(fromOther.error().message.find("made with Swiss Ephemeris 1.80.00"), std::string::npos)
+      << fromOther.error().message;
 }
 
 TEST(Almanac, AMissingOrDamagedFileLeavesTheLibraryToAnswer) {
@@ -250,12 +256,17 @@ TEST(Almanac, AMissingOrDamagedFileLeavesTheLibraryToAnswer) {
     out << "HALVALMC and then nothing a reader could use";
     ASSERT_TRUE(out.good());
   }
-  std::string error;
-  EXPECT_FALSE(AlmanacFile::Open((folder / "missing.bin").string(), error));
-  EXPECT_NE(error.find("cannot be opened"), std::string::npos) << error;
-  EXPECT_FALSE(AlmanacFile::Open((folder / "damaged.bin").string(), error));
-  EXPECT_NE(error.find("cannot be used"), std::string::npos) << error;
-  EXPECT_FALSE(AlmanacFile::Open(folder.string(), error));
+  const struct {
+    const char* name;
+    const char* why;
+  } refused[] = {{"missing.bin", "cannot be opened"},
+                 {"damaged.bin", "cannot be used"},
+                 {"", "is not a file"}};
+  for (const auto& r : refused) {
+    const auto file = AlmanacFile::Open((folder / r.name).string());
+    ASSERT_FALSE(file) << r.name;
+    EXPECT_NE(file.error().message.find(r.why), std::string::npos) << file.error().message;
+  }
   std::filesystem::remove_all(folder);
   // Without an almanac the sky is the library's, as it always was.
   const PreciseSky sky(kDefaultEphemerisFolder, nullptr);
@@ -267,9 +278,9 @@ TEST(Almanac, ItStandsForTheFilesOnly) {
   REQUIRE_ALMANAC();
   // Where the library would answer from its analytic theory, the almanac
   // does not answer for it.
-  const PreciseSky analytic("/nonexistent/halvarin-ephemeris", Shared_Almanac());
+  const PreciseSky analytic("/nonexistent/halvarin-ephemeris", *Shared_Almanac());
   EXPECT_EQ(Ephemeris_Text(analytic.Longitudes_At(2451545.0)), "analytic");
-  const PreciseSky tooLong(std::string(400, 'x'), Shared_Almanac());
+  const PreciseSky tooLong(std::string(400, 'x'), *Shared_Almanac());
   EXPECT_EQ(Ephemeris_Text(tooLong.Longitudes_At(2451545.0)), "analytic");
 }
 

@@ -21,7 +21,7 @@ inline bool Ephemeris_Files_Installed() {
 // "almanac", "files" or "analytic", as the default precise sky says it.
 inline std::string_view Expected_Precise_Source() {
   if (!Ephemeris_Files_Installed()) return "analytic";
-  return Shared_Almanac() != nullptr ? "almanac" : "files";
+  return Shared_Almanac() ? "almanac" : "files";
 }
 
 // The same for the whole chart with `node`: the almanac holds no series of

@@ -61,13 +61,12 @@ int main(int argc, char** argv) {
                  "usage: halvarin_almanac_check ALMANAC EPHEMERIS_FOLDER [RANDOM_MOMENTS]\n");
     return 2;
   }
-  std::string error;
-  const auto file = halvarin::AlmanacFile::Open(argv[1], error);
+  const auto file = halvarin::AlmanacFile::Open(argv[1]);
   if (!file) {
-    std::fprintf(stderr, "halvarin_almanac_check: %s\n", error.c_str());
+    std::fprintf(stderr, "halvarin_almanac_check: %s\n", file.error().message.c_str());
     return 2;
   }
-  const halvarin::Almanac& almanac = file->Get();
+  const halvarin::Almanac& almanac = (*file)->Get();
   swe_set_ephe_path(argv[2]);
   const long randomMoments = argc == 4 ? std::atol(argv[3]) : 1000000;
 
