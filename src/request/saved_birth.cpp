@@ -82,10 +82,16 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   Entries& entries = request.entries;
   const bool hasPlace = !birth.place.empty();
   // The texts were checked when the birth was saved; a library changed by
-  // other hands is refused with the value's own message.
+  // other hands is refused with the value's own message, naming the birth.
+  // A birth not saved yet (a row of an import) has no number to name.
+  const std::string named =
+      birth.id != 0 ? "saved birth " + std::to_string(birth.id) : std::string("the birth");
+  const auto about = [&](const std::string& message) {
+    return birth.id != 0 ? named + ": " + message : message;
+  };
   const auto read = [&](const Check& taken) -> std::optional<RequestRefusal> {
     if (taken) return std::nullopt;
-    return Birth_Refusal("saved birth " + std::to_string(birth.id) + ": " + taken.error().message);
+    return Birth_Refusal(about(taken.error().message));
   };
   if (auto refused = read(Parse_Name_Value(birth.name, "the name", entries))) return *refused;
   if (auto refused = read(Parse_Date_Value(birth.date, "the date", entries))) return *refused;
@@ -99,8 +105,7 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
     if (!birth.window.empty()) {
       const auto window = Parse_Window_Value(birth.window, "the window", false);
       if (!window) {
-        return Birth_Refusal("saved birth " + std::to_string(birth.id) + ": " +
-                             window.error().message);
+        return Birth_Refusal(about(window.error().message));
       }
       choice.window = *window;
     }
@@ -108,16 +113,15 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   if (!birth.zone.empty()) {
     if (auto refused = read(Parse_Zone_Value(birth.zone, "the zone", entries))) return *refused;
   } else if (!hasPlace) {
-    return Birth_Refusal("saved birth " + std::to_string(birth.id) +
-                         " has neither a zone nor a place");
+    return Birth_Refusal(named + " has neither a zone nor a place");
   }
   entries.isDaylightSaving = birth.dst == saved_text::kDaylight;
   const auto coordinate = [&](const std::string& text,
                               bool longitude) -> std::optional<RequestRefusal> {
     if (text.empty()) {
       if (!hasPlace) {
-        return Birth_Refusal("saved birth " + std::to_string(birth.id) + " has no " +
-                             (longitude ? "longitude" : "latitude") + " and no place");
+        return Birth_Refusal(named + " has no " + (longitude ? "longitude" : "latitude") +
+                             " and no place");
       }
       return std::nullopt;
     }
@@ -130,15 +134,13 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
     if (!precise) precise.emplace();
     choice.sky = &*precise;
   } else if (birth.sky != saved_text::kClassic) {
-    return Birth_Refusal("saved birth " + std::to_string(birth.id) +
-                         ": the sky is classic or precise; got " + Quoted(birth.sky));
+    return Birth_Refusal(about("the sky is classic or precise; got " + Quoted(birth.sky)));
   }
   if (birth.numbering == saved_text::kTraditional) {
     choice.numbering = Numbering::Traditional;
   } else if (birth.numbering != saved_text::kClassic) {
-    return Birth_Refusal("saved birth " + std::to_string(birth.id) +
-                         ": the numbering is classic or traditional; got " +
-                         Quoted(birth.numbering));
+    return Birth_Refusal(
+        about("the numbering is classic or traditional; got " + Quoted(birth.numbering)));
   }
   if (birth.wholeChart) {
     choice.chart.wholeChart = true;
@@ -147,9 +149,8 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   if (!birth.houses.empty()) {
     choice.houses = House_System_Named(birth.houses);
     if (!choice.houses || !birth.wholeChart) {
-      return Birth_Refusal("saved birth " + std::to_string(birth.id) + ": the houses are " +
-                           House_System_Choices() + " beside the whole chart; got " +
-                           Quoted(birth.houses));
+      return Birth_Refusal(about("the houses are " + House_System_Choices() +
+                                 " beside the whole chart; got " + Quoted(birth.houses)));
     }
   }
   made.namesMethod = birth.sky != saved_text::kClassic || birth.numbering != saved_text::kClassic;

@@ -396,14 +396,18 @@ TEST_F(BirthsCommand, ASavedBirthKeepsItsHousesAndTheCommandsMayNameOthers) {
                       "name,date,time,zone,dst,lon,lat,sky,whole_chart,houses\n"
                       "Ravi,1990-07-15,08:30,34,,77:13E,28:36N,precise,,koch\n"
                       "Ravi,1990-07-15,08:30,34,,77:13E,28:36N,precise,1,sun\n"
-                      "Ravi,1990-07-15,08:30,34,,77:13E,28:36N,precise,1,Whole-Sign\n")});
+                      "Ravi,1990-07-15,08:30,34,,77:13E,28:36N,precise,1,Whole-Sign\n"
+                      "R2D2,1990-07-15,08:30,34,,77:13E,28:36N,precise,1,koch\n")});
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err,
             "halvarin births import: line 2: houses goes with the whole chart; got 'koch'\n"
             "halvarin births import: line 3: houses takes placidus, koch, whole-sign, equal, "
             "porphyry, regiomontanus or campanus; got 'sun'\n"
             "halvarin births import: line 4: houses takes placidus, koch, whole-sign, equal, "
-            "porphyry, regiomontanus or campanus; got 'Whole-Sign'\n");
+            "porphyry, regiomontanus or campanus; got 'Whole-Sign'\n"
+            // A row is no saved birth yet: its message names no birth's number.
+            "halvarin births import: line 5: the name: Please Enter only Letters (A to Z and "
+            "blanks); got 'R2D2'\n");
 
   // Houses without the whole chart, or a system that is none, are refused.
   const struct {
