@@ -308,9 +308,8 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
   // The columns were chosen for the points the births kept when the batch
   // began; a birth changed since to more points than they hold cannot be
   // written under them.
-  if (!settings_.json &&
-      (Symbols_Of(answer.reading).size() > Point_Count(points_) ||
-       (answer.reading.houses && !points_.houses))) {
+  if (!settings_.json && (Symbols_Of(answer.reading).size() > Point_Count(points_) ||
+                          (answer.reading.houses && !points_.houses))) {
     Fail(chunk, record,
          "the birth was changed while the batch ran: it now keeps points the output has no "
          "columns for (run the batch again)");
@@ -435,30 +434,30 @@ std::string Column_List() {
   return list;
 }
 
-// The required columns' places, or the reason the header is refused.
-std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
+// The columns the header names, or why the header is refused.
+Outcome<Columns> Read_Header(const Chunk& chunk) {
   if (chunk.csv.records.empty()) {
-    return "the input is empty: its first line must name the columns " + Column_List();
+    return Refuse("the input is empty: its first line must name the columns " + Column_List());
   }
   const CsvRecord& header = chunk.csv.records.front();
   const std::string where = "line " + std::to_string(header.line) + ": ";
   if (header.problem != RecordProblem::None) {
-    return where + "the header: " + Problem_Message(header);
+    return Refuse(where + "the header: " + Problem_Message(header));
   }
+  Columns columns;
   columns.index.fill(kUnset);
   columns.count = header.fieldCount;
-  columns.names.clear();
   for (std::uint32_t f = 0; f < header.fieldCount; ++f) {
     const std::string_view name = chunk.csv.Field(header.firstField + f);
     if (Check text = Check_Utf8_Value(name, "the header"); !text) {
-      return where + text.error().message;
+      return Refuse(where + text.error().message);
     }
     columns.names.emplace_back(name);
     if (Same_Name(name, kFreeTextColumn)) columns.freeText = f;
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
       if (!Same_Name(name, kColumnNames[c])) continue;
       if (columns.index[c] != kUnset) {
-        return where + "the header names the column " + Quoted(kColumnNames[c]) + " twice";
+        return Refuse(where + "the header names the column " + Quoted(kColumnNames[c]) + " twice");
       }
       columns.index[c] = f;
     }
@@ -467,11 +466,11 @@ std::optional<std::string> Read_Header(const Chunk& chunk, Columns& columns) {
   for (std::size_t c = 0; c < kRequiredColumns; ++c) {
     const bool placeGives = c == kZone || c == kDst || c == kLon || c == kLat;
     if (columns.index[c] == kUnset && !(hasPlace && placeGives)) {
-      return where + "the header names no column " + Quoted(kColumnNames[c]) +
-             "; it needs the columns " + Column_List() + ", in any order";
+      return Refuse(where + "the header names no column " + Quoted(kColumnNames[c]) +
+                    "; it needs the columns " + Column_List() + ", in any order");
     }
   }
-  return std::nullopt;
+  return columns;
 }
 
 // ---------------------------------------------------------------------------
@@ -529,8 +528,8 @@ class Pipeline {
     while (!inFlight_.empty()) Write_Oldest();
   }
 
-  bool Write_Failed() const { return writeFailed_; }
-  const std::string& Write_Error() const { return writeError_; }
+  // Done while every write went out, else why the first that failed did not.
+  const Check& Written() const { return written_; }
   bool Rows_Failed() const { return rowsFailed_; }
   std::size_t Namesake_Rows() const { return namesakeRows_; }
   const std::string& First_Namesakes() const { return firstNamesakes_; }
@@ -570,10 +569,10 @@ class Pipeline {
     rowsFailed_ = rowsFailed_ || chunk.failedRows;
     if (namesakeRows_ == 0) firstNamesakes_ = chunk.firstNamesakes;
     namesakeRows_ += chunk.namesakeRows;
-    if (writeFailed_) return;
-    if (!chunk.out.View().empty() && !out_.Write(chunk.out.View(), writeError_)) {
-      writeFailed_ = true;
-      return;
+    if (!written_) return;
+    if (!chunk.out.View().empty()) {
+      written_ = out_.Write(chunk.out.View());
+      if (!written_) return;
     }
     if (!chunk.err.empty())
       err_.write(chunk.err.data(), static_cast<std::streamsize>(chunk.err.size()));
@@ -595,11 +594,10 @@ class Pipeline {
   std::deque<Chunk*> free_;      // the calling thread's alone
   std::deque<Chunk*> inFlight_;  // submitted, in input order; the calling thread's alone
   std::unique_ptr<RowProcessor> inline_;
-  bool writeFailed_ = false;
+  Check written_;
   bool rowsFailed_ = false;
   std::size_t namesakeRows_ = 0;
   std::string firstNamesakes_;
-  std::string writeError_;
 
   std::mutex mutex_;
   std::condition_variable workAvailable_;
@@ -646,18 +644,16 @@ class FileSource : public ByteSource {
 class SaveFile : public OutputFile {
  public:
   SaveFile(const std::string& path, bool privateFile) : file_(path, privateFile) {}
-  bool Open(std::string& error) { return Done(file_.Open(), error); }
-  bool Write(std::string_view bytes, std::string& error) override {
-    return Done(file_.Write(bytes), error);
-  }
-  bool Commit(std::string& error) override { return Done(file_.Commit(), error); }
+  Check Open() { return Said(file_.Open()); }
+  Check Write(std::string_view bytes) override { return Said(file_.Write(bytes)); }
+  Check Commit() override { return Said(file_.Commit()); }
 
  private:
-  bool Done(const Check& step, std::string& error) const {
-    if (step) return true;
-    error =
-        "halvarin batch: cannot write " + Quoted_Name(file_.Path()) + ": " + step.error().message;
-    return false;
+  // A step of the file, its refusal naming the file.
+  Check Said(Check step) const {
+    if (step) return step;
+    return Refuse("halvarin batch: cannot write " + Quoted_Name(file_.Path()) + ": " +
+                  step.error().message);
   }
 
   SafeFile file_;
@@ -675,17 +671,16 @@ Outcome<std::size_t> TextSource::Read(char* buffer, std::size_t size) {
   return n;
 }
 
-bool StreamSink::Write(std::string_view bytes, std::string& error) {
+Check StreamSink::Write(std::string_view bytes) {
   out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out_) return true;
+  if (out_) return {};
   if (auto* output = dynamic_cast<FdOutput*>(out_.rdbuf()); output && output->Error() != 0) {
-    error = std::string("halvarin batch: cannot write standard output: ") +
-            std::strerror(output->Error());
+    Check refused = Refuse(std::string("halvarin batch: cannot write standard output: ") +
+                           std::strerror(output->Error()));
     output->Mark_Reported();
-    return false;
+    return refused;
   }
-  error = "halvarin batch: cannot write the output";
-  return false;
+  return Refuse("halvarin batch: cannot write the output");
 }
 
 Outcome<std::unique_ptr<ByteSource>> Open_Input(const std::string& path) {
@@ -714,11 +709,10 @@ Check Output_Is_Input(const std::string& input, const std::string& output) {
                 " itself: the readings would take its place; write them to another file");
 }
 
-std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error,
-                                             bool privateFile) {
+Outcome<std::unique_ptr<OutputFile>> Open_Output_File(const std::string& path, bool privateFile) {
   auto file = std::make_unique<SaveFile>(path, privateFile);
-  if (!file->Open(error)) return nullptr;
-  return file;
+  if (Check opened = file->Open(); !opened) return Refused{std::move(opened).error()};
+  return std::unique_ptr<OutputFile>(std::move(file));
 }
 
 int Run_Batch(ByteSource& in, ByteSink& out, std::ostream& err, const BatchSettings& settings) {
@@ -733,16 +727,16 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
     err << "halvarin batch: " << more.error().message << "\n";
     return kExitRefused;
   }
-  Columns columns;
-  if (const auto refusal = Read_Header(header, columns)) {
-    err << "halvarin batch: " << *refusal << "\n";
+  Outcome<Columns> named = Read_Header(header);
+  if (!named) {
+    err << "halvarin batch: " << named.error().message << "\n";
     return kExitRefused;
   }
+  const Columns columns = *std::move(named);
   // The result columns' points: those every row takes, or the widest the
   // rows take.
   const PointColumns points = settings.columns.value_or(
       PointColumns{settings.choice.chart.wholeChart, settings.choice.houses.has_value()});
-  std::string error;
   if (!settings.json) {
     std::string names;
     for (std::uint32_t f = 0; f < columns.count; ++f) {
@@ -757,8 +751,8 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
     for (std::uint32_t f = 0; f < columns.count; ++f) taken.emplace_back(header.csv.Field(f));
     names += Result_Header(points.wholeChart ? kPointCount : kBodyCount, points.houses,
                            columns.index[kWindow] != kUnset, std::move(taken));
-    if (!out.Write(names, error)) {
-      err << error << "\n";
+    if (const Check written = out.Write(names); !written) {
+      err << written.error().message << "\n";
       return kExitRefused;
     }
   }
@@ -773,15 +767,15 @@ int Run_Batch(RecordFeed& reader, ByteSink& out, std::ostream& err, const BatchS
       err);
   // The rows read before a read that failed are still made and written.
   Outcome<bool> read = *more;
-  while (read == true && !pipeline.Write_Failed()) {
+  while (read == true && pipeline.Written()) {
     Chunk* chunk = pipeline.Acquire();
     read = reader.Read(chunk->csv, maxRows, kChunkBytes);
     pipeline.Submit(chunk);
   }
   pipeline.Drain();
 
-  if (pipeline.Write_Failed()) {
-    err << pipeline.Write_Error() << "\n";
+  if (const Check& written = pipeline.Written(); !written) {
+    err << written.error().message << "\n";
     return kExitRefused;
   }
   if (!read) {

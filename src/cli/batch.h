@@ -54,8 +54,8 @@ struct BatchSettings {
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
-  // False when the bytes could not be written (the message in `error`).
-  virtual bool Write(std::string_view bytes, std::string& error) = 0;
+  // Done, or why the bytes could not be written.
+  virtual Check Write(std::string_view bytes) = 0;
 };
 
 // A file written through a temporary file that takes the file's place only
@@ -63,7 +63,7 @@ class ByteSink {
 // was and no partial file is left.
 class OutputFile : public ByteSink {
  public:
-  virtual bool Commit(std::string& error) = 0;
+  virtual Check Commit() = 0;
 };
 
 // A file, or standard input for "-"; refused when the file cannot be
@@ -75,11 +75,10 @@ Outcome<std::unique_ptr<ByteSource>> Open_Input(const std::string& path);
 // inode, whatever the names or links that lead to it; done when it is another.
 Check Output_Is_Input(const std::string& input, const std::string& output);
 
-// The output file `path`, opened for writing. Nothing, with the message in
-// `error`, when it cannot be.
+// The output file `path`, opened for writing, or why it cannot be.
 // `privateFile`: readable by its owner alone (0600), as the library is.
-std::unique_ptr<OutputFile> Open_Output_File(const std::string& path, std::string& error,
-                                             bool privateFile = false);
+Outcome<std::unique_ptr<OutputFile>> Open_Output_File(const std::string& path,
+                                                      bool privateFile = false);
 
 // Bytes held in memory, handed out at most `pieceSize` at a time.
 class TextSource : public ByteSource {
@@ -97,7 +96,7 @@ class TextSource : public ByteSource {
 class StreamSink : public ByteSink {
  public:
   explicit StreamSink(std::ostream& out) : out_(out) {}
-  bool Write(std::string_view bytes, std::string& error) override;
+  Check Write(std::string_view bytes) override;
 
  private:
   std::ostream& out_;

@@ -38,7 +38,6 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
   const std::optional<std::string> output = options.Get("--output");
   if (output && output->empty()) options.Fail("--output needs a file name");
 
-  std::string error;
   std::unique_ptr<ByteSource> source;
   std::unique_ptr<RecordFeed> feed;
   if (options.Has("--births")) {
@@ -72,16 +71,17 @@ int Command_Batch(const std::vector<std::string>& args, std::ostream& out, std::
     err << apart.error().message << "\n";
     return kExitRefused;
   }
-  const std::unique_ptr<OutputFile> file = Open_Output_File(*output, error);
-  if (!file) {
-    err << error << "\n";
+  Outcome<std::unique_ptr<OutputFile>> opened = Open_Output_File(*output);
+  if (!opened) {
+    err << opened.error().message << "\n";
     return kExitRefused;
   }
+  const std::unique_ptr<OutputFile> file = *std::move(opened);
   const int status = Run_Batch(*feed, *file, err, settings);
   // A refused run leaves the file as it was: the temporary file goes unused.
   if (status == kExitRefused) return status;
-  if (!file->Commit(error)) {
-    err << error << "\n";
+  if (const Check committed = file->Commit(); !committed) {
+    err << committed.error().message << "\n";
     return kExitRefused;
   }
   return status;

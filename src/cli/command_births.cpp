@@ -355,13 +355,9 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
   if (output && output->empty()) options.Fail("--output needs a file name");
   Refuse_Output_Into_Library(options);
   auto store = Open_Library(options, err, Use::Read);
-  std::string error;
   // The births are as private in the export as in the library.
   std::unique_ptr<OutputFile> file;
-  if (output) {
-    file = Open_Output_File(*output, error, true);
-    if (!file) options.Fail(error);
-  }
+  if (output) file = options.Or_Fail(Open_Output_File(*output, true));
   auto cursor = store->Cursor("", BirthOrder::Id);
   if (!cursor) options.Fail(cursor.error().message);
   // Each birth is written as it is read, a piece of text at a time: the
@@ -370,7 +366,7 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
   std::string text = json ? std::string() : Births_Csv_Header();
   const auto write = [&] {
     if (file) {
-      if (!file->Write(text, error)) options.Fail(error);
+      options.Or_Fail(file->Write(text));
     } else {
       out << text;
     }
@@ -393,7 +389,7 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
   if (!next) options.Fail(next.error().message);
   if (json) text += written == 0 ? "[]\n" : "\n]\n";
   write();
-  if (file && !file->Commit(error)) options.Fail(error);
+  if (file) options.Or_Fail(file->Commit());
   return kExitOk;
 }
 

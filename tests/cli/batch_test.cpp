@@ -775,10 +775,10 @@ class GeneratedSource : public ByteSource {
 class CountingSink : public ByteSink {
  public:
   explicit CountingSink(const GeneratedSource& source) : source_(source) {}
-  bool Write(std::string_view bytes, std::string&) override {
+  Check Write(std::string_view bytes) override {
     if (writes_++ == 1) inputAtFirstRows_ = source_.Handed_Out();
     lines_ += static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-    return true;
+    return {};
   }
   std::uint64_t lines_ = 0;
   std::uint64_t writes_ = 0;
