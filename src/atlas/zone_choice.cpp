@@ -173,6 +173,16 @@ std::string Summer_Entry_Note(int position, bool daylightSaving) {
          Offset_Text(60 * Zone_Entry_Offset_Minutes(position) + 3600) + ".";
 }
 
+std::string By_Hand_Zone_Line(int position, bool daylightSaving, int atlasOffsetSeconds) {
+  const std::string found = "(the atlas found " + Offset_Text(atlasOffsetSeconds) + ").";
+  if (Summer_Entry_Note(position, daylightSaving).empty()) {
+    return "Zone set by hand: the readings take the zone list and the box as they stand " + found;
+  }
+  return "Zone set by hand: " + std::string(Zone_Entry_Name(position)) +
+         " is summer time already, and with the box ticked too the readings take " +
+         Offset_Text(60 * Zone_Entry_Offset_Minutes(position) + 3600) + " " + found;
+}
+
 std::string_view Zone_Entry_Name(int position) {
   return Text_Part(ZoneTable[static_cast<std::size_t>(position)].text, 0);
 }

@@ -67,4 +67,12 @@ bool Is_Summer_Time_Entry(int position);
 // box not ticked, or a position outside the list.
 std::string Summer_Entry_Note(int position, bool daylightSaving);
 
+// The zone line once the zone entry or the box was set by hand beside a
+// place whose clock the atlas found (`atlasOffsetSeconds`): the readings
+// take the entry and the box as they stand, and for a summer-time entry
+// with the box ticked too it says the clock they make: "Zone set by hand:
+// British Summer Time is summer time already, and with the box ticked too
+// the readings take +2:00 (the atlas found +1:00)."
+std::string By_Hand_Zone_Line(int position, bool daylightSaving, int atlasOffsetSeconds);
+
 }  // namespace halvarin

@@ -206,8 +206,10 @@ class FrmMain : public QMainWindow {
   // Asks whether to take the precise sky; true when it is (then) chosen.
   bool Offer_Precise_Sky(const QString& found);
   void Zone_Changed_By_Hand();
-  // Without a place, the zone line says what a summer-time entry with the
-  // daylight-saving box ticked too makes of the clock.
+  // Where the readings take the zone entry and the box as they stand
+  // (without a place, or with a place whose zone was set by hand), the
+  // zone line says what a summer-time entry with the daylight-saving box
+  // ticked too makes of the clock.
   void Say_Zone_Entry();
   // Tells a screen reader what a place pick filled in: the city box, where
   // the focus is back, describes it, and the toolkit hears of the change.
@@ -233,6 +235,11 @@ class FrmMain : public QMainWindow {
   std::set<std::pair<std::string, int>> preciseSkyOffered_;
   // The zone entry or the box was changed by hand since the place set them.
   bool zoneByHand_ = false;
+  // When they were: the offset the atlas had found for the place, and the
+  // zone line the place had given (said again where the atlas found none).
+  std::optional<int> atlasOffsetBeforeHand_;
+  QString placeLineBeforeHand_;
+  bool placeLineWarned_ = false;
   // The hour, minute and second lists' positions while "Unknown" shows
   // 12:00 in them, to be shown again when a time is chosen.
   std::optional<std::array<int, 3>> heldTime_;

@@ -64,9 +64,22 @@ void FrmMain::Build_Place_Search() {
 }
 
 void FrmMain::Say_Zone_Entry() {
-  if (place_) return;  // the place's line says its clock
-  const std::string note = Summer_Entry_Note(cmbTimeZone->currentIndex(), chkDST->isChecked());
-  Show_Zone_Found(To_QString(note), !note.empty());
+  // The place's line says its clock, until its zone is set by hand.
+  if (place_ && !zoneByHand_) return;
+  const int position = cmbTimeZone->currentIndex();
+  const bool box = chkDST->isChecked();
+  const QString note = To_QString(Summer_Entry_Note(position, box));
+  if (place_ && atlasOffsetBeforeHand_) {
+    Show_Zone_Found(To_QString(By_Hand_Zone_Line(position, box, *atlasOffsetBeforeHand_)),
+                    !note.isEmpty());
+  } else if (place_ && note.isEmpty()) {
+    // The place's own line stands, as it was.
+    if (lblZoneFound->text() != placeLineBeforeHand_) {
+      Show_Zone_Found(placeLineBeforeHand_, placeLineWarned_);
+    }
+  } else {
+    Show_Zone_Found(note, !note.isEmpty());
+  }
 }
 
 void FrmMain::Announce_Place_Filled() {
@@ -109,14 +122,18 @@ void FrmMain::Forget_Place() {
 void FrmMain::Zone_Changed_By_Hand() {
   // The zone and the box as set by hand win over the offset the place gave,
   // until the birth date or time changes and the place sets them again.
-  if (!place_ || zoneByHand_) return;
-  const std::optional<PlaceClockView> view = Place_Clock_View(Gathered_Request(), *zoneHistory);
-  zoneByHand_ = true;
-  if (!view || view->zone.finding != ZoneFinding::Found) return;
-  Show_Zone_Found(QStringLiteral("Zone set by hand: the readings take the zone list and the box "
-                                 "as they stand (the atlas found %1).")
-                      .arg(QString::fromStdString(Offset_Text(view->zone.state.offsetSeconds))),
-                  false);
+  if (!place_) return;
+  if (!zoneByHand_) {
+    const std::optional<PlaceClockView> view = Place_Clock_View(Gathered_Request(), *zoneHistory);
+    zoneByHand_ = true;
+    atlasOffsetBeforeHand_.reset();
+    if (view && view->zone.finding == ZoneFinding::Found) {
+      atlasOffsetBeforeHand_ = view->zone.state.offsetSeconds;
+    }
+    placeLineBeforeHand_ = lblZoneFound->text();
+    placeLineWarned_ = lblZoneFound->palette().color(QPalette::WindowText) == kWarningAmber;
+  }
+  Say_Zone_Entry();
 }
 
 void FrmMain::Show_Zone_Found(const QString& text, bool warning, const QString& toolTip) {

@@ -19,6 +19,8 @@
 
 #include "atlas/place_fill.h"
 #include "atlas/qt_atlas.h"
+#include "atlas/zone_choice.h"
+#include "birth/zone_table.h"
 #include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/frm_chart.h"
@@ -265,6 +267,15 @@ TEST(FormsSeen, TheZoneLineIsReadWholeWithItsLongestTexts) {
   form.chkDST->click();
   ASSERT_TRUE(form.lblZoneFound->text().contains("+5:41:17"));
   lines.push_back(form.lblZoneFound->text().toStdString());
+  // Set by hand to the summer-time entry of the longest name, with the box.
+  std::string longest;
+  for (int position = 0; position < kZoneCount; ++position) {
+    if (Summer_Entry_Note(position, true).empty()) continue;
+    const std::string line = By_Hand_Zone_Line(position, true, 5 * 3600 + 41 * 60 + 17);
+    if (line.size() > longest.size()) longest = line;
+  }
+  ASSERT_TRUE(longest.find("+5:41:17") != std::string::npos) << longest;
+  lines.push_back(longest);
   form.atlasSource = [] { return static_cast<const Atlas*>(nullptr); };
   form.txtMCity->setFocus();
   QTest::keyClicks(form.txtMCity, QStringLiteral("Xy"));

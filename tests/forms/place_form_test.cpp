@@ -15,11 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <variant>
 
 #include "atlas/qt_atlas.h"
+#include "atlas/zone_choice.h"
+#include "birth/zone_table.h"
 #include "cli/cli.h"
 #include "forms/frm_display.h"
 #include "forms/frm_main.h"
@@ -342,6 +345,92 @@ TEST_F(PlaceFormTest, AZoneOrBoxChangedByHandWinsOverThePlacesOffset) {
   form.txtMCity->end(false);
   QTest::keyClick(form.txtMCity, Qt::Key_Backspace);
   EXPECT_FALSE(Place_Offset());
+}
+
+// With a place whose zone or box is set by hand the readings take the zone
+// entry and the box as they stand, as without a place: the zone line says
+// what a summer-time entry with the box ticked too makes of the clock.
+TEST_F(PlaceFormTest, ASummerEntryWithTheBoxTickedByHandSaysTheClockItMakes) {
+  const int bst = 16, gmt = 29;
+  ASSERT_EQ(Zone_Entry_Name(bst), "British Summer Time");
+  // (The precise sky, which takes an offset as it is: the classic sky's
+  // arithmetic of the entry and the box is its own.)
+  form.mnuPreciseSky->setChecked(true);
+  Set_Birth(7, 15, 1990, 12, 0);
+  form.Choose_Place(Index_Of("London, United Kingdom"));
+  // The place sets the summer entry on its own, the box left empty.
+  ASSERT_EQ(form.cmbTimeZone->currentIndex(), bst);
+  ASSERT_FALSE(form.chkDST->isChecked());
+  const QString placeLine = form.lblZoneFound->text();
+  EXPECT_TRUE(placeLine.startsWith("Europe/London: ")) << placeLine.toStdString();
+  EXPECT_FALSE(placeLine.contains("summer time already"));
+
+  const QString byHand = QStringLiteral(
+      "Zone set by hand: the readings take the zone list and the box as they stand (the atlas "
+      "found +1:00).");
+  const QString summerByHand = QStringLiteral(
+      "Zone set by hand: British Summer Time is summer time already, and with the box ticked too "
+      "the readings take +2:00 (the atlas found +1:00).");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    QString line;  // the zone line after it
+  } const steps[] = {
+      {"the box ticked by hand", [&] { form.chkDST->click(); }, summerByHand},
+      {"and left again", [&] { form.chkDST->click(); }, byHand},
+      {"ticked again", [&] { form.chkDST->click(); }, summerByHand},
+      {"Greenwich Mean Time with the box, the usual summer time",
+       [&] {
+         form.cmbTimeZone->setFocus();
+         QTest::keyClicks(form.cmbTimeZone, QStringLiteral("Greenwich"));
+         ASSERT_EQ(form.cmbTimeZone->currentIndex(), gmt);
+       },
+       byHand},
+      {"the summer entry chosen by hand again",
+       [&] {
+         for (int i = 0; i < kZoneCount && form.cmbTimeZone->currentIndex() != bst; ++i) {
+           QTest::keyClick(form.cmbTimeZone, Qt::Key_Up);
+         }
+         ASSERT_EQ(form.cmbTimeZone->currentIndex(), bst);
+       },
+       summerByHand},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(form.lblZoneFound->text(), step.line);
+  }
+  // What the line says is what the reading takes: the same sky as a
+  // standard +2:00 entry without the box.
+  ReadingRequest asSet = form.Gathered_Request();
+  asSet.entries.name = "RAVI";
+  ReadingRequest plusTwo = asSet;
+  plusTwo.place.reset();
+  plusTwo.zoneSetByHand = false;
+  plusTwo.entries.isDaylightSaving = false;
+  plusTwo.entries.zonePosition = -1;
+  for (int i = 0; i < kZoneCount; ++i) {
+    if (Zone_Entry_Offset_Minutes(i) == 120 && !Is_Summer_Time_Entry(i)) {
+      plusTwo.entries.zonePosition = i;
+      break;
+    }
+  }
+  ASSERT_GE(plusTwo.entries.zonePosition, 0);
+  const RequestOutcome taken = Request_Reading(asSet, form.zoneHistory);
+  const RequestOutcome expected = Request_Reading(plusTwo, form.zoneHistory);
+  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(taken));
+  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(expected));
+  const std::size_t moon = static_cast<std::size_t>(BodyIndex(Body::Moon));
+  EXPECT_EQ(std::get<RequestAnswer>(taken).reading.positions.longitudes[moon],
+            std::get<RequestAnswer>(expected).reading.positions.longitudes[moon]);
+  // A new birth time lets the place set the zone and box again, and its
+  // line says its clock.
+  Set_Birth(7, 15, 1990, 12, 5);
+  EXPECT_EQ(form.cmbTimeZone->currentIndex(), bst);
+  EXPECT_FALSE(form.chkDST->isChecked());
+  EXPECT_TRUE(form.lblZoneFound->text().startsWith("Europe/London: "))
+      << form.lblZoneFound->text().toStdString();
+  EXPECT_FALSE(form.lblZoneFound->text().contains("summer time already"));
 }
 
 TEST_F(PlaceFormTest, TypingOverThePlaceLetsItGoAndHandEntryStands) {
