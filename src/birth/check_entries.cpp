@@ -1,5 +1,6 @@
 #include "birth/check_entries.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,8 @@ namespace halvarin {
 namespace {
 
 std::string_view Trim_Blanks(std::string_view text) {
+  // Nearly every box holds no blank at either end.
+  if (!text.empty() && text.front() != ' ' && text.back() != ' ') return text;
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(' ');
@@ -56,6 +59,13 @@ std::optional<int> Whole_Number_Text(std::string_view text) {
 }
 
 std::optional<double> Number_Text(std::string_view text) {
+  // A few plain digits, as nearly every box holds: read at once.
+  if (!text.empty() && text.size() <= 9 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return Is_Digit(c); })) {
+    int whole = 0;
+    for (const char c : text) whole = whole * 10 + (c - '0');
+    return static_cast<double>(whole);
+  }
   const std::string_view t = Trim_Blanks(text);
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;

@@ -2,10 +2,6 @@
 
 namespace halvarin {
 
-bool Name_Character_Passes(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U' ';
-}
-
 char32_t Name_Character_Shown(char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; }
 
 std::optional<std::string_view> Name_Refusal(std::string_view name) {

@@ -14,7 +14,9 @@ inline constexpr std::string_view kLettersOnly = "Please Enter only Letters";
 // True for the letters "A" to "Z" and "a" to "z" and the blank. The form
 // shows a small letter as its capital; Backspace and Enter are keys, not
 // characters of a name.
-bool Name_Character_Passes(char32_t c);
+inline bool Name_Character_Passes(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U' ';
+}
 
 // The capital a typed small letter becomes in the name box; other characters
 // stay as they are.

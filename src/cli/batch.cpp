@@ -210,10 +210,23 @@ struct Columns {
 };
 
 // True when a byte of `bytes` lies outside printable ASCII: only then need the
-// text be checked cell by cell, as UTF-8 without control characters.
+// text be checked cell by cell, as UTF-8 without control characters. Eight
+// bytes are judged at a time: a word holds such a byte when one has its high
+// bit set, is below 0x20 or is 0x7F (each test exact for the word as a whole).
 bool Beyond_Printable_Ascii(std::string_view bytes) {
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, 8);
+    const std::uint64_t below = (word - 0x20 * kOnes) & ~word & kHigh;
+    const std::uint64_t del = word ^ (0x7F * kOnes);
+    const std::uint64_t isDel = (del - kOnes) & ~del & kHigh;
+    if (((word & kHigh) | below | isDel) != 0) return true;
+  }
+  for (; at < bytes.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
     if (byte < 0x20 || byte >= 0x7F) return true;
   }
   return false;

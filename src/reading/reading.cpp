@@ -1,5 +1,6 @@
 #include "reading/reading.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -12,6 +13,13 @@ namespace halvarin {
 namespace {
 
 std::int16_t Entry_Number(const std::string& text) {
+  // One or two plain digits, as nearly every box holds after the checks.
+  if (text.size() <= 3 && !text.empty() &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return static_cast<std::int16_t>(value);
+  }
   const std::optional<double> value = Number_Text(text);
   return static_cast<std::int16_t>(value ? Round_Half_Even(*value) : 0);
 }
@@ -112,8 +120,47 @@ void Window_House_Degrees(const SkyEngine& sky, const BirthData& read, const Zon
 
 }  // namespace
 
+namespace {
+
+// Whether any of the reading's lists holds something: only a window or
+// houses fill them.
+bool Holds_Lists(const Reading& reading) {
+  const auto any = [](const auto& lists) {
+    return std::any_of(lists.begin(), lists.end(), [](const auto& list) { return !list.empty(); });
+  };
+  return reading.window || reading.houses || !reading.aspects.empty() ||
+         any(reading.degreesInWindow) || any(reading.windowDegrees) ||
+         any(reading.cuspDegreesInWindow) || any(reading.extraDegreesInWindow) ||
+         any(reading.cuspWindowDegrees);
+}
+
+// `reading` as a reading just made is before its values are written: one
+// that holds lists is made anew; another has the values that only some
+// readings set put back to their first ones, without touching its lists.
+void Start_Reading(Reading& reading) {
+  if (Holds_Lists(reading)) {
+    reading = Reading{};
+    return;
+  }
+  reading.zoneEntry = true;
+  reading.node.reset();
+  reading.windowFirstLongitudes = {};
+  reading.windowLastLongitudes = {};
+  reading.cuspSymbols = {};
+  reading.extraSymbols = {};
+}
+
+}  // namespace
+
 Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
                         const ReadingChoice& choice) {
+  Reading reading;
+  Compute_Reading_Into(birth, zone, choice, reading);
+  return reading;
+}
+
+void Compute_Reading_Into(const BirthData& birth, const ZoneCorrection& zone,
+                          const ReadingChoice& choice, Reading& reading) {
   const BirthData read = choice.window ? Reading_Birth(birth, *choice.window) : birth;
   if (choice.chart.wholeChart && !choice.sky->Gives_Whole_Chart()) {
     throw std::invalid_argument("The whole chart needs the precise sky");
@@ -121,7 +168,7 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
   const SkyPositions positions = choice.chart.wholeChart
                                      ? choice.sky->Points(read, zone, choice.offset, choice.chart)
                                      : choice.sky->Longitudes(read, zone, choice.offset);
-  Reading reading;
+  Start_Reading(reading);
   reading.pointCount = choice.chart.Count();
   reading.symbols = PointSymbols(reading.pointCount);
   if (choice.chart.wholeChart) reading.node = choice.chart.node;
@@ -175,7 +222,6 @@ Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
       Window_House_Degrees(*choice.sky, read, zone, choice, reading);
     }
   }
-  return reading;
 }
 
 namespace {

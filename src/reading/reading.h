@@ -118,6 +118,12 @@ inline std::span<const SymbolNumber> Symbols_Of(const Reading& reading) {
 Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
                         const ReadingChoice& choice = {});
 
+// The same, written into `reading`, which ends as Compute_Reading's would:
+// a reading of many births in turn keeps the room of its lists instead of
+// making a reading of its own for each.
+void Compute_Reading_Into(const BirthData& birth, const ZoneCorrection& zone,
+                          const ReadingChoice& choice, Reading& reading);
+
 // Says which sky and numbering made the reading, for the display and the
 // documents: "Classic sky, classic degree numbering", "Precise sky (Swiss
 // Ephemeris, almanac from its ephemeris files), traditional degree

@@ -203,10 +203,30 @@ Outcome<std::optional<TimeWindow>> Parse_Window_Value(std::string_view text, std
   return std::optional<TimeWindow>(TimeWindow{false, *minutes});
 }
 
+namespace {
+
+// The number `count` digits long at `from` in `text` (which holds them), or
+// nothing when one of them is no digit.
+std::optional<int> Fixed_Digits(std::string_view text, std::size_t from, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
 Check Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries) {
-  const auto parts = Split(text, '-');
   std::optional<int> year, month, day;
-  if (parts.size() == 3 && parts[0].size() == 4) {
+  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    // YYYY-MM-DD, as nearly every date is written: its parts stand in place.
+    year = Fixed_Digits(text, 0, 4);
+    month = Fixed_Digits(text, 5, 2);
+    day = Fixed_Digits(text, 8, 2);
+  } else if (const auto parts = Split(text, '-'); parts.size() == 3 && parts[0].size() == 4) {
     year = Parse_Digits(parts[0]);
     month = Parse_Digits(parts[1]);
     day = Parse_Digits(parts[2]);
@@ -226,9 +246,12 @@ Check Parse_Date_Value(std::string_view text, std::string_view what, Entries& en
 }
 
 Check Parse_Time_Value(std::string_view text, std::string_view what, Entries& entries) {
-  const auto parts = Split(text, ':');
   std::optional<int> hour, minute, second = 0;
-  if (parts.size() == 2 || parts.size() == 3) {
+  if (text.size() == 5 && text[2] == ':') {
+    // HH:MM, as nearly every time is written.
+    hour = Fixed_Digits(text, 0, 2);
+    minute = Fixed_Digits(text, 3, 2);
+  } else if (const auto parts = Split(text, ':'); parts.size() == 2 || parts.size() == 3) {
     hour = Parse_Digits(parts[0]);
     minute = Parse_Digits(parts[1]);
     if (parts.size() == 3) second = Parse_Digits(parts[2]);

@@ -260,7 +260,7 @@ std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const Zo
   if (onlyCheck && choice.sky == &Classic_Sky()) return std::nullopt;
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, {});
   try {
-    answer.reading = Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice);
+    Compute_Reading_Into(Fill_Birth_Data(entries, zone), zone, choice, answer.reading);
   } catch (const std::runtime_error& error) {
     // The precise sky's library refused a moment.
     return RequestRefusal{RequestField::Sky, error.what(), MessageIcon::Critical};

@@ -201,6 +201,29 @@ TEST(BatchCsv, EveryCellIsUtf8Text) {
   EXPECT_EQ(header.err, "halvarin batch: line 1: the header is not UTF-8 text; got 'caf\\xE9'\n");
 }
 
+TEST(BatchCsv, AByteBeyondPrintableTextIsFoundWhereverItStands) {
+  // The row's bytes are judged several at a time: a control character, the
+  // delete character or a byte beyond ASCII is found at every place in the
+  // row, and the row beside it, all printable, passes.
+  for (const std::string odd : {"\x01", "\x1F", "\x7F", "\xC3\xA9"}) {
+    for (std::size_t at = 0; at <= 17; ++at) {
+      const std::string note = std::string(at, 'x') + odd + std::string(17 - at, 'y');
+      const Result r = Batch("name,date,time,zone,dst,lon,lat,note\n" + kRaviRow + "," + note +
+                             "\n" + kRaviRow + "," + std::string(18, 'z') + "\n");
+      const bool refused = odd != "\xC3\xA9";
+      EXPECT_EQ(r.status, refused ? 1 : 0) << at << r.err;
+      EXPECT_EQ(Lines(r.out).size(), refused ? 2u : 3u) << at << r.out;
+      if (refused) {
+        EXPECT_EQ(r.err.rfind("halvarin batch: line 2: the cell of column 'note' holds a "
+                              "control character",
+                              0),
+                  0u)
+            << at << r.err;
+      }
+    }
+  }
+}
+
 TEST(BatchCsv, HeaderRefusals) {
   struct Case {
     std::string label, input, err;
