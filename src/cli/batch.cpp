@@ -265,7 +265,6 @@ class RowProcessor {
   const PointColumns& points_;  // the points the result columns are for
   const std::vector<std::string>& positionsJson_;
   BatchRowReader row_;
-  RequestRefusal refusal_;
   std::string json_;
 };
 
@@ -308,16 +307,15 @@ void RowProcessor::Process_Record(Chunk& chunk, const CsvRecord& record) {
                                field(kLat),  field(kPlace), field(kWindow)};
   // A saved birth is read straight from the library, not from its cells.
   const std::size_t at = static_cast<std::size_t>(&record - chunk.csv.records.data());
-  const RequestAnswer* found =
-      at < chunk.csv.births.size()
-          ? row_.Read_Saved_Birth(chunk.csv.births[at], settings_.choice, settings_.given,
-                                  settings_.describe, refusal_)
-          : row_.Read_Row_Answer(cells, settings_.choice, settings_.describe, refusal_);
+  const RowAnswer found = at < chunk.csv.births.size()
+                              ? row_.Read_Saved_Birth(chunk.csv.births[at], settings_.choice,
+                                                      settings_.given, settings_.describe)
+                              : row_.Read_Row_Answer(cells, settings_.choice, settings_.describe);
   if (!found) {
-    Fail(chunk, record, refusal_.message);
+    Fail(chunk, record, found.error().message);
     return;
   }
-  const RequestAnswer& answer = *found;
+  const RequestAnswer& answer = **found;
   // The columns were chosen for the points the births kept when the batch
   // began; a birth changed since to more points than they hold cannot be
   // written under them.

@@ -116,7 +116,6 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
   }
   request.from = Date_Option(options, "--from");
   request.to = Date_Option(options, "--to");
-  std::string error;
   // A saved birth gives the entries, read straight from the library, and its
   // sky, numbering and points unless they are given.
   const std::optional<std::string> savedBirth = options.Get("--birth");

@@ -123,20 +123,16 @@ Check BatchRowReader::Read_Place_Values(std::string_view place, std::string_view
 
 RequestOutcome BatchRowReader::Read_Row(const BatchRowCells& cells, const ReadingChoice& choice,
                                         bool describe) {
-  RequestRefusal refusal;
-  if (const RequestAnswer* answer = Read_Row_Answer(cells, choice, describe, refusal)) {
-    return *answer;
-  }
-  return refusal;
+  RowAnswer answer = Read_Row_Answer(cells, choice, describe);
+  if (!answer) return std::move(answer).error();
+  return **answer;
 }
 
-const RequestAnswer* BatchRowReader::Read_Row_Answer(const BatchRowCells& cells,
-                                                     const ReadingChoice& choice, bool describe,
-                                                     RequestRefusal& refusal) {
+RowAnswer BatchRowReader::Read_Row_Answer(const BatchRowCells& cells, const ReadingChoice& choice,
+                                          bool describe) {
   if (Check read = Read_Values(cells); !read) {
-    refusal =
-        RequestRefusal{RequestField::None, std::move(read).error().message, MessageIcon::Critical};
-    return nullptr;
+    return Refused{
+        RequestRefusal{RequestField::None, std::move(read).error().message, MessageIcon::Critical}};
   }
   if (!hasPlace_) {
     entries_.birthPlace.clear();
@@ -148,18 +144,13 @@ const RequestAnswer* BatchRowReader::Read_Row_Answer(const BatchRowCells& cells,
   request_.choice = choice;
   request_.choice.window = window_;
   request_.describe = describe;
-  return Answer_Or_Refusal(request_, refusal);
+  return Answer_Or_Refusal(request_);
 }
 
-const RequestAnswer* BatchRowReader::Read_Saved_Birth(const SavedBirth& birth,
-                                                      const ReadingChoice& choice,
-                                                      const ChoicesGiven& given, bool describe,
-                                                      RequestRefusal& refusal) {
+RowAnswer BatchRowReader::Read_Saved_Birth(const SavedBirth& birth, const ReadingChoice& choice,
+                                           const ChoicesGiven& given, bool describe) {
   auto made = Saved_Birth_Request(birth, Shared_Atlas, precise_);
-  if (auto* refused = std::get_if<RequestRefusal>(&made)) {
-    refusal = std::move(*refused);
-    return nullptr;
-  }
+  if (auto* refused = std::get_if<RequestRefusal>(&made)) return Refused{std::move(*refused)};
   SavedBirthRequest& saved = std::get<SavedBirthRequest>(made);
   ReadingRequest& request = saved.request;
   ReadingChoice& own = request.choice;
@@ -171,34 +162,30 @@ const RequestAnswer* BatchRowReader::Read_Saved_Birth(const SavedBirth& birth,
   // The houses go with the whole chart alone.
   if (!own.chart.wholeChart) own.houses = std::nullopt;
   if (own.chart.wholeChart && own.sky == &Classic_Sky()) {
-    refusal = RequestRefusal{
+    return Refused{RequestRefusal{
         RequestField::Sky,
         given.sky && !given.wholeChart
             ? "the birth is saved with the whole chart, which needs the precise sky (run "
               "without --sky classic)"
             : "the whole chart needs the precise sky; the birth is saved with the classic sky "
               "(run with --sky precise)",
-        MessageIcon::Critical};
-    return nullptr;
+        MessageIcon::Critical}};
   }
   request.describe = describe || saved.namesMethod;
   request.how = kBatchAnswers;
   request.hourOffAccepted = true;
-  return Answer_Or_Refusal(request, refusal);
+  return Answer_Or_Refusal(request);
 }
 
-const RequestAnswer* BatchRowReader::Answer_Or_Refusal(ReadingRequest& request,
-                                                       RequestRefusal& refusal) {
+RowAnswer BatchRowReader::Answer_Or_Refusal(ReadingRequest& request) {
   static const QtZoneHistory zones;
   std::optional<RequestStop> stop = Request_Reading_Into(request, &zones, answer_);
-  if (!stop) return &answer_;
+  if (!stop) return static_cast<const RequestAnswer*>(&answer_);
   // A batch cannot ask: a question is the refusal that says how to answer.
   if (const auto* question = std::get_if<RequestQuestion>(&*stop)) {
-    refusal = Refusal_For(*question, request.how);
-  } else {
-    refusal = std::get<RequestRefusal>(std::move(*stop));
+    return Refused{Refusal_For(*question, request.how)};
   }
-  return nullptr;
+  return Refused{std::get<RequestRefusal>(std::move(*stop))};
 }
 
 Check Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {

@@ -37,6 +37,10 @@ struct BatchRowCells {
   std::string_view name, date, time, zone, dst, lon, lat, place, window;
 };
 
+// A row's reading, kept in the reader that made it until its next row, or
+// the row's refusal.
+using RowAnswer = Outcome<const RequestAnswer*, RequestRefusal>;
+
 // Reads rows one after another. Each row sets every value of the request
 // anew, so one reader serves any number of rows (one per thread).
 class BatchRowReader {
@@ -50,10 +54,8 @@ class BatchRowReader {
                           bool describe = false);
 
   // The same, the answer kept in the reader until the next row (a batch of
-  // many rows then makes no answer of its own for each): the answer, or
-  // nothing with `refusal` set.
-  const RequestAnswer* Read_Row_Answer(const BatchRowCells& cells, const ReadingChoice& choice,
-                                       bool describe, RequestRefusal& refusal);
+  // many rows then makes no answer of its own for each).
+  RowAnswer Read_Row_Answer(const BatchRowCells& cells, const ReadingChoice& choice, bool describe);
 
   // A saved birth read straight from the library (Saved_Birth_Request), not
   // from its cells: its own sky, numbering, window, whole chart, node and
@@ -62,16 +64,15 @@ class BatchRowReader {
   // with the seven; there is no way to take them away from a birth kept
   // with the whole chart. Its output says which sky and numbering made it
   // when the birth names its own or `describe` asks. The answer kept as
-  // above, or nothing with `refusal` set.
-  const RequestAnswer* Read_Saved_Birth(const SavedBirth& birth, const ReadingChoice& choice,
-                                        const ChoicesGiven& given, bool describe,
-                                        RequestRefusal& refusal);
+  // above.
+  RowAnswer Read_Saved_Birth(const SavedBirth& birth, const ReadingChoice& choice,
+                             const ChoicesGiven& given, bool describe);
 
  private:
-  // `request` read into the answer kept from row to row: the answer, or
-  // nothing with `refusal` set (a question is the refusal that says how to
-  // answer it, since a batch cannot ask).
-  const RequestAnswer* Answer_Or_Refusal(ReadingRequest& request, RequestRefusal& refusal);
+  // `request` read into the answer kept from row to row, or its refusal (a
+  // question is the refusal that says how to answer it, since a batch cannot
+  // ask).
+  RowAnswer Answer_Or_Refusal(ReadingRequest& request);
   Check Read_Values(const BatchRowCells& cells);
   Check Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
                           std::string_view lon, std::string_view lat);

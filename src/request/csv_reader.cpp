@@ -298,7 +298,7 @@ class BlockReader {
     at_ = size_ = 0;
     while (size_ == 0) {
       const Outcome<std::size_t> n = source_.Read(buffer_.data(), buffer_.size());
-      if (!n) Fail(n.error());
+      if (!n) reading_ = Refused{n.error()};
       if (!n || *n == 0) {
         ended_ = true;
         return false;
@@ -317,7 +317,7 @@ class BlockReader {
     // The mark may arrive in pieces: gather its length first.
     while (size_ < kMark.size() && !ended_) {
       const Outcome<std::size_t> n = source_.Read(buffer_.data() + size_, buffer_.size() - size_);
-      if (!n) Fail(n.error());
+      if (!n) reading_ = Refused{n.error()};
       if (!n || *n == 0) ended_ = true;
       if (n) size_ += *n;
     }
@@ -326,22 +326,16 @@ class BlockReader {
     }
   }
 
-  bool Failed() const { return failed_; }
-  const std::string& Error() const { return error_; }
+  // Done while every read went well, else why the read that failed did not.
+  const Check& Reading() const { return reading_; }
 
  private:
-  void Fail(const Refusal& why) {
-    failed_ = true;
-    error_ = why.message;
-  }
-
   ByteSource& source_;
   std::vector<char> buffer_;
   std::size_t at_ = 0;
   std::size_t size_ = 0;
   bool ended_ = false;
-  bool failed_ = false;
-  std::string error_;
+  Check reading_;
 };
 
 }  // namespace
@@ -398,7 +392,7 @@ Outcome<bool> CsvReader::Read(CsvRecords& into, std::size_t maxRows, std::size_t
   into.Clear();
   // The input's end, or the failure that ended it, again.
   const auto ended = [&]() -> Outcome<bool> {
-    if (impl_->reader.Failed()) return Refuse(impl_->reader.Error());
+    if (const Check& reading = impl_->reader.Reading(); !reading) return Refused{reading.error()};
     if (!impl_->stopped.empty()) return Refuse(impl_->stopped);
     return false;
   };
@@ -413,7 +407,7 @@ Outcome<bool> CsvReader::Read(CsvRecords& into, std::size_t maxRows, std::size_t
   while (true) {
     if (!reader.Fill()) {
       impl_->ended = true;
-      if (!reader.Failed()) tokenizer.Finish();
+      if (reader.Reading()) tokenizer.Finish();
       return ended();
     }
     reader.Take_Until(tokenizer.Feed(reader.begin(), reader.end()));
