@@ -400,16 +400,19 @@ int Births_Check(const std::vector<std::string>& args, std::ostream& out, std::o
   if (!options.Positional().empty()) {
     options.Fail("unexpected argument " + Quoted(options.Positional().front()));
   }
-  const LibraryCheck check =
+  const StoreOutcome<LibraryCheck> check =
       BirthStore::Check(Default_Births_Path(), options.Has("--rebuild-index"));
-  if (check.sound) {
-    out << check.message << "\n";
+  // Damage found is the check's answer; a check that could not run failed.
+  if (!check) {
+    err << "halvarin births check: " << check.error().message << "\n";
+    return kExitRefused;
+  }
+  if (check->sound) {
+    out << check->message << "\n";
     return kExitOk;
   }
-  err << "halvarin births check: " << check.message << "\n";
-  // Damage found is the check's answer; a check that could not run failed.
-  const bool found = check.indexDamaged || check.message.find(" is damaged") != std::string::npos;
-  return found ? kExitRowsFailed : kExitRefused;
+  err << "halvarin births check: " << check->message << "\n";
+  return kExitRowsFailed;
 }
 
 }  // namespace
@@ -417,8 +420,8 @@ int Births_Check(const std::vector<std::string>& args, std::ostream& out, std::o
 void Refuse_Output_Into_Library(const OptionReader& options) {
   const auto output = options.Get("--output");
   if (!output) return;
-  if (const auto refusal = Output_Is_Library(*output, Default_Births_Path())) {
-    options.Fail(*refusal);
+  if (const Check apart = Output_Not_Library(*output, Default_Births_Path()); !apart) {
+    options.Fail(apart.error().message);
   }
 }
 

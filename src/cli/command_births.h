@@ -34,7 +34,7 @@ ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view
                                    std::optional<PreciseSky>& precise, bool& describe);
 
 // Refuses the command when its --output names the library of saved births
-// or a file kept beside it (Output_Is_Library): before anything is read or
+// or a file kept beside it (Output_Not_Library): before anything is read or
 // written.
 void Refuse_Output_Into_Library(const OptionReader& options);
 

@@ -9,8 +9,8 @@ namespace halvarin {
 
 int Write_File(std::string_view command, const std::string& path, std::string_view content,
                std::ostream& err) {
-  if (const auto refusal = Output_Is_Library(path, Default_Births_Path())) {
-    err << "halvarin " << command << ": " << *refusal << "\n";
+  if (const Check apart = Output_Not_Library(path, Default_Births_Path()); !apart) {
+    err << "halvarin " << command << ": " << apart.error().message << "\n";
     return kExitRefused;
   }
   const Check saved = Save_File(path, content);

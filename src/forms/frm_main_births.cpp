@@ -50,8 +50,7 @@ BirthStore* FrmMain::Births() {
 
 void FrmMain::Update_Save_Birth() {
   // A library that cannot be written greys out what would write to it.
-  const bool readOnly =
-      births_ ? births_->Read_Only() : !Library_Read_Only_Reason(Default_Births_Path()).empty();
+  const bool readOnly = births_ ? births_->Read_Only() : !Library_Writable(Default_Births_Path());
   mnuSaveBirth->setEnabled(!readOnly);
   mnuSaveBirth->setStatusTip(readOnly ? QStringLiteral("The library is read-only") : QString());
 }

@@ -297,23 +297,21 @@ const char* Order_Clause(BirthOrder order, bool descending) {
 }
 
 // Makes `folder` and the folders above it that are missing, each 0700.
-bool Make_Folders(const std::string& folder, std::string& error) {
-  if (folder.empty()) return true;
+Check Make_Folders(const std::string& folder) {
+  if (folder.empty()) return {};
   struct stat info {};
   if (::stat(folder.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return true;
-    error = folder + " is not a folder";
-    return false;
+    if (S_ISDIR(info.st_mode)) return {};
+    return Refuse(folder + " is not a folder");
   }
   const auto slash = folder.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !Make_Folders(folder.substr(0, slash), error)) {
-    return false;
+  if (slash != std::string::npos && slash > 0) {
+    if (Check above = Make_Folders(folder.substr(0, slash)); !above) return above;
   }
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    error = "cannot make the folder " + folder + ": " + std::strerror(errno);
-    return false;
+    return Refuse("cannot make the folder " + folder + ": " + std::strerror(errno));
   }
-  return true;
+  return {};
 }
 
 bool No_Room(int systemErrno) { return systemErrno == ENOSPC || systemErrno == EFBIG; }
@@ -650,15 +648,15 @@ std::string Default_Births_Path() {
   return data + "/halvarin/births.sqlite";
 }
 
-std::string Library_Read_Only_Reason(const std::string& path) {
+Check Library_Writable(const std::string& path) {
   struct stat info {};
   if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
-  return Cannot_Write(path);
+  if (std::string why = Cannot_Write(path); !why.empty()) return Refuse(std::move(why));
+  return {};
 }
 
-std::optional<std::string> Output_Is_Library(const std::string& output,
-                                             const std::string& library) {
-  if (output.empty() || output == "-" || library.empty()) return std::nullopt;
+Check Output_Not_Library(const std::string& output, const std::string& library) {
+  if (output.empty() || output == "-" || library.empty()) return {};
   struct stat out {};
   const bool outExists = ::stat(output.c_str(), &out) == 0;
   const std::string outResolved = Resolved_Path(output);
@@ -680,11 +678,12 @@ std::optional<std::string> Output_Is_Library(const std::string& output,
     const std::string what =
         itself ? "the births library " + library + " itself"
                : "a file the births library " + library + " keeps beside it (" + file + ")";
-    return "the output '" + output + "' is " + what +
-           ": writing it would put the output in place of the saved births; write it to another "
-           "file";
+    return Refuse(
+        "the output '" + output + "' is " + what +
+        ": writing it would put the output in place of the saved births; write it to another "
+        "file");
   }
-  return std::nullopt;
+  return {};
 }
 
 std::string Store_Time_Now() {
@@ -744,10 +743,12 @@ StoreOpening BirthStore::Open(const std::string& path) {
   // journal files the database's own permissions.
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    std::string error;
     const auto slash = path.find_last_of('/');
-    if (slash != std::string::npos && !Make_Folders(path.substr(0, slash), error)) {
-      return refuse(StoreProblem::Unavailable, "cannot make the births library: " + error);
+    if (slash != std::string::npos) {
+      if (const Outcome<void> made = Make_Folders(path.substr(0, slash)); !made) {
+        return refuse(StoreProblem::Unavailable,
+                      "cannot make the births library: " + made.error().message);
+      }
     }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) {
@@ -1324,22 +1325,25 @@ StoreOutcome<std::string> BirthStore::Integrity() {
   return answer;
 }
 
-LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
+StoreOutcome<LibraryCheck> BirthStore::Check(const std::string& path, bool rebuildIndex) {
   LibraryCheck result;
+  // The check could not run: it found nothing either way.
+  const auto refuse = [](StoreProblem problem, std::string message) -> StoreOutcome<LibraryCheck> {
+    return Refused{StoreRefusal{problem, std::move(message)}};
+  };
   struct stat info {};
   if (path.empty() || ::stat(path.c_str(), &info) != 0) {
-    result.message = "there is no births library at " + (path.empty() ? "(no path)" : path) +
-                     (path.empty() ? ": set HALVARIN_BIRTHS or HOME" : "");
-    return result;
+    return refuse(StoreProblem::Unavailable,
+                  "there is no births library at " + (path.empty() ? "(no path)" : path) +
+                      (path.empty() ? ": set HALVARIN_BIRTHS or HOME" : ""));
   }
   if (!S_ISREG(info.st_mode)) {
-    result.message = "the births library " + path + " is not a file";
-    return result;
+    return refuse(StoreProblem::Unavailable, "the births library " + path + " is not a file");
   }
   if (const auto header = Header_Of(path)) {
     if (header->application != 0 && header->application != kBirthsApplicationId) {
-      result.message = Foreign_Message(path, "its application id is " + Hex(header->application));
-      return result;
+      return refuse(StoreProblem::Foreign,
+                    Foreign_Message(path, "its application id is " + Hex(header->application)));
     }
   }
   sqlite3* db = nullptr;
@@ -1365,10 +1369,9 @@ LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
                                          SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                                      nullptr);
   if (status != SQLITE_OK) {
-    result.message = "cannot open the births library " + path + ": " +
-                     (db ? sqlite3_errmsg(db) : "out of memory");
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
     close();
-    return result;
+    return refuse(StoreProblem::Unavailable, "cannot open the births library " + path + ": " + why);
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyMilliseconds);
@@ -1385,9 +1388,9 @@ LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
     Statement s(db, "PRAGMA user_version");
     if (!s.Ok() || s.Step() != SQLITE_ROW) {
       if (Is_Corrupt(sqlite3_extended_errcode(db))) return damaged(sqlite3_errmsg(db));
-      result.message = "cannot read the births library " + path + ": " + sqlite3_errmsg(db);
+      const std::string why = sqlite3_errmsg(db);
       close();
-      return result;
+      return refuse(StoreProblem::Failed, "cannot read the births library " + path + ": " + why);
     }
     version = s.Column_Int(0);
   }
@@ -1398,12 +1401,12 @@ LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
     if (!shape) return damaged(sqlite3_errmsg(db));
     if ((application != 0 && application != kBirthsApplicationId) ||
         (application == 0 && shape->anyTable && !shape->births)) {
-      result.message = Foreign_Message(
-          path, application != 0
-                    ? "its application id is " + Hex(static_cast<std::int32_t>(application))
-                    : "its tables are not a library's");
       close();
-      return result;
+      return refuse(
+          StoreProblem::Foreign,
+          Foreign_Message(path, application != 0 ? "its application id is " +
+                                                       Hex(static_cast<std::int32_t>(application))
+                                                 : "its tables are not a library's"));
     }
     if (version < 0 || version > kNewestBirthSchema) {
       return damaged(Schema_Damage(version, "is beyond any Halvarin's schema"));
@@ -1430,9 +1433,9 @@ LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
     Statement s(db, "SELECT count(*) FROM births");
     if (!s.Ok() || s.Step() != SQLITE_ROW) {
       if (Is_Corrupt(sqlite3_extended_errcode(db))) return damaged(sqlite3_errmsg(db));
-      result.message = "cannot read the births library " + path + ": " + sqlite3_errmsg(db);
+      const std::string why = sqlite3_errmsg(db);
       close();
-      return result;
+      return refuse(StoreProblem::Failed, "cannot read the births library " + path + ": " + why);
     }
     result.births = static_cast<std::size_t>(s.Column_Int(0));
   }
@@ -1442,11 +1445,12 @@ LibraryCheck BirthStore::Check(const std::string& path, bool rebuildIndex) {
     bool checked = false;
     std::string problem = Index_Problem(db, checked, true);
     if (!checked) {
-      result.message = "the births library " + path + " holds " + births +
-                       " and every page is sound, but its search index could not be checked (" +
-                       sqlite3_errmsg(db) + ")";
+      const std::string why = sqlite3_errmsg(db);
       close();
-      return result;
+      return refuse(StoreProblem::Busy,
+                    "the births library " + path + " holds " + births +
+                        " and every page is sound, but its search index could not be checked (" +
+                        why + ")");
     }
     if (!problem.empty()) {
       result.indexDamaged = true;

@@ -100,20 +100,21 @@ inline constexpr int kBusyMilliseconds = 5000;
 // Empty when neither that nor HOME is set.
 std::string Default_Births_Path();
 
-// Why the library at `path` opens for reading only (its file, or its folder,
-// cannot be written: a read-only mount, a file one may only read); empty when
-// it can be written or is not there yet.
-std::string Library_Read_Only_Reason(const std::string& path);
+// Done when the library at `path` can be written, or is not there yet;
+// else why it opens for reading only (its file, or its folder, cannot be
+// written: a read-only mount, a file one may only read).
+Check Library_Writable(const std::string& path);
 
-// Why a command may not write its output to `output`: it is the library at
-// `library`, or a file kept beside it (its write-ahead log, its shared
+// Done when a command may write its output to `output`: another file than
+// the library at `library`, or "-" (standard output). Refused when it is
+// the library or a file kept beside it (its write-ahead log, its shared
 // memory, its journal, the record of its last check), by device and inode or
-// by the name its links lead to; writing it would put the output in place
-// of the saved births. Nothing when it is another file, or "-" (standard
-// output).
-std::optional<std::string> Output_Is_Library(const std::string& output, const std::string& library);
+// by the name its links lead to: writing it would put the output in place
+// of the saved births.
+Check Output_Not_Library(const std::string& output, const std::string& library);
 
-// What a check of every page and of the search index found.
+// What a check of every page and of the search index found: the library
+// sound, or damaged (its pages, or only its search index).
 struct LibraryCheck {
   bool sound = false;         // every page and the index are sound
   bool indexDamaged = false;  // the births are sound, their search index is not
@@ -230,8 +231,10 @@ class BirthStore {
   // Checks the library at `path` as no open does: every page, every index
   // (PRAGMA integrity_check) and the search index (FTS5's own check). With
   // `rebuildIndex`, a search index found damaged among sound births is made
-  // again from them; nothing else is ever written. The file must exist.
-  static LibraryCheck Check(const std::string& path, bool rebuildIndex);
+  // again from them; nothing else is ever written. What the check found, or
+  // why it could not run (no such file, another program's file, a library
+  // busy or unreadable).
+  static StoreOutcome<LibraryCheck> Check(const std::string& path, bool rebuildIndex);
 
  private:
   friend class BirthCursor;

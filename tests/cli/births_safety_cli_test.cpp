@@ -112,8 +112,11 @@ TEST_F(BirthsSafety, AnOutputThatIsTheLibraryIsRefusedBeforeAnythingIsWritten) {
 
 // 'births check': 0 and what it checked for a sound library, 1 and what to
 // do for a damaged index, which --rebuild-index makes again; 1 for a damaged
-// file, which it leaves as it was.
+// file, which it leaves as it was; 2 when there is nothing to check.
 TEST_F(BirthsSafety, CheckSaysWhatItFoundAndRebuildsADamagedIndex) {
+  const Result none = Halvarin({"births", "check"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "halvarin births check: there is no births library at " + library_ + "\n");
   Add_Ravi();
   const Result sound = Halvarin({"births", "check"});
   EXPECT_EQ(sound.status, 0) << sound.err;
@@ -315,7 +318,7 @@ TEST_F(BirthsSafety, AnotherProgramsFileIsNeitherReadNorChanged) {
                                                   {"reading", "--birth", "1"},
                                                   {"batch", "--births"}}) {
     const Result r = Halvarin(command);
-    EXPECT_NE(r.status, 0) << command[1];
+    EXPECT_EQ(r.status, 2) << command[1];
     EXPECT_NE(r.err.find("another program's SQLite database"), std::string::npos) << r.err;
   }
   EXPECT_TRUE(Read(library_) == before);

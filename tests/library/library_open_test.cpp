@@ -78,7 +78,11 @@ TEST(LibraryOpen, ASchemaNumberThatCannotBeRightIsRefusedAsDamage) {
     EXPECT_TRUE(Bytes_Of(path) == before) << "the file was written";
     EXPECT_FALSE(fs::exists(path + "-wal"));
     EXPECT_FALSE(fs::exists(path + "-shm"));
-    EXPECT_FALSE(BirthStore::Check(path, true).sound);
+    // The check finds the damage: it is its answer, not a check that failed.
+    const auto checked = BirthStore::Check(path, true);
+    ASSERT_TRUE(checked) << Said(checked);
+    EXPECT_FALSE(checked->sound);
+    EXPECT_NE(checked->message.find(" is damaged"), std::string::npos) << checked->message;
   }
 }
 
@@ -118,7 +122,7 @@ TEST(LibraryOpen, AnotherProgramsFileIsRefusedAndLeftAsItWas) {
     EXPECT_FALSE(fs::exists(path + "-wal"));
     EXPECT_FALSE(fs::exists(path + "-shm"));
     EXPECT_FALSE(fs::exists(path + "-checked"));
-    EXPECT_FALSE(BirthStore::Check(path, true).sound);
+    EXPECT_EQ(Refused_As(BirthStore::Check(path, true)), StoreProblem::Foreign);
     EXPECT_TRUE(Bytes_Of(path) == before) << "the check wrote the file";
   }
 
@@ -151,7 +155,7 @@ TEST(LibraryOpen, ALibraryThatCannotBeWrittenIsReadAndNeverChanged) {
       if (!condition) std::fprintf(stderr, "not so: %s\n", what);
       ok = ok && condition;
     };
-    expect(!Library_Read_Only_Reason(path).empty(), "the reason is known before opening");
+    expect(!Library_Writable(path), "the reason is known before opening");
     StoreOpening opened = BirthStore::Open(path);
     if (!opened) {
       std::fprintf(stderr, "%s\n", opened.error().message.c_str());

@@ -120,18 +120,21 @@ TEST(LibrarySafety, ADamagedSearchIndexIsFoundAndSearchesStillFindEveryBirth) {
   EXPECT_TRUE(Bytes_Of(path) == before) << "the file was written";
   EXPECT_FALSE(fs::exists(path + "-checked"));
 
-  const LibraryCheck found = BirthStore::Check(path, false);
-  EXPECT_FALSE(found.sound);
-  EXPECT_TRUE(found.indexDamaged);
-  EXPECT_FALSE(found.indexRebuilt);
+  const auto found = BirthStore::Check(path, false);
+  ASSERT_TRUE(found) << Said(found);
+  EXPECT_FALSE(found->sound);
+  EXPECT_TRUE(found->indexDamaged);
+  EXPECT_FALSE(found->indexRebuilt);
   EXPECT_TRUE(Bytes_Of(path) == before) << "a check without the rebuild wrote the file";
-  const LibraryCheck rebuilt = BirthStore::Check(path, true);
-  EXPECT_TRUE(rebuilt.sound) << rebuilt.message;
-  EXPECT_TRUE(rebuilt.indexRebuilt);
-  EXPECT_EQ(rebuilt.births, 300u);
-  const LibraryCheck again = BirthStore::Check(path, false);
-  EXPECT_TRUE(again.sound) << again.message;
-  EXPECT_FALSE(again.indexDamaged);
+  const auto rebuilt = BirthStore::Check(path, true);
+  ASSERT_TRUE(rebuilt) << Said(rebuilt);
+  EXPECT_TRUE(rebuilt->sound) << rebuilt->message;
+  EXPECT_TRUE(rebuilt->indexRebuilt);
+  EXPECT_EQ(rebuilt->births, 300u);
+  const auto again = BirthStore::Check(path, false);
+  ASSERT_TRUE(again) << Said(again);
+  EXPECT_TRUE(again->sound) << again->message;
+  EXPECT_FALSE(again->indexDamaged);
 
   auto store = Open_Or_Fail(path);
   ASSERT_TRUE(store);
@@ -241,12 +244,12 @@ TEST(LibrarySafety, AnOutputThatIsTheLibraryIsKnownByAnyNameOrLink) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
     for (const std::string& named : {path, library, folder.File("link.sqlite")}) {
-      const auto refusal = Output_Is_Library(c.output, named);
+      const Check apart = Output_Not_Library(c.output, named);
       if (c.said == nullptr) {
-        EXPECT_FALSE(refusal) << *refusal;
+        EXPECT_TRUE(apart) << apart.error().message;
       } else {
-        ASSERT_TRUE(refusal) << named;
-        EXPECT_NE(refusal->find(c.said), std::string::npos) << *refusal;
+        ASSERT_FALSE(apart) << named;
+        EXPECT_NE(apart.error().message.find(c.said), std::string::npos) << apart.error().message;
       }
     }
   }
