@@ -12,6 +12,7 @@ PACKAGES=(
   libxkbcommon-dev  # Qt's CMake files look for it; without it each configure says "Could NOT find XKB"
   libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev swe-basic-data tzdata iso-codes libicu-dev libsqlite3-dev
+  sqlite3 time  # bench/births/import_versus_sqlite3.sh: the same inserts, and each one's peak memory
   libxxhash-dev  # the atlas file's checksum (XXH3)
   liberfa-dev  # the angles' sidereal time (IAU 2006/2000A)
   xvfb xauth dbus at-spi2-core python3-pyatspi  # tools/forms/atspi-walk, as a screen reader sees the windows

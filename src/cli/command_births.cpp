@@ -91,15 +91,24 @@ OptionReader Read_Options(const std::vector<std::string>& args,
 // library cannot take one, saying why). Why a library read is read-only is
 // said on `err`.
 enum class Use { Read, Change };
-std::unique_ptr<BirthStore> Open_Library(const OptionReader& options, std::ostream& err, Use use) {
+
+Outcome<std::unique_ptr<BirthStore>> Library_For(const OptionReader& options, std::ostream& err,
+                                                 Use use) {
   StoreOpening opened = BirthStore::Open(Default_Births_Path());
-  if (!opened) options.Fail(opened.error().message);
+  if (!opened) return Refuse(std::move(opened).error().message);
   std::unique_ptr<BirthStore> store = *std::move(opened);
   if (store->Read_Only()) {
-    if (use == Use::Change) options.Fail(store->Notice());
+    if (use == Use::Change) return Refuse(store->Notice());
     err << "halvarin " << options.Command() << ": " << store->Notice() << "\n";
   }
   return store;
+}
+
+// The same, or the command refused with why.
+std::unique_ptr<BirthStore> Open_Library(const OptionReader& options, std::ostream& err, Use use) {
+  auto store = Library_For(options, err, use);
+  if (!store) options.Fail(store.error().message);
+  return *std::move(store);
 }
 
 std::int64_t Read_Id(const OptionReader& options, std::string_view text) {
@@ -332,18 +341,50 @@ int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::
   if (options.Positional().size() != 1) options.Fail("takes one FILE, or - for standard input");
   const std::unique_ptr<ByteSource> source =
       options.Or_Fail(Open_Input(options.Positional().front()));
+  // Each birth goes to the library's import as it is read, and none is
+  // held. The library is opened at the first birth that passes its checks
+  // (or at the end, when none did): an input refused as a whole leaves it
+  // untouched.
+  std::unique_ptr<BirthStore> store;
+  std::unique_ptr<BirthImport> import;
+  std::string failed;  // why the library took no more births
   BirthsFile file;
-  options.Or_Fail(Read_Births_File(*source, file, [&err](const RefusedRow& row) {
-    err << "halvarin births import: line " << row.line << ": " << row.message << "\n";
-  }));
-  auto store = Open_Library(options, err, Use::Change);
-  const auto counts = store->Add_All(file.births);
+  const auto start = [&] {
+    auto opened = Library_For(options, err, Use::Change);
+    if (!opened) {
+      failed = std::move(opened).error().message;
+      return false;
+    }
+    store = *std::move(opened);
+    auto begun = store->Import();
+    if (!begun) {
+      failed = std::move(begun).error().message + (file.births == 0 ? "" : "; no birth was saved");
+      return false;
+    }
+    import = *std::move(begun);
+    return true;
+  };
+  const Check read = Read_Births_File(
+      *source, file,
+      [&](const SavedBirth& birth) {
+        if (!import && !start()) return false;
+        auto added = import->Add(birth);
+        if (!added) failed = std::move(added).error().message + "; no birth was saved";
+        return failed.empty();
+      },
+      [&err](const RefusedRow& row) {
+        err << "halvarin births import: line " << row.line << ": " << row.message << "\n";
+      });
+  if (!failed.empty()) options.Fail(failed);
+  options.Or_Fail(read);
+  if (!import && !start()) options.Fail(failed);
+  const auto counts = import->Save();
   if (!counts) {
-    options.Fail(counts.error().message + (file.births.empty() ? "" : "; no birth was saved"));
+    options.Fail(counts.error().message + (file.births == 0 ? "" : "; no birth was saved"));
   }
   out << "saved " << counts->added << (counts->added == 1 ? " birth" : " births") << ", "
-      << counts->skipped << " already in the library, " << file.refused.size() << " refused\n";
-  return file.refused.empty() ? kExitOk : kExitRowsFailed;
+      << counts->skipped << " already in the library, " << file.refused << " refused\n";
+  return file.refused == 0 ? kExitOk : kExitRowsFailed;
 }
 
 int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -389,10 +389,26 @@ void FrmBirths::cmdImport_Click() {
   progress.setAutoReset(false);
   progress.setAutoClose(false);
   progress.setValue(0);
+  // Each birth is gathered as it is read, and none is held; the library
+  // takes them in one transaction at the end.
+  StoreOutcome<std::unique_ptr<BirthImport>> import = store_.Import();
+  if (!import) {
+    progress.close();
+    return refuse(Q(import.error().message));
+  }
   QtFileSource source(file);
   BirthsFile births;
-  const Check read =
-      Read_Births_File(source, births, {}, Window_Import_Answers(), [&](std::size_t) {
+  std::vector<RefusedRow> refused;
+  std::optional<StoreRefusal> failed;  // why the import took no more births
+  const Check read = Read_Births_File(
+      source, births,
+      [&](const SavedBirth& birth) {
+        auto added = (*import)->Add(birth);
+        if (!added) failed = std::move(added).error();
+        return !failed;
+      },
+      [&](const RefusedRow& row) { refused.push_back(row); }, Window_Import_Answers(),
+      [&](std::size_t) {
         progress.setValue(static_cast<int>(std::min<qint64>(file.pos(), progress.maximum())));
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
@@ -403,16 +419,19 @@ void FrmBirths::cmdImport_Click() {
         QStringLiteral("The import from \"%1\" was cancelled: no birth was saved.").arg(shown),
         MessageIcon::Information);
   };
+  if (failed) {
+    progress.close();
+    return refuse(Q(failed->message));
+  }
   if (births.stopped) return cancelled();
   if (!read) {
     progress.close();
     return refuse(Q(read.error().message));
   }
   progress.setLabelText(QStringLiteral("Saving the births..."));
-  progress.setRange(0, static_cast<int>(std::min<std::size_t>(births.births.size(), INT_MAX)));
+  progress.setRange(0, static_cast<int>(std::min<std::size_t>((*import)->Gathered(), INT_MAX)));
   progress.setValue(0);
-  const StoreOutcome<BirthStore::AddAllCounts> counts = store_.Add_All(
-      births.births,
+  const StoreOutcome<BirthStore::AddAllCounts> counts = (*import)->Save(
       [&](std::size_t looked) {
         progress.setValue(static_cast<int>(std::min<std::size_t>(looked, INT_MAX)));
         QCoreApplication::processEvents();
@@ -425,15 +444,15 @@ void FrmBirths::cmdImport_Click() {
   model_->Reload();
   if (model_->rowCount() > 0) grdBirths->selectRow(0);
   Update_Buttons();
-  const QString report = Import_Report(shown, *counts, births.refused.size());
-  if (births.refused.empty()) {
+  const QString report = Import_Report(shown, *counts, refused.size());
+  if (refused.empty()) {
     platform_.messages->Show(report, MessageIcon::Information);
     return;
   }
   // Rows were refused: a window that lists every one of them and can save
   // the list.
   delete importResult;
-  importResult = new FrmImportResult(platform_, report, std::move(births.refused), this);
+  importResult = new FrmImportResult(platform_, report, std::move(refused), this);
   importResult->setAttribute(Qt::WA_DeleteOnClose);
   importResult->open();
 }

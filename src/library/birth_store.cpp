@@ -1068,78 +1068,172 @@ StoreOutcome<std::int64_t> BirthStore::Add(const SavedBirth& birth) {
 StoreOutcome<BirthStore::AddAllCounts> BirthStore::Add_All(
     std::span<const SavedBirth> births, const std::function<bool(std::size_t)>& progress,
     std::size_t progressEvery) {
-  if (auto writable = Writable(); !writable) return Refused{std::move(writable).error()};
-  // The new births gather in a table of this connection's own, then go into
-  // the library in one statement: the text index takes them in one piece
-  // rather than a piece a birth.
-  StoreOutcome<> begun = Exec(
-      "CREATE TEMP TABLE IF NOT EXISTS births_import_3 ("
-      " name TEXT NOT NULL COLLATE NOCASE, date TEXT NOT NULL, time TEXT NOT NULL,"
-      " time_unknown INTEGER NOT NULL, zone TEXT NOT NULL, dst TEXT NOT NULL,"
-      " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL, sky TEXT NOT NULL,"
-      " numbering TEXT NOT NULL, time_window TEXT NOT NULL, whole_chart INTEGER NOT NULL,"
-      " node TEXT NOT NULL, houses TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
-      " changed TEXT NOT NULL, UNIQUE (name, date, time, time_unknown, zone, dst, lon, lat,"
-      " place, sky, numbering, time_window, whole_chart, node, houses))");
-  if (begun) begun = Exec("BEGIN IMMEDIATE");
-  if (!begun) return Refused{std::move(begun).error()};
-  // Refused within the transaction: none of it is kept, and what went wrong
-  // first is said.
-  const auto abandon = [&](StoreRefusal why) -> StoreOutcome<AddAllCounts> {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return Refused{std::move(why)};
-  };
-  Statement same(db_, "SELECT 1 FROM main.births WHERE " HALVARIN_SAME_BIRTH " LIMIT 1");
-  // A birth twice in `births` is gathered once.
-  Statement gather(db_, "INSERT OR IGNORE INTO temp.births_import_3 (" HALVARIN_BIRTH_COLUMNS
-                        ") VALUES (" HALVARIN_BIRTH_VALUES ")");
-  if (!same.Ok() || !gather.Ok()) return abandon(Sql_Refusal("the births were not saved"));
-  if (auto emptied = Exec("DELETE FROM temp.births_import_3"); !emptied) {
-    return abandon(Sql_Refusal("the births were not saved"));
-  }
-  const std::string now = Store_Time_Now();
-  AddAllCounts counts;
-  std::size_t looked = 0;
+  auto import = Import();
+  if (!import) return Refused{std::move(import).error()};
   for (const SavedBirth& birth : births) {
-    same.Reset();
-    Bind_Birth(same, 1, birth);
-    const int found = same.Step();
-    if (found == SQLITE_ROW) {
-      ++counts.skipped;
-    } else if (found != SQLITE_DONE) {
-      return abandon(Sql_Refusal("the births were not saved"));
-    } else {
-      gather.Reset();
-      Bind_Birth(gather, 1, birth);
-      const std::string& saved = birth.saved.empty() ? now : birth.saved;
-      gather.Text(kSavedAt, saved);
-      gather.Text(kChangedAt, birth.changed.empty() ? saved : birth.changed);
-      if (gather.Step() != SQLITE_DONE) return abandon(Sql_Refusal("the births were not saved"));
-      if (sqlite3_changes(db_) == 0) {
-        ++counts.skipped;
-      } else {
-        ++counts.added;
-      }
-    }
-    ++looked;
-    if (progress && progressEvery != 0 && looked % progressEvery == 0 && !progress(looked)) {
-      // Stopped: nothing of it is kept.
-      same.Reset();
-      gather.Reset();
-      return abandon({StoreProblem::Stopped, "the import was stopped: no birth was saved"});
-    }
+    if (auto added = (*import)->Add(birth); !added) return Refused{std::move(added).error()};
   }
-  same.Reset();
+  return (*import)->Save(progress, progressEvery);
+}
+
+namespace {
+
+// The connection's own table of an import's births: one of each
+// (SavedBirth::Same_Entries, as HALVARIN_SAME_BIRTH has it), in the order
+// they came.
+constexpr const char* kImportTable =
+    "CREATE TEMP TABLE IF NOT EXISTS births_import_3 ("
+    " name TEXT NOT NULL COLLATE NOCASE, date TEXT NOT NULL, time TEXT NOT NULL,"
+    " time_unknown INTEGER NOT NULL, zone TEXT NOT NULL, dst TEXT NOT NULL,"
+    " lon TEXT NOT NULL, lat TEXT NOT NULL, place TEXT NOT NULL, sky TEXT NOT NULL,"
+    " numbering TEXT NOT NULL, time_window TEXT NOT NULL, whole_chart INTEGER NOT NULL,"
+    " node TEXT NOT NULL, houses TEXT NOT NULL, note TEXT NOT NULL, saved TEXT NOT NULL,"
+    " changed TEXT NOT NULL, UNIQUE (name, date, time, time_unknown, zone, dst, lon, lat,"
+    " place, sky, numbering, time_window, whole_chart, node, houses))";
+
+// The gathered births from ?1 to ?2 (their rowids) that the library holds
+// already (HALVARIN_SAME_BIRTH).
+constexpr const char* kDropHeld =
+    "DELETE FROM temp.births_import_3 AS t WHERE t.rowid BETWEEN ?1 AND ?2 AND EXISTS ("
+    " SELECT 1 FROM main.births AS b WHERE b.name = t.name COLLATE NOCASE AND b.date = t.date"
+    " AND b.time = t.time AND b.time_unknown = t.time_unknown AND b.zone = t.zone"
+    " AND b.dst = t.dst AND b.lon = t.lon AND b.lat = t.lat AND b.place = t.place"
+    " AND b.sky = t.sky AND b.numbering = t.numbering AND b.time_window = t.time_window"
+    " AND b.whole_chart = t.whole_chart AND b.node = t.node AND b.houses = t.houses)";
+
+// The gathered births from ?1 to ?2 into the library, in the order they came.
+constexpr const char* kMoveIn =
+    "INSERT INTO main.births (" HALVARIN_BIRTH_COLUMNS ") SELECT " HALVARIN_BIRTH_COLUMNS
+    " FROM temp.births_import_3 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid";
+
+}  // namespace
+
+struct BirthImport::Statements {
+  explicit Statements(sqlite3* db)
+      : gather(db, "INSERT OR IGNORE INTO temp.births_import_3 (" HALVARIN_BIRTH_COLUMNS
+                   ") VALUES (" HALVARIN_BIRTH_VALUES ")") {}
+  Statement gather;
+  std::string now = Store_Time_Now();  // the saved time of a birth without one
+};
+
+StoreOutcome<std::unique_ptr<BirthImport>> BirthStore::Import() {
+  if (auto writable = Writable(); !writable) return Refused{std::move(writable).error()};
+  if (importing_) {
+    return Refused{StoreRefusal{StoreProblem::Failed, "an import into the births library " + path_ +
+                                                          " is under way already"}};
+  }
+  // The gathering's own transaction, of the temporary table alone: the
+  // library is not locked while a file is read.
+  StoreOutcome<> begun = Exec(kImportTable);
+  if (begun) begun = Exec("BEGIN");
+  if (!begun) return Refused{std::move(begun).error()};
+  std::unique_ptr<BirthImport> import(new BirthImport(*this));
+  if (!import->statements_->gather.Ok() || sqlite3_exec(db_, "DELETE FROM temp.births_import_3",
+                                                        nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return import->Refuse_Sql("the births were not saved");
+  }
+  return import;
+}
+
+BirthImport::BirthImport(BirthStore& store)
+    : store_(store), statements_(std::make_unique<Statements>(store.db_)) {
+  store_.importing_ = true;
+}
+
+BirthImport::~BirthImport() { Abandon(); }
+
+void BirthImport::Abandon() {
+  open_ = false;
+  if (statements_ == nullptr) return;
+  statements_.reset();
+  // Neither of these can change what was said: a refusal was said first.
+  if (sqlite3_get_autocommit(store_.db_) == 0) {
+    sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_exec(store_.db_, "DELETE FROM temp.births_import_3", nullptr, nullptr, nullptr);
+  store_.importing_ = false;
+}
+
+Refused<StoreRefusal> BirthImport::Refuse_Sql(const std::string& what) {
+  StoreRefusal why = store_.Sql_Refusal(what);
+  Abandon();
+  return Refused{std::move(why)};
+}
+
+Refused<StoreRefusal> BirthImport::Refuse_Ended() const {
+  return Refused{StoreRefusal{StoreProblem::Failed, "the import has ended: no birth was saved"}};
+}
+
+StoreOutcome<> BirthImport::Add(const SavedBirth& birth) {
+  if (!open_) return Refuse_Ended();
+  Statement& gather = statements_->gather;
   gather.Reset();
-  if (sqlite3_exec(db_,
-                   "INSERT INTO main.births (" HALVARIN_BIRTH_COLUMNS
-                   ") SELECT " HALVARIN_BIRTH_COLUMNS " FROM temp.births_import_3 ORDER BY rowid;"
-                   "DELETE FROM temp.births_import_3;"
-                   "COMMIT",
-                   nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return abandon(Sql_Refusal("the births were not saved"));
+  Bind_Birth(gather, 1, birth);
+  const std::string& saved = birth.saved.empty() ? statements_->now : birth.saved;
+  gather.Text(kSavedAt, saved);
+  gather.Text(kChangedAt, birth.changed.empty() ? saved : birth.changed);
+  if (gather.Step() != SQLITE_DONE) return Refuse_Sql("the births were not saved");
+  if (sqlite3_changes(store_.db_) == 0) {
+    ++skipped_;
+  } else {
+    ++gathered_;
   }
-  if (progress) progress(looked);
+  return {};
+}
+
+StoreOutcome<BirthStore::AddAllCounts> BirthImport::Save(
+    const std::function<bool(std::size_t)>& progress, std::size_t progressEvery) {
+  if (!open_) return Refuse_Ended();
+  open_ = false;
+  statements_->gather.Reset();
+  sqlite3* db = store_.db_;
+  if (auto writable = store_.Writable(); !writable) {
+    Abandon();
+    return Refused{std::move(writable).error()};
+  }
+  // The gathering ends; the library's write lock is taken only now, for
+  // the births that are not in it already.
+  if (sqlite3_exec(db, "COMMIT; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return Refuse_Sql("the births were not saved");
+  }
+  std::int64_t rows = 0;
+  {
+    Statement last(db, "SELECT coalesce(max(rowid), 0) FROM temp.births_import_3");
+    if (!last.Ok() || last.Step() != SQLITE_ROW) return Refuse_Sql("the births were not saved");
+    rows = last.Column_Int(0);
+  }
+  Statement drop(db, kDropHeld);
+  Statement move(db, kMoveIn);
+  if (!drop.Ok() || !move.Ok()) return Refuse_Sql("the births were not saved");
+  BirthStore::AddAllCounts counts;
+  counts.skipped = skipped_;
+  // A piece at a time when someone is told how far it is (and may stop
+  // it); else all in one.
+  const bool told = progress && progressEvery != 0;
+  const std::int64_t piece = told ? static_cast<std::int64_t>(progressEvery) : rows;
+  for (std::int64_t first = 1; first <= rows; first += piece) {
+    const std::int64_t end = std::min(rows, first + piece - 1);
+    for (Statement* s : {&drop, &move}) {
+      s->Reset();
+      s->Int(1, first);
+      s->Int(2, end);
+      if (s->Step() != SQLITE_DONE) return Refuse_Sql("the births were not saved");
+      const auto changed = static_cast<std::size_t>(sqlite3_changes(db));
+      (s == &drop ? counts.skipped : counts.added) += changed;
+      s->Reset();
+    }
+    if (told && end - first + 1 == piece && !progress(static_cast<std::size_t>(end))) {
+      // Stopped: nothing of it is kept.
+      Abandon();
+      return Refused{
+          StoreRefusal{StoreProblem::Stopped, "the import was stopped: no birth was saved"}};
+    }
+  }
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return Refuse_Sql("the births were not saved");
+  }
+  Abandon();  // the gathered births go; the library has them
+  if (progress) progress(static_cast<std::size_t>(rows));
   return counts;
 }
 

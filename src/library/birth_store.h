@@ -124,6 +124,7 @@ struct LibraryCheck {
 };
 
 class BirthStore;
+class BirthImport;
 
 // The library opened, or why it could not be.
 using StoreOpening = StoreOutcome<std::unique_ptr<BirthStore>>;
@@ -224,6 +225,10 @@ class BirthStore {
                                      const std::function<bool(std::size_t)>& progress = {},
                                      std::size_t progressEvery = 1000);
 
+  // An import of births given one at a time (BirthImport), which holds none
+  // of them in memory; one at a time on a library.
+  StoreOutcome<std::unique_ptr<BirthImport>> Import();
+
   // PRAGMA integrity_check's answer: "ok", or what is wrong; the refusal
   // when the check could not run.
   StoreOutcome<std::string> Integrity();
@@ -238,6 +243,7 @@ class BirthStore {
 
  private:
   friend class BirthCursor;
+  friend class BirthImport;
   BirthStore() = default;
   // The refusal of the statement SQLite last refused, by its kind: `what`
   // was not done, and why.
@@ -260,8 +266,57 @@ class BirthStore {
   bool readOnly_ = false;
   StoreProblem readOnlyProblem_ = StoreProblem::ReadOnly;  // what a change is refused as
   bool textIndex_ = false;  // the library has this program's text index
+  bool importing_ = false;  // a BirthImport is under way
   bool checkedAtOpen_ = true;
   std::string notice_;
+};
+
+// Births saved from a file, given one at a time: each is gathered in a
+// table of the store's connection that lives in a temporary file (SQLite's
+// temporary folder), not in memory and not in the library; Save() puts them
+// in the library in one transaction, which alone takes the library's write
+// lock. Nothing is in the library before Save() has committed: a program
+// stopped, killed or refused before then leaves it as it was, and what was
+// gathered goes with the import. The store must stay open while it is used.
+class BirthImport {
+ public:
+  ~BirthImport();
+  BirthImport(const BirthImport&) = delete;
+  BirthImport& operator=(const BirthImport&) = delete;
+
+  // Gathers `birth`, keeping its saved and changed times when it has them;
+  // a birth the import holds already (Same_Entries) is not gathered again
+  // and counts as skipped. A refusal (no room in the temporary folder, say)
+  // ends the import: nothing of it is saved.
+  StoreOutcome<> Add(const SavedBirth& birth);
+  // The births gathered, each once.
+  std::size_t Gathered() const { return gathered_; }
+
+  // Saves each gathered birth the library does not hold already
+  // (Same_Entries), in one transaction; the counts take in the births
+  // skipped by Add. `progress`, when given, is told the number of gathered
+  // births looked at every `progressEvery` of them and once more after the
+  // commit; when it answers false before the commit, the transaction is
+  // rolled back and the refusal is Stopped. On any refusal none were saved.
+  // Once only: the import ends here.
+  StoreOutcome<BirthStore::AddAllCounts> Save(const std::function<bool(std::size_t)>& progress = {},
+                                              std::size_t progressEvery = 1000);
+
+ private:
+  friend class BirthStore;
+  struct Statements;
+  explicit BirthImport(BirthStore& store);
+  // Ends it: what was gathered goes, and the store takes another import.
+  void Abandon();
+  // The refusal of what SQLite last refused; the import ends.
+  Refused<StoreRefusal> Refuse_Sql(const std::string& what);
+  Refused<StoreRefusal> Refuse_Ended() const;
+
+  BirthStore& store_;
+  std::unique_ptr<Statements> statements_;
+  bool open_ = true;  // gathering: not saved, not refused
+  std::size_t gathered_ = 0;
+  std::size_t skipped_ = 0;  // births given twice
 };
 
 // The time now, as the library writes it.

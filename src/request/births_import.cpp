@@ -161,6 +161,7 @@ Check Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
 }
 
 Check Read_Births_File(ByteSource& source, BirthsFile& file,
+                       const std::function<bool(const SavedBirth&)>& onBirth,
                        const std::function<void(const RefusedRow&)>& onRefused,
                        const HowToAnswer& how, const std::function<bool(std::size_t)>& progress) {
   CsvReader reader(source);
@@ -183,8 +184,8 @@ Check Read_Births_File(ByteSource& source, BirthsFile& file,
     rows += records.records.size();
     for (const CsvRecord& record : records.records) {
       const auto refuse = [&](std::string message) {
-        file.refused.push_back({record.line, std::move(message)});
-        if (onRefused) onRefused(file.refused.back());
+        ++file.refused;
+        if (onRefused) onRefused(RefusedRow{record.line, std::move(message)});
       };
       if (header) {
         header = false;
@@ -284,7 +285,11 @@ Check Read_Births_File(ByteSource& source, BirthsFile& file,
         refuse(std::move(taken).error().message);
         continue;
       }
-      file.births.push_back(std::move(b));
+      ++file.births;
+      if (!onBirth(b)) {
+        file.stopped = true;
+        return Refuse("the reading was stopped at line " + std::to_string(record.line));
+      }
     }
   }
   if (header) return Refuse("the input is empty: its first line must name the columns");

@@ -50,24 +50,30 @@ struct RefusedRow {
   std::string message;
 };
 
-// What a births file holds.
+// What reading a births file found besides its births, which it holds none
+// of.
 struct BirthsFile {
-  std::vector<SavedBirth> births;  // the rows that passed every check, in file order
-  std::vector<RefusedRow> refused;
-  bool stopped = false;  // the reading was stopped before the file's end
+  std::size_t births = 0;   // the rows that passed every check
+  std::size_t refused = 0;  // the rows that did not
+  bool stopped = false;     // the reading was stopped before the file's end
 };
 
 // Reads births from CSV in the batch's columns (name,date,time,zone,dst,lon,
 // lat, or place for the last four; window 'unknown' for an unknown time) with
 // the optional columns sky, numbering, whole_chart, node, houses, note, saved
 // and changed; other columns are ignored (a file without one of them, as an
-// earlier export, reads as if its cells were empty). Each row is checked as
-// a reading is; `onRefused`, when given, hears of each refused row as it is
-// met. Refused when the whole input is: it cannot be read, it is empty, or
-// its header is not one of a births file. `progress`, when given, is told the
-// number of rows read after every few thousand; when it answers false the
-// reading stops there, refused with `stopped` set.
+// earlier export, reads as if its cells were empty). The rows are read a few
+// at a time and none is kept: each is checked as a reading is, and each that
+// passes is handed to `onBirth` as it is met, in file order; when it answers
+// false the reading stops there, refused with `stopped` set. `onRefused`,
+// when given, hears of each refused row as it is met. Refused when the whole
+// input is: it cannot be read, it is empty, or its header is not one of a
+// births file (a header is refused before any birth is handed on).
+// `progress`, when given, is told the number of rows read after every few
+// thousand; when it answers false the reading stops there, refused with
+// `stopped` set.
 Check Read_Births_File(ByteSource& source, BirthsFile& file,
+                       const std::function<bool(const SavedBirth&)>& onBirth,
                        const std::function<void(const RefusedRow&)>& onRefused = {},
                        const HowToAnswer& how = Batch_Answers(),
                        const std::function<bool(std::size_t)>& progress = {});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -192,6 +193,25 @@ TEST_F(BirthsCommand, ImportsGoodRowsReportsBadOnesAndNeverDuplicates) {
       Halvarin({"births", "import", Write("bad.csv", "name,date\nA,1990-01-01\n")});
   EXPECT_EQ(header.status, 2);
   EXPECT_NE(header.err.find("names no column 'time'"), std::string::npos) << header.err;
+}
+
+// The library is opened at the first birth the file gives: an input refused
+// as a whole (its header, or empty) leaves no library behind; a file of
+// refused rows alone still answers as an import does.
+TEST_F(BirthsCommand, AnInputRefusedAsAWholeMakesNoLibrary) {
+  for (const std::string& text : {std::string("name,date\nA,1990-01-01\n"), std::string()}) {
+    const Result refused = Halvarin({"births", "import", Write("whole.csv", text)});
+    EXPECT_EQ(refused.status, 2) << refused.err;
+    EXPECT_EQ(refused.out, "");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(library_))) << refused.err;
+  }
+  const Result rows = Halvarin(
+      {"births", "import",
+       Write("rows.csv",
+             "name,date,time,zone,dst,lon,lat\nBad,1990-02-30,08:30,34,,77:13E,28:36N\n")});
+  EXPECT_EQ(rows.status, 1) << rows.err;
+  EXPECT_EQ(rows.out, "saved 0 births, 0 already in the library, 1 refused\n");
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(library_)));
 }
 
 // A birth the library holds (the name in any case) is not saved twice

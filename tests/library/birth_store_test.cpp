@@ -525,6 +525,15 @@ TEST(BirthStore, OneBirthIsSavedOnceTheNameInAnyCase) {
     const auto counts = fresh->Add_All(one);
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts->skipped, c.same ? 1u : 0u) << c.what;
+    // And both in one file: the second is skipped exactly then.
+    TempFolder empty;
+    auto none = Open_Store(empty.File("births.sqlite"));
+    ASSERT_TRUE(none);
+    const std::vector<SavedBirth> both = {first, other};
+    const auto imported = none->Add_All(both);
+    ASSERT_TRUE(imported) << Said(imported);
+    EXPECT_EQ(imported->skipped, c.same ? 1u : 0u) << c.what;
+    EXPECT_EQ(imported->added, c.same ? 1u : 2u) << c.what;
   }
 }
 
