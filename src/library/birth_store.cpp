@@ -408,21 +408,22 @@ void Forget_Checked(const std::string& path) { ::unlink(Checked_Path(path).c_str
 
 // The search index's own check (FTS5's integrity-check, which reads the
 // whole index and, asked with rank 1, compares it with the births: an index
-// whose structure was lost looks sound, and empty, without that): the empty string when it is
-// sound, else what is wrong. `checked` is false when the check could not
-// run (a file that cannot be written, another program's change in
-// progress): then the index is not to be trusted either.
-std::string Index_Problem(sqlite3* db, bool& checked, bool wait = false) {
+// whose structure was lost looks sound, and empty, without that): what is
+// wrong with it, empty when it is sound. Refused, with SQLite's reason,
+// when the check could not run (a file that cannot be written, another
+// program's change in progress): then the index is not to be trusted either.
+Outcome<std::string> Index_Problem(sqlite3* db, bool wait = false) {
   // The check is a statement that writes nothing but takes the write lock:
   // an open does not wait for another program's change.
   if (!wait) sqlite3_busy_timeout(db, 0);
   const int status =
       sqlite3_exec(db, "INSERT INTO births_text (births_text, rank) VALUES ('integrity-check', 1)",
                    nullptr, nullptr, nullptr);
+  const std::string said = status == SQLITE_OK ? std::string() : sqlite3_errmsg(db);
   if (!wait) sqlite3_busy_timeout(db, kBusyMilliseconds);
-  checked = status == SQLITE_OK || (status & 0xff) == SQLITE_CORRUPT;
-  if ((status & 0xff) == SQLITE_CORRUPT) return sqlite3_errmsg(db);
-  return {};
+  if (status == SQLITE_OK) return std::string();
+  if ((status & 0xff) == SQLITE_CORRUPT) return said;
+  return Refuse(said);
 }
 
 std::string Index_Damage_Message(const std::string& path, const std::string& detail) {
@@ -539,16 +540,16 @@ std::string Uri_Of(const std::string& path, const char* parameters) {
   return uri + "?" + parameters;
 }
 
-// Why `path` cannot be written, or empty when it can: the file, and its
-// folder, where SQLite keeps its write-ahead log and shared memory.
-std::string Cannot_Write(const std::string& path) {
-  if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+// Done when `path` can be written, else why not: the file, and its folder,
+// where SQLite keeps its write-ahead log and shared memory.
+Check File_Writable(const std::string& path) {
+  if (::access(path.c_str(), W_OK) != 0) return Refuse(std::strerror(errno));
   const auto slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "."
                              : slash == 0               ? "/"
                                                         : path.substr(0, slash);
   if (::access(folder.c_str(), W_OK) != 0) {
-    return "its folder " + folder + ": " + std::strerror(errno);
+    return Refuse("its folder " + folder + ": " + std::strerror(errno));
   }
   return {};
 }
@@ -563,14 +564,23 @@ struct Shape {
   bool houses = false;       // births.houses
 };
 
-std::optional<Shape> Shape_Of(sqlite3* db) {
+// The tables of the file, or why they could not be read (Damaged when
+// SQLite finds the file damaged, with its words).
+StoreOutcome<Shape> Shape_Of(sqlite3* db) {
+  const auto unread = [db]() -> StoreOutcome<Shape> {
+    const int code = sqlite3_errcode(db) & 0xff;
+    return Refused{StoreRefusal{code == SQLITE_NOTADB || code == SQLITE_CORRUPT
+                                    ? StoreProblem::Damaged
+                                    : StoreProblem::Unavailable,
+                                sqlite3_errmsg(db)}};
+  };
   Shape shape;
   sqlite3_stmt* s = nullptr;
   if (sqlite3_prepare_v2(db,
                          "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
                          "'sqlite\\_%' ESCAPE '\\'",
                          -1, &s, nullptr) != SQLITE_OK) {
-    return std::nullopt;
+    return unread();
   }
   int status = sqlite3_step(s);
   for (; status == SQLITE_ROW; status = sqlite3_step(s)) {
@@ -581,11 +591,11 @@ std::optional<Shape> Shape_Of(sqlite3* db) {
     if (table == "births_text") shape.textIndex = true;
   }
   sqlite3_finalize(s);
-  if (status != SQLITE_DONE) return std::nullopt;
+  if (status != SQLITE_DONE) return unread();
   if (!shape.birthsTable) return shape;
   if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('births')", -1, &s, nullptr) !=
       SQLITE_OK) {
-    return std::nullopt;
+    return unread();
   }
   int ours = 0;
   for (status = sqlite3_step(s); status == SQLITE_ROW; status = sqlite3_step(s)) {
@@ -596,7 +606,7 @@ std::optional<Shape> Shape_Of(sqlite3* db) {
     if (column == "houses") shape.houses = true;
   }
   sqlite3_finalize(s);
-  if (status != SQLITE_DONE) return std::nullopt;
+  if (status != SQLITE_DONE) return unread();
   shape.births = ours == 3;
   return shape;
 }
@@ -651,8 +661,7 @@ std::string Default_Births_Path() {
 Check Library_Writable(const std::string& path) {
   struct stat info {};
   if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
-  if (std::string why = Cannot_Write(path); !why.empty()) return Refuse(std::move(why));
-  return {};
+  return File_Writable(path);
 }
 
 Check Output_Not_Library(const std::string& output, const std::string& library) {
@@ -762,7 +771,7 @@ StoreOpening BirthStore::Open(const std::string& path) {
   store->path_ = path;
   // A file or folder that cannot be written (a read-only mount, a file one
   // may only read) is opened for reading only.
-  const std::string cannotWrite = Cannot_Write(path);
+  const Outcome<void> writable = File_Writable(path);
   // SQLite's files beside the library, as they stood before it was opened:
   // a refused file is left with no more beside it than it had.
   struct stat side {};
@@ -791,7 +800,7 @@ StoreOpening BirthStore::Open(const std::string& path) {
     sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return true;
   };
-  if (!open(cannotWrite.empty() ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY)) {
+  if (!open(writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY)) {
     return refuse(StoreProblem::Unavailable,
                   "cannot open the births library " + path + ": " +
                       (store->db_ ? sqlite3_errmsg(store->db_) : "out of memory"));
@@ -837,15 +846,13 @@ StoreOpening BirthStore::Open(const std::string& path) {
                          "cannot read the births library " + path + ": " + why);
     }
   }
-  const std::optional<Shape> shape = Shape_Of(store->db_);
+  const StoreOutcome<Shape> shape = Shape_Of(store->db_);
   if (!shape) {
-    const int code = sqlite3_errcode(store->db_) & 0xff;
-    return refuse_open(
-        code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? StoreProblem::Damaged
-                                                        : StoreProblem::Unavailable,
-        code == SQLITE_NOTADB || code == SQLITE_CORRUPT
-            ? Damage_Message(path, sqlite3_errmsg(store->db_))
-            : "cannot read the births library " + path + ": " + sqlite3_errmsg(store->db_));
+    const StoreRefusal& why = shape.error();
+    return refuse_open(why.problem,
+                       why.problem == StoreProblem::Damaged
+                           ? Damage_Message(path, why.message)
+                           : "cannot read the births library " + path + ": " + why.message);
   }
   // Another program's file: marked as its own, or holding tables and none
   // of ours.
@@ -895,7 +902,11 @@ StoreOpening BirthStore::Open(const std::string& path) {
       Forget_Checked(path);
       return refuse_open(StoreProblem::Damaged, Damage_Message(path, answer));
     }
-    if (hasIndex) indexDamage = Index_Problem(store->db_, indexChecked);
+    if (hasIndex) {
+      const Outcome<std::string> index = Index_Problem(store->db_);
+      indexChecked = index.has_value();
+      if (index) indexDamage = *index;
+    }
     struct stat after {};
     if (known && indexChecked && indexDamage.empty() && ::stat(path.c_str(), &after) == 0 &&
         CheckedState::Of(after) == CheckedState::Of(before) &&
@@ -909,7 +920,7 @@ StoreOpening BirthStore::Open(const std::string& path) {
   sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   if (version > kBirthSchemaVersion) {
-    if (cannotWrite.empty() && !open(SQLITE_OPEN_READONLY)) {
+    if (writable && !open(SQLITE_OPEN_READONLY)) {
       return refuse(StoreProblem::Unavailable, "cannot open the births library " + path);
     }
     store->readOnly_ = true;
@@ -919,7 +930,8 @@ StoreOpening BirthStore::Open(const std::string& path) {
                      "): it is open for reading only, and nothing can be saved or removed";
     return store;
   }
-  if (!cannotWrite.empty()) {
+  if (!writable) {
+    const std::string& cannotWrite = writable.error().message;
     // Read as it stands: nothing is migrated, nothing written.
     if (version == 0 && !shape->anyTable) {
       return refuse_open(StoreProblem::Unavailable, "cannot make the births library " + path +
@@ -1455,7 +1467,7 @@ StoreOutcome<LibraryCheck> BirthStore::Check(const std::string& path, bool rebui
     }
     sqlite3_close_v2(db);
   };
-  const bool writable = Cannot_Write(path).empty();
+  const bool writable = File_Writable(path).has_value();
   const std::string name =
       writable ? path : Uri_Of(path, besides ? "mode=ro" : "mode=ro&immutable=1");
   const int status = sqlite3_open_v2(name.c_str(), &db,
@@ -1491,8 +1503,8 @@ StoreOutcome<LibraryCheck> BirthStore::Check(const std::string& path, bool rebui
   {
     Statement a(db, "PRAGMA application_id");
     const std::int64_t application = a.Ok() && a.Step() == SQLITE_ROW ? a.Column_Int(0) : 0;
-    const std::optional<Shape> shape = Shape_Of(db);
-    if (!shape) return damaged(sqlite3_errmsg(db));
+    const StoreOutcome<Shape> shape = Shape_Of(db);
+    if (!shape) return damaged(shape.error().message);
     if ((application != 0 && application != kBirthsApplicationId) ||
         (application == 0 && shape->anyTable && !shape->births)) {
       close();
@@ -1536,21 +1548,20 @@ StoreOutcome<LibraryCheck> BirthStore::Check(const std::string& path, bool rebui
   const std::string births =
       std::to_string(result.births) + (result.births == 1 ? " birth" : " births");
   if (version >= 2 && version <= kBirthSchemaVersion) {
-    bool checked = false;
-    std::string problem = Index_Problem(db, checked, true);
-    if (!checked) {
-      const std::string why = sqlite3_errmsg(db);
+    const Outcome<std::string> index = Index_Problem(db, true);
+    if (!index) {
+      const std::string why = index.error().message;
       close();
       return refuse(StoreProblem::Busy,
                     "the births library " + path + " holds " + births +
                         " and every page is sound, but its search index could not be checked (" +
                         why + ")");
     }
-    if (!problem.empty()) {
+    if (!index->empty()) {
       result.indexDamaged = true;
       Forget_Checked(path);
       if (!rebuildIndex) {
-        result.message = Index_Damage_Message(path, problem);
+        result.message = Index_Damage_Message(path, *index);
         close();
         return result;
       }
@@ -1570,11 +1581,11 @@ StoreOutcome<LibraryCheck> BirthStore::Check(const std::string& path, bool rebui
         close();
         return result;
       }
-      problem = Index_Problem(db, checked, true);
-      if (!checked || !problem.empty()) {
+      const Outcome<std::string> again = Index_Problem(db, true);
+      if (!again || !again->empty()) {
         result.message = "the search index of the births library " + path +
                          " was made again but is still not sound (" +
-                         (problem.empty() ? std::string(sqlite3_errmsg(db)) : problem) + ")";
+                         (again ? *again : again.error().message) + ")";
         close();
         return result;
       }
