@@ -29,8 +29,12 @@ void BM_YearOfSkyEvents(benchmark::State& state) {
     search.firstDay = Year_Start(i++);
     search.lastDay = search.firstDay + 365.25;
     const auto found = halvarin::Find_Sky_Events(Precise(), search);
-    events += static_cast<double>(found.size());
-    benchmark::DoNotOptimize(found.data());
+    if (!found) {
+      state.SkipWithError(found.error().message.c_str());
+      return;
+    }
+    events += static_cast<double>(found->size());
+    benchmark::DoNotOptimize(found->data());
   }
   state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);
 }
@@ -60,8 +64,12 @@ void BM_YearOfTransits(benchmark::State& state) {
     search.firstDay = Year_Start(i++);
     search.lastDay = search.firstDay + 365.25;
     const auto found = halvarin::Find_Sky_Events(Precise(), search);
-    events += static_cast<double>(found.size());
-    benchmark::DoNotOptimize(found.data());
+    if (!found) {
+      state.SkipWithError(found.error().message.c_str());
+      return;
+    }
+    events += static_cast<double>(found->size());
+    benchmark::DoNotOptimize(found->data());
   }
   state.counters["events"] = benchmark::Counter(events, benchmark::Counter::kAvgIterations);
 }

@@ -4,10 +4,10 @@
 #include <swephexp.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "astro/precise_sky.h"
+#include "birth/fault.h"
 
 namespace halvarin {
 
@@ -30,7 +30,9 @@ Motion Body_Motion(double day, int ephemerisBody, bool files) {
   int32 got = -1;
   if (files) got = swe_calc_ut(day, ephemerisBody, kFilesSpeedFlags, result, error);
   if (got < 0) got = swe_calc_ut(day, ephemerisBody, kAnalyticSpeedFlags, result, error);
-  if (got < 0) throw std::runtime_error(std::string("Swiss Ephemeris: ") + error);
+  // The analytic theory answers every moment of the years the entries are
+  // checked against: failing too, it was asked outside them.
+  if (got < 0) Program_Fault(std::string("Swiss Ephemeris: ") + error);
   return {result[0], result[1], result[3]};
 }
 
@@ -72,8 +74,8 @@ HouseChart PreciseSky::Houses_At(double day, GeoPlace place, NodeKind node, Hous
     if (swe_houses_armc_ex2(meridian, place.latitude, obliquity,
                             House_System_Letter(HouseSystem::Porphyry), cusps, ascmc, cuspSpeeds,
                             ascmcSpeeds, error) < 0) {
-      throw std::runtime_error(std::string("Swiss Ephemeris: no houses for this moment and place") +
-                               (error[0] != '\0' ? std::string(": ") + error : std::string()));
+      Program_Fault(std::string("Swiss Ephemeris: no houses for this moment and place") +
+                    (error[0] != '\0' ? std::string(": ") + error : std::string()));
     }
   }
   for (int house = 0; house < kHouseCount; ++house) {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
-#include <stdexcept>
 
 #include "astro/ephemeris.h"
 #include "astro/sidereal_time.h"
+#include "birth/fault.h"
 
 namespace halvarin {
 
@@ -184,7 +184,7 @@ double PreciseSky::Obliquity_At(double day) const {
   double result[6] = {};
   char error[AS_MAXCH] = "";
   if (swe_calc_ut(day, SE_ECL_NUT, 0, result, error) < 0) {
-    throw std::runtime_error(std::string("Swiss Ephemeris: ") + error);
+    Program_Fault(std::string("Swiss Ephemeris: ") + error);
   }
   return result[0];
 }
@@ -229,7 +229,9 @@ PreciseSky::BodyAnswer PreciseSky::Body_Longitude(int ephemerisBody, double juli
     flags = kAnalyticFlags;
     got = swe_calc_ut(julianDayUt, ephemerisBody, flags, result, error);
   }
-  if (got < 0) throw std::runtime_error(std::string("Swiss Ephemeris: ") + error);
+  // The analytic theory answers every moment of the years the entries are
+  // checked against: failing too, it was asked outside them.
+  if (got < 0) Program_Fault(std::string("Swiss Ephemeris: ") + error);
   bool analytic = (got & SEFLG_SWIEPH) == 0;
   if (analytic) filesGone = true;
   if (!analytic && error[0] != '\0') {
@@ -318,7 +320,7 @@ SkyPositions PreciseSky::Library_Points_At(double julianDayUt, GeoPlace place,
     double angles[10] = {};
     if (swe_houses_armc(Meridian_At(julianDayUt, place.longitude), place.latitude,
                         Obliquity_At(julianDayUt), 'O', cusps, angles) < 0) {
-      throw std::runtime_error("Swiss Ephemeris: no houses for this moment and place");
+      Program_Fault("Swiss Ephemeris: no houses for this moment and place");
     }
     positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Ascendant))] = angles[SE_ASC];
     positions.longitudes[static_cast<std::size_t>(BodyIndex(Body::Midheaven))] = angles[SE_MC];

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <stdexcept>
 
 #include "astro/time_window.h"
+#include "birth/fault.h"
 
 namespace halvarin {
 
@@ -96,7 +96,7 @@ Progression::Progression(const SkyEngine& sky, const BirthData& birth, const Zon
 
   if (chart.wholeChart) {
     const std::optional<double> obliquity = sky.Obliquity(birth, zone, offset);
-    if (!obliquity) throw std::invalid_argument("The whole chart's progression needs the angles");
+    if (!obliquity) Program_Fault("the whole chart's progression needs the angles");
     obliquity_ = *obliquity;
     const SkyPositions at =
         sky.Points(birth, zone, offset, chart, Bit(Body::Sun) | Bit(Body::Midheaven));
@@ -260,9 +260,9 @@ class EntrySearch {
 std::vector<DegreeEntry> Degree_Entries(const Progression& progression, Numbering numbering,
                                         PointMask which, int firstDay, int lastDay,
                                         int* evaluations) {
-  if (firstDay < 0 || lastDay < firstDay) {
-    throw std::invalid_argument("a timeline runs forward from the birth day");
-  }
+  // The timeline checks its dates against the birth before it asks.
+  if (firstDay < 0 || lastDay < firstDay)
+    Program_Fault("a timeline runs forward from the birth day");
   EntrySearch search(progression, numbering, firstDay, lastDay);
   return search.Run(which, evaluations);
 }

@@ -38,8 +38,8 @@ double Ascendant_From_Midheaven(double midheaven, double latitude, double obliqu
 // One birth's progressed chart at any moment of life.
 class Progression {
  public:
-  // The sky must outlive this. The whole chart's angles need a sky that gives
-  // the obliquity (std::invalid_argument otherwise).
+  // The sky must outlive this. The whole chart is asked only of a sky that
+  // gives it, and so its obliquity: asked of another, the program stops.
   Progression(const SkyEngine& sky, const BirthData& birth, const ZoneCorrection& zone,
               ExactOffset offset, const ChartPoints& chart);
 

@@ -2,12 +2,12 @@
 
 #include <bit>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "astro/ephemeris.h"
 #include "astro/planet_position.h"
+#include "birth/fault.h"
 
 namespace halvarin {
 
@@ -22,7 +22,7 @@ SkyPositions ClassicSky::Longitudes(const BirthData& birth, const ZoneCorrection
 SkyPositions ClassicSky::Points_After(const BirthData& birth, const ZoneCorrection& zone,
                                       ExactOffset /*offset*/, const ChartPoints& chart,
                                       PointMask which, double days) const {
-  if (chart.wholeChart) throw std::logic_error("this sky gives only the seven bodies");
+  if (chart.wholeChart) Program_Fault("this sky gives only the seven bodies");
   SkyPositions positions;
   // Each engine only when one of its bodies is asked for: a search that
   // follows the Moon alone asks for it alone most of the time.
@@ -40,7 +40,7 @@ SkyPositions ClassicSky::Points_After(const BirthData& birth, const ZoneCorrecti
 SkyPositions SkyEngine::Points_After(const BirthData& /*birth*/, const ZoneCorrection& /*zone*/,
                                      ExactOffset /*offset*/, const ChartPoints& /*chart*/,
                                      PointMask /*which*/, double /*days*/) const {
-  throw std::logic_error("this sky cannot move its moment");
+  Program_Fault("this sky cannot move its moment");
 }
 
 std::string_view Node_Name(NodeKind node) { return node == NodeKind::Mean ? "mean" : "true"; }
@@ -48,7 +48,7 @@ std::string_view Node_Name(NodeKind node) { return node == NodeKind::Mean ? "mea
 SkyPositions SkyEngine::Points(const BirthData& birth, const ZoneCorrection& zone,
                                ExactOffset offset, const ChartPoints& chart,
                                PointMask /*which*/) const {
-  if (chart.wholeChart) throw std::logic_error("this sky gives only the seven bodies");
+  if (chart.wholeChart) Program_Fault("this sky gives only the seven bodies");
   return Longitudes(birth, zone, offset);
 }
 

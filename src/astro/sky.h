@@ -107,8 +107,9 @@ class SkyEngine {
 
   // The longitudes of the chart's points (`count` is chart.Count()). A sky
   // may leave out those not in `which`: their longitudes are then
-  // meaningless. The seven are what Longitudes gives; a sky without the
-  // whole chart refuses it (std::logic_error).
+  // meaningless. The seven are what Longitudes gives; the whole chart is
+  // asked only of a sky that gives it (Gives_Whole_Chart): asked of another,
+  // the program stops.
   virtual SkyPositions Points(const BirthData& birth, const ZoneCorrection& zone,
                               ExactOffset offset, const ChartPoints& chart, PointMask which) const;
   SkyPositions Points(const BirthData& birth, const ZoneCorrection& zone, ExactOffset offset,
@@ -120,8 +121,8 @@ class SkyEngine {
 
   // The points in `which` `days` (any fraction, either way) after the
   // moment the sky takes for the birth, the place kept: what a progression
-  // asks. With `days` 0 the longitudes are those of Points. A sky that
-  // cannot move its moment refuses (std::logic_error).
+  // asks. With `days` 0 the longitudes are those of Points. Asked only of a
+  // sky that can move its moment: asked of another, the program stops.
   virtual SkyPositions Points_After(const BirthData& birth, const ZoneCorrection& zone,
                                     ExactOffset offset, const ChartPoints& chart, PointMask which,
                                     double days) const;

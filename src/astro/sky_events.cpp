@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -252,8 +251,8 @@ EclipseKind Lunar_Kind(int32 type) {
 
 // Every eclipse whose greatest moment falls from `first` to `last`, asked of
 // the library one after another.
-std::vector<EclipseFound> Library_Eclipses(const PreciseSky& sky, bool solar, double first,
-                                           double last) {
+Outcome<std::vector<EclipseFound>> Library_Eclipses(const PreciseSky& sky, bool solar, double first,
+                                                    double last) {
   std::vector<EclipseFound> found;
   const int32 flags = sky.Library_Flags();
   double from = first;
@@ -263,7 +262,7 @@ std::vector<EclipseFound> Library_Eclipses(const PreciseSky& sky, bool solar, do
     const int32 type = solar ? swe_sol_eclipse_when_glob(from, flags, 0, times, 0, error)
                              : swe_lun_eclipse_when(from, flags, 0, times, 0, error);
     if (type < 0 || times[0] <= from) {
-      throw std::runtime_error(std::string("Swiss Ephemeris found no eclipse: ") + error);
+      return Refuse(std::string("Swiss Ephemeris found no eclipse: ") + error);
     }
     if (times[0] >= last) break;
     found.push_back({times[0], type});
@@ -322,16 +321,16 @@ std::vector<SymbolNumber> Aspect_Degrees(SymbolNumber natal, AspectKind aspect) 
   return {Wrapped_Degree(natal + angle), Wrapped_Degree(natal + 360 - angle)};
 }
 
-std::vector<SkyEvent> Find_Sky_Events(const PreciseSky& sky, const EventSearch& search) {
+Outcome<std::vector<SkyEvent>> Find_Sky_Events(const PreciseSky& sky, const EventSearch& search) {
   if (!(search.lastDay > search.firstDay) ||
       search.lastDay - search.firstDay > kMostEventSpanDays) {
-    throw std::invalid_argument("the span must run forward, twenty years at the most");
+    return Refuse("the span must run forward, twenty years at the most");
   }
   if (search.everyDegree && (*search.everyDegree < kSun || *search.everyDegree > kPluto)) {
-    throw std::invalid_argument("every degree is found for the Sun to Pluto");
+    return Refuse("every degree is found for the Sun to Pluto");
   }
   if ((search.transiting & ~kMovingBodies) != 0) {
-    throw std::invalid_argument("transits are found for the Sun to Pluto");
+    return Refuse("transits are found for the Sun to Pluto");
   }
   const double first = search.firstDay;
   const double last = search.lastDay;
@@ -361,7 +360,10 @@ std::vector<SkyEvent> Find_Sky_Events(const PreciseSky& sky, const EventSearch& 
     }
     if ((search.kinds & kEclipseEvents) != 0) {
       for (const bool solar : {true, false}) {
-        for (const EclipseFound& found : Library_Eclipses(sky, solar, first, last)) {
+        const Outcome<std::vector<EclipseFound>> eclipses =
+            Library_Eclipses(sky, solar, first, last);
+        if (!eclipses) return Refused{eclipses.error()};
+        for (const EclipseFound& found : *eclipses) {
           SkyEvent e;
           e.kind = solar ? SkyEventKind::SolarEclipse : SkyEventKind::LunarEclipse;
           e.julianDayUt = found.day;

@@ -17,6 +17,7 @@
 #include "astro/aspects.h"
 #include "astro/precise_sky.h"
 #include "astro/sky.h"
+#include "birth/outcome.h"
 #include "birth/records.h"
 
 namespace halvarin {
@@ -116,11 +117,11 @@ struct SkyEvent {
 
 // Every event of the kinds asked for, by moment (then by body). The bodies'
 // longitudes come from `sky`; the eclipses from the library's routines (its
-// files, or its analytic theory without them). A span longer than
-// kMostEventSpanDays or a body out of range is refused
-// (std::invalid_argument).
+// files, or its analytic theory without them). A span that runs back or is
+// longer than kMostEventSpanDays, a body out of range, or an eclipse the
+// library cannot find is refused, saying why.
 inline constexpr double kMostEventSpanDays = 366.0 * 20;
-std::vector<SkyEvent> Find_Sky_Events(const PreciseSky& sky, const EventSearch& search);
+Outcome<std::vector<SkyEvent>> Find_Sky_Events(const PreciseSky& sky, const EventSearch& search);
 
 // The degree numbers in an aspect to a natal degree: the degree itself, the
 // one 180 degrees on, or the two the aspect's angle on either way (after 360

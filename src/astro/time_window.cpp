@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 
 #include "astro/planet_position.h"
+#include "birth/fault.h"
 
 namespace halvarin {
 
@@ -230,7 +230,8 @@ BirthData Reading_Birth(const BirthData& birth, const TimeWindow& window) {
 MinuteSpan Window_Minutes(const TimeWindow& window) {
   if (window.unknownTime) return {-720, 719};
   if (window.minutes < 0 || window.minutes > TimeWindow::kMostMinutes) {
-    throw std::out_of_range("a birth-time window is 0 to 720 minutes");
+    // Every entry of a window is checked against its range first.
+    Program_Fault("a birth-time window is 0 to 720 minutes");
   }
   return {-window.minutes, window.minutes};
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "birth/date_text.h"
+#include "birth/fault.h"
 #include "birth/zone_table.h"
 #include "reading/chart_points.h"
 
@@ -163,7 +163,7 @@ void Compute_Reading_Into(const BirthData& birth, const ZoneCorrection& zone,
                           const ReadingChoice& choice, Reading& reading) {
   const BirthData read = choice.window ? Reading_Birth(birth, *choice.window) : birth;
   if (choice.chart.wholeChart && !choice.sky->Gives_Whole_Chart()) {
-    throw std::invalid_argument("The whole chart needs the precise sky");
+    Program_Fault("the whole chart needs the precise sky");
   }
   const SkyPositions positions = choice.chart.wholeChart
                                      ? choice.sky->Points(read, zone, choice.offset, choice.chart)
@@ -181,7 +181,7 @@ void Compute_Reading_Into(const BirthData& birth, const ZoneCorrection& zone,
   }
   if (choice.houses) {
     if (!choice.chart.wholeChart || !choice.sky->Gives_Houses()) {
-      throw std::invalid_argument("The houses need the whole chart in the precise sky");
+      Program_Fault("the houses need the whole chart in the precise sky");
     }
     reading.houses = choice.sky->Houses(read, zone, choice.offset, choice.chart, *choice.houses,
                                         positions.longitudes);

@@ -113,8 +113,9 @@ inline std::span<const SymbolNumber> Symbols_Of(const Reading& reading) {
 
 // The chosen sky's longitudes for the birth data, and their degree numbers by
 // the chosen numbering. The classic sky runs both engines, the planets first,
-// then the Moon, each with its own time rule. The whole chart from a sky
-// that cannot give it is refused (std::invalid_argument).
+// then the Moon, each with its own time rule. The whole chart and the houses
+// are asked only of a sky that gives them (the request checks it first):
+// asked of another, the program stops.
 Reading Compute_Reading(const BirthData& birth, const ZoneCorrection& zone,
                         const ReadingChoice& choice = {});
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
-#include <stdexcept>
 
 #include "reading/positions.h"
 #include "request/csv_reader.h"
@@ -383,16 +382,10 @@ CalendarOutcome Request_Calendar(const CalendarRequest& request, const ZoneHisto
   search.firstDay = kUnixEpoch + static_cast<double>(first) / 86400;
   search.lastDay = kUnixEpoch + static_cast<double>(last) / 86400;
 
-  std::vector<SkyEvent> found;
-  try {
-    found = Find_Sky_Events(sky, search);
-  } catch (const std::invalid_argument& error) {
-    return Calendar_Refusal(error.what());
-  } catch (const std::runtime_error& error) {
-    return Calendar_Refusal(error.what());
-  }
+  const Outcome<std::vector<SkyEvent>> found = Find_Sky_Events(sky, search);
+  if (!found) return Calendar_Refusal(found.error().message);
   const std::string birthMark = answer.birth ? Birth_Mark(answer.birth->reading.birth) : "";
-  for (const SkyEvent& e : found) {
+  for (const SkyEvent& e : *found) {
     CalendarEvent c;
     c.sky = e;
     // The event's minute, rounded.

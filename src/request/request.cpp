@@ -1,6 +1,5 @@
 #include "request/request.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "astro/precise_sky.h"
@@ -255,16 +254,15 @@ std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const Zo
     return RequestRefusal{RequestField::Sky, "the whole chart needs the precise sky",
                           MessageIcon::Critical};
   }
+  if (choice.houses && (!choice.chart.wholeChart || !choice.sky->Gives_Houses())) {
+    return RequestRefusal{RequestField::Sky, "the houses need the whole chart in the precise sky",
+                          MessageIcon::Critical};
+  }
   // The classic sky's formulas answer every moment the checks let through:
   // a check alone asks it nothing.
   if (onlyCheck && choice.sky == &Classic_Sky()) return std::nullopt;
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, {});
-  try {
-    Compute_Reading_Into(Fill_Birth_Data(entries, zone), zone, choice, answer.reading);
-  } catch (const std::runtime_error& error) {
-    // The precise sky's library refused a moment.
-    return RequestRefusal{RequestField::Sky, error.what(), MessageIcon::Critical};
-  }
+  Compute_Reading_Into(Fill_Birth_Data(entries, zone), zone, choice, answer.reading);
   answer.reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
   return std::nullopt;
 }

@@ -280,10 +280,10 @@ TEST(Progression, AYearOfLifeIsADayOfTheSky) {
   EXPECT_NEAR(std::remainder(progressed[12] - born.longitudes[12] - arc, 360.0), 0, 1e-9);
 }
 
-TEST(Progression, ClassicSkyRefusesTheWholeChart) {
-  EXPECT_THROW(Progression(Classic_Sky(), test_support::Example_Birth(), {-5, -30}, std::nullopt,
+TEST(Progression, TheClassicSkysWholeChartIsAFaultThatStops) {
+  EXPECT_DEATH(Progression(Classic_Sky(), test_support::Example_Birth(), {-5, -30}, std::nullopt,
                            ChartPoints{true, NodeKind::Mean}),
-               std::invalid_argument);
+               "a fault in the program: the whole chart's progression needs the angles");
 }
 
 TEST(Calendar, AgesInYearsAndMonths) {

@@ -44,7 +44,9 @@ std::vector<SkyEvent> Events(double first, double last, unsigned kinds) {
   search.firstDay = first;
   search.lastDay = last;
   search.kinds = kinds;
-  return Find_Sky_Events(sky, search);
+  Outcome<std::vector<SkyEvent>> found = Find_Sky_Events(sky, search);
+  EXPECT_TRUE(found) << found.error().message;
+  return found ? std::move(found).value() : std::vector<SkyEvent>{};
 }
 
 std::vector<SkyEvent> Of_Kind(const std::vector<SkyEvent>& events, SkyEventKind kind) {
@@ -279,7 +281,9 @@ TEST(SkyEvents, TransitsAreTheEntriesSteppingTheSkyFinds) {
   // 16 deg Gemini (classic 75), which Jupiter passes three times; degrees
   // for the others to reach.
   search.natal = {{0, 75}, {1, 330}, {4, 272}, {5, 1}};
-  const std::vector<SkyEvent> found = Find_Sky_Events(sky, search);
+  const Outcome<std::vector<SkyEvent>> searched = Find_Sky_Events(sky, search);
+  ASSERT_TRUE(searched) << searched.error().message;
+  const std::vector<SkyEvent>& found = *searched;
 
   // Every ten minutes, each body's degree; an entry is a change into one
   // of the target degrees, found within the ten minutes before.
@@ -349,7 +353,9 @@ TEST(SkyEvents, EveryDegreeOfTheSunAndTheSignsOfTheOthers) {
   search.lastDay = Day_Of(2025, 1, 1);
   search.kinds = kIngressEvents;
   search.everyDegree = BodyIndex(Body::Sun);
-  const std::vector<SkyEvent> found = Find_Sky_Events(sky, search);
+  const Outcome<std::vector<SkyEvent>> searched = Find_Sky_Events(sky, search);
+  ASSERT_TRUE(searched) << searched.error().message;
+  const std::vector<SkyEvent>& found = *searched;
   int sunDegrees = 0, sunSigns = 0, moonSigns = 0;
   SymbolNumber previous = 0;
   for (const SkyEvent& e : found) {
@@ -376,13 +382,20 @@ TEST(SkyEvents, ASpanThatRunsBackOrTooFarIsRefused) {
   const PreciseSky sky;
   EventSearch search;
   search.firstDay = Day_Of(2024, 1, 1);
+  const auto refusal = [&] {
+    const Outcome<std::vector<SkyEvent>> found = Find_Sky_Events(sky, search);
+    return found ? std::string("(found)") : found.error().message;
+  };
   search.lastDay = search.firstDay;
-  EXPECT_THROW(Find_Sky_Events(sky, search), std::invalid_argument);
+  EXPECT_EQ(refusal(), "the span must run forward, twenty years at the most");
   search.lastDay = search.firstDay + kMostEventSpanDays + 1;
-  EXPECT_THROW(Find_Sky_Events(sky, search), std::invalid_argument);
+  EXPECT_EQ(refusal(), "the span must run forward, twenty years at the most");
   search.lastDay = search.firstDay + 30;
   search.everyDegree = BodyIndex(Body::NorthNode);
-  EXPECT_THROW(Find_Sky_Events(sky, search), std::invalid_argument);
+  EXPECT_EQ(refusal(), "every degree is found for the Sun to Pluto");
+  search.everyDegree.reset();
+  search.transiting = PointMask{1} << BodyIndex(Body::NorthNode);
+  EXPECT_EQ(refusal(), "transits are found for the Sun to Pluto");
 }
 
 TEST(SkyEvents, AspectDegreesRunInACircle) {

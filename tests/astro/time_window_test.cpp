@@ -190,11 +190,13 @@ TEST(WindowMinutes, AroundTheBirthOrTheWholeDay) {
   EXPECT_EQ(Window_Minutes({false, 720}).first, -720);
   EXPECT_EQ(Window_Minutes({true, 0}).first, -720);
   EXPECT_EQ(Window_Minutes({true, 0}).last, 719);
-  EXPECT_THROW(Window_Minutes({false, 721}), std::out_of_range);
-  EXPECT_THROW(Window_Minutes({false, -1}), std::out_of_range);
-  EXPECT_THROW(Degrees_In_Window(Classic_Sky(), Birth(1990, 7, 15, 8, 30), {}, {false, 1000},
-                                 Numbering::Classic),
-               std::out_of_range);
+  // A window beyond the range its entries are checked against is a fault.
+  const char* fault = "a fault in the program: a birth-time window is 0 to 720 minutes";
+  EXPECT_DEATH((void)Window_Minutes({false, 721}), fault);
+  EXPECT_DEATH((void)Window_Minutes({false, -1}), fault);
+  EXPECT_DEATH((void)Degrees_In_Window(Classic_Sky(), Birth(1990, 7, 15, 8, 30), {}, {false, 1000},
+                                       Numbering::Classic),
+               fault);
 }
 
 TEST(ReadingBirth, AnUnknownTimeIsReadForNoonOfTheDay) {

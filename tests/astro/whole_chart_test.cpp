@@ -282,11 +282,13 @@ TEST(WholeChart, OnlyTheSkyThatGivesItReadsTheWholeChart) {
   const BirthData b = test_support::Example_Birth();
   EXPECT_TRUE(Sky().Gives_Whole_Chart());
   EXPECT_FALSE(Classic_Sky().Gives_Whole_Chart());
-  EXPECT_THROW(Classic_Sky().Points(b, {-5, -30}, std::nullopt, {true, NodeKind::Mean}),
-               std::logic_error);
+  // Asked of it anyway, the program stops and says which fault it met.
+  EXPECT_DEATH((void)Classic_Sky().Points(b, {-5, -30}, std::nullopt, {true, NodeKind::Mean}),
+               "a fault in the program: this sky gives only the seven bodies");
   ReadingChoice choice;
   choice.chart.wholeChart = true;
-  EXPECT_THROW(Compute_Reading(b, {-5, -30}, choice), std::invalid_argument);
+  EXPECT_DEATH((void)Compute_Reading(b, {-5, -30}, choice),
+               "a fault in the program: the whole chart needs the precise sky");
   // The seven through the chart's door are the seven.
   const SkyPositions seven = Classic_Sky().Points(b, {-5, -30}, std::nullopt, {});
   EXPECT_EQ(seven.longitudes, Classic_Sky().Longitudes(b, {-5, -30}).longitudes);

@@ -367,5 +367,29 @@ TEST(Request, TheAnswerIsTheEnginesReading) {
   EXPECT_EQ(answer->reading.zone, direct.reading->zone);
 }
 
+// The houses are the whole chart's in the precise sky: asked without it, the
+// request refuses them in words, never asking an engine what it cannot give.
+TEST(Request, HousesWithoutTheWholeChartInThePreciseSkyAreRefused) {
+  const struct {
+    const char* what;
+    bool precise;
+    bool wholeChart;
+  } cases[] = {{"classic sky, seven bodies", false, false},
+               {"precise sky, seven bodies", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadingRequest request;
+    request.entries = test_support::Example_Entries();
+    if (c.precise) request.choice.sky = &Precise();
+    request.choice.chart.wholeChart = c.wholeChart;
+    request.choice.houses = HouseSystem::Placidus;
+    const auto outcome = Request_Reading(request, nullptr);
+    const auto* refusal = std::get_if<RequestRefusal>(&outcome);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->field, RequestField::Sky);
+    EXPECT_EQ(refusal->message, "the houses need the whole chart in the precise sky");
+  }
+}
+
 }  // namespace
 }  // namespace halvarin
