@@ -102,13 +102,13 @@ void FrmChart::Save_Chart_As() {
   const QByteArray bytes = suffix == QLatin1String("png")
                                ? Chart_Png(picChart->Current_Chart(), width)
                                : Chart_Svg(picChart->Current_Chart(), width);
-  const SaveOutcome outcome =
-      bytes.isEmpty() ? SaveOutcome{false, QStringLiteral("The picture could not be made.")}
-                      : Save_Bytes(*path, bytes);
-  if (!outcome.saved && platform_.messages) {
-    platform_.messages->Show(QStringLiteral("The chart could not be saved as \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(*path), outcome.error),
-                             MessageIcon::Critical);
+  const Check saved =
+      bytes.isEmpty() ? Check(Refuse("The picture could not be made.")) : Save_Bytes(*path, bytes);
+  if (!saved && platform_.messages) {
+    platform_.messages->Show(
+        QStringLiteral("The chart could not be saved as \"%1\".\n\n%2")
+            .arg(QDir::toNativeSeparators(*path), QString::fromLocal8Bit(saved.error().message)),
+        MessageIcon::Critical);
   }
 }
 

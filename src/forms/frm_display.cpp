@@ -634,11 +634,12 @@ void FrmDisplay::Save_Reading_As() {
   }
   const std::optional<ReadingDocument> document = Document_To_Keep();
   if (!document) return;
-  const SaveOutcome outcome = Save_Document(*path, *format, *document);
-  if (!outcome.saved) {
-    platform_.messages->Show(QStringLiteral("The reading could not be saved as \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(*path), outcome.error),
-                             MessageIcon::Critical);
+  const Check saved = Save_Document(*path, *format, *document);
+  if (!saved) {
+    platform_.messages->Show(
+        QStringLiteral("The reading could not be saved as \"%1\".\n\n%2")
+            .arg(QDir::toNativeSeparators(*path), QString::fromLocal8Bit(saved.error().message)),
+        MessageIcon::Critical);
   }
 }
 

@@ -340,19 +340,14 @@ std::string Render_Html(const ReadingDocument& document) {
                  [](const Timeline& timeline) { return Timeline_Inline_Svg(timeline, 1000); }});
 }
 
-SaveOutcome Save_Bytes(const std::string& path, std::string_view bytes) {
-  const Check saved = Save_File(path, bytes);
-  if (saved) return {true, {}};
-  return {false, QString::fromLocal8Bit(saved.error().message)};
-}
+Check Save_Bytes(const std::string& path, std::string_view bytes) { return Save_File(path, bytes); }
 
-SaveOutcome Save_Bytes(const QString& path, const QByteArray& bytes) {
+Check Save_Bytes(const QString& path, const QByteArray& bytes) {
   return Save_Bytes(QFile::encodeName(path).toStdString(),
                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-SaveOutcome Save_Document(const QString& path, DocumentFormat format,
-                          const ReadingDocument& document) {
+Check Save_Document(const QString& path, DocumentFormat format, const ReadingDocument& document) {
   return Save_Bytes(path, Document_Bytes(document, format));
 }
 

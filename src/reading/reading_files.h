@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "birth/outcome.h"
 #include "reading/reading_document.h"
 
 class QPagedPaintDevice;
@@ -39,22 +40,16 @@ std::string Render_Html(const ReadingDocument& document);
 // The document in a format, as the bytes of a file (PDF too).
 QByteArray Document_Bytes(const ReadingDocument& document, DocumentFormat format);
 
-struct SaveOutcome {
-  bool saved = false;
-  QString error;  // why not, in words for the user
-};
-
 // Writes through a temporary file that replaces the target only once every
 // byte is written and flushed: a failed save leaves no half-written file and
 // never touches a file that was there before. A target that is not a regular
-// file (a device, a FIFO) is written to directly. The error is the system's
-// reason ("No space left on device").
-SaveOutcome Save_Document(const QString& path, DocumentFormat format,
-                          const ReadingDocument& document);
+// file (a device, a FIFO) is written to directly. Done, or refused with the
+// system's reason ("No space left on device"), in the system's encoding.
+Check Save_Document(const QString& path, DocumentFormat format, const ReadingDocument& document);
 
 // Writes bytes to a file the same way.
-SaveOutcome Save_Bytes(const QString& path, const QByteArray& bytes);
+Check Save_Bytes(const QString& path, const QByteArray& bytes);
 // The same, the path given as the system's bytes (a command-line argument).
-SaveOutcome Save_Bytes(const std::string& path, std::string_view bytes);
+Check Save_Bytes(const std::string& path, std::string_view bytes);
 
 }  // namespace halvarin

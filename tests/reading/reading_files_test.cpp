@@ -488,8 +488,9 @@ TEST(ReadingFormats, SaveReadingAsUnderASizeLimitKeepsTheEarlierFile) {
       const rlimit size{3000, 3000};
       setrlimit(RLIMIT_FSIZE, &size);
       signal(SIGXFSZ, SIG_IGN);
-      const SaveOutcome saved = Save_Document(target, format, document);
-      const QByteArray report = saved.saved ? QByteArray("saved") : saved.error.toUtf8();
+      const Check saved = Save_Document(target, format, document);
+      const QByteArray report =
+          saved ? QByteArray("saved") : QByteArray::fromStdString(saved.error().message);
       (void)!write(pipes[1], report.constData(), static_cast<std::size_t>(report.size()));
       _exit(0);
     }
