@@ -528,9 +528,7 @@ ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view
   }
   const Outcome<SavedBirth> birth = Load_Saved_Birth(id);
   if (!birth) options.Fail(birth.error().message);
-  auto made = Saved_Birth_Request(*birth, Shared_Atlas, precise);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) options.Fail(refusal->message);
-  SavedBirthRequest& saved = std::get<SavedBirthRequest>(made);
+  SavedBirthRequest saved = options.Or_Fail(Saved_Birth_Request(*birth, Shared_Atlas, precise));
   ReadingRequest& request = saved.request;
   ReadingChoice& choice = request.choice;
   // The command line's own sky, numbering, points and window win over the

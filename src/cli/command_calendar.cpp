@@ -175,11 +175,7 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
       options.Or_Fail(Check_Text_Value(*query, "--place"));
       const Outcome<const Atlas*> atlas = Shared_Atlas();
       if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
-      auto found = Find_Request_Place(**atlas, *query);
-      if (const auto* refusal = std::get_if<RequestRefusal>(&found)) {
-        options.Fail(refusal->message);
-      }
-      request.clockPlace = std::get<FoundPlace>(std::move(found)).place;
+      request.clockPlace = options.Or_Fail(Find_Request_Place(**atlas, *query)).place;
     } else if (const auto zone = options.Get("--zone")) {
       Entries entries;
       options.Or_Fail(Parse_Zone_Value(*zone, "--zone", entries));

@@ -108,9 +108,7 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
       }
       const Outcome<const Atlas*> atlas = Shared_Atlas();
       if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
-      auto found = Find_Request_Place(**atlas, *query);
-      if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
-      ask.place = std::get<FoundPlace>(std::move(found)).place;
+      ask.place = options.Or_Fail(Find_Request_Place(**atlas, *query)).place;
     } else if (options.Has("--lon") || options.Has("--lat") || options.Has("--zone")) {
       Entries where;
       Read_Value(options, "--lon", where, Parse_Longitude_Value, true,

@@ -213,9 +213,7 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
     if (Is_Blank(*query))
       options.Fail("--place needs a place, for example --place \"Pune, India\"");
     options.Or_Fail(Check_Text_Value(*query, "--place"));
-    auto found = Find_Request_Place(Required_Atlas(options), *query);
-    if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
-    asked.place = std::get<FoundPlace>(std::move(found)).place;
+    asked.place = options.Or_Fail(Find_Request_Place(Required_Atlas(options), *query)).place;
   } else if (options.Has("--lon") || options.Has("--lat")) {
     Read_Value(options, "--lon", asked.entries, Parse_Longitude_Value, true,
                "the place's longitude, DEG:MIN followed by E or W, for example 77:13E");

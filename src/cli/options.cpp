@@ -266,9 +266,7 @@ ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& 
   options.Or_Fail(Check_Text_Value(*query, "--place"));
   const Outcome<const Atlas*> atlas = Shared_Atlas();
   if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
-  auto found = Find_Request_Place(**atlas, *query);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&found)) options.Fail(refusal->message);
-  FoundPlace& taken = std::get<FoundPlace>(found);
+  FoundPlace taken = options.Or_Fail(Find_Request_Place(**atlas, *query));
   request.place = taken.place;
   request.namesakes = std::move(taken.namesakes);
   request.zoneSetByHand = options.Has("--zone");

@@ -230,11 +230,11 @@ void FrmMain::Fill_From_Birth(const SavedBirth& b) {
   };
   std::optional<PreciseSky> sky;  // the form's own precise sky is ticked, not this one
   const auto made = Saved_Birth_Request(b, atlas, sky);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) {
-    platform_.messages->Show(To_QString(refusal->message), MessageIcon::Critical);
+  if (!made) {
+    platform_.messages->Show(To_QString(made.error().message), MessageIcon::Critical);
     return;
   }
-  Fill_From_Request(std::get<SavedBirthRequest>(made).request);
+  Fill_From_Request(made->request);
 }
 
 void FrmMain::Fill_From_Request(const ReadingRequest& request) {

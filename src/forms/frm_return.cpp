@@ -84,12 +84,12 @@ bool FrmReturn::Show_Return() {
       return false;
     }
     auto found = Find_Request_Place(**atlas, typed.toStdString());
-    if (const auto* refusal = std::get_if<RequestRefusal>(&found)) {
-      platform_.messages->Show(QString::fromStdString(refusal->message), refusal->icon);
+    if (!found) {
+      platform_.messages->Show(QString::fromStdString(found.error().message), found.error().icon);
       txtReturnPlace->setFocus(Qt::OtherFocusReason);
       return false;
     }
-    ask.place = std::get<FoundPlace>(std::move(found)).place;
+    ask.place = std::move(found)->place;
   }
   static const PreciseSky sky;
   auto made = Request_Return(ask, sky, zones_);

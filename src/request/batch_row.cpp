@@ -111,10 +111,8 @@ Check BatchRowReader::Read_Place_Values(std::string_view place, std::string_view
     lastCell_.assign(place);
   }
   const PlaceAnswer& answer = *lastPlace_;
-  if (const auto* refusal = std::get_if<RequestRefusal>(&answer.found)) {
-    return Refuse(refusal->message);
-  }
-  const FoundPlace& taken = std::get<FoundPlace>(answer.found);
+  if (!answer.found) return Refuse(answer.found.error().message);
+  const FoundPlace& taken = *answer.found;
   request_.place = taken.place;
   request_.namesakes = taken.namesakes;
   entries_.birthPlace = answer.label;
@@ -150,8 +148,8 @@ RowAnswer BatchRowReader::Read_Row_Answer(const BatchRowCells& cells, const Read
 RowAnswer BatchRowReader::Read_Saved_Birth(const SavedBirth& birth, const ReadingChoice& choice,
                                            const ChoicesGiven& given, bool describe) {
   auto made = Saved_Birth_Request(birth, Shared_Atlas, precise_);
-  if (auto* refused = std::get_if<RequestRefusal>(&made)) return Refused{std::move(*refused)};
-  SavedBirthRequest& saved = std::get<SavedBirthRequest>(made);
+  if (!made) return Refused{std::move(made).error()};
+  SavedBirthRequest& saved = *made;
   ReadingRequest& request = saved.request;
   ReadingChoice& own = request.choice;
   if (given.sky) own.sky = choice.sky;

@@ -145,8 +145,8 @@ Check Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
   // One precise sky for every check a thread makes.
   thread_local std::optional<PreciseSky> precise;
   auto made = Saved_Birth_Request(birth, Shared_Atlas, precise);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) return Refuse(refusal->message);
-  ReadingRequest& request = std::get<SavedBirthRequest>(made).request;
+  if (!made) return Refuse(made.error().message);
+  ReadingRequest& request = made->request;
   if (request.choice.chart.wholeChart && request.choice.sky == &Classic_Sky()) {
     return Refuse("the whole chart needs the precise sky");
   }

@@ -13,11 +13,8 @@ std::shared_ptr<const PlaceAnswer> PlaceSearches::Find(std::string_view query) {
   }
   // Searched outside the lock: two threads meeting a new cell at once may
   // both search it, and both find the same.
-  auto answer = std::make_shared<PlaceAnswer>();
-  answer->found = Find_Request_Place(atlas_, query);
-  if (const auto* place = std::get_if<FoundPlace>(&answer->found)) {
-    answer->label = Place_Label(place->place);
-  }
+  auto answer = std::make_shared<PlaceAnswer>(PlaceAnswer{Find_Request_Place(atlas_, query), {}});
+  if (answer->found) answer->label = Place_Label(answer->found->place);
   const std::unique_lock lock(guard_);
   ++searches_;
   if (query.size() <= kLongestKept && most_ > 0) {

@@ -23,7 +23,7 @@ namespace halvarin {
 // ones; with the place, its label (Place_Label), made once for every row
 // that names it.
 struct PlaceAnswer {
-  std::variant<FoundPlace, RequestRefusal> found;
+  Outcome<FoundPlace, RequestRefusal> found;
   std::string label;
 };
 

@@ -312,11 +312,11 @@ RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& h
   return {RequestField::Zone, With_Advice(question.message, how.sayZone), MessageIcon::Critical};
 }
 
-std::variant<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas,
-                                                            std::string_view query) {
-  if (const auto refusal = Atlas::Query_Refusal(query)) {
-    return RequestRefusal{RequestField::Place, *refusal, MessageIcon::Critical};
-  }
+Outcome<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::string_view query) {
+  const auto refused = [](std::string message) {
+    return Refused{RequestRefusal{RequestField::Place, std::move(message), MessageIcon::Critical}};
+  };
+  if (const auto refusal = Atlas::Query_Refusal(query)) return refused(*refusal);
   // The first few, so that close namesakes in other clocks can be said.
   constexpr std::size_t kLooked = 6;
   const std::vector<PlaceMatch> matches = atlas.Find_Places(query, kLooked);
@@ -326,10 +326,9 @@ std::variant<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas,
   if (unknown) why = Unknown_Place_Message(atlas, query);
   // A file that changed under the search gave no answer.
   if (const auto fault = atlas.Fault()) {
-    return RequestRefusal{RequestField::Place, "the place atlas is unavailable: " + *fault,
-                          MessageIcon::Critical};
+    return refused("the place atlas is unavailable: " + *fault);
   }
-  if (unknown) return RequestRefusal{RequestField::Place, why, MessageIcon::Critical};
+  if (unknown) return refused(why);
   FoundPlace found{matches.front().place, std::nullopt};
   if (const std::vector<PlaceMatch> namesakes = Close_Namesakes(matches); !namesakes.empty()) {
     found.namesakes = Namesakes_Note(query, found.place, namesakes);

@@ -19,6 +19,7 @@
 #include "atlas/offset.h"
 #include "atlas/place_fill.h"
 #include "birth/check_entries.h"
+#include "birth/outcome.h"
 #include "reading/reading.h"
 #include "reading/reading_document.h"
 #include "sabian/sabian_table.h"
@@ -206,8 +207,7 @@ struct FoundPlace {
 
 // The place the atlas finds for a query typed as text, or the refusal: the
 // query's own fault, an unknown place with the closest ones named.
-std::variant<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas,
-                                                            std::string_view query);
+Outcome<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::string_view query);
 
 // The whole document of a reading: the birth facts, the three positions of
 // each point, the window's lines and the chart; with `describe`, the sky and

@@ -30,8 +30,8 @@ bool Same_Coordinate(const std::string& degrees, const std::string& minutes, boo
          Number_Text(minutes) == Number_Text(placeMinutes) && flag == placeFlag;
 }
 
-RequestRefusal Birth_Refusal(std::string message, RequestField field = RequestField::None) {
-  return RequestRefusal{field, std::move(message), MessageIcon::Critical};
+Refused<RequestRefusal> Birth_Refusal(std::string message) {
+  return {RequestRefusal{RequestField::None, std::move(message), MessageIcon::Critical}};
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ std::string Saved_Daylight_Words(const SavedBirth& b) {
   return b.place.empty() ? "no" : "as the place's clock";
 }
 
-std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
+Outcome<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
     const SavedBirth& birth, const std::function<Outcome<const Atlas*>()>& atlas,
     std::optional<PreciseSky>& precise) {
   SavedBirthRequest made;
@@ -89,47 +89,51 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   const auto about = [&](const std::string& message) {
     return birth.id != 0 ? named + ": " + message : message;
   };
-  const auto read = [&](const Check& taken) -> std::optional<RequestRefusal> {
-    if (taken) return std::nullopt;
+  using Read = Outcome<void, RequestRefusal>;
+  const auto read = [&](const Check& taken) -> Read {
+    if (taken) return {};
     return Birth_Refusal(about(taken.error().message));
   };
-  if (auto refused = read(Parse_Name_Value(birth.name, "the name", entries))) return *refused;
-  if (auto refused = read(Parse_Date_Value(birth.date, "the date", entries))) return *refused;
+  if (Read r = read(Parse_Name_Value(birth.name, "the name", entries)); !r)
+    return Refused{r.error()};
+  if (Read r = read(Parse_Date_Value(birth.date, "the date", entries)); !r)
+    return Refused{r.error()};
   ReadingChoice& choice = request.choice;
   if (birth.timeUnknown) {
     // The reading of an unknown time is made for 12:00.
     entries.hour = 12;
     choice.window = TimeWindow{true, 0};
   } else {
-    if (auto refused = read(Parse_Time_Value(birth.time, "the time", entries))) return *refused;
+    if (Read r = read(Parse_Time_Value(birth.time, "the time", entries)); !r) {
+      return Refused{r.error()};
+    }
     if (!birth.window.empty()) {
       const auto window = Parse_Window_Value(birth.window, "the window", false);
-      if (!window) {
-        return Birth_Refusal(about(window.error().message));
-      }
+      if (!window) return Birth_Refusal(about(window.error().message));
       choice.window = *window;
     }
   }
   if (!birth.zone.empty()) {
-    if (auto refused = read(Parse_Zone_Value(birth.zone, "the zone", entries))) return *refused;
+    if (Read r = read(Parse_Zone_Value(birth.zone, "the zone", entries)); !r) {
+      return Refused{r.error()};
+    }
   } else if (!hasPlace) {
     return Birth_Refusal(named + " has neither a zone nor a place");
   }
   entries.isDaylightSaving = birth.dst == saved_text::kDaylight;
-  const auto coordinate = [&](const std::string& text,
-                              bool longitude) -> std::optional<RequestRefusal> {
+  const auto coordinate = [&](const std::string& text, bool longitude) -> Read {
     if (text.empty()) {
       if (!hasPlace) {
         return Birth_Refusal(named + " has no " + (longitude ? "longitude" : "latitude") +
                              " and no place");
       }
-      return std::nullopt;
+      return {};
     }
     return read(longitude ? Parse_Longitude_Value(text, "the longitude", entries)
                           : Parse_Latitude_Value(text, "the latitude", entries));
   };
-  if (auto refused = coordinate(birth.lon, true)) return *refused;
-  if (auto refused = coordinate(birth.lat, false)) return *refused;
+  if (Read r = coordinate(birth.lon, true); !r) return Refused{r.error()};
+  if (Read r = coordinate(birth.lat, false); !r) return Refused{r.error()};
   if (birth.sky == saved_text::kPrecise) {
     if (!precise) precise.emplace();
     choice.sky = &*precise;
@@ -159,8 +163,8 @@ std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
   const Outcome<const Atlas*> opened = atlas();
   if (!opened) return Birth_Refusal("the place atlas is unavailable: " + opened.error().message);
   auto found = Find_Request_Place(**opened, birth.place);
-  if (auto* refusal = std::get_if<RequestRefusal>(&found)) return std::move(*refusal);
-  FoundPlace& taken = std::get<FoundPlace>(found);
+  if (!found) return Refused{std::move(found).error()};
+  FoundPlace& taken = *found;
   request.place = taken.place;
   request.namesakes = std::move(taken.namesakes);
   request.zoneSetByHand = !birth.zone.empty();

@@ -49,7 +49,7 @@ struct SavedBirthRequest {
 // and whether it goes on past an hour off, are the front end's to set. A
 // refusal when the birth's texts cannot be read (a library written by hand)
 // or its place is not in the atlas.
-std::variant<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
+Outcome<SavedBirthRequest, RequestRefusal> Saved_Birth_Request(
     const SavedBirth& birth, const std::function<Outcome<const Atlas*>()>& atlas,
     std::optional<PreciseSky>& precise);
 

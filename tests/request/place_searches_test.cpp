@@ -17,19 +17,16 @@ namespace {
 
 // The place's label and its namesakes, or the refusal's message: what a row
 // shows of either.
-std::string Said(const std::variant<FoundPlace, RequestRefusal>& found) {
-  if (const auto* taken = std::get_if<FoundPlace>(&found)) {
-    return "place: " + Place_Label(taken->place) + " / " + taken->namesakes.value_or("-");
-  }
-  const auto& refusal = std::get<RequestRefusal>(found);
+std::string Said(const Outcome<FoundPlace, RequestRefusal>& found) {
+  if (found) return "place: " + Place_Label(found->place) + " / " + found->namesakes.value_or("-");
+  const RequestRefusal& refusal = found.error();
   return "refused (" + std::to_string(static_cast<int>(refusal.field)) + "): " + refusal.message;
 }
 
 // The same of a kept answer, whose label is the one it made when found.
 std::string Said(const std::shared_ptr<const PlaceAnswer>& answer) {
-  if (const auto* taken = std::get_if<FoundPlace>(&answer->found)) {
-    return "place: " + answer->label + " / " + taken->namesakes.value_or("-");
-  }
+  if (answer->found)
+    return "place: " + answer->label + " / " + answer->found->namesakes.value_or("-");
   return Said(answer->found);
 }
 

@@ -64,8 +64,8 @@ ReadingRequest Request_Of(const Case& c) {
     EXPECT_TRUE(atlas) << atlas.error().message;
     if (atlas) {
       auto found = Find_Request_Place(**atlas, c.place);
-      EXPECT_TRUE(std::holds_alternative<FoundPlace>(found)) << c.place;
-      if (auto* taken = std::get_if<FoundPlace>(&found)) request.place = taken->place;
+      EXPECT_TRUE(found) << c.place;
+      if (found) request.place = found->place;
     }
     request.lonFromPlace = c.lon == nullptr;
     request.latFromPlace = true;
