@@ -136,9 +136,7 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
   }
   Note_Unused_Data(precise, "return", err);
   QtZoneHistory zones;
-  auto made = Request_Return(ask, *precise, &zones);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) options.Fail(refusal->message);
-  const ReturnAnswer& answer = std::get<ReturnAnswer>(made);
+  const ReturnAnswer answer = options.Or_Fail(Request_Return(ask, *precise, &zones));
   const SabianTable table = LoadSabianTable();
   std::string text;
   switch (format) {

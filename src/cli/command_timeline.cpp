@@ -229,13 +229,15 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
   const PreciseSky sky;
   static const QtZoneHistory zones;
   const TodayOutcome outcome = Request_Today(asked, &zones, sky);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
+  if (!outcome) {
     // The request's word for a moment outside the sky's years, as this
     // command's option says it.
-    if (refusal->field == RequestField::Date) options.Fail("--at takes a moment from 1800 to 2399");
-    options.Fail(refusal->message);
+    if (outcome.error().field == RequestField::Date) {
+      options.Fail("--at takes a moment from 1800 to 2399");
+    }
+    options.Fail(outcome.error().message);
   }
-  const TodayAnswer& answer = std::get<TodayAnswer>(outcome);
+  const TodayAnswer& answer = *outcome;
   const int offsetSeconds = answer.offsetSeconds;
   const std::vector<TodayPoint>& today = answer.points;
   const SabianTable table = LoadSabianTable();

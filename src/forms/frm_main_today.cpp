@@ -46,12 +46,12 @@ std::optional<TodayAnswer> FrmMain::Todays_Answer() const {
   today.numbering =
       mnuTraditionalNumbering->isChecked() ? Numbering::Traditional : Numbering::Classic;
   const TodayOutcome outcome = Request_Today(today, zoneHistory, preciseSky_);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) {
-    platform_.messages->Show(To_QString(refusal->message), refusal->icon);
-    Focus_Field(refusal->field);
+  if (!outcome) {
+    platform_.messages->Show(To_QString(outcome.error().message), outcome.error().icon);
+    Focus_Field(outcome.error().field);
     return std::nullopt;
   }
-  return std::get<TodayAnswer>(outcome);
+  return *outcome;
 }
 
 std::optional<QString> FrmMain::Todays_Symbols_Text() const {

@@ -93,12 +93,12 @@ bool FrmReturn::Show_Return() {
   }
   static const PreciseSky sky;
   auto made = Request_Return(ask, sky, zones_);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&made)) {
-    platform_.messages->Show(QString::fromStdString(refusal->message), refusal->icon);
+  if (!made) {
+    platform_.messages->Show(QString::fromStdString(made.error().message), made.error().icon);
     spnReturnYear->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  answer_ = std::get<ReturnAnswer>(std::move(made));
+  answer_ = *std::move(made);
   const QString title = QString::fromStdString(Return_Title(*answer_));
   const QString moment = QString::fromStdString(Return_Moment_Line(*answer_));
   lblReturnMoment->setText(title + QStringLiteral(": ") + moment);

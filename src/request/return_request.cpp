@@ -15,18 +15,18 @@ namespace halvarin {
 
 namespace {
 
-RequestRefusal Return_Refusal(RequestField field, std::string message) {
-  return RequestRefusal{field, std::move(message), MessageIcon::Critical};
+Refused<RequestRefusal> Return_Refusal(RequestField field, std::string message) {
+  return {RequestRefusal{field, std::move(message), MessageIcon::Critical}};
 }
 
 // The reading of a request, or its refusal (a question the return cannot
 // ask becomes the refusal that says how to answer it).
-std::variant<RequestRefusal, RequestAnswer> Read(const ReadingRequest& request,
-                                                 const ZoneHistory* zones) {
+Outcome<RequestAnswer, RequestRefusal> Read(const ReadingRequest& request,
+                                            const ZoneHistory* zones) {
   RequestOutcome outcome = Request_Reading(request, zones);
-  if (auto* refusal = std::get_if<RequestRefusal>(&outcome)) return std::move(*refusal);
+  if (auto* refusal = std::get_if<RequestRefusal>(&outcome)) return Refused{std::move(*refusal)};
   if (auto* question = std::get_if<RequestQuestion>(&outcome)) {
-    return Refusal_For(*question, request.how);
+    return Refused{Refusal_For(*question, request.how)};
   }
   return std::get<RequestAnswer>(std::move(outcome));
 }
@@ -79,10 +79,9 @@ int First_Return_Year(double nowJulianDay) {
   return Local_Time_Of(Unix_Seconds_Of(nowJulianDay)).year;
 }
 
-std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
-                                                          const PreciseSky& sky,
-                                                          const ZoneHistory* zones) {
-  if (auto refusal = Year_Refusal(ask.year, sky)) return std::move(*refusal);
+Outcome<ReturnAnswer, RequestRefusal> Request_Return(const ReturnAsk& ask, const PreciseSky& sky,
+                                                     const ZoneHistory* zones) {
+  if (auto refusal = Year_Refusal(ask.year, sky)) return Refused{std::move(*refusal)};
   if (ask.kind == ReturnKind::Lunar && (ask.month < 1 || ask.month > 12)) {
     return Return_Refusal(RequestField::Date, "a lunar return needs its month, 1 to 12");
   }
@@ -91,9 +90,9 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
   // The birth gives its longitude; only the return chart has houses.
   birthRequest.choice.houses = std::nullopt;
   auto birth = Read(birthRequest, zones);
-  if (auto* refusal = std::get_if<RequestRefusal>(&birth)) return std::move(*refusal);
+  if (!birth) return Refused{std::move(birth).error()};
   ReturnAnswer answer;
-  answer.birth = std::get<RequestAnswer>(std::move(birth));
+  answer.birth = *std::move(birth);
   answer.kind = ask.kind;
   answer.year = ask.year;
   answer.month = ask.month;
@@ -183,8 +182,8 @@ std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
   chart.entries.minute = local.minute;
   chart.entries.second = local.second;
   auto made = Read(chart, zones);
-  if (auto* refusal = std::get_if<RequestRefusal>(&made)) return std::move(*refusal);
-  answer.chart = std::get<RequestAnswer>(std::move(made));
+  if (!made) return Refused{std::move(made).error()};
+  answer.chart = *std::move(made);
   // The request reads the clock to the minute; the chart is the moment's,
   // to the second.
   Reading& reading = answer.chart.reading;

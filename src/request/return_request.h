@@ -53,9 +53,8 @@ inline constexpr int kLastReturnYear = PreciseSky::kLastYear;
 int First_Return_Year(double nowJulianDay);
 
 // The birth's reading, the moment and the return chart; or why not.
-std::variant<RequestRefusal, ReturnAnswer> Request_Return(const ReturnAsk& ask,
-                                                          const PreciseSky& sky,
-                                                          const ZoneHistory* zones);
+Outcome<ReturnAnswer, RequestRefusal> Request_Return(const ReturnAsk& ask, const PreciseSky& sky,
+                                                     const ZoneHistory* zones);
 
 // "2027-07-15T14:02:31Z"
 std::string Moment_Text(std::int64_t secondsSince1970);

@@ -32,14 +32,14 @@ TodayOutcome Request_Today(const TodayRequest& request, const ZoneHistory* zones
     at = GeoPlace{request.place->latitude, request.place->longitude};
     answer.label = Place_Label(*request.place);
     if (!zones || !zones->State_At(request.place->timeZone, 0)) {
-      return RequestRefusal{RequestField::Place, answer.label + ": its time zone is unknown",
-                            MessageIcon::Critical};
+      return Refused{RequestRefusal{
+          RequestField::Place, answer.label + ": its time zone is unknown", MessageIcon::Critical}};
     }
     timeZone = request.place->timeZone;
   } else if (request.coordinatesGiven) {
     if (const std::optional<EntryFailure> failure = Check_Coordinates(request.entries)) {
-      return RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),
-                            failure->icon};
+      return Refused{RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),
+                                    failure->icon}};
     }
     at = Entries_Place(request.entries);
     const Entries& e = request.entries;
@@ -62,16 +62,16 @@ TodayOutcome Request_Today(const TodayRequest& request, const ZoneHistory* zones
   if (request.at) {
     const std::optional<double> day = Moment_Julian_Day(*request.at, offset_at);
     if (!day) {
-      return RequestRefusal{
+      return Refused{RequestRefusal{
           RequestField::Time,
           "the clocks skipped " + request.atText + " there: they went forward over it",
-          MessageIcon::Critical};
+          MessageIcon::Critical}};
     }
     answer.now = *day;
   }
   if (answer.now < kFirstSkyDay || answer.now >= kEndSkyDay) {
-    return RequestRefusal{RequestField::Date, "the moment must lie from 1800 to 2399",
-                          MessageIcon::Critical};
+    return Refused{RequestRefusal{RequestField::Date, "the moment must lie from 1800 to 2399",
+                                  MessageIcon::Critical}};
   }
   answer.offsetSeconds = offset_at(Unix_Seconds(answer.now));
   answer.points = Today_Points(sky, answer.now, at, request.numbering);

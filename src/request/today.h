@@ -50,7 +50,7 @@ struct TodayAnswer {
   std::vector<TodayPoint> points;
 };
 
-using TodayOutcome = std::variant<RequestRefusal, TodayAnswer>;
+using TodayOutcome = Outcome<TodayAnswer, RequestRefusal>;
 
 // The coordinates are checked as a reading's are (0 to 179 degrees of
 // longitude, 0 to 89 of latitude, 0 to 59 minutes, the same messages); a
