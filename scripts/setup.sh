@@ -16,7 +16,7 @@ PACKAGES=(
   libxxhash-dev  # the atlas file's checksum (XXH3)
   liberfa-dev  # the angles' sidereal time (IAU 2006/2000A)
   xvfb xauth dbus at-spi2-core python3-pyatspi  # tools/forms/atspi-walk, as a screen reader sees the windows
-  xdotool  # bench/forms/window_start.sh: when a window shows
+  xdotool  # bench/forms/window_start.sh: when a window shows; tools/forms/atspi-walk: keys typed
 )
 # npm fetches the atlas's sources; a machine that has it from elsewhere keeps it.
 if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(npm); fi

@@ -96,9 +96,8 @@ void FrmMain::Announce_Place_Filled() {
           .arg(txtMCity->text(), txtMState->text(), txtMCountry->text(), txtLatD->text(),
                txtLatM->text(), north, txtLonD->text(), txtLonM->text(), east);
   if (!lblZoneFound->text().isEmpty()) filled += QLatin1Char(' ') + lblZoneFound->text();
+  // (The toolkit tells a screen reader of the new description itself.)
   txtMCity->setAccessibleDescription(filled);
-  QAccessibleEvent described(txtMCity, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&described);
   // The list of places has closed: the reader's focus comes back to the box.
   if (txtMCity->hasFocus()) {
     QAccessibleEvent focus(txtMCity, QAccessible::Focus);
@@ -140,14 +139,11 @@ void FrmMain::Show_Zone_Found(const QString& text, bool warning, const QString& 
   QPalette palette = lblZoneFound->palette();
   palette.setColor(QPalette::WindowText, warning ? kWarningAmber : kLightYellow);
   lblZoneFound->setPalette(palette);
-  const bool changed = lblZoneFound->text() != text;
+  // A screen reader hears the line when it changes, as it would a status:
+  // a label without a name of its own is named by its text, and the
+  // toolkit says that name changed as the text does, once.
   lblZoneFound->setText(text);
   lblZoneFound->setToolTip(toolTip.isEmpty() ? text : toolTip);
-  // A screen reader hears the line when it changes, as it would a status.
-  if (changed) {
-    QAccessibleEvent said(lblZoneFound, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&said);
-  }
 }
 
 void FrmMain::Choose_Place(std::uint32_t index) {

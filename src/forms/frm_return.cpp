@@ -53,6 +53,8 @@ FrmReturn::FrmReturn(Platform platform, ReadingRequest birth, const ZoneHistory*
   lblReturnMoment->setWordWrap(true);
   lblReturnMoment->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
+  // A label's accessible name stands in for its text: until a return is
+  // shown it says what the line is for, then the line itself.
   lblReturnMoment->setAccessibleName(QStringLiteral("Moment of the return"));
   layout->addWidget(lblReturnMoment);
 
@@ -102,6 +104,7 @@ bool FrmReturn::Show_Return() {
   const QString title = QString::fromStdString(Return_Title(*answer_));
   const QString moment = QString::fromStdString(Return_Moment_Line(*answer_));
   lblReturnMoment->setText(title + QStringLiteral(": ") + moment);
+  lblReturnMoment->setAccessibleName(lblReturnMoment->text());
   // The moment wraps over more lines than the empty label took: the dialog
   // grows to show them all.
   adjustSize();
@@ -122,7 +125,7 @@ bool FrmReturn::Show_Return() {
   // The moment stays in sight under the chart's tabs.
   auto* said = new QLabel(lblReturnMoment->text(), display);
   said->setObjectName(QStringLiteral("lblReturnChartMoment"));
-  said->setAccessibleName(QStringLiteral("Moment of the return"));
+  said->setAccessibleName(QStringLiteral("Moment of the return: ") + lblReturnMoment->text());
   said->setTextInteractionFlags(Qt::TextSelectableByMouse);
   display->statusBar()->addWidget(said, 1);
   display_ = display;

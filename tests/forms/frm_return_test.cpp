@@ -119,6 +119,9 @@ TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
     const auto* under = chart->findChild<QLabel*>(QStringLiteral("lblReturnChartMoment"));
     ASSERT_NE(under, nullptr);
     EXPECT_EQ(under->text(), shown);
+    // A screen reader hears the moment itself, not only what the line is for.
+    EXPECT_EQ(label->accessibleName(), shown);
+    EXPECT_EQ(under->accessibleName(), QStringLiteral("Moment of the return: ") + shown);
     EXPECT_EQ(chart->Document().subtitle, "Solar Return " + std::to_string(c.year) + " for RAVI");
   }
 

@@ -14,12 +14,21 @@ for a combo box a label relation), and those whose words no other control
 of the window uses. It prints a table, one row a window, and, with --list,
 every control:
 
-    atspi_walk.py [--list] [--wait SECONDS] [--import CSV_FILE]
+    atspi_walk.py [--list] [--wait SECONDS] [--import CSV_FILE] [--place-events]
 
-It exits non-zero when a window could not be reached, or when a control of
-any window says nothing of what it is or says what another says.
+Before the windows, it picks a place from the City box's list as a person
+does (the keys typed by xdotool into the main form's window, given the X
+focus) and listens to what a screen reader hears: each box the pick filled
+says its text changed, the City box's description sums up what was filled
+in (the zone line too), the zone line is heard once as it changes, and the
+reader's focus comes back to the City box. --place-events does only that.
+
+It exits non-zero when a window could not be reached, when a control of
+any window says nothing of what it is or says what another says, or when
+the place pick was not heard as it should be.
 """
 
+import subprocess
 import sys
 import time
 
@@ -278,6 +287,126 @@ class Walk:
             print("| " + " | ".join(str(cell) for cell in row) + " |")
 
 
+class Ears:
+    """What a screen reader hears of the program's changes, from the bus."""
+
+    KINDS = ("object:text-changed:insert", "object:text-changed:delete",
+             "object:property-change:accessible-description",
+             "object:property-change:accessible-name", "object:state-changed:focused")
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._hear, *self.KINDS)
+
+    def _hear(self, event):
+        try:
+            source = event.source
+            self.heard.append((event.type, source.getRoleName(), source.name,
+                               source.description, event.detail1,
+                               event.any_data if isinstance(event.any_data, str) else ""))
+        except Exception:  # a control gone as it was heard
+            pass
+
+    def listen_until(self, condition, seconds=LIMIT):
+        """Hears the bus until `condition()` holds; false when it never did."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while True:
+            while context.iteration(False):
+                pass
+            if condition():
+                return True
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.02)
+
+    def of(self, kind, name=None, role=None):
+        return [h for h in self.heard if h[0].startswith(kind) and (name is None or h[2] == name)
+                and (role is None or h[1] == role)]
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self._hear, *self.KINDS)
+
+
+def x_window(title):
+    """The X window of the shown window titled `title`."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
+                           capture_output=True, text=True, check=False).stdout.split()
+    if not found:
+        raise Unreached(f"no X window titled {title!r}")
+    return found[0]
+
+
+def keys(*words):
+    subprocess.run(["xdotool", *words], check=True)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, -1)
+
+
+def place_events(main_form):
+    """Picks "Pune" from the City box's list by keys and says what was not heard."""
+    missing = []
+    boxes = {name: find(main_form, pyatspi.ROLE_TEXT, name)
+             for name in ("City", "State", "Country", "Latitude degrees", "Latitude minutes",
+                          "Longitude degrees", "Longitude minutes")}
+    if any(box is None for box in boxes.values()):
+        raise Unreached("the main form's place boxes are not all there")
+    city = boxes["City"]
+    ears = Ears()
+    try:
+        # The X focus to the form's window (no window manager gives it), the
+        # keyboard focus to City, and the name typed as a person types it.
+        keys("windowfocus", "--sync", x_window(main_form.name))
+        typed = False
+        for _ in range(3):
+            type_into(city, "")
+            city.queryComponent().grabFocus()
+            if not ears.listen_until(lambda: city.getState().contains(pyatspi.STATE_FOCUSED)):
+                continue
+            keys("type", "--delay", "40", "Poona")
+            if ears.listen_until(lambda: text_of(city) == "Poona", 10):
+                typed = True
+                break
+        if not typed:
+            raise Unreached(f"the keys typed did not reach City (it holds {text_of(city)!r})")
+        ears.heard.clear()
+        keys("key", "Down", "Return")
+        if not ears.listen_until(lambda: text_of(boxes["State"]) == "Maharashtra"):
+            raise Unreached(f"the pick filled no State (it holds {text_of(boxes['State'])!r})")
+        # Heard: every box's new text, the description, the zone line, the focus.
+        ears.listen_until(lambda: ears.of("object:state-changed:focused", "City")
+                          and ears.of("object:property-change:accessible-description", "City")
+                          and any(h[1] == "label" and h[2].startswith("Asia/Kolkata")
+                                  for h in ears.of("object:property-change:accessible-name")))
+        for name, box in boxes.items():
+            inserted = [h for h in ears.of("object:text-changed:insert", name)
+                        if h[5] == text_of(box)]
+            if not inserted:
+                missing.append(f"{name}: no text change to {text_of(box)!r} heard")
+        described = ears.of("object:property-change:accessible-description", "City")
+        zone_names = [h for h in ears.of("object:property-change:accessible-name", role="label")
+                      if h[2].startswith("Asia/Kolkata")]
+        if len(described) != 1:
+            missing.append(f"City: its description's change heard {len(described)} times, not once")
+        summary = city.description
+        if not summary.startswith("Filled in from the atlas: Pune, Maharashtra, India"):
+            missing.append(f"City: its description says {summary!r}")
+        if len(zone_names) != 1:
+            missing.append(f"the zone line heard {len(zone_names)} times as it changed, not once")
+        elif zone_names[0][2] not in summary:
+            missing.append("City: its description leaves out the zone line")
+        focused = [h for h in ears.of("object:state-changed:focused") if h[4] == 1]
+        if not focused or focused[-1][2] != "City":
+            missing.append("the reader's focus did not come back to City"
+                           + (f" (it is on {focused[-1][2]!r})" if focused else ""))
+    finally:
+        ears.stop()
+    return missing, ears.heard
+
+
 def button(window, name):
     hit = find(window, pyatspi.ROLE_PUSH_BUTTON, name)
     if hit is None:
@@ -290,9 +419,11 @@ def close_with(program, window, name):
     program.gone(window)
 
 
-def fill_main_form(main):
-    texts = {"Name": "Ravi", "Latitude degrees": "28", "Latitude minutes": "36",
-             "Longitude degrees": "77", "Longitude minutes": "13", "City": "Delhi"}
+def fill_main_form(main, place_picked):
+    texts = {"Name": "Ravi"}
+    if not place_picked:
+        texts.update({"Latitude degrees": "28", "Latitude minutes": "36",
+                      "Longitude degrees": "77", "Longitude minutes": "13", "City": "Delhi"})
     for name, text in texts.items():
         box = find(main, pyatspi.ROLE_TEXT, name)
         if box is None:
@@ -317,6 +448,7 @@ def main():
     import_file = None
     if "--import" in sys.argv:
         import_file = sys.argv[sys.argv.index("--import") + 1]
+    only_place = "--place-events" in sys.argv
     try:
         program = Program(wait)
     except Unreached as why:
@@ -324,8 +456,20 @@ def main():
         return 1
     walk = Walk(listing)
     main_form = program.window("Halvarin v", exact=False)
+    try:
+        missing, heard = place_events(main_form)
+    except Unreached as why:
+        missing, heard = [f"not reached: {why}"], []
+    print("Place pick (Poona, then the first offer): "
+          + ("heard as it should be" if not missing else "; ".join(missing)))
+    if listing:
+        for h in heard:
+            print(f"    {h[0]} {h[1]} {h[2]!r} {h[5]!r}")
+    if only_place:
+        return 1 if missing else 0
+    walk.faults += 1 if missing else 0
     walk.count("frmMain", main_form)
-    fill_main_form(main_form)
+    fill_main_form(main_form, place_picked=not missing)
 
     def todays_symbols():
         menu(main_form, "File", "Today's Symbols...")
@@ -380,8 +524,16 @@ def main():
     def reading():
         nonlocal display
         before = program.windows()
-        press(button(main_form, "Find My Sabian Symbol Astrology Reading"))
+        # (It may ask first, as for a place whose clock no zone entry holds.)
+        press_modal(button(main_form, "Find My Sabian Symbol Astrology Reading"))
         display = program.new_window(before, "the reading's window")
+        if display.getRole() == pyatspi.ROLE_ALERT:
+            walk.count("Message box (the reading's question)", display)
+            asked = display
+            press(find(asked, pyatspi.ROLE_PUSH_BUTTON, "Yes")
+                  or find(asked, pyatspi.ROLE_PUSH_BUTTON))
+            program.gone(asked)
+            display = program.new_window(before, "the reading's window")
         walk.count("frmDisplay", display)
 
     step(walk, "frmDisplay", reading)
@@ -420,8 +572,7 @@ def main():
             press(button(window, "Show"))
             shown_return = program.new_window(before, "the return's reading")
             walk.count("Solar Return's reading", shown_return)
-            menu(shown_return, "File", "Back")
-            program.gone(shown_return)
+            close_with(program, shown_return, "Close")
             if window in program.windows():
                 close_with(program, window, "Close")
 
