@@ -31,7 +31,7 @@ class PieceSource : public ByteSource {
   std::size_t at_ = 0;
 };
 
-constexpr int kRows = 12000;
+constexpr int kRows = 60000;  // several of the reader's blocks
 
 // kRows rows, each its own birth; every thousandth from the 500th on has a
 // month the calendar lacks.
