@@ -187,17 +187,48 @@ struct Chunk {
 
 // At most 2 * size + 2 bytes.
 char* Write_Csv_Field(char* p, std::string_view field) {
-  if (!Csv_Needs_Quotes(field)) {
-    std::memcpy(p, field.data(), field.size());
-    return p + field.size();
-  }
-  *p++ = '"';
+  // Copied as it stands until a byte asks for quotes, as almost none does;
+  // then written again from its start, quoted.
+  char* const start = p;
   for (const char c : field) {
-    if (c == '"') *p++ = '"';
+    if (Csv_Quote_Byte(c)) {
+      p = start;
+      *p++ = '"';
+      for (const char d : field) {
+        if (d == '"') *p++ = '"';
+        *p++ = d;
+      }
+      *p++ = '"';
+      return p;
+    }
     *p++ = c;
   }
-  *p++ = '"';
   return p;
+}
+
+// The texts of the degree numbers 0 to 360, each up to three digits, so
+// that a row's numbers are copied, not worked out.
+struct DegreeTexts {
+  std::array<std::array<char, 3>, 361> digits{};
+  std::array<std::uint8_t, 361> sizes{};
+  DegreeTexts() {
+    for (int n = 0; n <= 360; ++n) {
+      char* end = std::to_chars(digits[static_cast<std::size_t>(n)].data(),
+                                digits[static_cast<std::size_t>(n)].data() + 3, n)
+                      .ptr;
+      sizes[static_cast<std::size_t>(n)] =
+          static_cast<std::uint8_t>(end - digits[static_cast<std::size_t>(n)].data());
+    }
+  }
+};
+
+// At most 3 bytes.
+char* Write_Degree(char* p, SymbolNumber n) {
+  static const DegreeTexts texts;
+  if (n < 0 || n > 360) return std::to_chars(p, p + 3, n).ptr;
+  const auto at = static_cast<std::size_t>(n);
+  std::memcpy(p, texts.digits[at].data(), 3);
+  return p + texts.sizes[at];
 }
 
 // Where each required column stands in a record.
@@ -355,7 +386,7 @@ void RowProcessor::Write_Csv(Chunk& chunk, const CsvRecord& record, const Readin
   }
   for (const SymbolNumber n : symbols) {
     *p++ = ',';
-    p = std::to_chars(p, p + 3, n).ptr;
+    p = Write_Degree(p, n);
   }
   for (std::size_t k = symbols.size(); k < pointColumns; ++k) *p++ = ',';
   if (columns_.index[kWindow] == kUnset && !points_.houses) {

@@ -142,7 +142,7 @@ RowAnswer BatchRowReader::Read_Row_Answer(const BatchRowCells& cells, const Read
   request_.choice = choice;
   request_.choice.window = window_;
   request_.describe = describe;
-  return Answer_Or_Refusal(request_);
+  return Answer_Or_Refusal(request_, true);
 }
 
 RowAnswer BatchRowReader::Read_Saved_Birth(const SavedBirth& birth, const ReadingChoice& choice,
@@ -175,9 +175,11 @@ RowAnswer BatchRowReader::Read_Saved_Birth(const SavedBirth& birth, const Readin
   return Answer_Or_Refusal(request);
 }
 
-RowAnswer BatchRowReader::Answer_Or_Refusal(ReadingRequest& request) {
+RowAnswer BatchRowReader::Answer_Or_Refusal(ReadingRequest& request, bool entriesInAnswer) {
   static const QtZoneHistory zones;
-  std::optional<RequestStop> stop = Request_Reading_Into(request, &zones, answer_);
+  std::optional<RequestStop> stop =
+      entriesInAnswer ? Request_Reading_Of_Answer_Entries(request, &zones, answer_)
+                      : Request_Reading_Into(request, &zones, answer_);
   if (!stop) return static_cast<const RequestAnswer*>(&answer_);
   // A batch cannot ask: a question is the refusal that says how to answer.
   if (const auto* question = std::get_if<RequestQuestion>(&*stop)) {

@@ -71,8 +71,9 @@ class BatchRowReader {
  private:
   // `request` read into the answer kept from row to row, or its refusal (a
   // question is the refusal that says how to answer it, since a batch cannot
-  // ask).
-  RowAnswer Answer_Or_Refusal(ReadingRequest& request);
+  // ask). With `entriesInAnswer`, the entries are the answer's own (a row of
+  // a file), not the request's.
+  RowAnswer Answer_Or_Refusal(ReadingRequest& request, bool entriesInAnswer = false);
   Check Read_Values(const BatchRowCells& cells);
   Check Read_Place_Values(std::string_view place, std::string_view zone, std::string_view dst,
                           std::string_view lon, std::string_view lat);
@@ -81,12 +82,13 @@ class BatchRowReader {
   // The place cell of the last place row and what it gave.
   std::string lastCell_;
   std::shared_ptr<const PlaceAnswer> lastPlace_;
-  // The row's request: its entries (every value set anew for each row), the
-  // place and what stands beside it. The cells are read straight into it.
+  // The row's request: the place and what stands beside it. Its entries
+  // (every value set anew for each row) are read straight into the answer
+  // kept from row to row, which the request works on without a copy.
   ReadingRequest request_;
-  Entries& entries_ = request_.entries;
   std::optional<TimeWindow> window_;
   RequestAnswer answer_;
+  Entries& entries_ = answer_.entries;
   // The precise sky a saved birth of its own asks for.
   std::optional<PreciseSky> precise_;
 };

@@ -373,6 +373,17 @@ bool Csv_Needs_Quotes(std::string_view field) {
   return false;
 }
 
+// The bytes the tokenizer reads as more than text are the ones a field is
+// quoted for.
+static_assert([] {
+  for (int c = 0; c < 256; ++c) {
+    if ((kClassOf[static_cast<std::size_t>(c)] != kText) != Csv_Quote_Byte(static_cast<char>(c))) {
+      return false;
+    }
+  }
+  return true;
+}());
+
 class CsvReader::Impl {
  public:
   Impl(ByteSource& source, std::size_t readBlock) : reader(source, readBlock) {}

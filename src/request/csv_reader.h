@@ -72,7 +72,12 @@ struct CsvRecords {
 // What went wrong with a record, in words for the user.
 std::string Problem_Message(const CsvRecord& record);
 
-// True when a field must be quoted to be written as CSV.
+// True for a byte that makes a field need quotes: a comma, a quote or a line
+// end.
+constexpr bool Csv_Quote_Byte(char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; }
+
+// True when a field must be quoted to be written as CSV: it holds a byte
+// that asks for quotes.
 bool Csv_Needs_Quotes(std::string_view field);
 
 // Where records come from: CSV read from bytes, or records made in memory.

@@ -200,12 +200,16 @@ std::optional<LocalTime> Request_Local_Time(const ReadingRequest& request) {
 
 namespace {
 
+// Where the entries asked about stand.
+enum class EntriesAt { Request, Answer };
+
 std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const ZoneHistory* zones,
-                                         RequestAnswer& answer, bool onlyCheck) {
+                                         RequestAnswer& answer, bool onlyCheck,
+                                         EntriesAt at = EntriesAt::Request) {
   // The answer's own entries and choice are worked on: assigned, they keep
   // the room their texts had, and nothing is copied again into the answer.
   Entries& entries = answer.entries;
-  entries = request.entries;
+  if (at == EntriesAt::Request) entries = request.entries;
   ReadingChoice& choice = answer.choice;
   choice = request.choice;
   choice.offset = std::nullopt;
@@ -272,6 +276,12 @@ std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const Zo
 std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
                                                 const ZoneHistory* zones, RequestAnswer& answer) {
   return Request_Steps(request, zones, answer, false);
+}
+
+std::optional<RequestStop> Request_Reading_Of_Answer_Entries(const ReadingRequest& request,
+                                                             const ZoneHistory* zones,
+                                                             RequestAnswer& answer) {
+  return Request_Steps(request, zones, answer, false, EntriesAt::Answer);
 }
 
 std::optional<RequestStop> Request_Check(const ReadingRequest& request, const ZoneHistory* zones) {

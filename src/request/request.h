@@ -184,6 +184,14 @@ using RequestStop = std::variant<RequestRefusal, RequestQuestion>;
 std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
                                                 const ZoneHistory* zones, RequestAnswer& answer);
 
+// The same for a caller that writes each request's entries straight into
+// `answer.entries` (a batch's row reader, row after row, setting every value
+// anew): those are the entries asked about, worked on where they stand, and
+// `request.entries` is not read.
+std::optional<RequestStop> Request_Reading_Of_Answer_Entries(const ReadingRequest& request,
+                                                             const ZoneHistory* zones,
+                                                             RequestAnswer& answer);
+
 // Nothing when `sky` reads births of `year`; otherwise the refusal, which
 // names the sky's years ("the year must be from 1901 to 2050; got 1850 (the
 // precise sky reads 1800 to 2399)").

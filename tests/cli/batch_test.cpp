@@ -420,6 +420,62 @@ TEST(BatchJson, LinesParseAndMatchTheReadingCommand) {
 
 // Rows whose place has close namesakes in other clocks are read at the place
 // taken, and counted in one closing line that names the first.
+TEST(BatchPlaces, EachRowIsReadAsIfItStoodAlone) {
+  // One reader reads every row into the answer it keeps: rows of coordinates,
+  // of places, of a place with its coordinates or zone by hand, an unknown
+  // time and refused ones, in turn, give what each gives alone.
+  const std::string header = "name,date,time,zone,dst,lon,lat,place,window\n";
+  const std::vector<std::string> rows = {
+      "Ravi,1990-07-15,08:30,34,no,77:13E,28:36N,,",
+      "Ada,1985-01-20,23:10,,,,,\"New York City\",",
+      "Bo,1962-11-02,04:45,,,10:00E,,\"Pune, India\",",
+      "Cy,1990-07-15,08:30,,,,,\"Pune, India\",30",
+      "Di,2001-03-25,02:30,,,,,London,",
+      "Ed,1975-06-01,12:00,,,,,Qqqqzzzx,",
+      "Fa,1990-07-15,08:30,29,yes,,,Berlin,",
+      "Gu,1990-07-15,08:30,34,no,,28:36N,,",
+      "Ha,1999-12-31,23:59,,,,,Tokyo,unknown",
+      "Ib,1990-07-15,08:30,34,no,77:13W,28:36S,,",
+  };
+  // Each result without what tells rows apart (the CSV row's name, the JSON
+  // line's number), the CSV header left out.
+  const auto without_line = [](const std::string& text, bool json) {
+    std::vector<std::string> lines = Lines(text);
+    if (!json && !lines.empty()) lines.erase(lines.begin());
+    for (std::string& line : lines) line = line.substr(line.find(','));
+    return lines;
+  };
+  for (const bool json : {false, true}) {
+    std::string all = header;
+    std::vector<std::string> alone;
+    std::vector<std::string> alone_errors;
+    for (const std::string& row : rows) {
+      all += row + "\n";
+      const Result one = Batch(header + row + "\n", {json, 1});
+      for (const std::string& line : without_line(one.out, json)) alone.push_back(line);
+      for (const std::string& line : Lines(one.err)) {
+        alone_errors.push_back(line.substr(line.find(':', line.find("line "))));
+      }
+    }
+    // Twice over, so that every row follows every kind.
+    const Result r = Batch(all + all.substr(header.size()), {json, 1});
+    const std::vector<std::string> got = without_line(r.out, json);
+    std::vector<std::string> twice = alone;
+    twice.insert(twice.end(), alone.begin(), alone.end());
+    EXPECT_EQ(got, twice) << json;
+    std::vector<std::string> errors;
+    for (const std::string& line : Lines(r.err)) {
+      if (line.find(": line ") == std::string::npos) continue;
+      errors.push_back(line.substr(line.find(':', line.find("line "))));
+    }
+    std::vector<std::string> twice_errors = alone_errors;
+    twice_errors.insert(twice_errors.end(), alone_errors.begin(), alone_errors.end());
+    EXPECT_EQ(errors, twice_errors) << r.err;
+    EXPECT_FALSE(alone_errors.empty());
+    EXPECT_EQ(alone.size(), 8u);
+  }
+}
+
 TEST(BatchPlaces, RowsTakingAPlaceWithCloseNamesakesAreCounted) {
   const std::string input =
       "name,date,time,place\n"
