@@ -109,11 +109,7 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
   if (output && output->empty()) options.Fail("--output needs a file name");
 
   CalendarRequest request;
-  try {
-    request.now = Now_Julian_Day();
-  } catch (const std::invalid_argument& error) {
-    options.Fail(error.what());
-  }
+  request.now = options.Or_Fail(Now_Julian_Day());
   request.from = Date_Option(options, "--from");
   request.to = Date_Option(options, "--to");
   // A saved birth gives the entries, read straight from the library, and its

@@ -70,11 +70,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
     if (!withTimeline) return made;
     TimelineRequest asked = timelineRequest;
     asked.points = Read_Timeline_Points(options, answer.choice.chart.Count());
-    try {
-      Add_Timeline(made, answer.reading, answer.choice, asked, on, table);
-    } catch (const std::invalid_argument& error) {
-      options.Fail(error.what());
-    }
+    options.Or_Fail(Add_Timeline(made, answer.reading, answer.choice, asked, on, table));
     return made;
   };
   // "--output -" is standard output, as for other programs.

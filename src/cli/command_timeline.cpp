@@ -86,13 +86,7 @@ std::string Timeline_Json(const Timeline& timeline, const SabianTable& table) {
 }
 
 // The moment taken as now; a malformed HALVARIN_NOW refuses the command.
-double Now_For(const OptionReader& options) {
-  try {
-    return Now_Julian_Day();
-  } catch (const std::invalid_argument& error) {
-    options.Fail(error.what());
-  }
-}
+double Now_For(const OptionReader& options) { return options.Or_Fail(Now_Julian_Day()); }
 
 }  // namespace
 
@@ -143,12 +137,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   request.on = on ? *on : Timeline_Day(answer, std::nullopt, Now_For(options));
   request.onAsked = on.has_value();
   const SabianTable table = LoadSabianTable();
-  Timeline timeline;
-  try {
-    timeline = Make_Timeline(answer.reading, taken, request, table);
-  } catch (const std::invalid_argument& error) {
-    options.Fail(error.what());
-  }
+  const Timeline timeline = options.Or_Fail(Make_Timeline(answer.reading, taken, request, table));
   if (format == "png") {
     const std::string png = drawing->Timeline_Png(timeline, pictureWidth);
     if (png.empty()) {

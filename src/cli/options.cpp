@@ -313,9 +313,8 @@ TimelineRequest Read_Timeline_Span(const OptionReader& options, std::optional<Ci
 PointMask Read_Timeline_Points(const OptionReader& options, int count) {
   const auto points = options.Get("--points");
   if (!points) return 0;
-  std::string error;
-  const std::optional<PointMask> mask = Parse_Points(*points, count, error);
-  if (!mask) options.Fail("--points: " + error);
+  const Outcome<PointMask> mask = Parse_Points(*points, count);
+  if (!mask) options.Fail("--points: " + mask.error().message);
   return *mask;
 }
 

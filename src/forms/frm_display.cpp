@@ -339,21 +339,15 @@ void FrmDisplay::Show_Timeline() {
   if (!reading_) return;
   if (!timelineWindow_) {
     // Today on the birth place's clock, as the timeline counts its days.
-    CivilDate today;
-    try {
-      today = Today_On_Birth_Clock(*reading_, choice_, Now_Julian_Day());
-    } catch (const std::invalid_argument& error) {
-      platform_.messages->Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
-      return;
-    }
+    const std::optional<double> now = Now_Or_Say_Why(*platform_.messages);
+    if (!now) return;
+    const CivilDate today = Today_On_Birth_Clock(*reading_, choice_, *now);
     auto* window = new FrmTimeline(platform_, centralWidget()->size().expandedTo({960, 720}), this);
-    try {
-      window->Set_Reading(*reading_, choice_, today);
-    } catch (const std::invalid_argument& error) {
+    if (const Check set = window->Set_Reading(*reading_, choice_, today); !set) {
       delete window;
-      platform_.messages->Show(
-          QStringLiteral("The timeline could not be made.\n\n") + QString::fromUtf8(error.what()),
-          MessageIcon::Critical);
+      platform_.messages->Show(QStringLiteral("The timeline could not be made.\n\n") +
+                                   QString::fromStdString(set.error().message),
+                               MessageIcon::Critical);
       return;
     }
     timelineWindow_ = window;
@@ -594,12 +588,12 @@ void FrmDisplay::Show_Front_Frame() {
 std::optional<ReadingDocument> FrmDisplay::Document_To_Keep() {
   if (!mnuIncludeTimeline->isChecked() || !reading_) return document_;
   ReadingDocument document = document_;
-  try {
-    Add_Timeline(document, *reading_, choice_, TimelineRequest{}, std::nullopt, LoadSabianTable());
-  } catch (const std::invalid_argument& error) {
-    platform_.messages->Show(
-        QStringLiteral("The timeline could not be made.\n\n") + QString::fromUtf8(error.what()),
-        MessageIcon::Critical);
+  if (const Check added = Add_Timeline(document, *reading_, choice_, TimelineRequest{},
+                                       std::nullopt, LoadSabianTable());
+      !added) {
+    platform_.messages->Show(QStringLiteral("The timeline could not be made.\n\n") +
+                                 QString::fromStdString(added.error().message),
+                             MessageIcon::Critical);
     return std::nullopt;
   }
   return document;

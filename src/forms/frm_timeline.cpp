@@ -273,11 +273,13 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
   tblTimeline->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmTimeline::Set_Reading(const Reading& reading, const ReadingChoice& choice,
-                              CivilDate today) {
+Check FrmTimeline::Set_Reading(const Reading& reading, const ReadingChoice& choice,
+                               CivilDate today) {
   TimelineRequest request;
   request.on = today;
-  timeline_ = Make_Timeline(reading, choice, request, table_);
+  Outcome<Timeline> timeline = Make_Timeline(reading, choice, request, table_);
+  if (!timeline) return Refused{std::move(timeline).error()};
+  timeline_ = std::move(timeline).value();
   picTimeline->Set_Timeline(&timeline_);
   picTimeline->setAccessibleDescription(Picture_Text());
   Fill_Table();
@@ -289,6 +291,7 @@ void FrmTimeline::Set_Reading(const Reading& reading, const ReadingChoice& choic
                                                 "off either way.")
                                : QString());
   lblTimelineNote->setVisible(unknownTime);
+  return {};
 }
 
 QString FrmTimeline::Picture_Text() const {

@@ -61,9 +61,9 @@ class FrmTimeline : public QWidget {
   FrmTimeline(Platform platform, QSize size, QWidget* parent = nullptr);
 
   // The timeline of the reading, from the birth to the default age, with
-  // the degrees in force on `today` marked. A request the timeline refuses
-  // throws std::invalid_argument.
-  void Set_Reading(const Reading& reading, const ReadingChoice& choice, CivilDate today);
+  // the degrees in force on `today` marked; refused, the window left as it
+  // was, when the timeline refuses the request.
+  Check Set_Reading(const Reading& reading, const ReadingChoice& choice, CivilDate today);
   const Timeline& Current_Timeline() const { return timeline_; }
 
   // Chooses entry `index` of the timeline: its row, its band, its symbol.

@@ -1,19 +1,16 @@
 #include "forms/program_clock.h"
 
 #include <QString>
-#include <stdexcept>
 
 #include "reading/timeline.h"
 
 namespace halvarin {
 
 std::optional<double> Now_Or_Say_Why(MessageBoxes& messages) {
-  try {
-    return Now_Julian_Day();
-  } catch (const std::invalid_argument& error) {
-    messages.Show(QString::fromUtf8(error.what()), MessageIcon::Critical);
-    return std::nullopt;
-  }
+  const Outcome<double> now = Now_Julian_Day();
+  if (now) return *now;
+  messages.Show(QString::fromStdString(now.error().message), MessageIcon::Critical);
+  return std::nullopt;
 }
 
 }  // namespace halvarin

@@ -153,11 +153,20 @@ void Add_Time_Window(ReadingDocument& document, const Reading& reading, const Sa
   }
 }
 
-void Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
-                  TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table) {
-  request.on = on ? *on : Today_On_Birth_Clock(reading, choice, Now_Julian_Day());
+Check Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
+                   TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table) {
+  if (on) {
+    request.on = *on;
+  } else {
+    const Outcome<double> now = Now_Julian_Day();
+    if (!now) return Refused{now.error()};
+    request.on = Today_On_Birth_Clock(reading, choice, *now);
+  }
   request.onAsked = on.has_value();
-  document.timeline = Make_Timeline(reading, choice, request, table);
+  Outcome<Timeline> timeline = Make_Timeline(reading, choice, request, table);
+  if (!timeline) return Refused{std::move(timeline).error()};
+  document.timeline = std::move(timeline).value();
+  return {};
 }
 
 std::vector<int> Timeline_Points(const Timeline& timeline) {

@@ -141,10 +141,9 @@ void Add_Chart(ReadingDocument& document, const Reading& reading, const SabianTa
 // Gives the document its reading's progressed timeline (Make_Timeline) for
 // `request`, its day in force `on` or else today on the birth place's clock
 // (Today_On_Birth_Clock). A span outside the life or a malformed
-// HALVARIN_NOW is refused (std::invalid_argument) and leaves the document
-// as it was.
-void Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
-                  TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table);
+// HALVARIN_NOW is refused and leaves the document as it was.
+Check Add_Timeline(ReadingDocument& document, const Reading& reading, const ReadingChoice& choice,
+                   TimelineRequest request, std::optional<CivilDate> on, const SabianTable& table);
 
 // The points of a timeline in the order of the display's tabs, those it
 // covers only.

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <stdexcept>
 
 #include "astro/time_window.h"
 #include "reading/positions.h"
@@ -61,7 +60,7 @@ std::optional<CivilDate> Parse_Civil_Date(std::string_view text) {
   return date;
 }
 
-double Now_Julian_Day() {
+Outcome<double> Now_Julian_Day() {
   const char* set = std::getenv("HALVARIN_NOW");
   if (set == nullptr || *set == '\0') {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -78,15 +77,15 @@ double Now_Julian_Day() {
            minute < 60 && second < 60;
   }
   if (!good) {
-    throw std::invalid_argument(
+    return Refuse(
         "HALVARIN_NOW must be a moment in universal time, YYYY-MM-DDTHH:MM[:SS]Z, or a date");
   }
   // The program's clock set to a year the sky cannot reach is refused here,
   // in its own words, before any sky is asked about it.
   if (date->year < PreciseSky::kFirstYear || date->year > PreciseSky::kLastYear) {
-    throw std::invalid_argument(
-        "HALVARIN_NOW takes a moment from " + std::to_string(PreciseSky::kFirstYear) + " to " +
-        std::to_string(PreciseSky::kLastYear) + "; got '" + std::string(text) + "'");
+    return Refuse("HALVARIN_NOW takes a moment from " + std::to_string(PreciseSky::kFirstYear) +
+                  " to " + std::to_string(PreciseSky::kLastYear) + "; got '" + std::string(text) +
+                  "'");
   }
   return Julian_Day_Of(*date) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
@@ -117,7 +116,7 @@ std::string Point_Key(int point) {
   return key;
 }
 
-std::optional<PointMask> Parse_Points(std::string_view text, int count, std::string& error) {
+Outcome<PointMask> Parse_Points(std::string_view text, int count) {
   PointMask mask = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -128,17 +127,13 @@ std::optional<PointMask> Parse_Points(std::string_view text, int count, std::str
     for (int k = 0; k < kPointCount; ++k) {
       if (name == Point_Key(k)) found = k;
     }
-    if (found < 0) {
-      error = "no point is named '" + std::string(name) + "'";
-      return std::nullopt;
-    }
+    if (found < 0) return Refuse("no point is named '" + std::string(name) + "'");
     if (found >= count) {
       // "Pluto needs ...", "the Ascendant needs ...": planets go by their
       // names alone.
-      error = std::string(found >= BodyIndex(Body::NorthNode) ? "the " : "");
-      error += kBodyNames[static_cast<std::size_t>(found)];
-      error += " needs the whole chart";
-      return std::nullopt;
+      return Refuse(std::string(found >= BodyIndex(Body::NorthNode) ? "the " : "") +
+                    std::string(kBodyNames[static_cast<std::size_t>(found)]) +
+                    " needs the whole chart");
     }
     mask |= PointMask{1} << found;
     if (comma == std::string_view::npos) break;
@@ -224,8 +219,8 @@ std::string Entry_Marks(const TimelineEntry& entry, std::string_view between) {
   return marks;
 }
 
-Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
-                       const TimelineRequest& request, const SabianTable& table) {
+Outcome<Timeline> Make_Timeline(const Reading& reading, const ReadingChoice& choice,
+                                const TimelineRequest& request, const SabianTable& table) {
   Timeline timeline;
   const Progression progression(*choice.sky, reading.birth, reading.zone, choice.offset,
                                 choice.chart);
@@ -236,24 +231,22 @@ Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
   timeline.numbering = choice.numbering;
   const CivilDate last = Birthday(timeline.birthDate, kMostTimelineAge);
   if (!request.from && !request.to && (request.toAge < 1 || request.toAge > kMostTimelineAge)) {
-    throw std::invalid_argument("the age must be a whole number of years from 1 to " +
-                                std::to_string(kMostTimelineAge));
+    return Refuse("the age must be a whole number of years from 1 to " +
+                  std::to_string(kMostTimelineAge));
   }
   timeline.firstDate = request.from.value_or(timeline.birthDate);
   timeline.lastDate = request.to.value_or(Birthday(timeline.birthDate, request.toAge));
   if (timeline.firstDate < timeline.birthDate) {
-    throw std::invalid_argument("the timeline starts at the birth, " +
-                                Iso_Date_Text(timeline.birthDate) + "; " +
-                                Iso_Date_Text(timeline.firstDate) + " is before it");
+    return Refuse("the timeline starts at the birth, " + Iso_Date_Text(timeline.birthDate) + "; " +
+                  Iso_Date_Text(timeline.firstDate) + " is before it");
   }
   if (timeline.lastDate > last) {
-    throw std::invalid_argument("the timeline ends by the age of " +
-                                std::to_string(kMostTimelineAge) + ", " + Iso_Date_Text(last) +
-                                "; " + Iso_Date_Text(timeline.lastDate) + " is after it");
+    return Refuse("the timeline ends by the age of " + std::to_string(kMostTimelineAge) + ", " +
+                  Iso_Date_Text(last) + "; " + Iso_Date_Text(timeline.lastDate) + " is after it");
   }
   if (timeline.lastDate < timeline.firstDate) {
-    throw std::invalid_argument("the last date, " + Iso_Date_Text(timeline.lastDate) +
-                                ", is before the first, " + Iso_Date_Text(timeline.firstDate));
+    return Refuse("the last date, " + Iso_Date_Text(timeline.lastDate) + ", is before the first, " +
+                  Iso_Date_Text(timeline.firstDate));
   }
   const int firstDay = Days_Between(timeline.birthDate, timeline.firstDate);
   const int lastDay = Days_Between(timeline.birthDate, timeline.lastDate);
@@ -264,14 +257,12 @@ Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
   timeline.on = request.on;
   const int onDay = Days_Between(timeline.birthDate, request.on);
   if (request.onAsked && onDay < 0) {
-    throw std::invalid_argument("the timeline starts at the birth, " +
-                                Iso_Date_Text(timeline.birthDate) + "; --on " +
-                                Iso_Date_Text(request.on) + " is before it");
+    return Refuse("the timeline starts at the birth, " + Iso_Date_Text(timeline.birthDate) +
+                  "; --on " + Iso_Date_Text(request.on) + " is before it");
   }
   if (request.onAsked && request.on > last) {
-    throw std::invalid_argument("the timeline ends by the age of " +
-                                std::to_string(kMostTimelineAge) + ", " + Iso_Date_Text(last) +
-                                "; --on " + Iso_Date_Text(request.on) + " is after it");
+    return Refuse("the timeline ends by the age of " + std::to_string(kMostTimelineAge) + ", " +
+                  Iso_Date_Text(last) + "; --on " + Iso_Date_Text(request.on) + " is after it");
   }
   if (onDay >= 0 && request.on <= last) {
     timeline.onDegrees = progression.Degrees_On(onDay, choice.numbering);

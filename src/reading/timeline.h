@@ -12,6 +12,7 @@
 
 #include "astro/precise_sky.h"
 #include "astro/progression.h"
+#include "birth/outcome.h"
 #include "reading/reading.h"
 #include "sabian/sabian_table.h"
 
@@ -20,8 +21,8 @@ namespace halvarin {
 // The moment taken as now, as a Julian day in universal time: the
 // HALVARIN_NOW environment variable when set ("YYYY-MM-DDTHH:MM[:SS]Z", or
 // a date alone, read as 12:00 UT), otherwise the system clock. A malformed
-// HALVARIN_NOW is refused (std::invalid_argument).
-double Now_Julian_Day();
+// HALVARIN_NOW, or one outside the sky's years, is refused in its own words.
+Outcome<double> Now_Julian_Day();
 
 // The Julian day (UT) of 1970-01-01 00:00 UT, where the system clock and
 // the zone database count from.
@@ -105,17 +106,16 @@ CivilDate Today_On_Birth_Clock(const Reading& reading, const ReadingChoice& choi
 
 // The timeline of a reading made with `choice`. A request outside the
 // reading's life (before the birth, past kMostTimelineAge) or with the first
-// date after the last is refused (std::invalid_argument, with a message for
-// people).
-Timeline Make_Timeline(const Reading& reading, const ReadingChoice& choice,
-                       const TimelineRequest& request, const SabianTable& table);
+// date after the last is refused, in words for people.
+Outcome<Timeline> Make_Timeline(const Reading& reading, const ReadingChoice& choice,
+                                const TimelineRequest& request, const SabianTable& table);
 
 // "Sun", "moon", "north-node"... as the command line names the points:
 // lower case, a hyphen for a blank.
 std::string Point_Key(int point);
-// The points named in a comma-separated list; nothing (and `error` says
-// which) when one is not a point of a chart of `count` points.
-std::optional<PointMask> Parse_Points(std::string_view text, int count, std::string& error);
+// The points named in a comma-separated list; refused, naming it, when one
+// is not a point of a chart of `count` points.
+Outcome<PointMask> Parse_Points(std::string_view text, int count);
 
 // "direct", "retrograde" or "leap".
 std::string_view Motion_Name(EntryMotion motion);

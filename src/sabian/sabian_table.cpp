@@ -1,13 +1,14 @@
 #include "sabian/sabian_table.h"
 
-#include <stdexcept>
 #include <string>
+
+#include "birth/fault.h"
 
 namespace halvarin {
 
 std::size_t SabianTable::Slot(int n) {
   if (n < 0 || n >= kSabianSlots) {
-    throw std::out_of_range("Sabian table slot " + std::to_string(n) + " is outside 0 to 360");
+    Program_Fault("Sabian table slot " + std::to_string(n) + " is outside 0 to 360");
   }
   return static_cast<std::size_t>(n);
 }

@@ -26,13 +26,13 @@ inline constexpr std::array<std::string_view, 12> kSignNames = {
 
 // Three parallel columns indexed by degree number. Every slot of a
 // default-constructed table is empty; LoadSabianTable fills slots 1 to 360.
-// Reading a slot outside 0 to 360 throws std::out_of_range: the index is the
-// caller's error, never wrapped around.
+// Reading a slot outside 0 to 360 is a fault in the caller, never wrapped
+// around: the program says so and stops.
 class SabianTable {
  public:
-  std::string_view SabianSign(int n) const { return sign_.at(Slot(n)); }
-  std::string_view SabianMeaning(int n) const { return meaning_.at(Slot(n)); }
-  std::string_view SabianDesc(int n) const { return desc_.at(Slot(n)); }
+  std::string_view SabianSign(int n) const { return sign_[Slot(n)]; }
+  std::string_view SabianMeaning(int n) const { return meaning_[Slot(n)]; }
+  std::string_view SabianDesc(int n) const { return desc_[Slot(n)]; }
 
  private:
   friend SabianTable LoadSabianTable();

@@ -262,7 +262,7 @@ TEST(AccessibleTree, TheChartAndTimelineAreImagesWithTextAlternatives) {
   EXPECT_GT(wheel->text(QAccessible::Description).size(), 300);
 
   FrmTimeline timeline(platform.Get(), QSize(960, 720));
-  timeline.Set_Reading(Example_Reading(), {}, CivilDate{2026, 12, 16});
+  ASSERT_TRUE(timeline.Set_Reading(Example_Reading(), {}, CivilDate{2026, 12, 16}));
   timeline.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&timeline));
   EXPECT_EQ(Node_Of(&timeline)->role(), QAccessible::Window);
@@ -281,7 +281,7 @@ TEST(AccessibleTree, TheChartAndTimelineAreImagesWithTextAlternatives) {
 TEST(AccessibleTree, TheTimelinesChosenSymbolIsReadAsItsText) {
   FakePlatform platform;
   FrmTimeline timeline(platform.Get(), QSize(960, 720));
-  timeline.Set_Reading(Example_Reading(), {}, CivilDate{2026, 12, 16});
+  ASSERT_TRUE(timeline.Set_Reading(Example_Reading(), {}, CivilDate{2026, 12, 16}));
   timeline.Choose_Entry(3);
   const QString symbol = Node_Of(timeline.lblTimelineSymbol)->text(QAccessible::Name);
   EXPECT_EQ(symbol, timeline.lblTimelineSymbol->text());
@@ -424,7 +424,7 @@ TEST_F(ReadingWindows, EachSaysWhatItsControlsAreOnce) {
 TEST(AccessibleTree, AnInterpretationNotYetChosenIsNoStop) {
   FakePlatform platform;
   FrmTimeline timeline(platform.Get(), QSize(960, 720));
-  timeline.Set_Reading(Example_Reading(), {}, CivilDate{2026, 12, 16});
+  ASSERT_TRUE(timeline.Set_Reading(Example_Reading(), {}, CivilDate{2026, 12, 16}));
   EXPECT_TRUE(timeline.lblTimelineInterpretation->text().isEmpty());
   EXPECT_FALSE(timeline.lblTimelineInterpretation->isVisibleTo(&timeline));
   timeline.Choose_Entry(2);

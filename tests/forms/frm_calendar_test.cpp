@@ -50,7 +50,7 @@ class FrmCalendarTest : public ::testing::Test {
 
   std::unique_ptr<FrmCalendar> Open_On_London() {
     auto window =
-        std::make_unique<FrmCalendar>(platform.Get(), &zones, Now_Julian_Day(), QSize(1000, 700));
+        std::make_unique<FrmCalendar>(platform.Get(), &zones, *Now_Julian_Day(), QSize(1000, 700));
     window->Set_Clock(London(), std::nullopt);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

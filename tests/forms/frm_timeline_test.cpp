@@ -60,7 +60,9 @@ class FrmTimelineTest : public ::testing::Test {
   Timeline Expected() const {
     TimelineRequest request;
     request.on = {2026, 12, 16};
-    return Make_Timeline(reading, {}, request, sabian);
+    Outcome<Timeline> made = Make_Timeline(reading, {}, request, sabian);
+    EXPECT_TRUE(made) << made.error().message;
+    return made ? std::move(made).value() : Timeline{};
   }
 };
 

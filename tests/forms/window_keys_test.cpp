@@ -160,8 +160,8 @@ class TimelineKeysTest : public ::testing::Test {
   FrmTimeline window{platform.Get(), QSize(960, 720)};
 
   void SetUp() override {
-    window.Set_Reading(*Run_Reading(test_support::Example_Entries()).reading, {},
-                       CivilDate{2026, 12, 16});
+    ASSERT_TRUE(window.Set_Reading(*Run_Reading(test_support::Example_Entries()).reading, {},
+                                   CivilDate{2026, 12, 16}));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -218,7 +218,7 @@ TEST(TimelineNote, ABirthOfUnknownTimeSaysItsDatesAreMadeForNoon) {
                                  ReadingChoice{.window = TimeWindow{true, 0}})
                          .reading;
   ASSERT_TRUE(reading.window && reading.window->unknownTime);
-  window.Set_Reading(reading, {}, CivilDate{2026, 12, 16});
+  ASSERT_TRUE(window.Set_Reading(reading, {}, CivilDate{2026, 12, 16}));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_TRUE(window.lblTimelineNote->isVisible());
@@ -228,8 +228,8 @@ TEST(TimelineNote, ABirthOfUnknownTimeSaysItsDatesAreMadeForNoon) {
 TEST(TimelineSize, TheTableStaysInSightAtTheSmallestWindow) {
   test_support::FakePlatform platform;
   FrmTimeline window(platform.Get(), QSize(960, 720));
-  window.Set_Reading(*Run_Reading(test_support::Example_Entries()).reading, {},
-                     CivilDate{2026, 12, 16});
+  ASSERT_TRUE(window.Set_Reading(*Run_Reading(test_support::Example_Entries()).reading, {},
+                                 CivilDate{2026, 12, 16}));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.resize(window.minimumSizeHint());

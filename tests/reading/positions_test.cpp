@@ -67,8 +67,8 @@ TEST_F(PositionsTest, EachBodyFillsItsOwnIndex) {
 }
 
 TEST_F(PositionsTest, ADegreeOutsideTheTableIsAnError) {
-  EXPECT_THROW(Position_Texts(361, table), std::out_of_range);
-  EXPECT_THROW(Position_Texts(-1, table), std::out_of_range);
+  EXPECT_DEATH((void)Position_Texts(361, table), "Sabian table slot 361 is outside 0 to 360");
+  EXPECT_DEATH((void)Position_Texts(-1, table), "Sabian table slot -1 is outside 0 to 360");
 }
 
 TEST(ExactPosition, WholeArcSecondsPassedWithinTheSign) {

@@ -61,7 +61,9 @@ Timeline Example_Timeline(CivilDate on, int toAge) {
   TimelineRequest request;
   request.on = on;
   request.toAge = toAge;
-  return Make_Timeline(reading, {}, request, table);
+  Outcome<Timeline> made = Make_Timeline(reading, {}, request, table);
+  EXPECT_TRUE(made) << made.error().message;
+  return made ? std::move(made).value() : Timeline{};
 }
 
 TEST(TimelineDrawing, LanesBandsAndToday) {

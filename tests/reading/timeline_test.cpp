@@ -27,10 +27,16 @@ TimelineRequest Request(CivilDate on) {
   return request;
 }
 
+// The timeline made, or a failure saying why it was refused.
+Timeline Made(Outcome<Timeline> made) {
+  EXPECT_TRUE(made) << made.error().message;
+  return made ? std::move(made).value() : Timeline{};
+}
+
 TEST(Timeline, AHundredYearsOfTheSevenFromTheBirth) {
   const SabianTable table = LoadSabianTable();
   const Reading reading = Example_Reading();
-  const Timeline timeline = Make_Timeline(reading, {}, Request({2026, 12, 16}), table);
+  const Timeline timeline = Made(Make_Timeline(reading, {}, Request({2026, 12, 16}), table));
   EXPECT_EQ(timeline.birthDate, (CivilDate{1990, 7, 15}));
   EXPECT_EQ(timeline.firstDate, (CivilDate{1990, 7, 15}));
   EXPECT_EQ(timeline.lastDate, (CivilDate{2090, 7, 15}));
@@ -67,7 +73,7 @@ TEST(Timeline, ADegreeEnteredAgainIsMarked) {
   const SabianTable table = LoadSabianTable();
   TimelineRequest request = Request({2026, 12, 16});
   request.points = 1u << 2;
-  const Timeline timeline = Make_Timeline(Example_Reading(), {}, request, table);
+  const Timeline timeline = Made(Make_Timeline(Example_Reading(), {}, request, table));
   int retrograde = 0, directAgain = 0;
   std::set<SymbolNumber> stood = {timeline.atStart[2]};
   for (const TimelineEntry& e : timeline.entries) {
@@ -86,12 +92,12 @@ TEST(Timeline, ADegreeEnteredAgainIsMarked) {
 TEST(Timeline, BetweenTwoDatesIsTheWholeLifesEntriesOfThoseDays) {
   const SabianTable table = LoadSabianTable();
   const Reading reading = Example_Reading();
-  const Timeline whole = Make_Timeline(reading, {}, Request({2026, 12, 16}), table);
+  const Timeline whole = Made(Make_Timeline(reading, {}, Request({2026, 12, 16}), table));
   TimelineRequest request = Request({2026, 12, 16});
   request.from = CivilDate{2020, 2, 29};
   request.to = CivilDate{2031, 1, 1};
   request.points = 0b11;  // the Sun and the Moon
-  const Timeline part = Make_Timeline(reading, {}, request, table);
+  const Timeline part = Made(Make_Timeline(reading, {}, request, table));
   std::vector<std::pair<int, CivilDate>> expected, found;
   for (const TimelineEntry& e : whole.entries) {
     if (e.point < 2 && e.date >= *request.from && e.date <= *request.to) {
@@ -126,15 +132,12 @@ TEST(Timeline, RefusesWhatLiesOutsideTheLife) {
     request.from = c.from;
     request.to = c.to;
     request.toAge = c.toAge;
-    try {
-      Make_Timeline(reading, {}, request, table);
-      ADD_FAILURE() << "accepted: " << c.message;
-    } catch (const std::invalid_argument& error) {
-      EXPECT_EQ(error.what(), c.message);
-    }
+    const Outcome<Timeline> made = Make_Timeline(reading, {}, request, table);
+    ASSERT_FALSE(made) << "accepted: " << c.message;
+    EXPECT_EQ(made.error().message, c.message);
   }
   // A day before the birth has no degrees in force.
-  EXPECT_FALSE(Make_Timeline(reading, {}, Request({1990, 7, 14}), table).onDegrees);
+  EXPECT_FALSE(Made(Make_Timeline(reading, {}, Request({1990, 7, 14}), table)).onDegrees);
 }
 
 TEST(Timeline, TheWholeChartsTimelineHasEveryPoint) {
@@ -145,7 +148,7 @@ TEST(Timeline, TheWholeChartsTimelineHasEveryPoint) {
   const Reading reading = Example_Reading(choice);
   TimelineRequest request = Request({2026, 12, 16});
   request.toAge = 30;
-  const Timeline timeline = Make_Timeline(reading, choice, request, table);
+  const Timeline timeline = Made(Make_Timeline(reading, choice, request, table));
   EXPECT_EQ(timeline.pointCount, kPointCount);
   for (std::size_t k = 0; k < kPointCount; ++k) EXPECT_EQ(timeline.atStart[k], reading.symbols[k]);
   int angles = 0;
@@ -162,12 +165,18 @@ TEST(Now, TheEnvironmentSetsTheMoment) {
        {Case{"2000-01-01T12:00Z", 2451545.0}, Case{"2000-01-01T12:00:00Z", 2451545.0},
         Case{"2000-01-01", 2451545.0}, Case{"2026-12-16T06:00Z", 2461390.75}}) {
     ASSERT_EQ(setenv("HALVARIN_NOW", c.value, 1), 0);
-    EXPECT_DOUBLE_EQ(Now_Julian_Day(), c.julianDay) << c.value;
+    const Outcome<double> now = Now_Julian_Day();
+    ASSERT_TRUE(now) << c.value << ": " << now.error().message;
+    EXPECT_DOUBLE_EQ(*now, c.julianDay) << c.value;
   }
   for (const char* bad : {"2000-13-01", "2000-01-01T25:00Z", "2000-01-01 12:00", "yesterday",
                           "2000-01-01T12:00", "2000-02-30"}) {
     ASSERT_EQ(setenv("HALVARIN_NOW", bad, 1), 0);
-    EXPECT_THROW(Now_Julian_Day(), std::invalid_argument) << bad;
+    const Outcome<double> now = Now_Julian_Day();
+    ASSERT_FALSE(now) << bad;
+    EXPECT_EQ(now.error().message,
+              "HALVARIN_NOW must be a moment in universal time, YYYY-MM-DDTHH:MM[:SS]Z, or a date")
+        << bad;
   }
   unsetenv("HALVARIN_NOW");
 }
@@ -184,16 +193,16 @@ TEST(Now, LocalMomentsOnAClock) {
 }
 
 TEST(Timeline, PointsAreNamedAsTheCommandLineNamesThem) {
-  std::string error;
-  EXPECT_EQ(Parse_Points("sun,moon", 7, error), PointMask{0b11});
-  EXPECT_EQ(Parse_Points("north-node,ascendant", 13, error), PointMask{(1u << 10) | (1u << 11)});
-  EXPECT_FALSE(Parse_Points("sun,pluto", 7, error));
-  EXPECT_EQ(error, "Pluto needs the whole chart");
-  EXPECT_FALSE(Parse_Points("ascendant", 7, error));
-  EXPECT_EQ(error, "the Ascendant needs the whole chart");
-  EXPECT_FALSE(Parse_Points("sun,,moon", 7, error));
-  EXPECT_EQ(error, "no point is named ''");
-  EXPECT_FALSE(Parse_Points("Sun", 7, error));
+  const auto said = [](std::string_view text, int count) {
+    const Outcome<PointMask> points = Parse_Points(text, count);
+    return points ? "mask " + std::to_string(*points) : points.error().message;
+  };
+  EXPECT_EQ(said("sun,moon", 7), "mask 3");
+  EXPECT_EQ(said("north-node,ascendant", 13), "mask " + std::to_string((1u << 10) | (1u << 11)));
+  EXPECT_EQ(said("sun,pluto", 7), "Pluto needs the whole chart");
+  EXPECT_EQ(said("ascendant", 7), "the Ascendant needs the whole chart");
+  EXPECT_EQ(said("sun,,moon", 7), "no point is named ''");
+  EXPECT_EQ(said("Sun", 7), "no point is named 'Sun'");
 }
 
 TEST(Timeline, TextAndCsv) {
@@ -202,7 +211,7 @@ TEST(Timeline, TextAndCsv) {
   TimelineRequest request = Request({2000, 1, 1});
   request.toAge = 2;
   request.points = 0b10;
-  const Timeline timeline = Make_Timeline(reading, {}, request, table);
+  const Timeline timeline = Made(Make_Timeline(reading, {}, request, table));
   const std::string text = Timeline_Text(timeline, table);
   EXPECT_NE(text.find("Progressed timeline from 1990-07-15 to 1992-07-15"), std::string::npos);
   EXPECT_NE(text.find("Moon enters"), std::string::npos);

@@ -59,10 +59,13 @@ TEST_F(SabianTableTest, SlotZeroStaysEmptyAndOutsideIndexesAreErrors) {
   EXPECT_EQ(table.SabianSign(0), "");
   EXPECT_EQ(table.SabianMeaning(0), "");
   EXPECT_EQ(table.SabianDesc(0), "");
+  // An index no caller can give stops the program, naming the slot.
   for (const int n : {-1, 361, 720, -360}) {
-    EXPECT_THROW((void)table.SabianSign(n), std::out_of_range) << n;
-    EXPECT_THROW((void)table.SabianMeaning(n), std::out_of_range) << n;
-    EXPECT_THROW((void)table.SabianDesc(n), std::out_of_range) << n;
+    const std::string fault =
+        "a fault in the program: Sabian table slot " + std::to_string(n) + " is outside 0 to 360";
+    EXPECT_DEATH((void)table.SabianSign(n), fault) << n;
+    EXPECT_DEATH((void)table.SabianMeaning(n), fault) << n;
+    EXPECT_DEATH((void)table.SabianDesc(n), fault) << n;
   }
 }
 
