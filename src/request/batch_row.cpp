@@ -177,15 +177,15 @@ RowAnswer BatchRowReader::Read_Saved_Birth(const SavedBirth& birth, const Readin
 
 RowAnswer BatchRowReader::Answer_Or_Refusal(ReadingRequest& request, bool entriesInAnswer) {
   static const QtZoneHistory zones;
-  std::optional<RequestStop> stop =
-      entriesInAnswer ? Request_Reading_Of_Answer_Entries(request, &zones, answer_)
-                      : Request_Reading_Into(request, &zones, answer_);
-  if (!stop) return static_cast<const RequestAnswer*>(&answer_);
+  RequestSteps steps = entriesInAnswer ? Request_Reading_Of_Answer_Entries(request, &zones, answer_)
+                                       : Request_Reading_Into(request, &zones, answer_);
+  if (steps) return static_cast<const RequestAnswer*>(&answer_);
+  RequestStop stop = std::move(steps).error();
   // A batch cannot ask: a question is the refusal that says how to answer.
-  if (const auto* question = std::get_if<RequestQuestion>(&*stop)) {
+  if (const auto* question = std::get_if<RequestQuestion>(&stop)) {
     return Refused{Refusal_For(*question, request.how)};
   }
-  return Refused{std::get<RequestRefusal>(std::move(*stop))};
+  return Refused{std::get<RequestRefusal>(std::move(stop))};
 }
 
 Check Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {

@@ -154,10 +154,11 @@ Check Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
   request.how = how;
   request.hourOffAccepted = true;
   static const QtZoneHistory zones;
-  const std::optional<RequestStop> stop = Request_Check(request, &zones);
-  if (!stop) return {};
-  if (const auto* refusal = std::get_if<RequestRefusal>(&*stop)) return Refuse(refusal->message);
-  return Refuse(Refusal_For(std::get<RequestQuestion>(*stop), request.how).message);
+  const RequestSteps checked = Request_Check(request, &zones);
+  if (checked) return {};
+  const RequestStop& stop = checked.error();
+  if (const auto* refusal = std::get_if<RequestRefusal>(&stop)) return Refuse(refusal->message);
+  return Refuse(Refusal_For(std::get<RequestQuestion>(stop), request.how).message);
 }
 
 Check Read_Births_File(ByteSource& source, BirthsFile& file,

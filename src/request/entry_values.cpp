@@ -236,7 +236,7 @@ Check Parse_Date_Value(std::string_view text, std::string_view what, Entries& en
                   Quoted(text));
   }
   // The years are the chosen sky's: the request refuses a year it does not
-  // read (Year_Refusal).
+  // read (Check_Year).
   if (*month < 1 || *month > 12) return Range_Refusal("month", 1, 12, *month);
   if (*day < 1 || *day > 31) return Range_Refusal("day", 1, 31, *day);
   entries.year = *year;

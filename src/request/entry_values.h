@@ -39,7 +39,7 @@ Check Check_Text_Value(std::string_view text, std::string_view what);
 
 // YYYY-MM-DD: a month 1 to 12 and a day 1 to 31. Whether the day exists in
 // its month is left to the checks, and whether the sky reads the year to the
-// request (Year_Refusal: 1901 to 2050, the precise sky 1800 to 2399).
+// request (Check_Year: 1901 to 2050, the precise sky 1800 to 2399).
 Check Parse_Date_Value(std::string_view text, std::string_view what, Entries& entries);
 
 // HH:MM or HH:MM:SS; the seconds are checked and, as on the form, not used.

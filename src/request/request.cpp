@@ -87,16 +87,15 @@ std::optional<LocalTime> Entries_Local_Time(const Entries& e,
 }
 
 // The place's clock at the birth time decides the zone entry, the box and the
-// offset the sky takes, unless the person set the zone by hand. Nothing when
-// the reading may go on; a refusal or a question otherwise.
-std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
-                                             const ZoneHistory& zones, Entries& entries,
-                                             ReadingChoice& choice, PlaceReading& found,
-                                             std::optional<std::string>& warning) {
+// offset the sky takes, unless the person set the zone by hand. Done when the
+// reading may go on; a refusal or a question otherwise.
+RequestSteps Apply_Place_Clock(const ReadingRequest& request, const ZoneHistory& zones,
+                               Entries& entries, ReadingChoice& choice, PlaceReading& found,
+                               std::optional<std::string>& warning) {
   // A longitude taken from the place is the place's own.
   const Place place = request.lonFromPlace ? found.place : Clock_Place(found.place, entries);
   const std::optional<LocalTime> time = Entries_Local_Time(entries, request.choice.window);
-  if (!time) return std::nullopt;  // the checks have refused such a day already
+  if (!time) return {};  // the checks have refused such a day already
   const ZoneOutcome zone = Place_Zone(zones, place, *time, request.said);
   // The place's name is said only when the reading stops.
   const auto label = [&place] { return Place_Label(place); };
@@ -104,8 +103,8 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
     case ZoneFinding::Found:
       break;
     case ZoneFinding::Skipped:
-      return RequestRefusal{RequestField::Time, label() + ": " + zone.message,
-                            MessageIcon::Critical};
+      return Refused{
+          RequestRefusal{RequestField::Time, label() + ": " + zone.message, MessageIcon::Critical}};
     case ZoneFinding::Repeated:
       // A zone entry set by hand says which clock it was.
       if (request.zoneSetByHand) break;
@@ -117,22 +116,22 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
           question.firstClock = Clock_Label(zone.state);
           question.secondClock = Clock_Label(zone.other);
         }
-        return question;
+        return Refused{std::move(question)};
       }
     case ZoneFinding::UnknownZone:
       if (request.zoneSetByHand) break;
-      return RequestRefusal{RequestField::Zone, label() + ": " + zone.message,
-                            MessageIcon::Critical};
+      return Refused{
+          RequestRefusal{RequestField::Zone, label() + ": " + zone.message, MessageIcon::Critical}};
     case ZoneFinding::Contradicted:
       // A zone entry given beside the place sets the clock by hand, the box
       // with it: nothing to contradict.
       if (request.zoneSetByHand) break;
-      return RequestRefusal{
+      return Refused{RequestRefusal{
           RequestField::Daylight,
           With_Advice(label() + ": " + zone.message, request.said == DaylightSaid::Daylight
                                                          ? request.how.sayClockDst
                                                          : request.how.sayClockNoDst),
-          MessageIcon::Critical};
+          MessageIcon::Critical}};
   }
   if (request.zoneSetByHand) {
     // The reading takes the clock set by hand: the entry's offset, an hour
@@ -141,7 +140,7 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
     found.offsetSeconds = 60 * Zone_Entry_Offset_Minutes(entries.zonePosition) +
                           (entries.isDaylightSaving ? 3600 : 0);
     found.summerTime = entries.isDaylightSaving;
-    return std::nullopt;
+    return {};
   }
   found.zoneFromPlace = true;
   found.offsetSeconds = zone.state.offsetSeconds;
@@ -151,47 +150,47 @@ std::optional<RequestStop> Apply_Place_Clock(const ReadingRequest& request,
   const bool exact = choice.sky->Takes_Exact_Offset();
   if (!zone.choice) {
     if (!exact) {
-      return RequestQuestion{QuestionKind::OffsetBeyondZoneList,
-                             No_Zone_Entry_Text(place, zone.state, *time),
-                             std::string(place.timeZone),
-                             zone.state.offsetSeconds,
-                             {},
-                             {}};
+      return Refused{RequestQuestion{QuestionKind::OffsetBeyondZoneList,
+                                     No_Zone_Entry_Text(place, zone.state, *time),
+                                     std::string(place.timeZone),
+                                     zone.state.offsetSeconds,
+                                     {},
+                                     {}}};
     }
     // No entry stands for the offset; the sky takes the offset itself.
     entries.zonePosition = -1;
     entries.isDaylightSaving = zone.state.daylight;
-    return std::nullopt;
+    return {};
   }
   entries.zonePosition = zone.choice->position;
   entries.isDaylightSaving = zone.choice->daylightSaving;
   if (!zone.choice->wholeOffset && !exact) {
     std::string hourOff = Hour_Off_Text(place, zone.state, *time, zone.choice);
     if (!request.hourOffAccepted) {
-      return RequestQuestion{QuestionKind::HourOff,
-                             std::move(hourOff),
-                             std::string(place.timeZone),
-                             zone.state.offsetSeconds,
-                             {},
-                             {}};
+      return Refused{RequestQuestion{QuestionKind::HourOff,
+                                     std::move(hourOff),
+                                     std::string(place.timeZone),
+                                     zone.state.offsetSeconds,
+                                     {},
+                                     {}}};
     }
     warning = std::move(hourOff);
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-std::optional<RequestRefusal> Year_Refusal(int year, const SkyEngine& sky) {
+Outcome<void, RequestRefusal> Check_Year(int year, const SkyEngine& sky) {
   const SkyEngine::Years years = sky.Birth_Years();
-  if (years.Hold(year)) return std::nullopt;
+  if (years.Hold(year)) return {};
   std::string message = "the year must be from " + std::to_string(years.first) + " to " +
                         std::to_string(years.last) + "; got " + std::to_string(year);
   if (PreciseSky::kFirstYear <= year && year <= PreciseSky::kLastYear) {
     message += " (the precise sky reads " + std::to_string(PreciseSky::kFirstYear) + " to " +
                std::to_string(PreciseSky::kLastYear) + ")";
   }
-  return RequestRefusal{RequestField::Date, std::move(message), MessageIcon::Critical};
+  return Refused{RequestRefusal{RequestField::Date, std::move(message), MessageIcon::Critical}};
 }
 
 std::optional<LocalTime> Request_Local_Time(const ReadingRequest& request) {
@@ -203,9 +202,9 @@ namespace {
 // Where the entries asked about stand.
 enum class EntriesAt { Request, Answer };
 
-std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const ZoneHistory* zones,
-                                         RequestAnswer& answer, bool onlyCheck,
-                                         EntriesAt at = EntriesAt::Request) {
+RequestSteps Request_Steps(const ReadingRequest& request, const ZoneHistory* zones,
+                           RequestAnswer& answer, bool onlyCheck,
+                           EntriesAt at = EntriesAt::Request) {
   // The answer's own entries and choice are worked on: assigned, they keep
   // the room their texts had, and nothing is copied again into the answer.
   Entries& entries = answer.entries;
@@ -240,51 +239,55 @@ std::optional<RequestStop> Request_Steps(const ReadingRequest& request, const Zo
     }
   }
   if (const std::optional<EntryFailure> failure = Check_Entries(entries)) {
-    return RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),
-                          failure->icon};
+    return Refused{RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),
+                                  failure->icon}};
   }
-  if (auto refusal = Year_Refusal(entries.year, *choice.sky)) return std::move(*refusal);
+  if (auto year = Check_Year(entries.year, *choice.sky); !year) {
+    return Refused{std::move(year).error()};
+  }
   if (found) {
     if (!zones) {
-      return RequestRefusal{RequestField::Place, "the zone history is unavailable",
-                            MessageIcon::Critical};
+      return Refused{RequestRefusal{RequestField::Place, "the zone history is unavailable",
+                                    MessageIcon::Critical}};
     }
-    if (auto stop = Apply_Place_Clock(request, *zones, entries, choice, *found, answer.warning)) {
-      return stop;
+    if (RequestSteps clock =
+            Apply_Place_Clock(request, *zones, entries, choice, *found, answer.warning);
+        !clock) {
+      return clock;
     }
     if (found->coordinatesByHand) entries.birthPlace += " (coordinates entered by hand)";
   }
   if (choice.chart.wholeChart && !choice.sky->Gives_Whole_Chart()) {
-    return RequestRefusal{RequestField::Sky, "the whole chart needs the precise sky",
-                          MessageIcon::Critical};
+    return Refused{RequestRefusal{RequestField::Sky, "the whole chart needs the precise sky",
+                                  MessageIcon::Critical}};
   }
   if (choice.houses && (!choice.chart.wholeChart || !choice.sky->Gives_Houses())) {
-    return RequestRefusal{RequestField::Sky, "the houses need the whole chart in the precise sky",
-                          MessageIcon::Critical};
+    return Refused{RequestRefusal{RequestField::Sky,
+                                  "the houses need the whole chart in the precise sky",
+                                  MessageIcon::Critical}};
   }
   // The classic sky's formulas answer every moment the checks let through:
   // a check alone asks it nothing.
-  if (onlyCheck && choice.sky == &Classic_Sky()) return std::nullopt;
+  if (onlyCheck && choice.sky == &Classic_Sky()) return {};
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, {});
   Compute_Reading_Into(Fill_Birth_Data(entries, zone), zone, choice, answer.reading);
   answer.reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
-                                                const ZoneHistory* zones, RequestAnswer& answer) {
+RequestSteps Request_Reading_Into(const ReadingRequest& request, const ZoneHistory* zones,
+                                  RequestAnswer& answer) {
   return Request_Steps(request, zones, answer, false);
 }
 
-std::optional<RequestStop> Request_Reading_Of_Answer_Entries(const ReadingRequest& request,
-                                                             const ZoneHistory* zones,
-                                                             RequestAnswer& answer) {
+RequestSteps Request_Reading_Of_Answer_Entries(const ReadingRequest& request,
+                                               const ZoneHistory* zones, RequestAnswer& answer) {
   return Request_Steps(request, zones, answer, false, EntriesAt::Answer);
 }
 
-std::optional<RequestStop> Request_Check(const ReadingRequest& request, const ZoneHistory* zones) {
+RequestSteps Request_Check(const ReadingRequest& request, const ZoneHistory* zones) {
   // One answer for every check a thread makes: its texts keep their room.
   thread_local RequestAnswer scratch;
   return Request_Steps(request, zones, scratch, true);
@@ -292,9 +295,10 @@ std::optional<RequestStop> Request_Check(const ReadingRequest& request, const Zo
 
 RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory* zones) {
   RequestAnswer answer;
-  if (std::optional<RequestStop> stop = Request_Reading_Into(request, zones, answer)) {
-    if (auto* refusal = std::get_if<RequestRefusal>(&*stop)) return std::move(*refusal);
-    return std::get<RequestQuestion>(std::move(*stop));
+  if (RequestSteps steps = Request_Reading_Into(request, zones, answer); !steps) {
+    RequestStop stop = std::move(steps).error();
+    if (auto* refusal = std::get_if<RequestRefusal>(&stop)) return std::move(*refusal);
+    return std::get<RequestQuestion>(std::move(stop));
   }
   return answer;
 }

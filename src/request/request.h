@@ -177,30 +177,32 @@ RequestOutcome Request_Reading(const ReadingRequest& request, const ZoneHistory*
 // What stops a request short of its reading.
 using RequestStop = std::variant<RequestRefusal, RequestQuestion>;
 
+// Done, or what stopped a request short of its reading.
+using RequestSteps = Outcome<void, RequestStop>;
+
 // The same into `answer`, which a caller asking many times keeps from one
-// request to the next (its texts keep their room): nothing when `answer`
-// holds the reading, else the refusal or the question (and `answer` holds
-// nothing to use).
-std::optional<RequestStop> Request_Reading_Into(const ReadingRequest& request,
-                                                const ZoneHistory* zones, RequestAnswer& answer);
+// request to the next (its texts keep their room): done when `answer` holds
+// the reading, else the refusal or the question (and `answer` holds nothing
+// to use).
+RequestSteps Request_Reading_Into(const ReadingRequest& request, const ZoneHistory* zones,
+                                  RequestAnswer& answer);
 
 // The same for a caller that writes each request's entries straight into
 // `answer.entries` (a batch's row reader, row after row, setting every value
 // anew): those are the entries asked about, worked on where they stand, and
 // `request.entries` is not read.
-std::optional<RequestStop> Request_Reading_Of_Answer_Entries(const ReadingRequest& request,
-                                                             const ZoneHistory* zones,
-                                                             RequestAnswer& answer);
+RequestSteps Request_Reading_Of_Answer_Entries(const ReadingRequest& request,
+                                               const ZoneHistory* zones, RequestAnswer& answer);
 
-// Nothing when `sky` reads births of `year`; otherwise the refusal, which
-// names the sky's years ("the year must be from 1901 to 2050; got 1850 (the
+// Done when `sky` reads births of `year`; otherwise the refusal, which names
+// the sky's years ("the year must be from 1901 to 2050; got 1850 (the
 // precise sky reads 1800 to 2399)").
-std::optional<RequestRefusal> Year_Refusal(int year, const SkyEngine& sky);
+Outcome<void, RequestRefusal> Check_Year(int year, const SkyEngine& sky);
 
 // What Request_Reading would refuse or ask, without the reading where
 // nothing after the checks and the place's clock can refuse it (the classic
-// sky): nothing when it would give its reading.
-std::optional<RequestStop> Request_Check(const ReadingRequest& request, const ZoneHistory* zones);
+// sky): done when it would give its reading.
+RequestSteps Request_Check(const ReadingRequest& request, const ZoneHistory* zones);
 
 // A question a command cannot ask, as the refusal that says how to answer it.
 RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how);

@@ -81,7 +81,7 @@ int First_Return_Year(double nowJulianDay) {
 
 Outcome<ReturnAnswer, RequestRefusal> Request_Return(const ReturnAsk& ask, const PreciseSky& sky,
                                                      const ZoneHistory* zones) {
-  if (auto refusal = Year_Refusal(ask.year, sky)) return Refused{std::move(*refusal)};
+  if (auto year = Check_Year(ask.year, sky); !year) return Refused{std::move(year).error()};
   if (ask.kind == ReturnKind::Lunar && (ask.month < 1 || ask.month > 12)) {
     return Return_Refusal(RequestField::Date, "a lunar return needs its month, 1 to 12");
   }
