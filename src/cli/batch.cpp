@@ -685,7 +685,9 @@ class FileSource : public ByteSource {
 
 class SaveFile : public OutputFile {
  public:
-  SaveFile(const std::string& path, bool privateFile) : file_(path, privateFile) {}
+  SaveFile(const std::string& path, bool privateFile, std::string_view command)
+      : file_(path, privateFile),
+        said_(command.empty() ? std::string() : "halvarin " + std::string(command) + ": ") {}
   Check Open() { return Said(file_.Open()); }
   Check Write(std::string_view bytes) override { return Said(file_.Write(bytes)); }
   Check Commit() override { return Said(file_.Commit()); }
@@ -694,11 +696,12 @@ class SaveFile : public OutputFile {
   // A step of the file, its refusal naming the file.
   Check Said(Check step) const {
     if (step) return step;
-    return Refuse("halvarin batch: cannot write " + Quoted_Name(file_.Path()) + ": " +
+    return Refuse(said_ + "cannot write " + Quoted_Name(file_.Path()) + ": " +
                   step.error().message);
   }
 
   SafeFile file_;
+  std::string said_;  // whose refusals they are: "halvarin batch: "
 };
 
 }  // namespace
@@ -751,8 +754,9 @@ Check Output_Is_Input(const std::string& input, const std::string& output) {
                 " itself: the readings would take its place; write them to another file");
 }
 
-Outcome<std::unique_ptr<OutputFile>> Open_Output_File(const std::string& path, bool privateFile) {
-  auto file = std::make_unique<SaveFile>(path, privateFile);
+Outcome<std::unique_ptr<OutputFile>> Open_Output_File(const std::string& path, bool privateFile,
+                                                      std::string_view command) {
+  auto file = std::make_unique<SaveFile>(path, privateFile, command);
   if (Check opened = file->Open(); !opened) return Refused{std::move(opened).error()};
   return std::unique_ptr<OutputFile>(std::move(file));
 }

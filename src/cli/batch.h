@@ -77,8 +77,11 @@ Check Output_Is_Input(const std::string& input, const std::string& output);
 
 // The output file `path`, opened for writing, or why it cannot be.
 // `privateFile`: readable by its owner alone (0600), as the library is.
+// Its refusals are said as `command`'s ("halvarin batch: cannot write ...");
+// with no command, the caller says whose they are ("cannot write ...").
 Outcome<std::unique_ptr<OutputFile>> Open_Output_File(const std::string& path,
-                                                      bool privateFile = false);
+                                                      bool privateFile = false,
+                                                      std::string_view command = "batch");
 
 // Bytes held in memory, handed out at most `pieceSize` at a time.
 class TextSource : public ByteSource {

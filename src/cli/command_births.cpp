@@ -398,7 +398,7 @@ int Births_Export(const std::vector<std::string>& args, std::ostream& out, std::
   auto store = Open_Library(options, err, Use::Read);
   // The births are as private in the export as in the library.
   std::unique_ptr<OutputFile> file;
-  if (output) file = options.Or_Fail(Open_Output_File(*output, true));
+  if (output) file = options.Or_Fail(Open_Output_File(*output, true, {}));
   auto cursor = store->Cursor("", BirthOrder::Id);
   if (!cursor) options.Fail(cursor.error().message);
   // Each birth is written as it is read, a piece of text at a time: the

@@ -95,6 +95,14 @@ TEST_F(BirthsSafety, AnOutputThatIsTheLibraryIsRefusedBeforeAnythingIsWritten) {
       Halvarin({"timeline", "--birth", "1", "--output", fs::path(library_).parent_path()});
   EXPECT_EQ(folder.status, 2);
   EXPECT_EQ(folder.err.rfind("halvarin timeline: cannot write", 0), 0u) << folder.err;
+  for (const std::string& where :
+       {fs::path(library_).parent_path().string(), std::string("/dev/full")}) {
+    if (where == "/dev/full" && ::access("/dev/full", W_OK) != 0) continue;
+    const Result exported = Halvarin({"births", "export", "--output", where});
+    EXPECT_EQ(exported.status, 2) << where;
+    EXPECT_EQ(exported.err.rfind("halvarin births export: cannot write '" + where + "': ", 0), 0u)
+        << exported.err;
+  }
   // Another file is written as before.
   const Result exported = Halvarin({"births", "export", "--output", File("births.csv")});
   EXPECT_EQ(exported.status, 0) << exported.err;
