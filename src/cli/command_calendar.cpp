@@ -201,7 +201,10 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
   } else {
     text = Calendar_Text(answer);
   }
-  if (output) return Write_File("calendar", *output, text, err);
+  if (output) {
+    options.Or_Fail(Write_File(*output, text));
+    return kExitOk;
+  }
   out << text;
   return kExitOk;
 }

@@ -75,7 +75,10 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   };
   // "--output -" is standard output, as for other programs.
   const auto deliver = [&](std::string_view content) {
-    if (output && *output != "-") return Write_File("reading", *output, content, err);
+    if (output && *output != "-") {
+      options.Or_Fail(Write_File(*output, content));
+      return kExitOk;
+    }
     out << content;
     return kExitOk;
   };

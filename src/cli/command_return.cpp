@@ -168,7 +168,10 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
       text = Render_Text(Return_Document(answer, table));
       break;
   }
-  if (output && *output != "-") return Write_File("return", *output, text, err);
+  if (output && *output != "-") {
+    options.Or_Fail(Write_File(*output, text));
+    return kExitOk;
+  }
   out << text;
   return kExitOk;
 }

@@ -144,7 +144,8 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
       err << "halvarin timeline: the picture could not be made\n";
       return kExitRefused;
     }
-    return Write_File("timeline", *output, png, err);
+    options.Or_Fail(Write_File(*output, png));
+    return kExitOk;
   }
   std::string text;
   if (format == "json") {
@@ -156,7 +157,10 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   } else {
     text = Timeline_Text(timeline, table);
   }
-  if (output) return Write_File("timeline", *output, text, err);
+  if (output) {
+    options.Or_Fail(Write_File(*output, text));
+    return kExitOk;
+  }
   out << text;
   return kExitOk;
 }

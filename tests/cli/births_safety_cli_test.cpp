@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,11 +91,24 @@ TEST_F(BirthsSafety, AnOutputThatIsTheLibraryIsRefusedBeforeAnythingIsWritten) {
   const Result listed = Halvarin({"births", "list"});
   EXPECT_EQ(listed.status, 0) << listed.err;
   EXPECT_EQ(listed.out.rfind("1\tRavi\t", 0), 0u) << listed.out;
-  // A file that cannot be written is said by the command that ran.
-  const Result folder =
-      Halvarin({"timeline", "--birth", "1", "--output", fs::path(library_).parent_path()});
-  EXPECT_EQ(folder.status, 2);
-  EXPECT_EQ(folder.err.rfind("halvarin timeline: cannot write", 0), 0u) << folder.err;
+  // A file that cannot be written is said once, by the command that ran,
+  // naming the file.
+  const std::string folderPath = fs::path(library_).parent_path().string();
+  for (const auto& command : std::vector<std::vector<std::string>>{
+           {"timeline", "--birth", "1", "--output", folderPath},
+           {"timeline", "--birth", "1", "--format", "png", "--output", folderPath},
+           {"reading", "--birth", "1", "--output", folderPath},
+           {"calendar", "--from", "2027-01-01", "--to", "2027-01-31", "--output", folderPath},
+           {"return", "--birth", "1", "--year", "2020", "--output", folderPath}}) {
+    SCOPED_TRACE(command.front());
+    const Result folder = Halvarin(command);
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.out, "");
+    const std::string said =
+        "halvarin " + command.front() + ": cannot write '" + folderPath + "': ";
+    EXPECT_EQ(folder.err.rfind(said, 0), 0u) << folder.err;
+    EXPECT_EQ(std::count(folder.err.begin(), folder.err.end(), '\n'), 1) << folder.err;
+  }
   for (const std::string& where :
        {fs::path(library_).parent_path().string(), std::string("/dev/full")}) {
     if (where == "/dev/full" && ::access("/dev/full", W_OK) != 0) continue;
