@@ -71,6 +71,9 @@ bool Fit_Form_To_Screen(QMainWindow* form, QSize available) {
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(false);
   area->setAlignment(Qt::AlignCenter);
+  // The form's own controls take the focus, and the area scrolls each into
+  // view as it does: the area is no stop of its own with nothing to say.
+  area->setFocusPolicy(Qt::NoFocus);
   QPalette palette = area->palette();
   palette.setColor(QPalette::Window, client->palette().color(QPalette::Window));
   area->setPalette(palette);

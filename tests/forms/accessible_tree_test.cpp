@@ -25,6 +25,7 @@
 #include <map>
 
 #include "atlas/qt_atlas.h"
+#include "forms/form_kit.h"
 #include "forms/frm_about.h"
 #include "forms/frm_births.h"
 #include "forms/frm_calendar.h"
@@ -417,6 +418,23 @@ TEST_F(ReadingWindows, EachSaysWhatItsControlsAreOnce) {
   ASSERT_TRUE(solar);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(solar));
   Expect_Every_Control_Named(solar, 4);
+}
+
+// On a screen too small for them the main form and the reading scroll:
+// the scroll area is no stop of its own with nothing to say.
+TEST(AccessibleTree, AFormThatScrollsToFitTheScreenAddsNoEmptyStop) {
+  FakePlatform platform;
+  FrmMain form(platform.Get());
+  ASSERT_TRUE(form_kit::Fit_Form_To_Screen(&form, QSize(960, 510)));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Expect_Every_Control_Named(&form, 23);
+  FrmDisplay display(platform.Get());
+  Write_Example(display);
+  ASSERT_TRUE(form_kit::Fit_Form_To_Screen(&display, QSize(960, 510)));
+  display.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+  Expect_Every_Control_Named(&display, 3u + kBodyCount + 4);
 }
 
 // Before anything is chosen there is no interpretation to read, and no
