@@ -51,15 +51,15 @@ class CsvTokenizer {
   // taken: the filling is done.
   bool Full() const { return full_; }
 
-  // Why the reading stopped before the input's end: a record longer than the
-  // limit; empty while it goes on.
-  std::string Stop_Message() const {
+  // Done while every record keeps within the limits; else why the reading
+  // stopped before the input's end: a record longer than the limit.
+  Check Within_Limits() const {
     if (!stopped_) return {};
-    return "line " + std::to_string(recordLine_) + ": the record is longer than " +
-           std::to_string(kMaxRecordBytes) + " bytes or " + std::to_string(kMaxRecordFields) +
-           " fields; the input is not read past it" +
-           (stoppedInQuotes_ ? " (a quoted field runs on from there: is its quote not closed?)"
-                             : "");
+    return Refuse(
+        "line " + std::to_string(recordLine_) + ": the record is longer than " +
+        std::to_string(kMaxRecordBytes) + " bytes or " + std::to_string(kMaxRecordFields) +
+        " fields; the input is not read past it" +
+        (stoppedInQuotes_ ? " (a quoted field runs on from there: is its quote not closed?)" : ""));
   }
 
  private:
@@ -391,7 +391,7 @@ class CsvReader::Impl {
   CsvTokenizer tokenizer;
   bool started = false;
   bool ended = false;
-  std::string stopped;  // why the reading stopped before the input's end
+  Check withinLimits;  // refused once a record passed the limits
 };
 
 CsvReader::CsvReader(ByteSource& source, std::size_t readBlock)
@@ -404,7 +404,7 @@ Outcome<bool> CsvReader::Read(CsvRecords& into, std::size_t maxRows, std::size_t
   // The input's end, or the failure that ended it, again.
   const auto ended = [&]() -> Outcome<bool> {
     if (const Check& reading = impl_->reader.Reading(); !reading) return Refused{reading.error()};
-    if (!impl_->stopped.empty()) return Refuse(impl_->stopped);
+    if (!impl_->withinLimits) return Refused{impl_->withinLimits.error()};
     return false;
   };
   if (impl_->ended) return ended();
@@ -422,8 +422,8 @@ Outcome<bool> CsvReader::Read(CsvRecords& into, std::size_t maxRows, std::size_t
       return ended();
     }
     reader.Take_Until(tokenizer.Feed(reader.begin(), reader.end()));
-    impl_->stopped = tokenizer.Stop_Message();
-    if (!impl_->stopped.empty()) {
+    impl_->withinLimits = tokenizer.Within_Limits();
+    if (!impl_->withinLimits) {
       impl_->ended = true;
       return ended();
     }
