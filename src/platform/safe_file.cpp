@@ -25,23 +25,19 @@ std::string Folder_Of(const std::string& path) {
 }
 
 // The file a path names once its symbolic links are followed, existing or
-// not; errno is set and false returned for a loop of links.
-bool Resolve_Links(const std::string& path, std::string& resolved) {
+// not; or the system's reason why they cannot be (a loop of links).
+Outcome<std::string> Resolve_Links(const std::string& path) {
   std::string at = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-      resolved = at;
-      return true;
-    }
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
     const ssize_t n = ::readlink(at.c_str(), link.data(), link.size());
-    if (n < 0) return false;
+    if (n < 0) return Refuse(std::strerror(errno));
     link.resize(static_cast<std::size_t>(n));
     at = !link.empty() && link.front() == '/' ? link : Folder_Of(at) + "/" + link;
   }
-  errno = ELOOP;
-  return false;
+  return Refuse(std::strerror(ELOOP));
 }
 
 // The descriptor a name stands for when it names one already open
@@ -194,7 +190,9 @@ Check SafeFile::Open() {
   } else if (errno != ENOENT) {
     return Fail(errno);  // a loop of links, a folder that cannot be searched, ...
   }
-  if (!Resolve_Links(path_, target_)) return Fail(errno);
+  Outcome<std::string> resolved = Resolve_Links(path_);
+  if (!resolved) return Fail(0, std::move(resolved).error().message);
+  target_ = *std::move(resolved);
   if (target_.empty() || target_.back() == '/') {
     return Fail(EISDIR, "the name ends in '/', which names a folder, and there is no such folder");
   }
