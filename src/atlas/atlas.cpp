@@ -95,9 +95,9 @@ std::string_view Atlas::Text(std::uint32_t offset) const {
   return std::string_view(start, length);
 }
 
-std::optional<std::string> Atlas::Fault() const {
-  if (!file_) return std::nullopt;
-  return file_->Fault();
+Check Atlas::Still_Sound() const {
+  if (!file_) return {};
+  return file_->Still_Sound();
 }
 
 std::uint64_t Atlas_Checksum(std::span<const std::byte> file) {
@@ -248,7 +248,7 @@ Outcome<Atlas> Atlas::From_File(std::shared_ptr<const AtlasFile> file, bool foun
     file->Forget();
     if (!sound) return Refuse("the atlas file is damaged: a record points outside it");
   }
-  if (const std::optional<std::string> fault = file->Fault()) return Refuse(*fault);
+  if (Check sound = file->Still_Sound(); !sound) return Refused{std::move(sound).error()};
   atlas.Index_Country_Names();
   return atlas;
 }
@@ -338,29 +338,29 @@ bool Is_Postal_Code(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> Atlas::Query_Refusal(std::string_view query) {
+Check Atlas::Check_Query(std::string_view query) {
   // Characters, as a person counts them: every byte but UTF-8's continuing
   // ones starts one.
   const auto characters = static_cast<std::size_t>(
       std::count_if(query.begin(), query.end(), [](char c) { return (c & 0xC0) != 0x80; }));
   if (characters > fmt::kLongestQuery) {
-    return "the place is " + std::to_string(characters) +
-           " characters long, longer than any place's name, region and country together (at "
-           "most " +
-           std::to_string(fmt::kLongestQuery) + ")";
+    return Refuse("the place is " + std::to_string(characters) +
+                  " characters long, longer than any place's name, region and country together (at "
+                  "most " +
+                  std::to_string(fmt::kLongestQuery) + ")");
   }
   const auto parts = static_cast<std::size_t>(std::count(query.begin(), query.end(), ',')) + 1;
   if (parts > fmt::kMostQueryParts) {
-    return "the place has " + std::to_string(parts) +
-           " parts set off by commas; a place is named by its name, region and country (at "
-           "most " +
-           std::to_string(fmt::kMostQueryParts) + " parts)";
+    return Refuse("the place has " + std::to_string(parts) +
+                  " parts set off by commas; a place is named by its name, region and country (at "
+                  "most " +
+                  std::to_string(fmt::kMostQueryParts) + " parts)");
   }
   if (Is_Postal_Code(query.substr(0, std::min(query.find(','), query.size())))) {
-    return "'" + std::string(query) +
-           "' is a postal code: postal codes are not in the atlas; type the town";
+    return Refuse("'" + std::string(query) +
+                  "' is a postal code: postal codes are not in the atlas; type the town");
   }
-  return std::nullopt;
+  return {};
 }
 
 // One word of a folded query, and which of its parts (set off by commas) it
@@ -612,7 +612,7 @@ std::vector<PlaceMatch> Atlas::Find_Places(std::string_view query, std::size_t l
 Atlas::PlaceSearch Atlas::Search_Places(std::string_view query, std::size_t limit) const {
   PlaceSearch search;
   std::vector<PlaceMatch>& matches = search.matches;
-  if (limit == 0 || keys_.count == 0 || Query_Refusal(query)) return search;
+  if (limit == 0 || keys_.count == 0 || !Check_Query(query)) return search;
   // The query's words, each with its part.
   std::vector<Word> words;
   std::vector<std::size_t> partEnds;  // where each part ends in the query

@@ -95,10 +95,11 @@ class Atlas {
   // nowhere beyond it.
   static Outcome<Atlas> From_File(std::shared_ptr<const AtlasFile> file, bool foundSound);
 
-  // Why the atlas can no longer be trusted (its file was cut short or
-  // changed while the program ran): a search's result is then not an
-  // answer. Nothing for an atlas held in memory or a file that stands.
-  std::optional<std::string> Fault() const;
+  // Done while the atlas can be trusted: always for an atlas held in memory,
+  // while its file stands as it was opened. Refused, saying why, once the
+  // file was cut short or changed while the program ran: a search's result
+  // is then not an answer.
+  Check Still_Sound() const;
 
   // The length the file's header says the file has, from its first bytes
   // (sizeof(atlas_format::Header), fewer when the file is shorter); refused
@@ -110,10 +111,10 @@ class Atlas {
   std::size_t Place_Count() const { return places_.count; }
   Place Place_At(std::uint32_t index) const;
 
-  // Why `query` is refused without a search: longer than any place's label
-  // could be, or in more parts (set off by commas) than a label has; nothing
-  // when it is searched.
-  static std::optional<std::string> Query_Refusal(std::string_view query);
+  // Done when `query` is searched; refused, saying why, without a search
+  // when it is longer than any place's label could be, in more parts (set
+  // off by commas) than a label has, or a postal code.
+  static Check Check_Query(std::string_view query);
 
   // Places whose name, or one of their other names, is the beginning of
   // `query` (compared folded: in any case, with or without accents), the rest

@@ -116,7 +116,7 @@ void AtlasFile::Read_Piece(std::uint64_t piece) const {
   ready_[piece].store(1, std::memory_order_release);
 }
 
-std::optional<std::string> AtlasFile::Fault() const {
+Check AtlasFile::Still_Sound() const {
   if (fault_.load(std::memory_order_acquire) == 0) {
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
@@ -130,13 +130,13 @@ std::optional<std::string> AtlasFile::Fault() const {
   }
   switch (fault_.load(std::memory_order_acquire)) {
     case 1:
-      return "the atlas file " + path_ + " was cut short while the program ran";
+      return Refuse("the atlas file " + path_ + " was cut short while the program ran");
     case 2:
-      return "the atlas file " + path_ + " could not be read while the program ran";
+      return Refuse("the atlas file " + path_ + " could not be read while the program ran");
     case 3:
-      return "the atlas file " + path_ + " was changed while the program ran";
+      return Refuse("the atlas file " + path_ + " was changed while the program ran");
     default:
-      return std::nullopt;
+      return {};
   }
 }
 

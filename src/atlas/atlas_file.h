@@ -71,10 +71,10 @@ class AtlasFile {
     return std::min((offset / kPiece + 1) * kPiece, size_) - offset;
   }
 
-  // Why the file can no longer be trusted: it was cut short, could not be
-  // read, or was changed since it was opened. Nothing while it stands as it
-  // was opened. Once said, it is said for the rest of the run.
-  std::optional<std::string> Fault() const;
+  // Done while the file stands as it was opened; refused, saying why, once
+  // it was cut short, could not be read, or was changed since. Once
+  // refused, it is refused for the rest of the run.
+  Check Still_Sound() const;
 
   // Lets go of every piece read; one asked for again is read again. Only
   // while nothing read is held elsewhere (while the file is checked).

@@ -148,7 +148,7 @@ std::string Namesakes_Line(const Place& taken, const std::vector<PlaceMatch>& na
 }
 
 std::vector<PlaceMatch> Closest_Places(const Atlas& atlas, std::string_view query) {
-  if (Atlas::Query_Refusal(query)) return {};
+  if (!Atlas::Check_Query(query)) return {};
   const std::string_view name = query.substr(0, query.find(','));
   // Names a typing slip away, then the name without its narrowing parts.
   std::vector<PlaceMatch> closest = atlas.Find_Places(query, 5);
@@ -165,7 +165,7 @@ std::vector<PlaceMatch> Closest_Places(const Atlas& atlas, std::string_view quer
 }
 
 std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
-  if (const auto refusal = Atlas::Query_Refusal(query)) return *refusal;
+  if (const Check searched = Atlas::Check_Query(query); !searched) return searched.error().message;
   std::string message = "no place in the atlas matches '" + std::string(query) + "'";
   const std::vector<PlaceMatch> closest = Closest_Places(atlas, query);
   if (closest.empty()) return message;

@@ -100,10 +100,6 @@ int Run_Command(const std::vector<std::string>& args, std::ostream& out, std::os
   } catch (const CommandRefusal& refusal) {
     err << refusal.what() << "\n";
     return kExitRefused;
-  } catch (const std::runtime_error& error) {
-    // The precise sky's library refused a moment.
-    err << "halvarin: " << error.what() << "\n";
-    return kExitRefused;
   }
 }
 

@@ -48,12 +48,14 @@ int Command_Places(const std::vector<std::string>& args, std::ostream& out, std:
     limit = static_cast<std::size_t>(*n);
   }
   const std::string& query = options.Positional().front();
-  if (const auto refusal = Atlas::Query_Refusal(query)) options.Fail(*refusal);
+  options.Or_Fail(Atlas::Check_Query(query));
   const Atlas& atlas = Required_Atlas(options);
   const Atlas::PlaceSearch search = atlas.Search_Places(query, limit);
   const std::vector<PlaceMatch>& matches = search.matches;
   // A file that changed under the search gave no answer.
-  if (const auto fault = atlas.Fault()) options.Fail("the place atlas is unavailable: " + *fault);
+  if (const Check sound = atlas.Still_Sound(); !sound) {
+    options.Fail("the place atlas is unavailable: " + sound.error().message);
+  }
   // Nothing but names a slip away: perhaps beside places met only by
   // another of their names, which the list has no room for.
   const bool suggested =

@@ -26,7 +26,7 @@ void PlaceListModel::Set_Query(const QString& query) {
   if (const Atlas* atlas = query.trimmed().isEmpty() ? nullptr : atlas_()) {
     matches_ = atlas->Find_Places(query.toStdString(), kShown);
     // A file that changed under the search offers nothing.
-    if (atlas->Fault()) matches_.clear();
+    if (!atlas->Still_Sound()) matches_.clear();
   }
   endResetModel();
 }

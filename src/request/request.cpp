@@ -330,7 +330,9 @@ Outcome<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::
   const auto refused = [](std::string message) {
     return Refused{RequestRefusal{RequestField::Place, std::move(message), MessageIcon::Critical}};
   };
-  if (const auto refusal = Atlas::Query_Refusal(query)) return refused(*refusal);
+  if (const Check searched = Atlas::Check_Query(query); !searched) {
+    return refused(searched.error().message);
+  }
   // The first few, so that close namesakes in other clocks can be said.
   constexpr std::size_t kLooked = 6;
   const std::vector<PlaceMatch> matches = atlas.Find_Places(query, kLooked);
@@ -339,8 +341,8 @@ Outcome<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::
   std::string why;
   if (unknown) why = Unknown_Place_Message(atlas, query);
   // A file that changed under the search gave no answer.
-  if (const auto fault = atlas.Fault()) {
-    return refused("the place atlas is unavailable: " + *fault);
+  if (const Check sound = atlas.Still_Sound(); !sound) {
+    return refused("the place atlas is unavailable: " + sound.error().message);
   }
   if (unknown) return refused(why);
   FoundPlace found{matches.front().place, std::nullopt};

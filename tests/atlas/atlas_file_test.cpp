@@ -78,7 +78,7 @@ TEST_F(AtlasFileTest, AnswersAsTheWholeFileInMemoryAndReadsLittle) {
       EXPECT_EQ(Labels(*piecewise, query), Labels(*whole, query)) << query;
     }
     EXPECT_EQ(piecewise->Place_Count(), whole->Place_Count());
-    EXPECT_FALSE(piecewise->Fault());
+    EXPECT_TRUE(piecewise->Still_Sound());
   }
 }
 
@@ -93,8 +93,9 @@ TEST_F(AtlasFileTest, AFileCutShortUnderTheProgramIsSaidAndWhatWasFoundStays) {
     for (const PlaceMatch& m : atlas->Find_Places(query, 5))
       EXPECT_LT(m.index, atlas->Place_Count());
   }
-  ASSERT_TRUE(atlas->Fault());
-  EXPECT_NE(atlas->Fault()->find("was cut short while the program ran"), std::string::npos);
+  const Check cut = atlas->Still_Sound();
+  ASSERT_FALSE(cut);
+  EXPECT_NE(cut.error().message.find("was cut short while the program ran"), std::string::npos);
   // What was read before stays as it was read.
   EXPECT_EQ(pune.front().place.name, "Pune");
   EXPECT_EQ(pune.front().place.timeZone, "Asia/Kolkata");
@@ -103,14 +104,15 @@ TEST_F(AtlasFileTest, AFileCutShortUnderTheProgramIsSaidAndWhatWasFoundStays) {
 TEST_F(AtlasFileTest, AFileChangedUnderTheProgramIsSaid) {
   const auto atlas = Open(true);
   ASSERT_TRUE(atlas) << atlas.error().message;
-  EXPECT_FALSE(atlas->Fault());
+  EXPECT_TRUE(atlas->Still_Sound());
   {
     std::fstream file(copy_, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(static_cast<std::streamoff>(fs::file_size(copy_) / 2));
     file.put('x');
   }
-  ASSERT_TRUE(atlas->Fault());
-  EXPECT_NE(atlas->Fault()->find("was changed while the program ran"), std::string::npos);
+  const Check changed = atlas->Still_Sound();
+  ASSERT_FALSE(changed);
+  EXPECT_NE(changed.error().message.find("was changed while the program ran"), std::string::npos);
 }
 
 TEST_F(AtlasFileTest, AFileNotFoundSoundIsCheckedWholeAndADamagedOneRefused) {

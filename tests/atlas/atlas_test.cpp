@@ -209,16 +209,17 @@ TEST(Atlas, LabelsPlacesOfOneNameApart) {
 
 TEST(Atlas, RefusesAPostalCodeSayingWhy) {
   for (const char* code : {"10001", "SW1A 1AA", "H3Z 2Y7", "75008", " 90210 ", "10001, USA"}) {
-    const auto refusal = Atlas::Query_Refusal(code);
-    ASSERT_TRUE(refusal) << code;
-    EXPECT_NE(refusal->find("postal codes are not in the atlas; type the town"), std::string::npos)
-        << *refusal;
+    const Check searched = Atlas::Check_Query(code);
+    ASSERT_FALSE(searched) << code;
+    const std::string& refusal = searched.error().message;
+    EXPECT_NE(refusal.find("postal codes are not in the atlas; type the town"), std::string::npos)
+        << refusal;
     EXPECT_TRUE(The_Atlas().Find_Places(code, 5).empty()) << code;
-    EXPECT_EQ(Unknown_Place_Message(The_Atlas(), code), *refusal);
+    EXPECT_EQ(Unknown_Place_Message(The_Atlas(), code), refusal);
   }
   // Names that hold a digit are names.
   for (const char* name : {"Tollarp1", "7LC", "Zapopan2, Jalisco"}) {
-    EXPECT_FALSE(Atlas::Query_Refusal(name)) << name;
+    EXPECT_TRUE(Atlas::Check_Query(name)) << name;
   }
 }
 
@@ -253,29 +254,31 @@ TEST(Atlas, OffersNamesATypingSlipAwayAsSuggestions) {
 
 TEST(Atlas, RefusesAQueryLongerOrInMorePartsThanAnyPlaceHas) {
   const std::string longest(atlas_format::kLongestQuery, 'a');
-  EXPECT_FALSE(Atlas::Query_Refusal(longest));
-  EXPECT_TRUE(Atlas::Query_Refusal(longest + "a"));
+  EXPECT_TRUE(Atlas::Check_Query(longest));
+  EXPECT_FALSE(Atlas::Check_Query(longest + "a"));
   EXPECT_TRUE(The_Atlas().Find_Places(longest + "a", 5).empty());
   EXPECT_TRUE(The_Atlas().Find_Places(std::string(130000, 'x'), 5).empty());
   std::string parts = "Springfield";
   for (std::size_t i = 1; i < atlas_format::kMostQueryParts; ++i) parts += ", Illinois";
-  EXPECT_FALSE(Atlas::Query_Refusal(parts));
+  EXPECT_TRUE(Atlas::Check_Query(parts));
   EXPECT_EQ(First("Mianzhu, Deyang, Sichuan, Sichuan, China"),
             "Mianzhu, Deyang, Sichuan, Sichuan, China");
-  EXPECT_TRUE(Atlas::Query_Refusal(parts + ", Illinois"));
-  const auto refusal = Atlas::Query_Refusal(std::string(1000, 's'));
-  ASSERT_TRUE(refusal);
-  EXPECT_NE(refusal->find("longer than any place's name, region and country"), std::string::npos);
-  EXPECT_EQ(Unknown_Place_Message(The_Atlas(), std::string(1000, 's')), *refusal);
+  EXPECT_FALSE(Atlas::Check_Query(parts + ", Illinois"));
+  const Check searched = Atlas::Check_Query(std::string(1000, 's'));
+  ASSERT_FALSE(searched);
+  const std::string& refusal = searched.error().message;
+  EXPECT_NE(refusal.find("longer than any place's name, region and country"), std::string::npos);
+  EXPECT_EQ(Unknown_Place_Message(The_Atlas(), std::string(1000, 's')), refusal);
   // Characters are counted, not bytes: 300 letters é (600 bytes) are taken,
   // 301 are refused as 301 characters.
   std::string accented;
   for (std::size_t i = 0; i < atlas_format::kLongestQuery; ++i) accented += "\xC3\xA9";
-  EXPECT_FALSE(Atlas::Query_Refusal(accented));
-  const auto accentedRefusal = Atlas::Query_Refusal(accented + "\xC3\xA9");
-  ASSERT_TRUE(accentedRefusal);
-  EXPECT_NE(accentedRefusal->find("the place is 301 characters long"), std::string::npos)
-      << *accentedRefusal;
+  EXPECT_TRUE(Atlas::Check_Query(accented));
+  const Check accentedSearched = Atlas::Check_Query(accented + "\xC3\xA9");
+  ASSERT_FALSE(accentedSearched);
+  EXPECT_NE(accentedSearched.error().message.find("the place is 301 characters long"),
+            std::string::npos)
+      << accentedSearched.error().message;
 }
 
 // Every place's label is its own, and given back as a query finds that place
