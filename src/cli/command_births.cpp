@@ -347,37 +347,36 @@ int Births_Import(const std::vector<std::string>& args, std::ostream& out, std::
   // untouched.
   std::unique_ptr<BirthStore> store;
   std::unique_ptr<BirthImport> import;
-  std::string failed;  // why the library took no more births
+  Check taking;  // refused, with why, once the library takes no more births
   BirthsFile file;
-  const auto start = [&] {
+  const auto start = [&]() -> Check {
     auto opened = Library_For(options, err, Use::Change);
-    if (!opened) {
-      failed = std::move(opened).error().message;
-      return false;
-    }
+    if (!opened) return Refused{std::move(opened).error()};
     store = *std::move(opened);
     auto begun = store->Import();
     if (!begun) {
-      failed = std::move(begun).error().message + (file.births == 0 ? "" : "; no birth was saved");
-      return false;
+      return Refuse(std::move(begun).error().message +
+                    (file.births == 0 ? "" : "; no birth was saved"));
     }
     import = *std::move(begun);
-    return true;
+    return {};
   };
   const Check read = Read_Births_File(
       *source, file,
       [&](const SavedBirth& birth) {
-        if (!import && !start()) return false;
-        auto added = import->Add(birth);
-        if (!added) failed = std::move(added).error().message + "; no birth was saved";
-        return failed.empty();
+        if (!import) taking = start();
+        if (!taking) return false;
+        if (auto added = import->Add(birth); !added) {
+          taking = Refuse(std::move(added).error().message + "; no birth was saved");
+        }
+        return taking.has_value();
       },
       [&err](const RefusedRow& row) {
         err << "halvarin births import: line " << row.line << ": " << row.message << "\n";
       });
-  if (!failed.empty()) options.Fail(failed);
+  options.Or_Fail(taking);
   options.Or_Fail(read);
-  if (!import && !start()) options.Fail(failed);
+  if (!import) options.Or_Fail(start());
   const auto counts = import->Save();
   if (!counts) {
     options.Fail(counts.error().message + (file.births == 0 ? "" : "; no birth was saved"));
