@@ -8,10 +8,10 @@ pressed through their actions): it fills the main form, makes the reading,
 and opens every window the program has one after another (the reading, the
 chart wheel, the timeline, the Points view, both Sabian calendars, Solar
 Return and the return's reading, Today's Symbols, Open Birth, the import
-result, About, the print dialog, the exit screen). In each window it counts
-the controls a person operates, those that say what they are (a name, or
-for a combo box a label relation), and those whose words no other control
-of the window uses. It prints a table, one row a window, and, with --list,
+result, About, the print dialog, the whole chart's reading and Points view,
+the exit screen). In each window it counts the controls a person operates,
+those that say what they are (a name, or for a combo box a label relation),
+and those whose words no other control of the window uses. It prints a table, one row a window, and, with --list,
 every control:
 
     atspi_walk.py [--list] [--wait SECONDS] [--import CSV_FILE] [--place-events]
@@ -586,6 +586,27 @@ def main():
                               ("Points", points), ("Sabian Calendar (reading)", reading_calendar),
                               ("Solar Return", solar_return), ("Print dialog", print_dialog)):
             step(walk, label, action)
+
+    def whole_chart():
+        # The whole chart with houses: thirteen tabs, and the Points view
+        # with the added points and the cusps.
+        menu(main_form, "Options", "Houses", "Placidus")
+        before = program.windows()
+        press_modal(button(main_form, "Find My Sabian Symbol Astrology Reading"))
+        shown = program.new_window(before, "the whole chart's reading")
+        if shown.getRole() == pyatspi.ROLE_ALERT:
+            press(find(shown, pyatspi.ROLE_PUSH_BUTTON, "Yes")
+                  or find(shown, pyatspi.ROLE_PUSH_BUTTON))
+            program.gone(shown)
+            shown = program.new_window(before, "the whole chart's reading")
+        walk.count("frmDisplay (whole chart, Placidus)", shown)
+        menu(shown, "Chart", "Points...")
+        points = program.window("Points")
+        walk.count("Points (whole chart, Placidus)", points)
+        menu(points, "File", "Close")
+        program.gone(points)
+
+    step(walk, "frmDisplay (whole chart, Placidus)", whole_chart)
 
     def exit_screen():
         before = program.windows()
