@@ -28,6 +28,7 @@ any window says nothing of what it is or says what another says, or when
 the place pick was not heard as it should be.
 """
 
+import re
 import subprocess
 import sys
 import time
@@ -330,15 +331,22 @@ class Ears:
 
 def x_window(title):
     """The X window of the shown window titled `title`."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
-                           capture_output=True, text=True, check=False).stdout.split()
+    try:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                "^" + re.escape(title) + "$"], capture_output=True, text=True,
+                               check=False, timeout=LIMIT).stdout.split()
+    except subprocess.TimeoutExpired as why:
+        raise Unreached(f"xdotool search: {why}") from why
     if not found:
         raise Unreached(f"no X window titled {title!r}")
     return found[0]
 
 
 def keys(*words):
-    subprocess.run(["xdotool", *words], check=True)
+    try:
+        subprocess.run(["xdotool", *words], check=True, timeout=LIMIT)
+    except (subprocess.CalledProcessError, subprocess.TimeoutExpired) as why:
+        raise Unreached(f"xdotool {' '.join(words)}: {why}") from why
 
 
 def text_of(node):
