@@ -118,22 +118,22 @@ bool PreciseSky::Files_Give_Every_Body() const {
   return probe_->every;
 }
 
-std::optional<std::string> PreciseSky::Folder_Unused() const {
+Check PreciseSky::Folder_Used() const {
   if (!usable_) {
-    return "its name is " + std::to_string(folder_.size()) +
-           " bytes long; the library takes at most " + std::to_string(kLongestFolder);
+    return Refuse("its name is " + std::to_string(folder_.size()) +
+                  " bytes long; the library takes at most " + std::to_string(kLongestFolder));
   }
   std::error_code error;
   if (!std::filesystem::is_directory(folder_, error)) {
-    return std::filesystem::exists(folder_, error) ? "it is not a folder"
-                                                   : "there is no such folder";
+    return Refuse(std::filesystem::exists(folder_, error) ? "it is not a folder"
+                                                          : "there is no such folder");
   }
   if (!Files_Give_Every_Body()) {
-    return "the library does not find every body's file in it (the library's analytic theory "
-           "answers "
-           "instead)";
+    return Refuse(
+        "the library does not find every body's file in it (the library's analytic theory "
+        "answers instead)");
   }
-  return std::nullopt;
+  return {};
 }
 
 int PreciseSky::Library_Flags() const {

@@ -9,6 +9,7 @@
 
 #include "astro/almanac.h"
 #include "astro/sky.h"
+#include "birth/outcome.h"
 
 namespace halvarin {
 
@@ -118,10 +119,10 @@ class PreciseSky final : public SkyEngine {
   // read.
   int Library_Flags() const;
 
-  // Why the library cannot read every body's file from the folder (its name
-  // too long for the library, no such folder, files missing); nothing when
-  // it can. The library is asked once.
-  std::optional<std::string> Folder_Unused() const;
+  // Done when the library reads every body's file from the folder; refused,
+  // saying why, when it cannot (its name too long for the library, no such
+  // folder, files missing). The library is asked once.
+  Check Folder_Used() const;
 
  private:
   // One body's apparent longitude, by the library's number for it (0 the

@@ -211,9 +211,9 @@ void Note_Unused_Data(const std::optional<PreciseSky>& precise, std::string_view
   }
   const char* folder = std::getenv("HALVARIN_EPHE_PATH");
   if (folder == nullptr || *folder == '\0' || precise->Ephemeris_Folder() != folder) return;
-  if (const auto why = precise->Folder_Unused()) {
+  if (const Check used = precise->Folder_Used(); !used) {
     err << "halvarin " << command << ": note: the ephemeris folder " << Quoted_Name(folder)
-        << " ($HALVARIN_EPHE_PATH) is not used: " << *why << "\n";
+        << " ($HALVARIN_EPHE_PATH) is not used: " << used.error().message << "\n";
   }
 }
 
