@@ -53,7 +53,10 @@ COORDINATES="$FOLDER/coordinates-of-places.txt"
 : > "$COORDINATES"
 IFS='|' read -r -a LIST <<< "$PLACES"
 for place in "${LIST[@]}"; do
-  found="$("$PROGRAM" places --json --limit 1 -- "$place")"
+  if ! found="$("$PROGRAM" places --json --limit 1 -- "$place")"; then
+    echo "place_rows.sh: $PROGRAM found no place for '$place'" >&2
+    exit 1
+  fi
   python3 - "$place" "$found" >> "$COORDINATES" <<'PY'
 import json, sys
 place, found = sys.argv[1], json.loads(sys.argv[2])[0]
@@ -67,8 +70,15 @@ done
 # Every row's zone entry and daylight saving, as the batch found them; a row
 # the batch refuses (a time that came twice at a clock change) is left out
 # of both files.
+status=0
 "$PROGRAM" batch --json "$FOLDER/places.csv" > "$FOLDER/places.json" 2> "$FOLDER/refused.txt" ||
-  true
+  status=$?
+# 1: some rows refused, which are left out; anything else is a failure.
+if [[ $status -ne 0 && $status -ne 1 ]]; then
+  echo "place_rows.sh: the batch ended with status $status:" >&2
+  cat "$FOLDER/refused.txt" >&2
+  exit 1
+fi
 python3 - "$FOLDER/places.csv" "$FOLDER/places.json" "$COORDINATES" "$FOLDER" <<'PY'
 import csv, json, sys
 rows, answers, coordinates, folder = sys.argv[1:5]
