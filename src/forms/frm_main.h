@@ -235,6 +235,9 @@ class FrmMain : public QMainWindow {
   std::set<std::pair<std::string, int>> preciseSkyOffered_;
   // The zone entry or the box was changed by hand since the place set them.
   bool zoneByHand_ = false;
+  // While the place sets the zone entry and the box: their changes are not
+  // the person's.
+  bool placeSetsZone_ = false;
   // When they were: the offset the atlas had found for the place, and the
   // zone line the place had given (said again where the atlas found none).
   std::optional<int> atlasOffsetBeforeHand_;

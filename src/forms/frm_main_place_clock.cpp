@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <variant>
 
@@ -56,9 +57,14 @@ void FrmMain::Build_Place_Search() {
   for (QComboBox* list : {cboMonth, cboDate, cboYear, cboHH, cboMM, cboTimeWindow}) {
     connect(list, &QComboBox::currentIndexChanged, this, [this] { Update_Zone_From_Place(); });
   }
-  // Only the person's own changes: the place's are made without these.
+  // Only the person's own changes: the place's are made without these. The
+  // box counts every change the place did not make, so that a screen
+  // reader's toggle action (which toggles without a click) is the person's
+  // own too.
   connect(cmbTimeZone, &QComboBox::activated, this, [this] { Zone_Changed_By_Hand(); });
-  connect(chkDST, &QCheckBox::clicked, this, [this] { Zone_Changed_By_Hand(); });
+  connect(chkDST, &QCheckBox::toggled, this, [this] {
+    if (!placeSetsZone_) Zone_Changed_By_Hand();
+  });
   connect(cmbTimeZone, &QComboBox::currentIndexChanged, this, [this] { Say_Zone_Entry(); });
   connect(chkDST, &QCheckBox::toggled, this, [this] { Say_Zone_Entry(); });
 }
@@ -213,6 +219,7 @@ void FrmMain::Show_Place_Clock() {
   // about or refused when the reading is asked for, never while the person
   // is still typing: the line says beforehand what will be asked.
   if (view->zone.finding == ZoneFinding::Found && view->zone.choice) {
+    const QScopedValueRollback<bool> placeSets(placeSetsZone_, true);
     cmbTimeZone->setCurrentIndex(view->zone.choice->position);
     chkDST->setChecked(view->zone.choice->daylightSaving);
   }

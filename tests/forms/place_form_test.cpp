@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -399,6 +401,7 @@ TEST_F(PlaceFormTest, ASummerEntryWithTheBoxTickedByHandSaysTheClockItMakes) {
     SCOPED_TRACE(step.what);
     step.act();
     EXPECT_EQ(form.lblZoneFound->text(), step.line);
+    EXPECT_TRUE(form.Gathered_Request().zoneSetByHand);
   }
   // What the line says is what the reading takes: the same sky as a
   // standard +2:00 entry without the box.
@@ -426,11 +429,20 @@ TEST_F(PlaceFormTest, ASummerEntryWithTheBoxTickedByHandSaysTheClockItMakes) {
   // A new birth time lets the place set the zone and box again, and its
   // line says its clock.
   Set_Birth(7, 15, 1990, 12, 5);
+  ASSERT_FALSE(form.Gathered_Request().zoneSetByHand);
   EXPECT_EQ(form.cmbTimeZone->currentIndex(), bst);
   EXPECT_FALSE(form.chkDST->isChecked());
   EXPECT_TRUE(form.lblZoneFound->text().startsWith("Europe/London: "))
       << form.lblZoneFound->text().toStdString();
   EXPECT_FALSE(form.lblZoneFound->text().contains("summer time already"));
+  // A screen reader's toggle action (which toggles without a click) is the
+  // person's own change too.
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.chkDST);
+  ASSERT_TRUE(box && box->actionInterface());
+  box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  ASSERT_TRUE(form.chkDST->isChecked());
+  EXPECT_TRUE(form.Gathered_Request().zoneSetByHand);
+  EXPECT_EQ(form.lblZoneFound->text(), summerByHand);
 }
 
 TEST_F(PlaceFormTest, TypingOverThePlaceLetsItGoAndHandEntryStands) {
