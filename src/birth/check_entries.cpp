@@ -103,32 +103,34 @@ std::optional<double> Number_Text(std::string_view text) {
 
 int Round_Half_Even(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-std::optional<EntryFailure> Check_Coordinates(const Entries& entries) {
+Outcome<void, EntryFailure> Check_Coordinates(const Entries& entries) {
   // Longitude before latitude.
   if (auto failure =
           Check_Degrees(entries.lonDegrees, 179, messages::kLonDegrees, EntryField::LonDegrees)) {
-    return failure;
+    return Refused{*failure};
   }
   if (auto failure =
           Check_Minutes(entries.lonMinutes, messages::kLonMinutes, EntryField::LonMinutes)) {
-    return failure;
+    return Refused{*failure};
   }
   if (auto failure =
           Check_Degrees(entries.latDegrees, 89, messages::kLatDegrees, EntryField::LatDegrees)) {
-    return failure;
+    return Refused{*failure};
   }
   if (auto failure =
           Check_Minutes(entries.latMinutes, messages::kLatMinutes, EntryField::LatMinutes)) {
-    return failure;
+    return Refused{*failure};
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<EntryFailure> Check_Entries(const Entries& entries) {
+Outcome<void, EntryFailure> Check_Entries(const Entries& entries) {
   if (Trim_Blanks(entries.name).empty()) {
-    return EntryFailure{messages::kEnterName, MessageIcon::Critical, EntryField::Name};
+    return Refused{EntryFailure{messages::kEnterName, MessageIcon::Critical, EntryField::Name}};
   }
-  if (auto failure = Check_Coordinates(entries)) return failure;
+  if (Outcome<void, EntryFailure> coordinates = Check_Coordinates(entries); !coordinates) {
+    return coordinates;
+  }
   const int month = entries.monthPosition + 1;
   const int day = entries.day;
   // The Gregorian rule: for 1901 to 2050 divisibility by 4 alone decides;
@@ -136,12 +138,13 @@ std::optional<EntryFailure> Check_Entries(const Entries& entries) {
   const bool leapYear =
       entries.year % 4 == 0 && (entries.year % 100 != 0 || entries.year % 400 == 0);
   if (month == 2 && (day >= 30 || (day == 29 && !leapYear))) {
-    return EntryFailure{messages::kFebruary, MessageIcon::Information, EntryField::None};
+    return Refused{EntryFailure{messages::kFebruary, MessageIcon::Information, EntryField::None}};
   }
   if (Is_Thirty_Day_Month(month) && day == 31) {
-    return EntryFailure{messages::kThirtyDayMonth, MessageIcon::Information, EntryField::None};
+    return Refused{
+        EntryFailure{messages::kThirtyDayMonth, MessageIcon::Information, EntryField::None}};
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace halvarin

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "birth/outcome.h"
+
 namespace halvarin {
 
 // The entries as the form holds them: texts of the boxes, list entries and
@@ -44,12 +46,12 @@ struct EntryFailure {
   friend bool operator==(const EntryFailure&, const EntryFailure&) = default;
 };
 
-// The first failing check, or nothing when every entry passes.
-std::optional<EntryFailure> Check_Entries(const Entries& entries);
+// Done when every entry passes, else the first failing check.
+Outcome<void, EntryFailure> Check_Entries(const Entries& entries);
 
 // The coordinates' checks alone, in the same order and with the same
 // messages: what a place given by its coordinates passes (today's symbols).
-std::optional<EntryFailure> Check_Coordinates(const Entries& entries);
+Outcome<void, EntryFailure> Check_Coordinates(const Entries& entries);
 
 // A degree text that passes its check: optional blanks, then a whole number
 // in digits. Returns its value (which the check still bounds), or nothing.

@@ -238,9 +238,10 @@ RequestSteps Request_Steps(const ReadingRequest& request, const ZoneHistory* zon
       found->coordinatesByHand = lonByHand || latByHand;
     }
   }
-  if (const std::optional<EntryFailure> failure = Check_Entries(entries)) {
-    return Refused{RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),
-                                  failure->icon}};
+  if (const auto checked = Check_Entries(entries); !checked) {
+    const EntryFailure& failure = checked.error();
+    return Refused{RequestRefusal{Request_Field_Of(failure.focus), std::string(failure.message),
+                                  failure.icon}};
   }
   if (auto year = Check_Year(entries.year, *choice.sky); !year) {
     return Refused{std::move(year).error()};

@@ -37,9 +37,10 @@ TodayOutcome Request_Today(const TodayRequest& request, const ZoneHistory* zones
     }
     timeZone = request.place->timeZone;
   } else if (request.coordinatesGiven) {
-    if (const std::optional<EntryFailure> failure = Check_Coordinates(request.entries)) {
-      return Refused{RequestRefusal{Request_Field_Of(failure->focus), std::string(failure->message),
-                                    failure->icon}};
+    if (const auto checked = Check_Coordinates(request.entries); !checked) {
+      const EntryFailure& failure = checked.error();
+      return Refused{RequestRefusal{Request_Field_Of(failure.focus), std::string(failure.message),
+                                    failure.icon}};
     }
     at = Entries_Place(request.entries);
     const Entries& e = request.entries;

@@ -187,7 +187,9 @@ TEST(CheckEntries, EachCheckInItsOrder) {
   for (const auto& c : cases) {
     Entries entries = Valid();
     c.change(entries);
-    EXPECT_EQ(Check_Entries(entries), c.expected) << c.label;
+    const Outcome<void, EntryFailure> checked = Check_Entries(entries);
+    EXPECT_EQ(checked ? std::nullopt : std::optional<EntryFailure>(checked.error()), c.expected)
+        << c.label;
   }
 }
 #if defined(__GNUC__) && !defined(__clang__)

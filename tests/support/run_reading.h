@@ -23,7 +23,7 @@ struct ReadingOutcome {
 // computes nothing.
 inline ReadingOutcome Run_Reading(const Entries& entries, const ZoneCorrection& previous = {},
                                   const ReadingChoice& choice = {}) {
-  if (auto failure = Check_Entries(entries)) return {failure, std::nullopt};
+  if (const auto checked = Check_Entries(entries); !checked) return {checked.error(), std::nullopt};
   const ZoneCorrection zone = Zone_Calculation(entries.zonePosition, previous);
   Reading reading = Compute_Reading(Fill_Birth_Data(entries, zone), zone, choice);
   reading.zoneEntry = entries.zonePosition >= 0 && entries.zonePosition < kZoneCount;
