@@ -2,8 +2,9 @@
 // for every name the command line takes, so that the two never disagree.
 #pragma once
 
-#include <optional>
 #include <string_view>
+
+#include "birth/outcome.h"
 
 namespace halvarin {
 
@@ -22,9 +23,10 @@ inline bool Name_Character_Passes(char32_t c) {
 // stay as they are.
 char32_t Name_Character_Shown(char32_t c);
 
-// Nothing when every character of the UTF-8 `name` passes, else the message
-// the form shows for a character that does not ("Please Enter only Letters").
-// A byte that is not plain ASCII belongs to no letter the rule lets through.
-std::optional<std::string_view> Name_Refusal(std::string_view name);
+// Done when every character of the UTF-8 `name` passes, else refused with
+// the message the form shows for a character that does not ("Please Enter
+// only Letters"). A byte that is not plain ASCII belongs to no letter the
+// rule lets through.
+Check Check_Name(std::string_view name);
 
 }  // namespace halvarin

@@ -179,9 +179,9 @@ Check Parse_Name_Value(std::string_view text, std::string_view what, Entries& en
     return Refuse(std::string(what) + " is " + std::to_string(units) +
                   " characters long; a name has at most " + std::to_string(kMaxNameLength));
   }
-  if (const std::optional<std::string_view> refusal = Name_Refusal(text)) {
-    return Refuse(std::string(what) + ": " + std::string(*refusal) + " (A to Z and blanks); got " +
-                  Quoted(text));
+  if (const Check letters = Check_Name(text); !letters) {
+    return Refuse(std::string(what) + ": " + letters.error().message +
+                  " (A to Z and blanks); got " + Quoted(text));
   }
   entries.name.assign(text);
   return {};

@@ -40,10 +40,10 @@ TEST(NameRule, ANameIsRefusedWithTheFormsMessageForAnyCharacterOutsideTheRule) {
       {"\xFF", false},  // not UTF-8 at all
   };
   for (const auto& c : cases) {
-    const auto refusal = Name_Refusal(c.name);
-    EXPECT_EQ(!refusal, c.passes) << c.name;
-    if (refusal) {
-      EXPECT_EQ(*refusal, "Please Enter only Letters");
+    const Check checked = Check_Name(c.name);
+    EXPECT_EQ(checked.has_value(), c.passes) << c.name;
+    if (!checked) {
+      EXPECT_EQ(checked.error().message, "Please Enter only Letters");
     }
   }
 }
