@@ -282,18 +282,19 @@ std::string Almanac_Path() {
 
 namespace {
 
-// Reads up to `count` bytes at the file's position into `into`: fewer only
-// at the file's end. False (and errno set) when reading fails.
-bool Read_Up_To(int fd, std::byte* into, std::size_t count, std::size_t& got) {
-  got = 0;
+// Reads up to `count` bytes at the file's position into `into`: how many,
+// fewer only at the file's end; refused with the system's reason when
+// reading fails.
+Outcome<std::size_t> Read_Up_To(int fd, std::byte* into, std::size_t count) {
+  std::size_t got = 0;
   while (got < count) {
     const ssize_t n = ::read(fd, into + got, count - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
+    if (n < 0) return Refuse(std::strerror(errno));
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  return true;
+  return got;
 }
 
 }  // namespace
@@ -315,13 +316,14 @@ Outcome<std::unique_ptr<AlmanacFile>> AlmanacFile::Open(const std::string& path)
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     return Refuse("the almanac " + path + " is not a file");
   }
-  const auto reading_failed = [&] {
-    return Refuse("the almanac " + path + " cannot be read: " + std::strerror(errno));
+  const auto reading_failed = [&](const Refusal& why) {
+    return Refuse("the almanac " + path + " cannot be read: " + why.message);
   };
   // Its length is checked against its header before the rest is read.
   std::byte head[Almanac::kLongestHead];
-  std::size_t got = 0;
-  if (!Read_Up_To(fd, head, sizeof head, got)) return reading_failed();
+  const Outcome<std::size_t> headRead = Read_Up_To(fd, head, sizeof head);
+  if (!headRead) return reading_failed(headRead.error());
+  const std::size_t got = *headRead;
   const Outcome<std::uint64_t> length = Almanac::Length_From_Head(std::span(head, got));
   if (!length) return refuse(length.error().message);
   const auto size = static_cast<std::uint64_t>(status.st_size);
@@ -329,12 +331,12 @@ Outcome<std::unique_ptr<AlmanacFile>> AlmanacFile::Open(const std::string& path)
   std::unique_ptr<AlmanacFile> file(new AlmanacFile);
   file->size_ = static_cast<std::size_t>(size);
   Outcome<LargeBytes> bytes = Large_Bytes(file->size_);
-  if (!bytes) return Refuse("the almanac " + path + " cannot be read: " + bytes.error().message);
+  if (!bytes) return reading_failed(bytes.error());
   file->bytes_ = std::move(bytes).value();
   std::memcpy(file->bytes_.get(), head, got);
-  std::size_t rest = 0;
-  if (!Read_Up_To(fd, file->bytes_.get() + got, file->size_ - got, rest)) return reading_failed();
-  if (got + rest != file->size_) return refuse("the file was cut short while it was read");
+  const Outcome<std::size_t> rest = Read_Up_To(fd, file->bytes_.get() + got, file->size_ - got);
+  if (!rest) return reading_failed(rest.error());
+  if (got + *rest != file->size_) return refuse("the file was cut short while it was read");
   Outcome<Almanac> almanac = Almanac::From_Bytes(std::span(file->bytes_.get(), file->size_));
   if (!almanac) return refuse(almanac.error().message);
   file->almanac_ = std::move(almanac).value();

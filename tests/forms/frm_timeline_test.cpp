@@ -105,6 +105,19 @@ TEST_F(FrmTimelineTest, TheTableHoldsTheTimelinesEntries) {
   EXPECT_EQ(display.Timeline_Window(), window);
 }
 
+// A program clock that cannot be read opens no window: the message says why
+// in the clock's own words.
+TEST_F(FrmTimelineTest, AMalformedClockOpensNoWindowAndSaysWhy) {
+  ASSERT_EQ(setenv("HALVARIN_NOW", "later", 1), 0);
+  display.mnuTimeline->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.shown.empty(); }, 10000));
+  EXPECT_EQ(display.Timeline_Window(), nullptr);
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.shown[0].text,
+            "HALVARIN_NOW must be a moment in universal time, YYYY-MM-DDTHH:MM[:SS]Z, or a date");
+  EXPECT_EQ(platform.messages.shown[0].icon, MessageIcon::Critical);
+}
+
 TEST_F(FrmTimelineTest, ChoosingARowShowsItsSymbolAndTheArrowsStep) {
   FrmTimeline* window = Open();
   ASSERT_NE(window, nullptr);
