@@ -60,8 +60,8 @@ QUrl Referral_Url(const ReferralRecord& record) {
 }
 
 void Tell_A_Friend(const ReferralRecord& record, Browser& browser, MessageBoxes& messages) {
-  if (const auto failure = Check_Referral_Texts(record)) {
-    messages.Show(To_QString(*failure), MessageIcon::Critical);
+  if (const Check texts = Check_Referral_Texts(record); !texts) {
+    messages.Show(To_QString(texts.error().message), MessageIcon::Critical);
     return;
   }
   browser.Open(Referral_Url(record));
@@ -228,8 +228,8 @@ ReferralRecord FrmExitScreen::Referral() const {
 
 void FrmExitScreen::cmdSubmit_Click() {
   const ReferralRecord record = Referral();
-  if (const auto failure = Check_Referral_Emails(record)) {
-    platform_.messages->Show(To_QString(*failure), MessageIcon::Critical);
+  if (const Check emails = Check_Referral_Emails(record); !emails) {
+    platform_.messages->Show(To_QString(emails.error().message), MessageIcon::Critical);
     return;
   }
   Tell_A_Friend(record, *platform_.browser, *platform_.messages);

@@ -16,27 +16,29 @@ ReferralRecord Make_Referral_Record(std::string_view name, std::string_view emai
           Trim_Spaces(friendEmail)};
 }
 
-std::optional<std::string_view> Check_Referral_Emails(const ReferralRecord& record) {
-  if (record.email == record.friendEmail) return referral::kDistinctEmails;
+Check Check_Referral_Emails(const ReferralRecord& record) {
+  if (record.email == record.friendEmail) return Refuse(std::string(referral::kDistinctEmails));
   for (const char required : {'@', '.'}) {
     if (record.email.find(required) == std::string::npos ||
         record.friendEmail.find(required) == std::string::npos) {
-      return referral::kProperEmail;
+      return Refuse(std::string(referral::kProperEmail));
     }
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string_view> Check_Referral_Texts(const ReferralRecord& record) {
+Check Check_Referral_Texts(const ReferralRecord& record) {
   const auto missing = [](const std::string& text, std::string_view placeholder) {
     return text.empty() || text == placeholder;
   };
-  if (missing(record.name, referral::kNamePlaceholder)) return referral::kEnterName;
-  if (missing(record.message, referral::kMessagePlaceholder)) return referral::kEnterMessage;
+  if (missing(record.name, referral::kNamePlaceholder))
+    return Refuse(std::string(referral::kEnterName));
+  if (missing(record.message, referral::kMessagePlaceholder))
+    return Refuse(std::string(referral::kEnterMessage));
   if (missing(record.friendName, referral::kFriendNamePlaceholder)) {
-    return referral::kEnterFriendName;
+    return Refuse(std::string(referral::kEnterFriendName));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace halvarin

@@ -1,9 +1,10 @@
 // The refer-a-friend form's record and its checks, as plain text rules.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "birth/outcome.h"
 
 namespace halvarin {
 
@@ -42,11 +43,12 @@ ReferralRecord Make_Referral_Record(std::string_view name, std::string_view emai
                                     std::string_view message, std::string_view friendName,
                                     std::string_view friendEmail);
 
-// The e-mail checks of the submit button: distinct, then "@", then ".".
-std::optional<std::string_view> Check_Referral_Emails(const ReferralRecord& record);
+// The e-mail checks of the submit button: distinct, then "@", then "."; done,
+// or refused with the form's message.
+Check Check_Referral_Emails(const ReferralRecord& record);
 
 // The checks of Tell_A_Friend: name, message and friend's name, each neither
-// empty nor its placeholder.
-std::optional<std::string_view> Check_Referral_Texts(const ReferralRecord& record);
+// empty nor its placeholder; done, or refused with the form's message.
+Check Check_Referral_Texts(const ReferralRecord& record);
 
 }  // namespace halvarin
