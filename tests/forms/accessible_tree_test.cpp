@@ -43,7 +43,7 @@
 #include "reading/chart.h"
 #include "reading/positions.h"
 #include "request/request.h"
-#include "support/example_entries.h"
+#include "support/example_answer.h"
 #include "support/fake_platform.h"
 #include "support/run_reading.h"
 #include "support/seen_by_user.h"
@@ -362,13 +362,11 @@ class ReadingWindows : public ::testing::Test {
 
 TEST_F(ReadingWindows, EachSaysWhatItsControlsAreOnce) {
   FrmDisplay display(platform.Get());
-  ReadingRequest request;
-  request.entries = test_support::Example_Entries();
-  RequestOutcome outcome = Request_Reading(request, &zones);
-  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(outcome));
-  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
-  display.Set_Reading(answer.reading, answer.choice);
-  display.Set_Answer(answer);
+  const ReadingRequest request = test_support::Example_Request();
+  const std::optional<RequestAnswer> answer = test_support::Answer_Of(request, &zones);
+  ASSERT_TRUE(answer);
+  display.Set_Reading(answer->reading, answer->choice);
+  display.Set_Answer(*answer);
   display.Set_Birth_Request(request);
   display.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));

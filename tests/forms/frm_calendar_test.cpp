@@ -24,7 +24,7 @@
 #include "forms/frm_display.h"
 #include "reading/timeline.h"
 #include "request/request.h"
-#include "support/example_entries.h"
+#include "support/example_answer.h"
 #include "support/fake_platform.h"
 
 namespace halvarin {
@@ -186,14 +186,12 @@ TEST_F(FrmCalendarTest, EveryControlHasANameAndEscCloses) {
 
 TEST_F(FrmCalendarTest, TheReadingsChartMenuOpensItWithTheBirthsTransits) {
   FrmDisplay display(platform.Get());
-  ReadingRequest request;
-  request.entries = test_support::Example_Entries();
-  RequestOutcome outcome = Request_Reading(request, &zones);
-  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(outcome));
-  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
-  display.Set_Reading(answer.reading, answer.choice);
+  const ReadingRequest request = test_support::Example_Request();
+  const std::optional<RequestAnswer> answer = test_support::Answer_Of(request, &zones);
+  ASSERT_TRUE(answer);
+  display.Set_Reading(answer->reading, answer->choice);
   EXPECT_FALSE(display.mnuCalendar->isEnabled());
-  display.Set_Answer(answer);
+  display.Set_Answer(*answer);
   ASSERT_TRUE(display.mnuCalendar->isEnabled());
   display.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
@@ -217,7 +215,7 @@ TEST_F(FrmCalendarTest, TheReadingsChartMenuOpensItWithTheBirthsTransits) {
     if (c.sky.kind != SkyEventKind::Transit) continue;
     transit = true;
     EXPECT_EQ(c.sky.natalDegree,
-              answer.reading.symbols[static_cast<std::size_t>(c.sky.natalPoint)]);
+              answer->reading.symbols[static_cast<std::size_t>(c.sky.natalPoint)]);
     EXPECT_NE(c.sky.aspect, AspectKind::Trine);
   }
   EXPECT_TRUE(transit);

@@ -21,7 +21,7 @@
 #include "atlas/qt_atlas.h"
 #include "forms/frm_display.h"
 #include "request/request.h"
-#include "support/example_entries.h"
+#include "support/example_answer.h"
 #include "support/fake_platform.h"
 #include "support/run_command.h"
 
@@ -58,12 +58,10 @@ class FrmReturnTest : public ::testing::Test {
 
 TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
   FrmDisplay display(platform.Get());
-  ReadingRequest request;
-  request.entries = test_support::Example_Entries();
-  RequestOutcome outcome = Request_Reading(request, &zones);
-  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(outcome));
-  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
-  display.Set_Reading(answer.reading, answer.choice);
+  const ReadingRequest request = test_support::Example_Request();
+  const std::optional<RequestAnswer> answer = test_support::Answer_Of(request, &zones);
+  ASSERT_TRUE(answer);
+  display.Set_Reading(answer->reading, answer->choice);
   EXPECT_FALSE(display.mnuSolarReturn->isEnabled());
   display.Set_Birth_Request(request);
   ASSERT_TRUE(display.mnuSolarReturn->isEnabled());
@@ -145,12 +143,10 @@ TEST_F(FrmReturnTest, TheChartMenuAsksTheYearAndShowsTheCommandsMoment) {
 // the program; it has no Back. The display itself keeps Back and Exit.
 TEST_F(FrmReturnTest, TheReturnChartsCloseClosesItAlone) {
   FrmDisplay display(platform.Get());
-  ReadingRequest request;
-  request.entries = test_support::Example_Entries();
-  RequestOutcome outcome = Request_Reading(request, &zones);
-  ASSERT_TRUE(std::holds_alternative<RequestAnswer>(outcome));
-  const RequestAnswer& answer = std::get<RequestAnswer>(outcome);
-  display.Set_Reading(answer.reading, answer.choice);
+  const ReadingRequest request = test_support::Example_Request();
+  const std::optional<RequestAnswer> answer = test_support::Answer_Of(request, &zones);
+  ASSERT_TRUE(answer);
+  display.Set_Reading(answer->reading, answer->choice);
   display.Set_Birth_Request(request);
   int exits = 0;
   QObject::connect(&display, &FrmDisplay::exitRequested, [&exits] { ++exits; });
@@ -216,9 +212,7 @@ TEST_F(FrmReturnTest, TheYearAskedFirstIsTheClocksInUniversalTime) {
     SCOPED_TRACE(now);
     ASSERT_EQ(setenv("HALVARIN_NOW", now, 1), 0);
     FrmDisplay display(platform.Get());
-    ReadingRequest request;
-    request.entries = test_support::Example_Entries();
-    display.Set_Birth_Request(request);
+    display.Set_Birth_Request(test_support::Example_Request());
     display.mnuSolarReturn->trigger();
     FrmReturn* dialog = display.Return_Window();
     ASSERT_NE(dialog, nullptr);
@@ -229,9 +223,7 @@ TEST_F(FrmReturnTest, TheYearAskedFirstIsTheClocksInUniversalTime) {
   // A clock the program cannot read opens no dialog and says why.
   ASSERT_EQ(setenv("HALVARIN_NOW", "yesterday", 1), 0);
   FrmDisplay display(platform.Get());
-  ReadingRequest request;
-  request.entries = test_support::Example_Entries();
-  display.Set_Birth_Request(request);
+  display.Set_Birth_Request(test_support::Example_Request());
   const std::size_t said = platform.messages.shown.size();
   display.mnuSolarReturn->trigger();
   EXPECT_EQ(display.Return_Window(), nullptr);
