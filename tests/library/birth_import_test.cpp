@@ -14,12 +14,6 @@ namespace {
 
 using namespace library_test;
 
-std::unique_ptr<BirthStore> Open_Store(const std::string& path) {
-  StoreOpening opened = BirthStore::Open(path);
-  EXPECT_TRUE(opened) << Said(opened);
-  return opened ? *std::move(opened) : nullptr;
-}
-
 std::unique_ptr<BirthImport> Begin(BirthStore& store) {
   auto import = store.Import();
   EXPECT_TRUE(import) << Said(import);
@@ -33,8 +27,8 @@ std::unique_ptr<BirthImport> Begin(BirthStore& store) {
 TEST(BirthImport, GathersWithoutTouchingTheLibraryThenSavesInOnePiece) {
   TempFolder folder;
   const std::string path = folder.File("births.sqlite");
-  auto store = Open_Store(path);
-  auto other = Open_Store(path);
+  auto store = Open_Or_Fail(path);
+  auto other = Open_Or_Fail(path);
   ASSERT_TRUE(store && other);
   ASSERT_TRUE(store->Add(Birth("Kept")));
   auto import = Begin(*store);
@@ -95,7 +89,7 @@ TEST(BirthImport, GathersWithoutTouchingTheLibraryThenSavesInOnePiece) {
 TEST(BirthImport, AnImportNotSavedLeavesNothingBehind) {
   TempFolder folder;
   const std::string path = folder.File("births.sqlite");
-  auto store = Open_Store(path);
+  auto store = Open_Or_Fail(path);
   ASSERT_TRUE(store);
   {
     auto import = Begin(*store);
@@ -128,13 +122,9 @@ TEST(BirthImport, AnImportNotSavedLeavesNothingBehind) {
 TEST(BirthImport, AReadOnlyLibraryTakesNoImport) {
   TempFolder folder;
   const std::string path = folder.File("births.sqlite");
-  {
-    auto store = Open_Store(path);
-    ASSERT_TRUE(store && store->Add(Birth("Kept")));
-  }
   // A library of a newer schema opens for reading only.
-  Sql_Exec(path, "PRAGMA user_version = 7");
-  auto store = Open_Store(path);
+  ASSERT_NO_FATAL_FAILURE(Make_Newer_Library(path, "Kept"));
+  auto store = Open_Or_Fail(path);
   ASSERT_TRUE(store);
   ASSERT_TRUE(store->Read_Only());
   EXPECT_EQ(Refused_As(store->Import()), StoreProblem::ReadOnly);

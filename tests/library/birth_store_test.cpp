@@ -558,11 +558,7 @@ TEST(BirthStore, AddingTheSameBirthsTwiceAddsThemOnce) {
 TEST(BirthStore, ANewerLibraryOpensForReadingOnlyAndIsNotWritten) {
   TempFolder folder;
   const std::string path = folder.File("births.sqlite");
-  {
-    auto store = Open_Store(path);
-    ASSERT_TRUE(store && store->Add(Birth("Ravi")));
-  }
-  Sql_Exec(path, "PRAGMA user_version = 7");
+  ASSERT_NO_FATAL_FAILURE(Make_Newer_Library(path, "Ravi"));
   const std::string before = Bytes_Of(path);
   StoreOpening opened = BirthStore::Open(path);
   ASSERT_TRUE(opened) << Said(opened);

@@ -168,6 +168,28 @@ std::string Said(const StoreOutcome<T>& outcome) {
   return outcome ? std::string() : outcome.error().message;
 }
 
+// The library at `path`, or nothing (and the test failed) when it does not
+// open.
+inline std::unique_ptr<BirthStore> Open_Or_Fail(const std::string& path) {
+  StoreOpening opened = BirthStore::Open(path);
+  EXPECT_TRUE(opened) << Said(opened);
+  if (!opened) return nullptr;
+  return *std::move(opened);
+}
+
+// A new library of one birth named `name`, then marked with a schema newer
+// than this program's: a library that opens for reading only. (Call it
+// inside ASSERT_NO_FATAL_FAILURE.)
+inline void Make_Newer_Library(const std::string& path, const std::string& name) {
+  {
+    auto store = Open_Or_Fail(path);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->Read_Only()) << store->Notice();
+    ASSERT_TRUE(store->Add(Birth(name)));
+  }
+  Sql_Exec(path, "PRAGMA user_version = 7");
+}
+
 }  // namespace halvarin::library_test
 
 namespace halvarin {

@@ -21,13 +21,6 @@ namespace {
 
 using namespace library_test;
 
-std::unique_ptr<BirthStore> Open_Or_Fail(const std::string& path) {
-  StoreOpening opened = BirthStore::Open(path);
-  EXPECT_TRUE(opened) << Said(opened);
-  if (!opened) return nullptr;
-  return *std::move(opened);
-}
-
 // The refusal of an open, or nothing when the library opened.
 std::optional<StoreRefusal> Refusal_Of(const std::string& path) {
   StoreOpening opened = BirthStore::Open(path);
