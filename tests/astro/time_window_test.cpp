@@ -433,12 +433,7 @@ TEST(WindowRuns, EachAngleHoldsEachDegreeFromItsFirstMinuteToItsLast) {
   const PointMask angles =
       (PointMask{1} << BodyIndex(Body::Ascendant)) | (PointMask{1} << BodyIndex(Body::Midheaven));
   for (const auto& c : cases) {
-    BirthData b = Birth(1990, 7, 15, 8, 30);
-    b.ZoneHours = 5;
-    b.ZoneMinutes = 30;
-    b.LonDegrees = 77;
-    b.LonMinutes = 13;
-    b.IsEast = true;
+    BirthData b = test_support::Example_Birth();
     b.LatDegrees = static_cast<std::int16_t>(c.latDegrees);
     b.LatMinutes = static_cast<std::int16_t>(c.latMinutes);
     b.IsSouth = c.south;

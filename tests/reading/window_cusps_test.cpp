@@ -15,8 +15,6 @@
 namespace halvarin {
 namespace {
 
-using test_support::Birth;
-
 // "HH:MM" of a count of minutes since midnight, written here.
 std::string Clock_Of(int minutes) {
   char text[8];
@@ -71,12 +69,9 @@ TEST(WindowCusps, EachCuspHoldsEachDegreeFromItsFirstClockMinuteToItsLast) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    BirthData b = Birth(1990, 7, 15, c.hour, c.minute);
-    b.ZoneHours = 5;
-    b.ZoneMinutes = 30;
-    b.LonDegrees = 77;
-    b.LonMinutes = 13;
-    b.IsEast = true;
+    BirthData b = test_support::Example_Birth();
+    b.BirthHour = static_cast<std::int16_t>(c.hour);
+    b.BirthMinute = static_cast<std::int16_t>(c.minute);
     b.LatDegrees = static_cast<std::int16_t>(c.latDegrees);
     b.LatMinutes = 36;
     b.IsSouth = c.south;
