@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
   halvarin::Keep_Program_Arguments(argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (halvarin::Is_Command(args)) return halvarin::Run_Program_Command(args);
-  halvarin::Hand_Over("halvarin: cannot open the window", std::cerr);
+  const halvarin::Refusal refused = halvarin::Hand_Over(std::cerr);
+  std::cerr << "halvarin: cannot open the window: " << refused.message << "\n";
   return halvarin::kExitRefused;
 }

@@ -57,8 +57,7 @@ int Command_Reading(const std::vector<std::string>& args, std::ostream& out, std
   // anything.
   std::unique_ptr<Drawing> drawing;
   if (format != OutputFormat::Text && format != OutputFormat::Json) {
-    drawing = Start_Drawing("reading", err);
-    if (!drawing) return kExitRefused;
+    drawing = options.Or_Fail(Start_Drawing(err));
   }
 
   Note_Unused_Data(precise, "reading", err);

@@ -131,8 +131,7 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
   ask.birth.how = kReadingAnswers;
   std::unique_ptr<Drawing> drawing;
   if (format == OutputFormat::Html || format == OutputFormat::Pdf) {
-    drawing = Start_Drawing("return", err);
-    if (!drawing) return kExitRefused;
+    drawing = options.Or_Fail(Start_Drawing(err));
   }
   Note_Unused_Data(precise, "return", err);
   QtZoneHistory zones;

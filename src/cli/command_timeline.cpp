@@ -126,8 +126,7 @@ int Command_Timeline(const std::vector<std::string>& args, std::ostream& out, st
   // Pictures need the drawing, asked for before the command says anything.
   std::unique_ptr<Drawing> drawing;
   if (format == "svg" || format == "png") {
-    drawing = Start_Drawing("timeline", err);
-    if (!drawing) return kExitRefused;
+    drawing = options.Or_Fail(Start_Drawing(err));
   }
   const RequestAnswer answer = Answer_Or_Fail(options, birth, "timeline", err);
   // The sky, numbering and points, with the offset the reading took.

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "birth/outcome.h"
 #include "reading/chart.h"
 #include "reading/reading_document.h"
 #include "reading/timeline.h"
@@ -31,11 +32,11 @@ class Drawing {
   virtual std::string Timeline_Png(const Timeline& timeline, int width) const = 0;
 };
 
-// The drawing, ready for the command `command` ("reading") until it is let
-// go: laid out with the fonts of a GUI session, which needs no display.
-// Nothing, after saying why on `err`, when it cannot be had. Call it before
+// The drawing, ready until it is let go: laid out with the fonts of a GUI
+// session, which needs no display; or why it cannot be had. Call it before
 // the command says anything: a program without drawing does not come back
-// from here but goes on as the program that draws, with the same arguments.
-std::unique_ptr<Drawing> Start_Drawing(const std::string& command, std::ostream& err);
+// from here but goes on as the program that draws, with the same arguments
+// (`err` flushed first), and comes back only refused.
+Outcome<std::unique_ptr<Drawing>> Start_Drawing(std::ostream& err);
 
 }  // namespace halvarin

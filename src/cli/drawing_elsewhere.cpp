@@ -35,7 +35,7 @@ std::string Drawing_Program_Path() {
   return HALVARIN_INSTALLED_DRAWING_PROGRAM;
 }
 
-void Hand_Over(const std::string& what, std::ostream& err) {
+Refusal Hand_Over(std::ostream& err) {
   const std::string program = Drawing_Program_Path();
   static char name[] = "halvarin";
   char* alone[] = {name, nullptr};
@@ -43,13 +43,11 @@ void Hand_Over(const std::string& what, std::ostream& err) {
   err.flush();
   execv(program.c_str(), argv);
   const int error = errno;
-  err << what << ": the program that draws, " << program
-      << ", cannot be started: " << std::strerror(error) << "\n";
+  return {"the program that draws, " + program + ", cannot be started: " + std::strerror(error)};
 }
 
-std::unique_ptr<Drawing> Start_Drawing(const std::string& command, std::ostream& err) {
-  Hand_Over("halvarin " + command, err);
-  return nullptr;
+Outcome<std::unique_ptr<Drawing>> Start_Drawing(std::ostream& err) {
+  return Refused{Hand_Over(err)};
 }
 
 }  // namespace halvarin

@@ -20,12 +20,9 @@ class QtDrawing : public Drawing {
  public:
   // Pages and pictures are laid out with the fonts of a GUI session: one is
   // made for the command when none is running, and ends with it.
-  bool Start(const std::string& command, std::ostream& err) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-    if (QCoreApplication::instance()) {
-      err << "halvarin " << command << ": this format needs a GUI application\n";
-      return false;
-    }
+  Check Start() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+    if (QCoreApplication::instance()) return Refuse("this format needs a GUI application");
     // The application takes the platform arguments out of argv as it reads
     // them: they are laid out afresh for each session a process makes.
     static int argc = 0;
@@ -47,7 +44,7 @@ class QtDrawing : public Drawing {
     }
     application_ = std::make_unique<QGuiApplication>(argc, argv);
     if (!runtimeSet) qunsetenv("XDG_RUNTIME_DIR");
-    return true;
+    return {};
   }
 
   std::string Pdf(const ReadingDocument& document) const override {
@@ -73,10 +70,10 @@ class QtDrawing : public Drawing {
 
 }  // namespace
 
-std::unique_ptr<Drawing> Start_Drawing(const std::string& command, std::ostream& err) {
+Outcome<std::unique_ptr<Drawing>> Start_Drawing(std::ostream& /*err*/) {
   auto drawing = std::make_unique<QtDrawing>();
-  if (!drawing->Start(command, err)) return nullptr;
-  return drawing;
+  if (Check started = drawing->Start(); !started) return Refused{std::move(started).error()};
+  return std::unique_ptr<Drawing>(std::move(drawing));
 }
 
 }  // namespace halvarin

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "birth/outcome.h"
+
 namespace halvarin {
 
 // The program's arguments as it was started, handed on as they are; `main`
@@ -19,8 +21,8 @@ void Keep_Program_Arguments(char** argv);
 std::string Drawing_Program_Path();
 
 // Goes on as the program that draws, with this program's own arguments and
-// environment; comes back only when that program cannot be started, after
-// saying why on `err` for `what` ("halvarin reading", "halvarin").
-void Hand_Over(const std::string& what, std::ostream& err);
+// environment, `err` flushed first; comes back only when that program cannot
+// be started, with why.
+Refusal Hand_Over(std::ostream& err);
 
 }  // namespace halvarin
