@@ -34,14 +34,14 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
   return out;
 }
 
-// Reads bytes handed out at random sizes (the sizes drawn from `sizes`).
-class RandomPieces : public ByteSource {
+// A text handed out from its start, a piece at a time.
+class TextPieces {
  public:
-  RandomPieces(std::string text, std::uint32_t seed, std::size_t largest)
-      : text_(std::move(text)), random_(seed), largest_(largest) {}
-  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
-    const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, largest_)(random_);
-    const std::size_t n = std::min({size, piece, text_.size() - at_});
+  explicit TextPieces(std::string text) : text_(std::move(text)) {}
+  bool All_Out() const { return at_ == text_.size(); }
+  // The next bytes, `most` at the most, copied to `buffer`; how many.
+  std::size_t Next(char* buffer, std::size_t most) {
+    const std::size_t n = std::min(most, text_.size() - at_);
     std::copy_n(text_.data() + at_, n, buffer);
     at_ += n;
     return n;
@@ -50,6 +50,20 @@ class RandomPieces : public ByteSource {
  private:
   std::string text_;
   std::size_t at_ = 0;
+};
+
+// Reads bytes handed out at random sizes (from 1 to `largest`).
+class RandomPieces : public ByteSource {
+ public:
+  RandomPieces(std::string text, std::uint32_t seed, std::size_t largest)
+      : text_(std::move(text)), random_(seed), largest_(largest) {}
+  Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
+    const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, largest_)(random_);
+    return text_.Next(buffer, std::min(size, piece));
+  }
+
+ private:
+  TextPieces text_;
   std::mt19937 random_;
   std::size_t largest_;
 };
@@ -310,16 +324,12 @@ class RefusingSource : public ByteSource {
  public:
   explicit RefusingSource(std::string text) : text_(std::move(text)) {}
   Outcome<std::size_t> Read(char* buffer, std::size_t size) override {
-    if (at_ == text_.size()) return Refuse("cannot read 'in.csv': Input/output error");
-    const std::size_t n = std::min({size, std::size_t{3}, text_.size() - at_});
-    std::copy_n(text_.data() + at_, n, buffer);
-    at_ += n;
-    return n;
+    if (text_.All_Out()) return Refuse("cannot read 'in.csv': Input/output error");
+    return text_.Next(buffer, std::min(size, std::size_t{3}));
   }
 
  private:
-  std::string text_;
-  std::size_t at_ = 0;
+  TextPieces text_;
 };
 
 // A source that cannot read on stops the reader with the source's own words:
