@@ -148,9 +148,7 @@ class ShellTest : public ::testing::Test {
 
   void Reading() {
     FrmMain* form = shell->Main();
-    test_support::Type_Name_And_Coordinates(*form);
-    form->cmdRashi->click();
-    ASSERT_TRUE(form->Display());
+    ASSERT_TRUE(test_support::Show_Example_Reading(*form));
   }
 
   bool started = false;

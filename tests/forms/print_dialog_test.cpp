@@ -70,10 +70,8 @@ class PrintDialogTest : public ::testing::Test {
     p.printing = &printing;
     form = std::make_unique<FrmMain>(p);
     form->show();
-    test_support::Type_Name_And_Coordinates(*form);
-    form->cmdRashi->click();
-    ASSERT_TRUE(form->Display());
-    FrmDisplay* display = form->Display();
+    FrmDisplay* display = test_support::Show_Example_Reading(*form);
+    ASSERT_TRUE(display);
     display->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(display));
   }

@@ -556,9 +556,7 @@ class DisplayFileTest : public ::testing::Test {
     p.printing = &printing;
     form = std::make_unique<FrmMain>(p);
     form->show();
-    test_support::Type_Name_And_Coordinates(*form);
-    form->cmdRashi->click();
-    ASSERT_TRUE(form->Display());
+    ASSERT_TRUE(test_support::Show_Example_Reading(*form));
   }
 
   FrmDisplay* Display() { return form->Display(); }

@@ -27,6 +27,15 @@ inline void Type_Name_And_Coordinates(FrmMain& form) {
   form.txtLatM->setText(QStringLiteral("36"));
 }
 
+// The example's name and coordinates typed and Rashi pressed: the reading
+// shown, or nothing (and the test failed) where none is.
+inline FrmDisplay* Show_Example_Reading(FrmMain& form) {
+  Type_Name_And_Coordinates(form);
+  form.cmdRashi->click();
+  EXPECT_TRUE(form.Display()) << "no reading shown";
+  return form.Display();
+}
+
 // The birth date and clock time chosen in the form's lists.
 inline void Set_Birth(FrmMain& form, int month, int day, int year, int hour, int minute) {
   form.cboMonth->setCurrentIndex(month - 1);
