@@ -20,24 +20,24 @@ std::string_view Trim_Blanks(std::string_view text) {
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
-std::optional<EntryFailure> Check_Degrees(std::string_view text, int maximum,
+Outcome<void, EntryFailure> Check_Degrees(std::string_view text, int maximum,
                                           std::string_view message, EntryField field) {
   // A text that is not a whole number fails too, instead of passing on the
   // number it begins with and leaving the reading a longitude of nothing.
   const std::optional<int> value = Whole_Number_Text(text);
   if (!value || *value > maximum || *value < 0) {
-    return EntryFailure{message, MessageIcon::Critical, field};
+    return Refused{EntryFailure{message, MessageIcon::Critical, field}};
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<EntryFailure> Check_Minutes(std::string_view text, std::string_view message,
+Outcome<void, EntryFailure> Check_Minutes(std::string_view text, std::string_view message,
                                           EntryField field) {
   const std::optional<double> value = Number_Text(text);
   if (!value || *value > 59 || *value < 0) {
-    return EntryFailure{message, MessageIcon::Critical, field};
+    return Refused{EntryFailure{message, MessageIcon::Critical, field}};
   }
-  return std::nullopt;
+  return {};
 }
 
 bool Is_Thirty_Day_Month(int month) {
@@ -105,21 +105,25 @@ int Round_Half_Even(double value) { return static_cast<int>(std::nearbyint(value
 
 Outcome<void, EntryFailure> Check_Coordinates(const Entries& entries) {
   // Longitude before latitude.
-  if (auto failure =
-          Check_Degrees(entries.lonDegrees, 179, messages::kLonDegrees, EntryField::LonDegrees)) {
-    return Refused{*failure};
+  if (auto passed =
+          Check_Degrees(entries.lonDegrees, 179, messages::kLonDegrees, EntryField::LonDegrees);
+      !passed) {
+    return passed;
   }
-  if (auto failure =
-          Check_Minutes(entries.lonMinutes, messages::kLonMinutes, EntryField::LonMinutes)) {
-    return Refused{*failure};
+  if (auto passed =
+          Check_Minutes(entries.lonMinutes, messages::kLonMinutes, EntryField::LonMinutes);
+      !passed) {
+    return passed;
   }
-  if (auto failure =
-          Check_Degrees(entries.latDegrees, 89, messages::kLatDegrees, EntryField::LatDegrees)) {
-    return Refused{*failure};
+  if (auto passed =
+          Check_Degrees(entries.latDegrees, 89, messages::kLatDegrees, EntryField::LatDegrees);
+      !passed) {
+    return passed;
   }
-  if (auto failure =
-          Check_Minutes(entries.latMinutes, messages::kLatMinutes, EntryField::LatMinutes)) {
-    return Refused{*failure};
+  if (auto passed =
+          Check_Minutes(entries.latMinutes, messages::kLatMinutes, EntryField::LatMinutes);
+      !passed) {
+    return passed;
   }
   return {};
 }
