@@ -529,48 +529,51 @@ def main():
 
     display = None
 
+    def reading_window(what, question=None):
+        # The reading the main form's button opens. It may ask first, as for
+        # a place whose clock no zone entry holds: the question is answered
+        # Yes, and counted as `question` where that is given.
+        before = program.windows()
+        press_modal(button(main_form, "Find My Sabian Symbol Astrology Reading"))
+        shown = program.new_window(before, what)
+        if shown.getRole() == pyatspi.ROLE_ALERT:
+            if question is not None:
+                walk.count(question, shown)
+            press(find(shown, pyatspi.ROLE_PUSH_BUTTON, "Yes")
+                  or find(shown, pyatspi.ROLE_PUSH_BUTTON))
+            program.gone(shown)
+            shown = program.new_window(before, what)
+        return shown
+
+    def from_chart_menu(reading, item, title, label, closed_by_button):
+        # A window from a reading's Chart menu, counted as `label`, then
+        # closed by its Close button or by its File menu's Close.
+        menu(reading, "Chart", item)
+        window = program.window(title)
+        walk.count(label, window)
+        if closed_by_button:
+            close_with(program, window, "Close")
+        else:
+            menu(window, "File", "Close")
+            program.gone(window)
+
     def reading():
         nonlocal display
-        before = program.windows()
-        # (It may ask first, as for a place whose clock no zone entry holds.)
-        press_modal(button(main_form, "Find My Sabian Symbol Astrology Reading"))
-        display = program.new_window(before, "the reading's window")
-        if display.getRole() == pyatspi.ROLE_ALERT:
-            walk.count("Message box (the reading's question)", display)
-            asked = display
-            press(find(asked, pyatspi.ROLE_PUSH_BUTTON, "Yes")
-                  or find(asked, pyatspi.ROLE_PUSH_BUTTON))
-            program.gone(asked)
-            display = program.new_window(before, "the reading's window")
+        display = reading_window("the reading's window", "Message box (the reading's question)")
         walk.count("frmDisplay", display)
 
     step(walk, "frmDisplay", reading)
     if display is not None:
-        def chart():
-            menu(display, "Chart", "Chart Wheel and Summary...")
-            window = program.window("Chart Wheel")
-            walk.count("frmChart", window)
-            menu(window, "File", "Close")
-            program.gone(window)
-
-        def timeline():
-            menu(display, "Chart", "Progressions Timeline...")
-            window = program.window("Progressions Timeline")
-            walk.count("Progressions Timeline", window)
-            close_with(program, window, "Close")
-
-        def points():
-            menu(display, "Chart", "Points...")
-            window = program.window("Points")
-            walk.count("Points", window)
-            menu(window, "File", "Close")
-            program.gone(window)
-
-        def reading_calendar():
-            menu(display, "Chart", "Sabian Calendar...")
-            window = program.window("Sabian Calendar")
-            walk.count("Sabian Calendar (reading)", window)
-            close_with(program, window, "Close")
+        # (label, the Chart menu's item, the window's title, closed by its
+        # Close button rather than its File menu)
+        for label, item, title, by_button in (
+                ("frmChart", "Chart Wheel and Summary...", "Chart Wheel", False),
+                ("Progressions Timeline", "Progressions Timeline...", "Progressions Timeline",
+                 True),
+                ("Points", "Points...", "Points", False),
+                ("Sabian Calendar (reading)", "Sabian Calendar...", "Sabian Calendar", True)):
+            step(walk, label, lambda item=item, title=title, label=label, by_button=by_button:
+                 from_chart_menu(display, item, title, label, by_button))
 
         def solar_return():
             menu(display, "Chart", "Solar Return...")
@@ -590,29 +593,16 @@ def main():
             walk.count("Print dialog", window)
             close_with(program, window, "Cancel")
 
-        for label, action in (("frmChart", chart), ("Progressions Timeline", timeline),
-                              ("Points", points), ("Sabian Calendar (reading)", reading_calendar),
-                              ("Solar Return", solar_return), ("Print dialog", print_dialog)):
+        for label, action in (("Solar Return", solar_return), ("Print dialog", print_dialog)):
             step(walk, label, action)
 
     def whole_chart():
         # The whole chart with houses: thirteen tabs, and the Points view
         # with the added points and the cusps.
         menu(main_form, "Options", "Houses", "Placidus")
-        before = program.windows()
-        press_modal(button(main_form, "Find My Sabian Symbol Astrology Reading"))
-        shown = program.new_window(before, "the whole chart's reading")
-        if shown.getRole() == pyatspi.ROLE_ALERT:
-            press(find(shown, pyatspi.ROLE_PUSH_BUTTON, "Yes")
-                  or find(shown, pyatspi.ROLE_PUSH_BUTTON))
-            program.gone(shown)
-            shown = program.new_window(before, "the whole chart's reading")
+        shown = reading_window("the whole chart's reading")
         walk.count("frmDisplay (whole chart, Placidus)", shown)
-        menu(shown, "Chart", "Points...")
-        points = program.window("Points")
-        walk.count("Points (whole chart, Placidus)", points)
-        menu(points, "File", "Close")
-        program.gone(points)
+        from_chart_menu(shown, "Points...", "Points", "Points (whole chart, Placidus)", False)
 
     step(walk, "frmDisplay (whole chart, Placidus)", whole_chart)
 
