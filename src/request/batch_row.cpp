@@ -188,11 +188,4 @@ RowAnswer BatchRowReader::Answer_Or_Refusal(ReadingRequest& request, bool entrie
   return Refused{std::get<RequestRefusal>(std::move(stop))};
 }
 
-Check Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice) {
-  BatchRowReader row;
-  const RequestOutcome outcome = row.Read_Row(cells, choice);
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) return Refuse(refusal->message);
-  return {};
-}
-
 }  // namespace halvarin

@@ -93,8 +93,4 @@ class BatchRowReader {
   std::optional<PreciseSky> precise_;
 };
 
-// Reads and checks one row as the batch does, making its reading under
-// `choice`: done when it gives one, else the row's refusal.
-Check Check_Batch_Row(const BatchRowCells& cells, const ReadingChoice& choice);
-
 }  // namespace halvarin
