@@ -7,13 +7,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "support/fake_platform.h"
 
@@ -113,6 +118,103 @@ TEST(QtMessageBoxes, ABoxWithNoWindowUnderItStaysOnTopAndTakesTheFocus) {
       Answer_Next_Box([&] { boxes.Show("Please Enter Name", MessageIcon::Critical); });
   EXPECT_EQ(over.parent, &window);
   EXPECT_FALSE(over.flags & Qt::WindowStaysOnTopHint);
+}
+
+// What a file dialog showed the person: the kind of file selected and
+// whether its "Look in" list is tied to its label.
+struct ShownDialog {
+  bool shown = false;
+  QString filter;
+  bool lookInLabelled = false;
+};
+
+// Works the next file dialog once it is open: `pick` chooses in it (a file,
+// a kind of file) and then the dialog is accepted, or it is cancelled where
+// `pick` is empty.
+ShownDialog Work_Next_Dialog(const std::function<void()>& open,
+                             const std::function<void(QFileDialog&)>& pick) {
+  ShownDialog seen;
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+              dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+              return dialog && dialog->isVisible();
+            },
+            10000)) {
+      return;
+    }
+    seen.shown = true;
+    seen.filter = dialog->selectedNameFilter();
+    const auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    const auto* list = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    seen.lookInLabelled = label && list && label->buddy() == list;
+    if (!pick) {
+      dialog->reject();
+      return;
+    }
+    pick(*dialog);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept, as OK is
+  });
+  open();
+  return seen;
+}
+
+// The file dialogs open with the first kind of file selected and their lists
+// named, give the file chosen (and, saving, the kind of file chosen), and
+// give nothing when the person cancels.
+TEST(QtFileDialogs, GiveTheFileChosenOrNothingWhenCancelled) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString existing = folder.filePath(QStringLiteral("births.csv"));
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write("name\n"), 5);
+    ASSERT_TRUE(file.flush());
+  }
+  const QStringList filters = {QStringLiteral("CSV files (*.csv)"),
+                               QStringLiteral("All files (*)")};
+  QtFileDialogs dialogs;
+
+  std::optional<QString> opened;
+  ShownDialog seen = Work_Next_Dialog(
+      [&] { opened = dialogs.Open_File_Name(nullptr, "Import Births", folder.path(), filters); },
+      [&](QFileDialog& dialog) { dialog.selectFile(existing); });
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(seen.filter, filters.front());
+  EXPECT_TRUE(seen.lookInLabelled);
+  EXPECT_EQ(opened, existing);
+
+  seen = Work_Next_Dialog(
+      [&] { opened = dialogs.Open_File_Name(nullptr, "Import Births", folder.path(), filters); },
+      nullptr);
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(opened, std::nullopt);
+
+  const QString wanted = folder.filePath(QStringLiteral("reading.csv"));
+  QString chosenFilter = QStringLiteral("untouched");
+  std::optional<QString> saved;
+  seen = Work_Next_Dialog(
+      [&] {
+        saved = dialogs.Save_File_Name(nullptr, "Save Reading", wanted, filters, &chosenFilter);
+      },
+      [&](QFileDialog& dialog) { dialog.selectNameFilter(filters.back()); });
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(seen.filter, filters.front());
+  EXPECT_TRUE(seen.lookInLabelled);
+  EXPECT_EQ(saved, wanted);
+  EXPECT_EQ(chosenFilter, filters.back());
+
+  chosenFilter = QStringLiteral("untouched");
+  seen = Work_Next_Dialog(
+      [&] {
+        saved = dialogs.Save_File_Name(nullptr, "Save Reading", wanted, filters, &chosenFilter);
+      },
+      nullptr);
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(saved, std::nullopt);
+  EXPECT_EQ(chosenFilter, QStringLiteral("untouched"));
 }
 
 // A settings file that is a FIFO would block the start on reading it: it is
