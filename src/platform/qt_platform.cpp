@@ -231,6 +231,17 @@ void Name_File_Dialog_Lists(QFileDialog& dialog) {
   }
 }
 
+// The file chosen in `dialog`, shown with the first of `filters` selected and
+// its lists named; nothing when the person chose none.
+std::optional<QString> Chosen_File(QFileDialog& dialog, const QStringList& filters) {
+  if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
+  Name_File_Dialog_Lists(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString path = dialog.selectedFiles().value(0);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 }  // namespace
 
 std::optional<QString> QtFileDialogs::Save_File_Name(QWidget* parent, const QString& title,
@@ -240,12 +251,8 @@ std::optional<QString> QtFileDialogs::Save_File_Name(QWidget* parent, const QStr
   QFileDialog dialog(parent, title, suggested, filters.join(QStringLiteral(";;")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
-  Name_File_Dialog_Lists(dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QString path = dialog.selectedFiles().value(0);
-  if (path.isEmpty()) return std::nullopt;
-  if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
+  std::optional<QString> path = Chosen_File(dialog, filters);
+  if (path && chosenFilter) *chosenFilter = dialog.selectedNameFilter();
   return path;
 }
 
@@ -255,12 +262,7 @@ std::optional<QString> QtFileDialogs::Open_File_Name(QWidget* parent, const QStr
   QFileDialog dialog(parent, title, folder, filters.join(QStringLiteral(";;")));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
-  Name_File_Dialog_Lists(dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QString path = dialog.selectedFiles().value(0);
-  if (path.isEmpty()) return std::nullopt;
-  return path;
+  return Chosen_File(dialog, filters);
 }
 
 void QtPrinting::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
