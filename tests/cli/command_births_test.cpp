@@ -60,6 +60,11 @@ const std::vector<std::string> kRaviAdd = {
     "--zone", "34",         "--lon",  "77:13E",
     "--lat",  "28:36N",     "--note", "'); DROP TABLE births; --"};
 
+// Ravi saved with `more` options after his entries: the command's status.
+int Ravi_Added_With(const std::vector<std::string>& more) {
+  return Halvarin(test_support::Plus(kRaviAdd, more)).status;
+}
+
 TEST_F(BirthsCommand, AddsShowsListsAndRemoves) {
   const Result added = Halvarin(kRaviAdd);
   ASSERT_EQ(added.status, 0) << added.err;
@@ -334,8 +339,7 @@ TEST_F(BirthsCommand, ABirthKeepsItsWindowAndPoints) {
 }
 
 TEST_F(BirthsCommand, ASavedBirthKeepsItsHousesAndTheCommandsMayNameOthers) {
-  ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart"})).status,
-            0);
+  ASSERT_EQ(Ravi_Added_With({"--sky", "precise", "--whole-chart"}), 0);
   // A birth saved without houses has none; the command line may ask for them.
   const Result read =
       Halvarin({"reading", "--birth", "1", "--whole-chart", "--houses", "regiomontanus", "--json"});
@@ -489,13 +493,9 @@ std::vector<std::map<std::string, std::string>> Csv_Rows(const std::string& text
 // reading of that birth gives.
 TEST_F(BirthsCommand, ABatchOfSavedBirthsTakesEachBirthsOwnPoints) {
   ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
-  ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart", "--node",
-                                                   "true", "--again"}))
-                .status,
-            0);
-  ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart", "--houses",
-                                                   "koch", "--time-window", "10", "--again"}))
-                .status,
+  ASSERT_EQ(Ravi_Added_With({"--sky", "precise", "--whole-chart", "--node", "true", "--again"}), 0);
+  ASSERT_EQ(Ravi_Added_With({"--sky", "precise", "--whole-chart", "--houses", "koch",
+                             "--time-window", "10", "--again"}),
             0);
   // The batch's result columns; the births' own "node" column makes the
   // node's "node_reading".
@@ -606,9 +606,7 @@ TEST_F(BirthsCommand, ABatchOfSavedBirthsTakesEachBirthsOwnPoints) {
 // line, never written with more cells than the header.
 TEST_F(BirthsCommand, ABirthGivenMorePointsThanTheColumnsIsRefusedOnItsLine) {
   ASSERT_EQ(Halvarin(kRaviAdd).status, 0);
-  ASSERT_EQ(Halvarin(test_support::Plus(kRaviAdd, {"--sky", "precise", "--whole-chart", "--houses",
-                                                   "equal", "--again"}))
-                .status,
+  ASSERT_EQ(Ravi_Added_With({"--sky", "precise", "--whole-chart", "--houses", "equal", "--again"}),
             0);
   for (const PointColumns columns : {PointColumns{false, false}, PointColumns{true, false}}) {
     SCOPED_TRACE(columns.wholeChart ? "the whole chart's columns" : "the seven's columns");
