@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "library/birth_store.h"
 
@@ -175,6 +176,22 @@ inline std::unique_ptr<BirthStore> Open_Or_Fail(const std::string& path) {
   EXPECT_TRUE(opened) << Said(opened);
   if (!opened) return nullptr;
   return *std::move(opened);
+}
+
+// The refusal of an open, or nothing when the library opened.
+inline std::optional<StoreRefusal> Refusal_Of(const std::string& path) {
+  StoreOpening opened = BirthStore::Open(path);
+  if (!opened) return std::move(opened).error();
+  return std::nullopt;
+}
+
+// A library of `count` births whose names all hold "with some".
+inline void Make_Library(const std::string& path, int count) {
+  auto store = Open_Or_Fail(path);
+  ASSERT_TRUE(store);
+  std::vector<SavedBirth> births;
+  for (int n = 0; n < count; ++n) births.push_back(Birth("Person with some", n));
+  ASSERT_TRUE(store->Add_All(births));
 }
 
 // A new library of one birth named `name`, then marked with a schema newer

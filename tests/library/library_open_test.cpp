@@ -16,21 +16,6 @@ namespace {
 
 using namespace library_test;
 
-std::optional<StoreRefusal> Refusal_Of(const std::string& path) {
-  StoreOpening opened = BirthStore::Open(path);
-  if (!opened) return std::move(opened).error();
-  return std::nullopt;
-}
-
-void Make_Library(const std::string& path, int count) {
-  StoreOpening opened = BirthStore::Open(path);
-  ASSERT_TRUE(opened) << Said(opened);
-  BirthStore* store = opened->get();
-  std::vector<SavedBirth> births;
-  for (int n = 0; n < count; ++n) births.push_back(Birth("Person with some", n));
-  ASSERT_TRUE(store->Add_All(births));
-}
-
 // The schema number's four bytes at 60, big-endian, written into the file
 // as a flipped bit or a bad copy would leave them.
 void Write_Schema_Number(const std::string& path, std::uint32_t number) {

@@ -21,22 +21,6 @@ namespace {
 
 using namespace library_test;
 
-// The refusal of an open, or nothing when the library opened.
-std::optional<StoreRefusal> Refusal_Of(const std::string& path) {
-  StoreOpening opened = BirthStore::Open(path);
-  if (!opened) return std::move(opened).error();
-  return std::nullopt;
-}
-
-// A library of `count` births whose names all hold "with some".
-void Make_Library(const std::string& path, int count) {
-  auto store = Open_Or_Fail(path);
-  ASSERT_TRUE(store);
-  std::vector<SavedBirth> births;
-  for (int n = 0; n < count; ++n) births.push_back(Birth("Person with some", n));
-  ASSERT_TRUE(store->Add_All(births));
-}
-
 // Runs `body` in a child process that the alarm ends after a minute: a
 // call that waits for ever fails the test instead of hanging the suite.
 // True when the child ended by itself with status 0.
