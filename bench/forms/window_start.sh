@@ -26,14 +26,21 @@ visible_after() {
   start=$(date +%s.%N)
   # A runtime folder of its own too: the program's one-copy lock lives there,
   # and a copy of it running elsewhere would answer with its message instead.
-  XDG_RUNTIME_DIR="$home/runtime" HOME="$home" XDG_CONFIG_HOME="$home/config" \
-    XDG_DATA_HOME="$home/data" "$@" >/dev/null 2>&1 &
+  # The window opens on the X display, whatever platform the caller's tests
+  # chose (scripts/test runs the suite offscreen).
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$home/runtime" HOME="$home" \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$@" >/dev/null 2>&1 &
   pid=$!
   # Asked again and again (xdotool's own --sync waits half a second between
-  # looks, longer than the start itself).
+  # looks, longer than the start itself), for a minute at the most.
   until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
     if ! kill -0 "$pid" 2>/dev/null; then
       echo "window_start: $* ended before its window showed" >&2
+      exit 1
+    fi
+    if (($(date +%s) - ${start%.*} > 60)); then
+      kill "$pid" 2>/dev/null || true
+      echo "window_start: no window of $* showed within a minute" >&2
       exit 1
     fi
     sleep 0.002
