@@ -40,18 +40,14 @@ void Start_Up_Messages(QtMsgType type, const QMessageLogContext& context, const 
 class IconAfterFirstPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !given_) {
-      given_ = true;
-      QTimer::singleShot(0, this, [this] {
-        QApplication::setWindowIcon(halvarin::form_kit::Program_Icon());
-        QCoreApplication::instance()->removeEventFilter(this);
-      });
+    if (event->type() == QEvent::Paint) {
+      // Once is enough: the filter goes with the first paint it sees.
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, this,
+                         [] { QApplication::setWindowIcon(halvarin::form_kit::Program_Icon()); });
     }
     return QObject::eventFilter(watched, event);
   }
-
- private:
-  bool given_ = false;
 };
 
 }  // namespace
