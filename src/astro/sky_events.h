@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "astro/aspects.h"
+#include "astro/angles_between.h"
 #include "astro/precise_sky.h"
 #include "astro/sky.h"
 #include "birth/outcome.h"

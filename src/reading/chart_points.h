@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "astro/aspects.h"
+#include "astro/angles_between.h"
 #include "reading/reading.h"
 
 namespace halvarin {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/aspects.h"
+#include "astro/angles_between.h"
 #include "astro/precise_sky.h"
 #include "cli/batch.h"
 #include "support/run_command.h"

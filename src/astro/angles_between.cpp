@@ -1,4 +1,4 @@
-#include "astro/aspects.h"
+#include "astro/angles_between.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The aspects: which pairs are within orb by the table, the orb, and
 // applying or separating as the points move, across 0 Aries too.
-#include "astro/aspects.h"
+#include "astro/angles_between.h"
 
 #include <gtest/gtest.h>
 
