@@ -169,9 +169,8 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
         options.Fail("--place needs a place, for example --place \"Pune, India\"");
       }
       options.Or_Fail(Check_Text_Value(*query, "--place"));
-      const Outcome<const Atlas*> atlas = Shared_Atlas();
-      if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
-      request.clockPlace = options.Or_Fail(Find_Request_Place(**atlas, *query)).place;
+      request.clockPlace =
+          options.Or_Fail(Find_Request_Place(Required_Atlas(options), *query)).place;
     } else if (const auto zone = options.Get("--zone")) {
       Entries entries;
       options.Or_Fail(Parse_Zone_Value(*zone, "--zone", entries));

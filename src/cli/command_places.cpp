@@ -13,17 +13,6 @@
 
 namespace halvarin {
 
-namespace {
-
-// The atlas, or a refusal that says why it is unavailable.
-const Atlas& Required_Atlas(const OptionReader& options) {
-  const Outcome<const Atlas*> atlas = Shared_Atlas();
-  if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
-  return **atlas;
-}
-
-}  // namespace
-
 int Command_Places(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (Help_Asked(args, {"--limit"})) {
     out << kPlacesHelp;

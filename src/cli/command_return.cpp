@@ -106,9 +106,7 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
       if (options.Has("--lon") || options.Has("--lat") || options.Has("--zone")) {
         options.Fail("--place and --lon/--lat/--zone name two places");
       }
-      const Outcome<const Atlas*> atlas = Shared_Atlas();
-      if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
-      ask.place = options.Or_Fail(Find_Request_Place(**atlas, *query)).place;
+      ask.place = options.Or_Fail(Find_Request_Place(Required_Atlas(options), *query)).place;
     } else if (options.Has("--lon") || options.Has("--lat") || options.Has("--zone")) {
       Entries where;
       Read_Value(options, "--lon", where, Parse_Longitude_Value, true,

@@ -34,13 +34,6 @@ const std::vector<std::string_view> kTimelineValued = {
 const std::vector<std::string_view> kNowValued = {"--place", "--lon",       "--lat",
                                                   "--zone",  "--numbering", "--at"};
 
-// The atlas, or a refusal that says why it is unavailable.
-const Atlas& Required_Atlas(const OptionReader& options) {
-  const Outcome<const Atlas*> atlas = Shared_Atlas();
-  if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
-  return **atlas;
-}
-
 // The timeline as one JSON object.
 std::string Timeline_Json(const Timeline& timeline, const SabianTable& table) {
   std::ostringstream text;

@@ -248,6 +248,12 @@ const HowToAnswer kReadingAnswers{
     "leave out --no-dst to take the place's clock, or set the clock by hand with --zone",
     "give --dst for the first time round, on %1, or --no-dst for the second, on %2"};
 
+const Atlas& Required_Atlas(const OptionReader& options) {
+  const Outcome<const Atlas*> atlas = Shared_Atlas();
+  if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
+  return **atlas;
+}
+
 // The request as the options give it: the entries, the place the atlas finds
 // for --place and what was given beside it, the choices.
 ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& choice,
@@ -264,9 +270,7 @@ ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& 
   if (!query) return request;
   if (Is_Blank(*query)) options.Fail("--place needs a place, for example --place \"Pune, India\"");
   options.Or_Fail(Check_Text_Value(*query, "--place"));
-  const Outcome<const Atlas*> atlas = Shared_Atlas();
-  if (!atlas) options.Fail("the place atlas is unavailable: " + atlas.error().message);
-  FoundPlace taken = options.Or_Fail(Find_Request_Place(**atlas, *query));
+  FoundPlace taken = options.Or_Fail(Find_Request_Place(Required_Atlas(options), *query));
   request.place = taken.place;
   request.namesakes = std::move(taken.namesakes);
   request.zoneSetByHand = options.Has("--zone");

@@ -145,6 +145,10 @@ void Read_Value(const OptionReader& options, const std::string& key, Entries& en
 // What a command says of each way out of a question it cannot ask.
 extern const HowToAnswer kReadingAnswers;
 
+// The shared place atlas, or the command ends through `options` saying why
+// it is unavailable.
+const Atlas& Required_Atlas(const OptionReader& options);
+
 // The request as the reading command's options give it: the entries, the
 // place the atlas finds for --place and what was given beside it, the
 // choices.
