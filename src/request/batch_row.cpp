@@ -119,13 +119,6 @@ Check BatchRowReader::Read_Place_Values(std::string_view place, std::string_view
   return {};
 }
 
-RequestOutcome BatchRowReader::Read_Row(const BatchRowCells& cells, const ReadingChoice& choice,
-                                        bool describe) {
-  RowAnswer answer = Read_Row_Answer(cells, choice, describe);
-  if (!answer) return std::move(answer).error();
-  return **answer;
-}
-
 RowAnswer BatchRowReader::Read_Row_Answer(const BatchRowCells& cells, const ReadingChoice& choice,
                                           bool describe) {
   if (Check read = Read_Values(cells); !read) {

@@ -50,11 +50,8 @@ class BatchRowReader {
   // Reads the row's cells and asks the request under `choice`: a refusal (a
   // question included, as the refusal that says how to answer it) or the
   // reading. With `describe`, the answer says which sky and numbering made it.
-  RequestOutcome Read_Row(const BatchRowCells& cells, const ReadingChoice& choice,
-                          bool describe = false);
-
-  // The same, the answer kept in the reader until the next row (a batch of
-  // many rows then makes no answer of its own for each).
+  // The answer is kept in the reader until the next row (a batch of many rows
+  // then makes no answer of its own for each).
   RowAnswer Read_Row_Answer(const BatchRowCells& cells, const ReadingChoice& choice, bool describe);
 
   // A saved birth read straight from the library (Saved_Birth_Request), not
