@@ -62,4 +62,14 @@ std::string Clock_Text(int hour, int minute) {
   return text;
 }
 
+bool Read_Digits(std::string_view text, std::size_t from, std::size_t count, int& value) {
+  if (from + count > text.size()) return false;
+  value = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
 }  // namespace halvarin

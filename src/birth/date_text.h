@@ -37,4 +37,8 @@ std::string Date_Text(int day, int month, int year);
 // "08:30": hours and minutes of two digits each.
 std::string Clock_Text(int hour, int minute);
 
+// The number written in the `count` characters of `text` from `from`, into
+// `value`; false when the text is shorter or one of them is no digit.
+bool Read_Digits(std::string_view text, std::size_t from, std::size_t count, int& value);
+
 }  // namespace halvarin

@@ -9,23 +9,12 @@
 #include <sstream>
 
 #include "astro/time_window.h"
+#include "birth/date_text.h"
 #include "reading/positions.h"
 
 namespace halvarin {
 
 namespace {
-
-// 1970-01-01 00:00 UT.
-
-bool Digits(std::string_view text, std::size_t from, std::size_t count, int& value) {
-  if (from + count > text.size()) return false;
-  value = 0;
-  for (std::size_t i = from; i < from + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
-  }
-  return true;
-}
 
 bool Real_Date(const CivilDate& date) {
   const std::chrono::year_month_day ymd{std::chrono::year{date.year},
@@ -53,8 +42,9 @@ double Julian_Day_Of(const CivilDate& date) {
 
 std::optional<CivilDate> Parse_Civil_Date(std::string_view text) {
   CivilDate date;
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !Digits(text, 0, 4, date.year) ||
-      !Digits(text, 5, 2, date.month) || !Digits(text, 8, 2, date.day) || !Real_Date(date)) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
+      !Read_Digits(text, 0, 4, date.year) || !Read_Digits(text, 5, 2, date.month) ||
+      !Read_Digits(text, 8, 2, date.day) || !Real_Date(date)) {
     return std::nullopt;
   }
   return date;
@@ -72,9 +62,9 @@ Outcome<double> Now_Julian_Day() {
   bool good = date.has_value();
   if (good && text.size() > 10) {
     good = (text.size() == 17 || text.size() == 20) && text[10] == 'T' && text.back() == 'Z' &&
-           Digits(text, 11, 2, hour) && text[13] == ':' && Digits(text, 14, 2, minute) &&
-           (text.size() == 17 || (text[16] == ':' && Digits(text, 17, 2, second))) && hour < 24 &&
-           minute < 60 && second < 60;
+           Read_Digits(text, 11, 2, hour) && text[13] == ':' && Read_Digits(text, 14, 2, minute) &&
+           (text.size() == 17 || (text[16] == ':' && Read_Digits(text, 17, 2, second))) &&
+           hour < 24 && minute < 60 && second < 60;
   }
   if (!good) {
     return Refuse(
