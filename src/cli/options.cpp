@@ -66,12 +66,10 @@ bool Unknown_Time(const OptionReader& options) {
 RequestAnswer Answer_Or_Fail(const OptionReader& options, const ReadingRequest& request,
                              std::string_view command, std::ostream& err) {
   static const QtZoneHistory zones;
-  RequestOutcome outcome = Request_Reading(request, &zones);
-  if (const auto* question = std::get_if<RequestQuestion>(&outcome)) {
-    options.Fail(Refusal_For(*question, request.how).message);
+  RequestAnswer answer;
+  if (RequestSteps steps = Request_Reading_Into(request, &zones, answer); !steps) {
+    options.Fail(Stop_Refusal(std::move(steps).error(), request.how).message);
   }
-  if (const auto* refusal = std::get_if<RequestRefusal>(&outcome)) options.Fail(refusal->message);
-  RequestAnswer answer = std::get<RequestAnswer>(std::move(outcome));
   // The place taken has namesakes close behind it in other clocks: the
   // reading goes out, and the person is told which was taken.
   if (answer.namesakes) err << "halvarin " << command << ": " << *answer.namesakes << "\n";

@@ -173,12 +173,8 @@ RowAnswer BatchRowReader::Answer_Or_Refusal(ReadingRequest& request, bool entrie
   RequestSteps steps = entriesInAnswer ? Request_Reading_Of_Answer_Entries(request, &zones, answer_)
                                        : Request_Reading_Into(request, &zones, answer_);
   if (steps) return static_cast<const RequestAnswer*>(&answer_);
-  RequestStop stop = std::move(steps).error();
   // A batch cannot ask: a question is the refusal that says how to answer.
-  if (const auto* question = std::get_if<RequestQuestion>(&stop)) {
-    return Refused{Refusal_For(*question, request.how)};
-  }
-  return Refused{std::get<RequestRefusal>(std::move(stop))};
+  return Refused{Stop_Refusal(std::move(steps).error(), request.how)};
 }
 
 }  // namespace halvarin

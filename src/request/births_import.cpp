@@ -154,11 +154,9 @@ Check Check_Saved_Birth(const SavedBirth& birth, const HowToAnswer& how) {
   request.how = how;
   request.hourOffAccepted = true;
   static const QtZoneHistory zones;
-  const RequestSteps checked = Request_Check(request, &zones);
+  RequestSteps checked = Request_Check(request, &zones);
   if (checked) return {};
-  const RequestStop& stop = checked.error();
-  if (const auto* refusal = std::get_if<RequestRefusal>(&stop)) return Refuse(refusal->message);
-  return Refuse(Refusal_For(std::get<RequestQuestion>(stop), request.how).message);
+  return Refuse(Stop_Refusal(std::move(checked).error(), request.how).message);
 }
 
 Check Read_Births_File(ByteSource& source, BirthsFile& file,

@@ -327,6 +327,11 @@ RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& h
   return {RequestField::Zone, With_Advice(question.message, how.sayZone), MessageIcon::Critical};
 }
 
+RequestRefusal Stop_Refusal(RequestStop stop, const HowToAnswer& how) {
+  if (auto* refusal = std::get_if<RequestRefusal>(&stop)) return std::move(*refusal);
+  return Refusal_For(std::get<RequestQuestion>(stop), how);
+}
+
 Outcome<FoundPlace, RequestRefusal> Find_Request_Place(const Atlas& atlas, std::string_view query) {
   const auto refused = [](std::string message) {
     return Refused{RequestRefusal{RequestField::Place, std::move(message), MessageIcon::Critical}};

@@ -207,6 +207,10 @@ RequestSteps Request_Check(const ReadingRequest& request, const ZoneHistory* zon
 // A question a command cannot ask, as the refusal that says how to answer it.
 RequestRefusal Refusal_For(const RequestQuestion& question, const HowToAnswer& how);
 
+// What stopped a request, for a caller that cannot ask: the refusal itself,
+// or the question as the refusal that says how to answer it (Refusal_For).
+RequestRefusal Stop_Refusal(RequestStop stop, const HowToAnswer& how);
+
 // A place found for a query typed as text, and what the person is told of
 // it: its close namesakes in other clocks (Namesakes_Note) or a far larger
 // place a typing slip away (Slip_Note), if any.

@@ -23,12 +23,11 @@ Refused<RequestRefusal> Return_Refusal(RequestField field, std::string message) 
 // ask becomes the refusal that says how to answer it).
 Outcome<RequestAnswer, RequestRefusal> Read(const ReadingRequest& request,
                                             const ZoneHistory* zones) {
-  RequestOutcome outcome = Request_Reading(request, zones);
-  if (auto* refusal = std::get_if<RequestRefusal>(&outcome)) return Refused{std::move(*refusal)};
-  if (auto* question = std::get_if<RequestQuestion>(&outcome)) {
-    return Refused{Refusal_For(*question, request.how)};
+  RequestAnswer answer;
+  if (RequestSteps steps = Request_Reading_Into(request, zones, answer); !steps) {
+    return Refused{Stop_Refusal(std::move(steps).error(), request.how)};
   }
-  return std::get<RequestAnswer>(std::move(outcome));
+  return answer;
 }
 
 // The whole chart in the precise sky, no window.
