@@ -91,6 +91,12 @@ bool Fit_Form_To_Screen(QMainWindow* form, QSize available) {
   return true;
 }
 
+void Open_Within_Screen(QWidget* window, QSize size, const QWidget* parent) {
+  const QScreen* screen = window->screen();
+  window->resize(screen ? size.boundedTo(screen->availableGeometry().size()) : size);
+  if (parent) window->move(parent->geometry().center() - window->rect().center());
+}
+
 void Centre_On_Screen(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;

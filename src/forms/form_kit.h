@@ -47,6 +47,10 @@ bool Fit_Form_To_Screen(QMainWindow* form, QSize available = {});
 // Places a top-level window in the middle of its screen.
 void Centre_On_Screen(QWidget* window);
 
+// Sizes a top-level window to `size`, no larger than the free area of the
+// screen it opens on, and centres it on `parent` when it has one.
+void Open_Within_Screen(QWidget* window, QSize size, const QWidget* parent);
+
 // Centres a top-level window on its screen the first time it is shown; later
 // showings keep wherever the user moved it.
 void Centre_On_First_Show(QWidget* window);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QTableWidget>
 
 #include "birth/version.h"
@@ -206,9 +205,7 @@ FrmCalendar::FrmCalendar(Platform platform, const ZoneHistory* zones, double now
   setTabOrder(cmdCalendarExportIcs, cmdCalendarExportCsv);
   setTabOrder(cmdCalendarExportCsv, cmdCloseCalendar);
 
-  // No larger than the screen it opens on.
-  resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
-  if (parent) move(parent->geometry().center() - rect().center());
+  form_kit::Open_Within_Screen(this, size, parent);
 }
 
 void FrmCalendar::Set_Clock(std::optional<Place> place, std::optional<int> zoneOffsetSeconds) {

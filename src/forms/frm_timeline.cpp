@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -267,9 +266,7 @@ FrmTimeline::FrmTimeline(Platform platform, QSize size, QWidget* parent)
   setTabOrder(lblTimelineNote, lblTimelineSymbol);
   setTabOrder(lblTimelineSymbol, lblTimelineInterpretation);
   setTabOrder(lblTimelineInterpretation, cmdCloseTimeline);
-  // No larger than the screen it opens on.
-  resize(screen() ? size.boundedTo(screen()->availableGeometry().size()) : size);
-  if (parent) move(parent->geometry().center() - rect().center());
+  form_kit::Open_Within_Screen(this, size, parent);
   tblTimeline->setFocus(Qt::OtherFocusReason);
 }
 

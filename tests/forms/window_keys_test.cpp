@@ -46,6 +46,7 @@ namespace halvarin {
 namespace {
 
 using form_kit::Fit_Form_To_Screen;
+using form_kit::Open_Within_Screen;
 
 double Luminance(QColor colour) {
   const auto channel = [](double c) {
@@ -360,6 +361,32 @@ TEST(TodaysSymbols, ASmallWindowWithATableThatFitsTheScreen) {
   EXPECT_LE(window.frameGeometry().width(), screen.width());
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST(FitTheScreen, AWindowOpensNoLargerThanItsScreenAndCentredOnItsParent) {
+  QWidget parent;
+  parent.setGeometry(100, 80, 400, 300);
+  const QSize room = parent.screen()->availableGeometry().size();
+  struct Case {
+    QSize asked;
+    QSize opened;
+  };
+  const Case cases[] = {
+      {QSize(320, 200), QSize(320, 200)},
+      {room + QSize(500, 400), room},
+      {QSize(240, room.height() + 50), QSize(240, room.height())},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    Open_Within_Screen(&window, c.asked, &parent);
+    EXPECT_EQ(window.size(), c.opened) << c.asked.width() << "x" << c.asked.height();
+    EXPECT_EQ(window.geometry().center(), parent.geometry().center())
+        << c.asked.width() << "x" << c.asked.height();
+  }
+  QWidget alone;
+  alone.move(30, 40);
+  Open_Within_Screen(&alone, QSize(320, 200), nullptr);
+  EXPECT_EQ(alone.geometry(), QRect(30, 40, 320, 200));
 }
 
 TEST(FitTheScreen, TheDisplayKeepsItsSizeWhereItFitsAndScrollsWhereItDoesNot) {
