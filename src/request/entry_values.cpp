@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "birth/date_text.h"
 #include "birth/name_rule.h"
 #include "birth/utf8_text.h"
 #include "birth/zone_table.h"
@@ -209,11 +210,7 @@ namespace {
 // nothing when one of them is no digit.
 std::optional<int> Fixed_Digits(std::string_view text, std::size_t from, std::size_t count) {
   int value = 0;
-  for (std::size_t i = from; i < from + count; ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
+  if (!Read_Digits(text, from, count, value)) return std::nullopt;
   return value;
 }
 
