@@ -564,10 +564,7 @@ ReadingRequest Saved_Birth_Or_Fail(const OptionReader& options, std::string_view
   }
   if (const auto houses = options.Get("--houses")) {
     if (!choice.chart.wholeChart) options.Fail("--houses needs --whole-chart");
-    choice.houses = House_System_Named(*houses);
-    if (!choice.houses) {
-      options.Fail("--houses takes " + House_System_Choices() + "; got " + Quoted(*houses));
-    }
+    choice.houses = Read_House_System(options, *houses);
   }
   // The classic sky has no engines for the whole chart's six points.
   if (choice.chart.wholeChart && choice.sky == &Classic_Sky()) {

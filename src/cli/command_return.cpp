@@ -83,10 +83,7 @@ int Command_Return(const std::vector<std::string>& args, std::ostream& out, std:
   }
 
   if (const auto houses = options.Get("--houses")) {
-    ask.houses = House_System_Named(*houses);
-    if (!ask.houses) {
-      options.Fail("--houses takes " + House_System_Choices() + "; got " + Quoted(*houses));
-    }
+    ask.houses = Read_House_System(options, *houses);
   }
 
   std::optional<PreciseSky> precise;

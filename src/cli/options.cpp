@@ -189,10 +189,7 @@ ReadingChoice Read_Choice(const OptionReader& options, std::optional<PreciseSky>
   }
   if (const auto houses = options.Get("--houses")) {
     if (!options.Has("--whole-chart")) options.Fail("--houses needs --whole-chart");
-    choice.houses = House_System_Named(*houses);
-    if (!choice.houses) {
-      options.Fail("--houses takes " + House_System_Choices() + "; got " + Quoted(*houses));
-    }
+    choice.houses = Read_House_System(options, *houses);
   }
   return choice;
 }
@@ -245,6 +242,12 @@ const HowToAnswer kReadingAnswers{
     "--dst for summer time)",
     "leave out --no-dst to take the place's clock, or set the clock by hand with --zone",
     "give --dst for the first time round, on %1, or --no-dst for the second, on %2"};
+
+HouseSystem Read_House_System(const OptionReader& options, const std::string& name) {
+  const std::optional<HouseSystem> system = House_System_Named(name);
+  if (!system) options.Fail("--houses takes " + House_System_Choices() + "; got " + Quoted(name));
+  return *system;
+}
 
 const Atlas& Required_Atlas(const OptionReader& options) {
   const Outcome<const Atlas*> atlas = Shared_Atlas();

@@ -145,6 +145,10 @@ void Read_Value(const OptionReader& options, const std::string& key, Entries& en
 // What a command says of each way out of a question it cannot ask.
 extern const HowToAnswer kReadingAnswers;
 
+// --houses's value: the house system it names, or the command ends through
+// `options` naming the systems it takes.
+HouseSystem Read_House_System(const OptionReader& options, const std::string& name);
+
 // The shared place atlas, or the command ends through `options` saying why
 // it is unavailable.
 const Atlas& Required_Atlas(const OptionReader& options);
