@@ -169,6 +169,11 @@ Check Read_Births_File(ByteSource& source, BirthsFile& file,
   constexpr auto kUnset = static_cast<std::uint32_t>(-1);
   index.fill(kUnset);
   std::uint32_t fieldCount = 0;
+  // Each column's name as a refused cell is said, made once for every row.
+  std::array<std::string, kImportColumns> cellWhat;
+  for (std::size_t c = 0; c < kImportColumns; ++c) {
+    cellWhat[c] = "the cell of column " + Quoted(kImportNames[c]);
+  }
   bool header = true;
   bool more = true;
   std::size_t rows = 0;
@@ -231,7 +236,7 @@ Check Read_Births_File(ByteSource& source, BirthsFile& file,
       // first that is refused is the row's refusal.
       const auto read = [&]() -> Check {
         for (std::size_t c = 0; c < kImportColumns; ++c) {
-          const std::string what = "the cell of column " + Quoted(kImportNames[c]);
+          const std::string& what = cellWhat[c];
           Check text = c == kNote ? Check_Note_Value(cell(kNote), what)
                                   : Check_Utf8_Value(cell(static_cast<ImportColumn>(c)), what);
           if (!text) return text;
