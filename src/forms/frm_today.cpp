@@ -19,15 +19,6 @@ namespace {
 
 enum Column { kPoint, kInSign, kDegree, kName, kSymbol, kNext, kColumnCount };
 
-// "97 at 2026-12-16 14:05", on the entry's own clock where it differs.
-QString Entry_Text(const TodayPoint& p, int offsetSeconds) {
-  const int offset = p.entersOffsetSeconds.value_or(offsetSeconds);
-  std::string text =
-      std::to_string(p.nextDegree) + " at " + Clock_Text(Local_Moment(*p.enters, offset));
-  if (offset != offsetSeconds) text += " (UTC" + Utc_Offset_Text(offset) + ")";
-  return QString::fromStdString(text);
-}
-
 }  // namespace
 
 FrmTodaySymbols::FrmTodaySymbols(QWidget* parent) : QDialog(parent) {
@@ -68,20 +59,19 @@ FrmTodaySymbols::FrmTodaySymbols(QWidget* parent) : QDialog(parent) {
 void FrmTodaySymbols::Set_Points(const std::vector<TodayPoint>& points, double julianDayUt,
                                  int offsetSeconds, const std::string& placeLabel,
                                  const SabianTable& table) {
-  std::string now = "Now: " + Clock_Text(Local_Moment(julianDayUt, offsetSeconds)) + " (UTC" +
-                    Utc_Offset_Text(offsetSeconds) + ")";
-  if (!placeLabel.empty()) now += " at " + placeLabel;
-  lblTodayNow->setText(QString::fromStdString(now));
+  lblTodayNow->setText(
+      QString::fromStdString(Today_Now_Line(julianDayUt, offsetSeconds, placeLabel)));
   tblToday->setAccessibleDescription(lblTodayNow->text());
   tblToday->setRowCount(static_cast<int>(points.size()));
   for (std::size_t row = 0; row < points.size(); ++row) {
     const TodayPoint& p = points[row];
-    const QString texts[kColumnCount] = {To_QString(kBodyNames[static_cast<std::size_t>(p.point)]),
-                                         QString::fromStdString(Sign_Position_Text(p.longitude)),
-                                         QString::number(p.degree),
-                                         QString::fromStdString(Position_Name(p.degree, table)),
-                                         To_QString(table.SabianMeaning(p.degree)),
-                                         p.enters ? Entry_Text(p, offsetSeconds) : QString()};
+    const QString texts[kColumnCount] = {
+        To_QString(kBodyNames[static_cast<std::size_t>(p.point)]),
+        QString::fromStdString(Sign_Position_Text(p.longitude)),
+        QString::number(p.degree),
+        QString::fromStdString(Position_Name(p.degree, table)),
+        To_QString(table.SabianMeaning(p.degree)),
+        p.enters ? QString::fromStdString(Today_Entry_Text(p, offsetSeconds)) : QString()};
     for (int c = 0; c < kColumnCount; ++c) {
       tblToday->setItem(static_cast<int>(row), c, new QTableWidgetItem(texts[c]));
     }

@@ -159,25 +159,30 @@ std::string Utc_Offset_Text(int offsetSeconds) {
   return text;
 }
 
+std::string Today_Now_Line(double julianDayUt, int offsetSeconds, const std::string& placeLabel) {
+  std::string line = "Now: " + Clock_Text(Local_Moment(julianDayUt, offsetSeconds)) + " (UTC" +
+                     Utc_Offset_Text(offsetSeconds) + ")";
+  if (!placeLabel.empty()) line += " at " + placeLabel;
+  return line;
+}
+
+std::string Today_Entry_Text(const TodayPoint& point, int offsetSeconds) {
+  const int offset = point.entersOffsetSeconds.value_or(offsetSeconds);
+  std::string text =
+      std::to_string(point.nextDegree) + " at " + Clock_Text(Local_Moment(*point.enters, offset));
+  if (offset != offsetSeconds) text += " (UTC" + Utc_Offset_Text(offset) + ")";
+  return text;
+}
+
 std::string Today_Text(const std::vector<TodayPoint>& points, double julianDayUt, int offsetSeconds,
                        const std::string& placeLabel, const SabianTable& table) {
   std::ostringstream text;
-  text << "Now: " << Clock_Text(Local_Moment(julianDayUt, offsetSeconds)) << " (UTC"
-       << Utc_Offset_Text(offsetSeconds) << ")";
-  if (!placeLabel.empty()) text << " at " << placeLabel;
-  text << "\n";
+  text << Today_Now_Line(julianDayUt, offsetSeconds, placeLabel) << "\n";
   for (const TodayPoint& p : points) {
     const SymbolNumber n = p.degree;
     text << kBodyNames[static_cast<std::size_t>(p.point)] << "  " << Sign_Position_Text(p.longitude)
          << "  " << n << "  " << Position_Name(n, table) << "  " << table.SabianMeaning(n) << "\n";
-    if (p.enters) {
-      text << "    enters " << p.nextDegree << " at "
-           << Clock_Text(Local_Moment(*p.enters, p.entersOffsetSeconds.value_or(offsetSeconds)));
-      if (p.entersOffsetSeconds && *p.entersOffsetSeconds != offsetSeconds) {
-        text << " (UTC" << Utc_Offset_Text(*p.entersOffsetSeconds) << ")";
-      }
-      text << "\n";
-    }
+    if (p.enters) text << "    enters " << Today_Entry_Text(p, offsetSeconds) << "\n";
   }
   return text.str();
 }

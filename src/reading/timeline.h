@@ -154,6 +154,14 @@ std::vector<TodayPoint> Today_Points(const PreciseSky& sky, double julianDayUt,
 std::string Clock_Text(const LocalMoment& moment);
 std::string Utc_Offset_Text(int offsetSeconds);
 
+// "Now: 2026-12-16 14:05 (UTC+01:00)", then " at " and the place when named.
+std::string Today_Now_Line(double julianDayUt, int offsetSeconds, const std::string& placeLabel);
+
+// When a point enters its next degree, "97 at 2026-12-16 14:05", told on the
+// entry's own clock, whose offset follows in brackets where it differs from
+// `offsetSeconds`. For a point whose entry is known (`enters`).
+std::string Today_Entry_Text(const TodayPoint& point, int offsetSeconds);
+
 // Today's symbols as plain text: the moment on the place's clock (and the
 // place, when named), then a line a point (its place in its sign, degree
 // number, name and symbol) with the moment it enters its next degree.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -190,6 +191,31 @@ TEST(Now, LocalMomentsOnAClock) {
   EXPECT_EQ(west.date, (CivilDate{1999, 12, 31}));
   EXPECT_EQ(west.hour, 22);
   EXPECT_EQ(west.minute, 0);
+}
+
+TEST(Now, TodaysLinesTellTheMomentOnItsClock) {
+  // 2000-01-01 12:00 in universal time.
+  EXPECT_EQ(Today_Now_Line(2451545.0, 3600, "London"),
+            "Now: 2000-01-01 13:00 (UTC+01:00) at London");
+  EXPECT_EQ(Today_Now_Line(2451545.0, -(8 * 3600 + 1800), ""), "Now: 2000-01-01 03:30 (UTC-08:30)");
+  struct Case {
+    std::optional<int> ownOffset;
+    const char* said;
+  };
+  // Entered at 2000-01-02 00:00 in universal time, told beside a clock at +01:00.
+  const Case cases[] = {
+      {std::nullopt, "97 at 2000-01-02 01:00"},
+      {3600, "97 at 2000-01-02 01:00"},
+      {7200, "97 at 2000-01-02 02:00 (UTC+02:00)"},
+      {0, "97 at 2000-01-02 00:00 (UTC+00:00)"},
+  };
+  for (const Case& c : cases) {
+    TodayPoint point;
+    point.enters = 2451545.5;
+    point.nextDegree = 97;
+    point.entersOffsetSeconds = c.ownOffset;
+    EXPECT_EQ(Today_Entry_Text(point, 3600), c.said);
+  }
 }
 
 TEST(Timeline, PointsAreNamedAsTheCommandLineNamesThem) {
