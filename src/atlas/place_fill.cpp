@@ -24,6 +24,17 @@ std::pair<int, int> Degrees_Minutes(double magnitude, int largestDegrees) {
   return {degrees, minutes};
 }
 
+// What the zone calls the clock: its name, else its abbreviation unless
+// that is only the offset again ("+05"); empty when it has neither.
+std::string Clock_Word(const ZoneState& state) {
+  if (!state.name.empty()) return state.name;
+  if (!state.abbreviation.empty() && state.abbreviation.front() != '+' &&
+      state.abbreviation.front() != '-') {
+    return state.abbreviation;
+  }
+  return {};
+}
+
 // "summer time (Eastern Daylight Time, -4:00)", "standard time (India
 // Standard Time, +5:30)", "local mean time at 77°13′E (+5:08:52)".
 std::string Clock_Name(const Place& place, const ZoneState& state) {
@@ -31,12 +42,7 @@ std::string Clock_Name(const Place& place, const ZoneState& state) {
   if (Is_Local_Mean_Time(state)) return Local_Mean_Time_Text(place) + " (" + offset + ")";
   if (state.offsetSeconds % 60 != 0) return "local mean time (" + offset + ")";
   std::string text = state.daylight ? "summer time (" : "standard time (";
-  if (!state.name.empty()) {
-    text += state.name + ", ";
-  } else if (!state.abbreviation.empty() && state.abbreviation.front() != '+' &&
-             state.abbreviation.front() != '-') {
-    text += state.abbreviation + ", ";
-  }
+  if (const std::string word = Clock_Word(state); !word.empty()) text += word + ", ";
   return text + offset + ")";
 }
 
@@ -178,13 +184,9 @@ std::string Unknown_Place_Message(const Atlas& atlas, std::string_view query) {
 }
 
 std::string Clock_Label(const ZoneState& state) {
-  std::string label = Offset_Text(state.offsetSeconds);
-  if (!state.name.empty()) return label + " (" + state.name + ")";
-  if (!state.abbreviation.empty() && state.abbreviation.front() != '+' &&
-      state.abbreviation.front() != '-') {
-    return label + " (" + state.abbreviation + ")";
-  }
-  return label;
+  const std::string label = Offset_Text(state.offsetSeconds);
+  const std::string word = Clock_Word(state);
+  return word.empty() ? label : label + " (" + word + ")";
 }
 
 std::string Local_Mean_Time_Text(const Place& place) {
