@@ -165,12 +165,7 @@ int Command_Calendar(const std::vector<std::string>& args, std::ostream& out, st
     }
     if (const auto query = options.Get("--place")) {
       if (options.Has("--zone")) options.Fail("--place and --zone name two clocks");
-      if (Is_Blank(*query)) {
-        options.Fail("--place needs a place, for example --place \"Pune, India\"");
-      }
-      options.Or_Fail(Check_Text_Value(*query, "--place"));
-      request.clockPlace =
-          options.Or_Fail(Find_Request_Place(Required_Atlas(options), *query)).place;
+      request.clockPlace = Place_Option_Or_Fail(options, *query).place;
     } else if (const auto zone = options.Get("--zone")) {
       Entries entries;
       options.Or_Fail(Parse_Zone_Value(*zone, "--zone", entries));

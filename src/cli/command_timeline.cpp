@@ -195,10 +195,7 @@ int Command_Now(const std::vector<std::string>& args, std::ostream& out, std::os
     if (options.Has("--lon") || options.Has("--lat")) {
       options.Fail("--place and --lon/--lat name two places");
     }
-    if (Is_Blank(*query))
-      options.Fail("--place needs a place, for example --place \"Pune, India\"");
-    options.Or_Fail(Check_Text_Value(*query, "--place"));
-    asked.place = options.Or_Fail(Find_Request_Place(Required_Atlas(options), *query)).place;
+    asked.place = Place_Option_Or_Fail(options, *query).place;
   } else if (options.Has("--lon") || options.Has("--lat")) {
     Read_Value(options, "--lon", asked.entries, Parse_Longitude_Value, true,
                "the place's longitude, DEG:MIN followed by E or W, for example 77:13E");

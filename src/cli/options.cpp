@@ -255,6 +255,12 @@ const Atlas& Required_Atlas(const OptionReader& options) {
   return **atlas;
 }
 
+FoundPlace Place_Option_Or_Fail(const OptionReader& options, const std::string& query) {
+  if (Is_Blank(query)) options.Fail("--place needs a place, for example --place \"Pune, India\"");
+  options.Or_Fail(Check_Text_Value(query, "--place"));
+  return options.Or_Fail(Find_Request_Place(Required_Atlas(options), query));
+}
+
 // The request as the options give it: the entries, the place the atlas finds
 // for --place and what was given beside it, the choices.
 ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& choice,
@@ -269,9 +275,7 @@ ReadingRequest Gather_Request(const OptionReader& options, const ReadingChoice& 
   request.how = kReadingAnswers;
   const auto query = options.Get("--place");
   if (!query) return request;
-  if (Is_Blank(*query)) options.Fail("--place needs a place, for example --place \"Pune, India\"");
-  options.Or_Fail(Check_Text_Value(*query, "--place"));
-  FoundPlace taken = options.Or_Fail(Find_Request_Place(Required_Atlas(options), *query));
+  FoundPlace taken = Place_Option_Or_Fail(options, *query);
   request.place = taken.place;
   request.namesakes = std::move(taken.namesakes);
   request.zoneSetByHand = options.Has("--zone");

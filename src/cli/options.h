@@ -153,6 +153,11 @@ HouseSystem Read_House_System(const OptionReader& options, const std::string& na
 // it is unavailable.
 const Atlas& Required_Atlas(const OptionReader& options);
 
+// The place --place names (`query`, its value), found in the shared atlas;
+// a blank or unsafe value, or a place not found, ends the command through
+// `options` saying why.
+FoundPlace Place_Option_Or_Fail(const OptionReader& options, const std::string& query);
+
 // The request as the reading command's options give it: the entries, the
 // place the atlas finds for --place and what was given beside it, the
 // choices.
