@@ -132,21 +132,24 @@ std::string Namesake_Labels(const Place& taken, const std::vector<PlaceMatch>& n
   return labels;
 }
 
+// A note's start: the query as typed, without the spaces around it, and the
+// place it was taken as ("Springfield: taken as Springfield, Illinois, ...").
+std::string Taken_As(std::string_view query, const Place& taken) {
+  while (!query.empty() && query.front() == ' ') query.remove_prefix(1);
+  while (!query.empty() && query.back() == ' ') query.remove_suffix(1);
+  return std::string(query) + ": taken as " + Place_Label(taken);
+}
+
 }  // namespace
 
 std::string Namesakes_Note(std::string_view query, const Place& taken,
                            const std::vector<PlaceMatch>& namesakes) {
-  while (!query.empty() && query.front() == ' ') query.remove_prefix(1);
-  while (!query.empty() && query.back() == ' ') query.remove_suffix(1);
-  return std::string(query) + ": taken as " + Place_Label(taken) + "; also " +
-         Namesake_Labels(taken, namesakes) + " \u2014 name the region to choose";
+  return Taken_As(query, taken) + "; also " + Namesake_Labels(taken, namesakes) +
+         " \u2014 name the region to choose";
 }
 
 std::string Slip_Note(std::string_view query, const Place& taken, const Place& slip) {
-  while (!query.empty() && query.front() == ' ') query.remove_prefix(1);
-  while (!query.empty() && query.back() == ' ') query.remove_suffix(1);
-  return std::string(query) + ": taken as " + Place_Label(taken) +
-         "; a typing slip away: " + Place_Label(slip);
+  return Taken_As(query, taken) + "; a typing slip away: " + Place_Label(slip);
 }
 
 std::string Namesakes_Line(const Place& taken, const std::vector<PlaceMatch>& namesakes) {
