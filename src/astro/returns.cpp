@@ -6,8 +6,6 @@ namespace halvarin {
 
 namespace {
 
-constexpr double kUnixEpochJulianDay = 2440587.5;
-
 // The body's longitude less the one sought, -180 to 180 degrees.
 double Gap(const PreciseSky& sky, int body, double longitude, double day) {
   const SkyPositions at = sky.Points_At(day, {}, ChartPoints{}, PointMask{1} << body);

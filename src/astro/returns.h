@@ -19,6 +19,10 @@ enum class ReturnKind { Solar, Lunar };
 std::optional<double> Return_Moment(const PreciseSky& sky, ReturnKind kind, double longitude,
                                     double fromDay, double toDay);
 
+// The Julian day (UT) of 1970-01-01 00:00 UT, where the system clock and
+// the zone database count from.
+inline constexpr double kUnixEpochJulianDay = 2440587.5;
+
 // A Julian day in universal time as whole seconds since 1970-01-01 00:00 UTC,
 // rounded to the nearest second, and back.
 std::int64_t Unix_Seconds_Of(double julianDayUt);

@@ -12,6 +12,7 @@
 
 #include "astro/precise_sky.h"
 #include "astro/progression.h"
+#include "astro/returns.h"
 #include "birth/outcome.h"
 #include "reading/reading.h"
 #include "sabian/sabian_table.h"
@@ -23,10 +24,6 @@ namespace halvarin {
 // a date alone, read as 12:00 UT), otherwise the system clock. A malformed
 // HALVARIN_NOW, or one outside the sky's years, is refused in its own words.
 Outcome<double> Now_Julian_Day();
-
-// The Julian day (UT) of 1970-01-01 00:00 UT, where the system clock and
-// the zone database count from.
-inline constexpr double kUnixEpochJulianDay = 2440587.5;
 
 // A Julian day (UT) as whole seconds since 1970 (rounded down), as the zone
 // database takes moments.
